@@ -1,0 +1,73 @@
+#pragma once
+// State of the beam/column window without any widget: every input box, option,
+// check box, result box, the status bar and the form-level values. The Qt window
+// binds its widgets to this state; the driver and the tests work on it directly.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "shell/CParametri.h"
+#include "shell/FormState.h"
+#include "shell/Session.h"
+
+namespace hpc::beamcolumn {
+
+// Result boxes, existing section first, then the strengthened section.
+enum class ResultId {
+    Text1, Txfcd, TxFyd, txMRd, txasse, txepssup, txepsinf, txVRd, txVRdc, txVRds,
+    Text4, txffcd, TxFftd, txMRd2, txasse_post, txepssup_post, txepsinf_post,
+    txVRd2, txVRdc_post, txVRdf,
+    Count
+};
+inline constexpr int kResultCount = static_cast<int>(ResultId::Count);
+const char* resultName(ResultId id);
+
+// Which of the four section illustrations the picture area shows.
+enum class Illustration { None, Image1, Image2, ImageViga, ImageSlab };
+
+struct BeamColumnForm {
+    std::array<InputBox, 13> txInt{}; // txInt(1) .. txInt(12); element 0 unused
+    std::array<InputBox, 10> txDec{}; // txDec(1) .. txDec(9); element 0 unused
+    std::array<ResultBox, kResultCount> results{};
+
+    bool optTrave = true;
+    bool optPilastro = false;
+    bool optFC1 = false, optFC2 = false, optFC3 = true; // "1.35" selected at design
+    int ckRinforzo = 0; // jacket on
+    int Check1 = 0;     // cover removal
+    int Check2 = 0;     // symmetric jacket
+    bool jacketPanelEnabled = false; // asxPanel3 with all its controls
+
+    std::string labtitolo;                 // title of the picture area
+    Illustration illustration = Illustration::None;
+
+    StatusBar status;
+    bool pVisualizzaEnabled = false;
+    bool pVisualizzaVisible = true;
+    bool stampaEnabled = false;
+    bool sketchVisible = false;        // Picture1
+    bool resultPanelsVisible = true;   // asxPanel4, asxPanel9
+    bool staffeEqVisible = false;      // the red "!" next to txVRdf
+    bool projectLabelVisible = false;  // Label68 " Progetto:" and LabNomeFile
+    std::string projectLabel;          // LabNomeFile
+    std::string nomefile;              // last saved project name
+
+    bool SpessoreMinimoAccettato = false;
+    double VrdStaffeEq = 0;            // equivalent-stirrup shear resistance (N)
+    double gammaSteelShear = 0;        // steel partial factor for shear, 1.15 once loaded
+    std::int32_t Btot = 0;             // overall width of the jacketed section (mm)
+    std::int32_t Htot = 0;             // overall depth of the jacketed section (mm)
+    std::int32_t Arinf = 0;            // HPC area of the jacketed section (mm^2)
+    std::optional<BoxRef> focus;       // the box that should receive the focus
+
+    std::optional<CParametri> record;  // none until the first load
+
+    ResultBox& result(ResultId id) { return results[static_cast<int>(id)]; }
+    const ResultBox& result(ResultId id) const { return results[static_cast<int>(id)]; }
+    InputBox& box(BoxRef ref) { return ref.kind == BoxRef::Int ? txInt[ref.index] : txDec[ref.index]; }
+    bool isColumn() const { return optPilastro; }
+};
+
+} // namespace hpc::beamcolumn

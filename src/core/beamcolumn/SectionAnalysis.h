@@ -1,0 +1,76 @@
+#pragma once
+// Ultimate-limit-state analyses of the rectangular beam/column section, before
+// and after the HPC jacket. They read their inputs from the parameter record and
+// write their results into it; what the window must show besides (warnings,
+// colours, files) is reported through the events structures.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "domain/DomainFile.h"
+#include "shell/CParametri.h"
+#include "vb/VbError.h"
+
+namespace hpc::beamcolumn {
+
+enum class MemberType { None, Beam, Column };
+
+inline constexpr double kConcreteUltimateStrain = 0.0035;
+inline constexpr double kSteelTensionPivotStrain = 0.01;
+
+// ---- Existing section -------------------------------------------------------
+
+struct ExistingSectionEvents {
+    bool axialLoadTooHigh = false; // Nsd > NRd: nothing after the gate was computed
+    bool strutCrushed = false;     // strut stress at or above f'cd: alpha_c = 0
+    std::optional<DomainTable> domain; // column only, once the gate has passed
+};
+
+// Maximum axial load and its gate, neutral-axis sweep at Nsd, MRd, bar strains,
+// shear with stirrups and, for a column, the 205-row domain.
+// Throws vb::RuntimeError on a run-time error; what was written before stays.
+void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelShear,
+                            ExistingSectionEvents& events);
+
+// ---- Jacketed section -------------------------------------------------------
+
+struct JacketedGeometry {
+    std::int32_t Btot = 0;
+    std::int32_t Htot = 0;
+    std::int32_t Arinf = 0;
+};
+
+struct JacketedResponse {
+    double N = 0;       // axial resistance (N)
+    double M = 0;       // moment (N*mm)
+    double epsSup = 0;  // working strain of the top bars (sign convention of the case)
+    double epsInf = 0;  // working strain of the bottom bars
+    int caseNumber = 0; // 1..9
+};
+
+// Response of the jacketed section at trial depth x (mm from the top face).
+// domainForm selects the variant of N used for the interaction domain.
+// Throws vb::RuntimeError (for example a division by zero with degenerate sizes).
+JacketedResponse rispostaSezioneRinforzata(const CParametri& p, const JacketedGeometry& g, double x,
+                                           bool domainForm);
+
+struct JacketedSectionEvents {
+    JacketedGeometry geometry;         // as far as it was computed
+    bool axialLoadTooHigh = false;     // Nsd > NRd_max: the routine ended at the gate
+    std::optional<double> VrdStaffeEq; // set once the shear step has run
+    bool shearComputed = false;
+    std::optional<DomainTable> domain; // column only
+    bool finalSearchAccepted = false;
+    std::optional<vb::RuntimeError> interruptedBy; // run-time error that sent control to the ending
+};
+
+// The whole jacketed analysis: cover removal, NRd_max and its gate, simplified
+// search, shear, domain (column; handed to writeDomain, which may throw), final
+// search and the common ending. Never throws a vb::RuntimeError: such an error
+// ends the routine silently at the common ending, as the analysis requires.
+void analyseJacketedSection(CParametri& p, MemberType member, bool coverRemoval, double gammaSteelShear,
+                            const std::function<void(const DomainTable&)>& writeDomain,
+                            JacketedSectionEvents& events);
+
+} // namespace hpc::beamcolumn

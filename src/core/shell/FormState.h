@@ -1,0 +1,51 @@
+#pragma once
+// Building blocks of the module windows' state, kept free of any toolkit: the
+// windows bind their widgets to these, the drivers and tests work on them alone.
+
+#include <string>
+
+#include "shell/Ui.h"
+
+namespace hpc {
+
+// An input box: text, enabled state, tab-order membership and background colour.
+struct InputBox {
+    std::string text;
+    bool enabled = true;
+    bool tabStop = true;
+    Rgb background = colours::white;
+
+    // Cleared, enabled or disabled as a whole: enabled boxes are white and in the
+    // tab order, disabled ones take the panel colour and leave the tab order.
+    void setActive(bool active)
+    {
+        enabled = active;
+        tabStop = active;
+        background = active ? colours::white : colours::panel;
+    }
+};
+
+// A locked result box.
+struct ResultBox {
+    std::string text;
+    Rgb background = colours::panel;
+};
+
+// The status-bar panel at the bottom of a module window.
+struct StatusBar {
+    std::string caption;
+    Rgb background = colours::statusBar;
+};
+
+// Reference to one element of the txInt / txDec box arrays, e.g. txInt(4).
+struct BoxRef {
+    enum Kind { Int, Dec } kind = Int;
+    int index = 0;
+    std::string name() const
+    {
+        return std::string(kind == Int ? "txInt(" : "txDec(") + std::to_string(index) + ")";
+    }
+    friend bool operator==(const BoxRef&, const BoxRef&) = default;
+};
+
+} // namespace hpc

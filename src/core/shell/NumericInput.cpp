@@ -1,0 +1,56 @@
+#include "shell/NumericInput.h"
+
+#include "vb/VbConvert.h"
+#include "vb/VbError.h"
+#include "vb/VbFormat.h"
+#include "vb/VbMath.h"
+
+namespace hpc {
+
+std::string separatoreDecimale(char separator) { return vb::format(0.0, ".#", separator); }
+
+double leggiNumero(std::string& text, const Session& session)
+{
+    if (text.empty())
+        return 0.0;
+    try {
+        const std::string sep = separatoreDecimale(session.decimalSeparator);
+        if (sep == ",")
+            return vb::toDouble(text, ',');
+        if (sep == ".") {
+            text = vb::replaceAll(text, ',', '.');
+            return vb::toDouble(text, '.');
+        }
+        return 0.0;
+    } catch (const vb::RuntimeError& e) {
+        showError(session.dialogs(), e.description());
+        return 0.0;
+    }
+}
+
+double numberAtStart(const std::string& text) { return vb::val(text); }
+
+std::int32_t wholeNumber(const std::string& text, char separator)
+{
+    return vb::toLong(vb::intFloor(vb::toDouble(text, separator)));
+}
+
+double plainNumber(const std::string& text, char separator) { return vb::toDouble(text, separator); }
+
+namespace {
+constexpr int kBackspace = 8;
+bool isDigitKey(int key) { return key >= '0' && key <= '9'; }
+} // namespace
+
+bool acceptWholeNumberKey(int key) { return key == kBackspace || isDigitKey(key); }
+
+std::optional<int> filterDecimalKey(int key, const std::string& currentText)
+{
+    if (key == kBackspace || isDigitKey(key))
+        return key;
+    if ((key == ',' || key == '.') && !currentText.empty())
+        return ',';
+    return std::nullopt;
+}
+
+} // namespace hpc

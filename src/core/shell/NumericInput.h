@@ -1,0 +1,40 @@
+#pragma once
+// Reading numbers out of the input boxes, and what the boxes accept while typing.
+// Decimal boxes hold text typed with a comma (a typed point becomes a comma) or
+// text the program wrote in the user's number format.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "shell/Session.h"
+
+namespace hpc {
+
+// The user's decimal separator as text: 0 formatted with ".#".
+std::string separatoreDecimale(char separator);
+
+// Reads a decimal box. Empty text gives 0. With the point as the user's separator
+// every comma of `text` is replaced by a point, and the caller's text keeps that
+// change. A conversion error shows its description and gives 0.
+double leggiNumero(std::string& text, const Session& session);
+
+// The number at the start of the text (0 for an empty or non-numeric text).
+double numberAtStart(const std::string& text);
+
+// Whole-number box: the locale-aware conversion, then the largest integer not
+// above it, as a 32-bit integer. Raises "Type mismatch" for an empty or malformed
+// text and "Overflow" out of range.
+std::int32_t wholeNumber(const std::string& text, char separator);
+
+// Plain locale-aware conversion of a box (raises "Type mismatch").
+double plainNumber(const std::string& text, char separator);
+
+// Key filters. Keys are character codes; 8 is Backspace.
+// Whole-number boxes: Backspace and the digits pass.
+bool acceptWholeNumberKey(int key);
+// Decimal boxes: Backspace and digits pass; a comma passes, and a point becomes a
+// comma, only when the box is not empty. Returns the key to insert, or nothing.
+std::optional<int> filterDecimalKey(int key, const std::string& currentText);
+
+} // namespace hpc

@@ -1,0 +1,37 @@
+#pragma once
+// What every calculation needs to know about the user and the machine: the
+// decimal separator of the user's number format, the interface language, the
+// writable folder for the domain files and the user interface to talk to.
+// Passed explicitly; the core never reads a global behind the caller's back.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "shell/Ui.h"
+
+namespace hpc {
+
+enum Lingua : std::int16_t { NotChosen = 0, Italian = 1, Spanish = 2, English = 3 };
+
+struct Session {
+    char decimalSeparator = ',';
+    std::int16_t lingua = NotChosen;
+    std::filesystem::path dataDir;   // per-user folder: domain files, language file
+    UserInterface* ui = nullptr;
+
+    UserInterface& dialogs() const { return *ui; }
+};
+
+// Picks one of three per-language texts; nullptr for language 0 (no message is
+// shown while no language has been chosen).
+inline const char* byLanguage(std::int16_t lingua, const char* it, const char* es, const char* en)
+{
+    switch (lingua) {
+    case Italian: return it;
+    case Spanish: return es;
+    case English: return en;
+    default: return nullptr;
+    }
+}
+
+} // namespace hpc

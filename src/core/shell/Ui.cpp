@@ -1,0 +1,10 @@
+#include "shell/Ui.h"
+
+namespace hpc {
+
+void showError(UserInterface& ui, const std::string& description)
+{
+    ui.showMessage({MessageKind::Error, kApplicationTitle, description});
+}
+
+} // namespace hpc

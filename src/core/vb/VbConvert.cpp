@@ -1,0 +1,119 @@
+#include "vb/VbConvert.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+#include "vb/VbError.h"
+#include "vb/VbMath.h"
+
+namespace vb {
+
+namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Converts a plain "[-]digits[.digits][e[-]digits]" string with strtod; the
+// string is built by the callers, so it is well formed.
+double parseNormalised(const std::string& s)
+{
+    if (s.empty() || s == "-" || s == "+")
+        return 0.0;
+    return finite(std::strtod(s.c_str(), nullptr));
+}
+} // namespace
+
+double val(std::string_view text)
+{
+    std::string compact;
+    for (char c : text)
+        if (!isBlank(c))
+            compact.push_back(c);
+
+    std::string number;
+    std::size_t i = 0;
+    if (i < compact.size() && (compact[i] == '-' || compact[i] == '+'))
+        number.push_back(compact[i++]);
+    bool anyDigit = false;
+    bool seenPoint = false;
+    for (; i < compact.size(); ++i) {
+        const char c = compact[i];
+        if (isDigit(c)) {
+            number.push_back(c);
+            anyDigit = true;
+        } else if (c == '.' && !seenPoint) {
+            number.push_back(c);
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return 0.0;
+    if (i < compact.size() && (compact[i] == 'e' || compact[i] == 'E' || compact[i] == 'd' || compact[i] == 'D')) {
+        std::string exponent = "e";
+        std::size_t j = i + 1;
+        if (j < compact.size() && (compact[j] == '-' || compact[j] == '+'))
+            exponent.push_back(compact[j++]);
+        bool expDigit = false;
+        for (; j < compact.size() && isDigit(compact[j]); ++j) {
+            exponent.push_back(compact[j]);
+            expDigit = true;
+        }
+        if (expDigit)
+            number += exponent;
+    }
+    return parseNormalised(number);
+}
+
+double toDouble(std::string_view text, char decimalSeparator)
+{
+    const char grouping = decimalSeparator == ',' ? '.' : ',';
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    std::string_view t = text.substr(begin, end - begin);
+
+    std::string number;
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        number.push_back(t[i++]);
+    bool anyDigit = false;
+    for (; i < t.size(); ++i) {
+        if (isDigit(t[i])) {
+            number.push_back(t[i]);
+            anyDigit = true;
+        } else if (t[i] != grouping) {
+            break;
+        }
+    }
+    if (i < t.size() && t[i] == decimalSeparator) {
+        number.push_back('.');
+        for (++i; i < t.size() && isDigit(t[i]); ++i) {
+            number.push_back(t[i]);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        raise(TypeMismatch);
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        number.push_back('e');
+        ++i;
+        if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+            number.push_back(t[i++]);
+        bool expDigit = false;
+        for (; i < t.size() && isDigit(t[i]); ++i) {
+            number.push_back(t[i]);
+            expDigit = true;
+        }
+        if (!expDigit)
+            raise(TypeMismatch);
+    }
+    if (i != t.size())
+        raise(TypeMismatch);
+    return parseNormalised(number);
+}
+
+} // namespace vb

@@ -1,0 +1,104 @@
+#include "vb/VbMath.h"
+
+#include <cmath>
+#include <limits>
+
+#include "vb/VbError.h"
+
+namespace vb {
+
+double div(double a, double b)
+{
+    if (b == 0.0)
+        raise(a == 0.0 || std::isnan(a) ? Overflow : DivisionByZero);
+    return finite(a / b);
+}
+
+double finite(double v)
+{
+    if (!std::isfinite(v))
+        raise(Overflow);
+    return v;
+}
+
+double power(double base, double exponent)
+{
+    if (base < 0.0 && exponent != std::floor(exponent))
+        raise(InvalidProcedureCall);
+    if (base == 0.0 && exponent < 0.0)
+        raise(DivisionByZero);
+    return finite(std::pow(base, exponent));
+}
+
+double sqrt(double v)
+{
+    if (v < 0.0)
+        raise(InvalidProcedureCall);
+    return std::sqrt(v);
+}
+
+std::int32_t add32(std::int32_t a, std::int32_t b)
+{
+    std::int32_t r;
+    if (__builtin_add_overflow(a, b, &r))
+        raise(Overflow);
+    return r;
+}
+
+std::int32_t sub32(std::int32_t a, std::int32_t b)
+{
+    std::int32_t r;
+    if (__builtin_sub_overflow(a, b, &r))
+        raise(Overflow);
+    return r;
+}
+
+std::int32_t mul32(std::int32_t a, std::int32_t b)
+{
+    std::int32_t r;
+    if (__builtin_mul_overflow(a, b, &r))
+        raise(Overflow);
+    return r;
+}
+
+std::int16_t add16(std::int16_t a, std::int16_t b)
+{
+    std::int16_t r;
+    if (__builtin_add_overflow(a, b, &r))
+        raise(Overflow);
+    return r;
+}
+
+double roundHalfEven(double v)
+{
+    if (!std::isfinite(v))
+        raise(Overflow);
+    const double lower = std::floor(v);
+    const double diff = v - lower;
+    if (diff > 0.5)
+        return lower + 1.0;
+    if (diff < 0.5)
+        return lower;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+namespace {
+template <typename T>
+T toIntegral(double v)
+{
+    const double r = roundHalfEven(v);
+    if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max()))
+        raise(Overflow);
+    return static_cast<T>(r);
+}
+} // namespace
+
+std::int32_t toLong(double v) { return toIntegral<std::int32_t>(v); }
+std::int16_t toInteger(double v) { return toIntegral<std::int16_t>(v); }
+std::uint8_t toByte(double v) { return toIntegral<std::uint8_t>(v); }
+
+double intFloor(double v) { return std::floor(v); }
+double fix(double v) { return std::trunc(v); }
+
+} // namespace vb
