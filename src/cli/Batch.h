@@ -1,0 +1,36 @@
+#pragma once
+// The batch calculator: opens project files, runs the calculation a window would
+// run on "Calcola", and reports what the window would show.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace hpc::cli {
+
+struct BatchOptions {
+    bool json = false;
+    char decimalSeparator = ',';
+    std::int16_t lingua = 0;
+    std::filesystem::path domainDir;
+};
+
+// Exit statuses, worst last: 0 calculated, 2 input check failed, 1 unreadable
+// file or bad usage.
+enum ExitStatus { Calculated = 0, Unreadable = 1, CheckFailed = 2 };
+
+struct FileReport {
+    ExitStatus status = Calculated;
+    std::string text; // one JSON line, or the readable report
+};
+
+FileReport runBeamColumnFile(const std::filesystem::path& file, const BatchOptions& options);
+FileReport runFloorFile(const std::filesystem::path& file, const BatchOptions& options);
+
+// Dispatches on the extension (".hpc" or ".hpcf").
+FileReport runProjectFile(const std::filesystem::path& file, const BatchOptions& options);
+
+// Combines the statuses of several files: the worst wins (1 over 2 over 0).
+ExitStatus worstStatus(ExitStatus a, ExitStatus b);
+
+} // namespace hpc::cli

@@ -1,0 +1,68 @@
+#pragma once
+// Everything the beam/column window does that needs no widget: the member-type
+// and jacket switches, the thin-jacket questions, the input check, the loaders,
+// the calculation driver, the canvas click and the project file handlers. Each
+// function works on the form state and talks to the user through the session.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "beamcolumn/BeamColumnForm.h"
+#include "shell/Session.h"
+
+namespace hpc::beamcolumn {
+
+// Form load: beam selected, jacket off, domain button disabled.
+void formLoad(BeamColumnForm& form, const Session& session);
+
+// Set the form up for a beam / a column (option buttons, project reader).
+void APRI_TRAVE(BeamColumnForm& form, const Session& session);
+void APRI_PILASTRO(BeamColumnForm& form, const Session& session);
+
+// Applies the state of ckRinforzo: jacket boxes cleared and locked, or opened
+// with the HPC presets.
+void OPT_RINFORZO(BeamColumnForm& form, const Session& session);
+
+// Click on the symmetric-jacket check box (after its value has changed).
+void clickCheck2(BeamColumnForm& form);
+
+// Lost focus of any whole-number box: thin-jacket questions, symmetric copy.
+void lostFocusWholeNumber(BeamColumnForm& form, const Session& session);
+
+// Change of any decimal box: undoes the red axial-load highlighting.
+void decimalChanged(BeamColumnForm& form);
+
+// Input check before a calculation; the first offending box, or nothing when
+// every required input is present. Also sets form.focus.
+std::optional<BoxRef> ControllaDati(BeamColumnForm& form, const Session& session);
+
+// Loaders: copy the boxes into form.record and derive the design values.
+void CaricaDatiEsistente(BeamColumnForm& form, const Session& session);
+void CaricaDatiRinforzo(BeamColumnForm& form, const Session& session);
+
+// The "Calcola" button.
+void Calcola(BeamColumnForm& form, const Session& session);
+
+// Click on the sketch canvas: reload the record from the boxes, no analysis.
+void canvasClick(BeamColumnForm& form, const Session& session);
+
+// Click on the red "!" next to the jacket shear: the equivalent-stirrup message.
+Message staffeEqMessage(const BeamColumnForm& form, char decimalSeparator);
+
+// Project files. Salvafile writes `name` with ".hpc" appended when missing;
+// it returns false (after telling the user) when the file could not be written.
+bool Salvafile(BeamColumnForm& form, const std::string& name, const Session& session);
+// Reads a project into the form; false (after telling the user, form unchanged)
+// when the file cannot be read or is not a project file.
+bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& session);
+// "Apri" menu after the dialog: chosenName is empty when the dialog was cancelled.
+// Reads the file (when chosen), then shows the project label, reloads the record,
+// empties the results and disables the domain button.
+void openProject(BeamColumnForm& form, const std::string& chosenName,
+                 const std::filesystem::path& applicationFolder, const Session& session);
+
+// The text of the project label for a chosen file name.
+std::string projectLabelText(const std::string& chosenName, const std::filesystem::path& applicationFolder);
+
+} // namespace hpc::beamcolumn
