@@ -41,8 +41,9 @@ std::optional<BoxRef> ControllaDati(BeamColumnForm& form, const Session& session
 void CaricaDatiEsistente(BeamColumnForm& form, const Session& session);
 void CaricaDatiRinforzo(BeamColumnForm& form, const Session& session);
 
-// The "Calcola" button.
-void Calcola(BeamColumnForm& form, const Session& session);
+// The "Calcola" button. Returns the input check's first offending box, or
+// nothing when the check passed and the calculation ran.
+std::optional<BoxRef> Calcola(BeamColumnForm& form, const Session& session);
 
 // Click on the sketch canvas: reload the record from the boxes, no analysis.
 void canvasClick(BeamColumnForm& form, const Session& session);

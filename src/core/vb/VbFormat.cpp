@@ -69,7 +69,7 @@ FixedDigits roundToFixed(double magnitude, int decimals)
         kept = d.digits.substr(0, keep);
         if (d.digits[keep] >= '5') {
             if (kept.empty()) {
-                kept = "1";
+                kept.assign(1, '1');
                 ++pointPos;
             } else if (incrementDigits(kept)) {
                 ++pointPos;

@@ -1,0 +1,155 @@
+// Batch run of a beam/column project: open it as the window's "Apri" would,
+// press "Calcola", and report what the window shows.
+
+#include <sstream>
+
+#include "Batch.h"
+#include "JsonOut.h"
+#include "beamcolumn/FormLogic.h"
+#include "domain/DomainFile.h"
+#include "vb/VbError.h"
+
+namespace hpc::cli {
+
+namespace {
+
+using beamcolumn::BeamColumnForm;
+using beamcolumn::ResultId;
+
+struct RunResult {
+    BeamColumnForm form;
+    RecordingUserInterface ui;
+    bool opened = false;
+    std::optional<BoxRef> failedBox;
+};
+
+void runBeamColumn(RunResult& run, const std::filesystem::path& file, const BatchOptions& options)
+{
+    Session session{options.decimalSeparator, options.lingua, options.domainDir, &run.ui};
+    beamcolumn::formLoad(run.form, session);
+    run.opened = beamcolumn::Aprifile(run.form, file.string(), session);
+    if (!run.opened)
+        return;
+    // The rest of the open handler, then "Calcola".
+    beamcolumn::openProject(run.form, "", file.parent_path(), session);
+    run.failedBox = beamcolumn::Calcola(run.form, session);
+}
+
+nlohmann::ordered_json domainJson(const std::filesystem::path& file, char separator)
+{
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const DomainPoint& p : readDomainFile(file, separator))
+        rows.push_back({p.N_kN, p.M_kNm});
+    return rows;
+}
+
+nlohmann::ordered_json domainsJson(const BatchOptions& options)
+{
+    nlohmann::ordered_json domains = nlohmann::ordered_json::object();
+    for (const auto& [key, name] : {std::pair{"SdF", kExistingDomainFile}, std::pair{"SdP", kJacketedDomainFile}}) {
+        const auto file = options.domainDir / name;
+        if (std::filesystem::exists(file))
+            domains[key] = domainJson(file, options.decimalSeparator);
+    }
+    return domains;
+}
+
+std::string jsonReport(const RunResult& run, const BatchOptions& options)
+{
+    const BeamColumnForm& form = run.form;
+    std::vector<Message> messages = run.ui.messages;
+    appendStatus(messages, form.status);
+    nlohmann::ordered_json j;
+    j["module"] = "beamcolumn";
+    j["check"] = checkJson(!run.failedBox, run.failedBox ? run.failedBox->name() : "");
+    j["record"] = recordJson(form.record.value_or(CParametri{}));
+    j["form"] = {{"VrdStaffeEq", form.VrdStaffeEq}, {"Btot", form.Btot}, {"Htot", form.Htot}, {"Arinf", form.Arinf}};
+    nlohmann::ordered_json display = nlohmann::ordered_json::object();
+    for (int i = 0; i < beamcolumn::kResultCount; ++i)
+        display[beamcolumn::resultName(ResultId(i))] = form.results[i].text;
+    j["display"] = display;
+    j["messages"] = messagesJson(messages);
+    if (form.isColumn() && !run.failedBox)
+        j["domains"] = domainsJson(options);
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+struct Row {
+    const char* label;
+    ResultId before;
+    std::optional<ResultId> after;
+};
+
+const Row kReportRows[] = {
+    {"NRd max [kN]", ResultId::Text1, ResultId::Text4},
+    {"fcd / ffcd [MPa]", ResultId::Txfcd, ResultId::txffcd},
+    {"fyd / fftd [MPa]", ResultId::TxFyd, ResultId::TxFftd},
+    {"MRd [kNm]", ResultId::txMRd, ResultId::txMRd2},
+    {"x [mm]", ResultId::txasse, ResultId::txasse_post},
+    {"eps top", ResultId::txepssup, ResultId::txepssup_post},
+    {"eps bottom", ResultId::txepsinf, ResultId::txepsinf_post},
+    {"VRd [kN]", ResultId::txVRd, ResultId::txVRd2},
+    {"VRd,c [kN]", ResultId::txVRdc, ResultId::txVRdc_post},
+    {"VRd,s / VRd,f [kN]", ResultId::txVRds, ResultId::txVRdf},
+};
+
+const std::pair<const char*, BoxRef> kInputRows[] = {
+    {"b [mm]", {BoxRef::Int, 1}}, {"h [mm]", {BoxRef::Int, 2}}, {"c [mm]", {BoxRef::Int, 3}},
+    {"Af [mm2]", {BoxRef::Int, 4}}, {"A'f [mm2]", {BoxRef::Int, 5}}, {"fcm [MPa]", {BoxRef::Dec, 1}},
+    {"fym [MPa]", {BoxRef::Dec, 2}}, {"stirrup diameter [mm]", {BoxRef::Int, 6}},
+    {"stirrup spacing [mm]", {BoxRef::Int, 7}}, {"NSd [kN]", {BoxRef::Dec, 3}}, {"b1 [mm]", {BoxRef::Int, 8}},
+    {"b2 [mm]", {BoxRef::Int, 9}}, {"h1 [mm]", {BoxRef::Int, 10}}, {"h2 [mm]", {BoxRef::Int, 11}},
+    {"slab depth [mm]", {BoxRef::Int, 12}}};
+
+std::string pad(const std::string& text, std::size_t width)
+{
+    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+std::string textReport(RunResult& run, const std::filesystem::path& file)
+{
+    BeamColumnForm& form = run.form;
+    std::ostringstream out;
+    out << "File: " << file.string() << "\n";
+    out << "Member: " << (form.isColumn() ? "column" : "beam") << ", jacket: " << (form.ckRinforzo == 1 ? "yes" : "no")
+        << ", FC: " << (form.optFC1 ? "1.0" : form.optFC2 ? "1.2" : "1.35")
+        << ", cover removal: " << (form.Check1 == 1 ? "yes" : "no") << "\n";
+    out << "Inputs:\n";
+    for (const auto& [label, ref] : kInputRows)
+        if (!form.box(ref).text.empty())
+            out << "  " << pad(label, 24) << form.box(ref).text << "\n";
+    out << "Input check: " << (run.failedBox ? "failed at " + run.failedBox->name() : std::string("passed")) << "\n";
+    if (!run.failedBox) {
+        out << "Results:  " << pad("", 22) << pad("before", 14) << "after\n";
+        for (const Row& row : kReportRows)
+            out << "  " << pad(row.label, 30) << pad(form.result(row.before).text, 14)
+                << (row.after ? form.result(*row.after).text : "") << "\n";
+    }
+    std::vector<Message> messages = run.ui.messages;
+    appendStatus(messages, form.status);
+    for (const Message& m : messages)
+        out << "[" << messageKindName(m.kind) << "] " << (m.title.empty() ? "" : m.title + ": ") << m.text << "\n";
+    return out.str();
+}
+
+} // namespace
+
+FileReport runBeamColumnFile(const std::filesystem::path& file, const BatchOptions& options)
+{
+    RunResult run;
+    try {
+        runBeamColumn(run, file, options);
+    } catch (const vb::RuntimeError& e) {
+        return {Unreadable, file.string() + ": " + e.description() + "\n"};
+    }
+    if (!run.opened) {
+        const std::string why = run.ui.messages.empty() ? "cannot be read" : run.ui.messages.back().text;
+        return {Unreadable, options.json ? nlohmann::ordered_json({{"module", "beamcolumn"}, {"file", file.string()},
+                                                                   {"error", why}}).dump() + "\n"
+                                         : file.string() + ": " + why + "\n"};
+    }
+    const ExitStatus status = run.failedBox ? CheckFailed : Calculated;
+    return {status, options.json ? jsonReport(run, options) : textReport(run, file)};
+}
+
+} // namespace hpc::cli

@@ -1,0 +1,105 @@
+// hpc-calc: the batch calculator. Runs the calculation of each project file as
+// the program's window would after opening it and pressing "Calcola".
+
+#include <clocale>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Batch.h"
+#include "shell/DataFolder.h"
+#include "shell/LanguageFile.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: hpc-calc [--json] [--separator , | .] [--language 0..3] [--domain-dir DIR] FILE...\n"
+    "  FILE          a beam/column (.hpc) or floor (.hpcf) project\n"
+    "  --json        one JSON object per file, one per line\n"
+    "  --separator   decimal separator of the number format (default: the user's locale)\n"
+    "  --language    0 none, 1 Italian, 2 Spanish, 3 English (default: the remembered language)\n"
+    "  --domain-dir  folder for the domain files SdF.txt and SdP.txt (default: the per-user data folder)\n"
+    "Exit status: 0 calculated, 2 input check failed, 1 unreadable file or bad usage.\n";
+
+char localeSeparator()
+{
+    std::setlocale(LC_NUMERIC, "");
+    const char* point = std::localeconv()->decimal_point;
+    const char sep = point && *point == ',' ? ',' : '.';
+    std::setlocale(LC_NUMERIC, "C");
+    return sep;
+}
+
+struct Arguments {
+    hpc::cli::BatchOptions options;
+    std::vector<std::string> files;
+    bool languageGiven = false;
+};
+
+bool parseArguments(int argc, char** argv, Arguments& args)
+{
+    args.options.decimalSeparator = localeSeparator();
+    args.options.domainDir = hpc::defaultDataFolder();
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--json") {
+            args.options.json = true;
+        } else if (a == "--separator" && hasValue) {
+            const std::string v = argv[++i];
+            if (v != "," && v != ".")
+                return false;
+            args.options.decimalSeparator = v[0];
+        } else if (a == "--language" && hasValue) {
+            const std::string v = argv[++i];
+            if (v.size() != 1 || v[0] < '0' || v[0] > '3')
+                return false;
+            args.options.lingua = static_cast<std::int16_t>(v[0] - '0');
+            args.languageGiven = true;
+        } else if (a == "--domain-dir" && hasValue) {
+            args.options.domainDir = argv[++i];
+        } else if (a == "-h" || a == "--help" || a.rfind("--", 0) == 0) {
+            return false;
+        } else {
+            args.files.push_back(a);
+        }
+    }
+    return !args.files.empty();
+}
+
+// The language the program remembers; 0 when none was chosen or the file is unreadable.
+std::int16_t rememberedLanguage(const std::filesystem::path& folder)
+{
+    try {
+        const std::int16_t lingua = hpc::readLanguageFile(folder / hpc::kLanguageFileName);
+        return lingua >= 0 && lingua <= 3 ? lingua : 0;
+    } catch (const vb::RuntimeError&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments args;
+    if (!parseArguments(argc, argv, args)) {
+        std::cerr << kUsage;
+        return hpc::cli::Unreadable;
+    }
+    if (!args.languageGiven)
+        args.options.lingua = rememberedLanguage(args.options.domainDir);
+    std::error_code ec;
+    std::filesystem::create_directories(args.options.domainDir, ec);
+
+    hpc::cli::ExitStatus worst = hpc::cli::Calculated;
+    for (const std::string& file : args.files) {
+        const hpc::cli::FileReport report = hpc::cli::runProjectFile(file, args.options);
+        (report.status == hpc::cli::Unreadable ? std::cerr : std::cout) << report.text;
+        if (!args.options.json && args.files.size() > 1)
+            std::cout << "\n";
+        worst = hpc::cli::worstStatus(worst, report.status);
+    }
+    return worst;
+}

@@ -1,0 +1,205 @@
+// The "Calcola" driver of the beam/column window: input check, loaders, the
+// analyses before and after strengthening, and the texts of every result box.
+
+#include <cmath>
+
+#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Messages.h"
+#include "beamcolumn/SectionAnalysis.h"
+#include "domain/DomainFile.h"
+#include "project/LineFile.h"
+#include "vb/VbError.h"
+#include "vb/VbFormat.h"
+
+namespace hpc::beamcolumn {
+
+namespace {
+
+constexpr const char* kTwoDecimals = "##0.00";
+constexpr const char* kPerMille = "\u2030";
+
+MemberType memberType(const BeamColumnForm& form)
+{
+    if (form.optPilastro) return MemberType::Column;
+    if (form.optTrave) return MemberType::Beam;
+    return MemberType::None;
+}
+
+std::string kN(double newtons, const char* pattern, char sep) { return vb::format(newtons / 1000.0, pattern, sep); }
+
+// Strains are pure numbers in the record and shown per mille.
+std::string perMille(double strain, char sep) { return vb::format(strain * 1000.0, kTwoDecimals, sep) + kPerMille; }
+
+// Top bars above the neutral axis are compressed (positive), below it stretched.
+double signedTopStrain(double strain, double neutralAxis_mm, double topBarDepth_mm)
+{
+    if (neutralAxis_mm > topBarDepth_mm) return std::fabs(strain);
+    if (neutralAxis_mm < topBarDepth_mm) return -std::fabs(strain);
+    return strain;
+}
+
+void showExistingResults(BeamColumnForm& form, char sep)
+{
+    const CParametri& p = *form.record;
+    form.result(ResultId::txMRd).text = vb::format(p.MRd, kTwoDecimals, sep);
+    form.result(ResultId::txasse).text = vb::format(p.asse_n, kTwoDecimals, sep);
+    form.result(ResultId::txepssup).text = perMille(p.eps_sup, sep);
+    form.result(ResultId::txepsinf).text = perMille(-p.eps_inf, sep); // tension shows negative
+    form.result(ResultId::txVRd).text = kN(p.Vrd, kTwoDecimals, sep);
+    form.result(ResultId::txVRdc).text = kN(p.Vrdc, kTwoDecimals, sep);
+    form.result(ResultId::txVRds).text = kN(p.Vrds, kTwoDecimals, sep);
+    form.result(ResultId::Txfcd).text = vb::format(p.fcd, kTwoDecimals, sep);
+    form.result(ResultId::TxFyd).text = vb::format(p.fyd, "##0", sep);
+}
+
+void showJacketedResults(BeamColumnForm& form, char sep)
+{
+    const CParametri& p = *form.record;
+    form.result(ResultId::txMRd2).text = vb::format(p.MRd_post, kTwoDecimals, sep);
+    form.result(ResultId::txasse_post).text = vb::format(p.asse_n_post, kTwoDecimals, sep);
+    form.result(ResultId::txepssup_post).text = perMille(p.eps_sup_post, sep);
+    form.result(ResultId::txepsinf_post).text = perMille(-p.eps_inf_post, sep);
+    form.result(ResultId::txVRd2).text = kN(p.Vrd_post, kTwoDecimals, sep);
+    form.result(ResultId::txVRdc_post).text = kN(p.Vrdc_post, kTwoDecimals, sep);
+    form.result(ResultId::txVRdf).text = kN(p.Vrdf, kTwoDecimals, sep);
+    form.result(ResultId::txffcd).text = vb::format(p.ffcd, kTwoDecimals, sep);
+    form.result(ResultId::TxFftd).text = vb::format(p.fftd, kTwoDecimals, sep);
+}
+
+void reportExistingEvents(BeamColumnForm& form, const ExistingSectionEvents& events, const Session& session)
+{
+    const CParametri& p = *form.record;
+    const char sep = session.decimalSeparator;
+    form.result(ResultId::Text1).text = kN(p.NRd, "###", sep);
+    if (events.axialLoadTooHigh) {
+        if (auto warning = messages::existingAxialLoadTooHigh(session.lingua, kN(p.NRd, "##0", sep)))
+            session.dialogs().showMessage(*warning);
+        form.txDec[3].background = colours::red;
+        form.result(ResultId::Text1).background = colours::red;
+    }
+    if (events.strutCrushed) {
+        session.dialogs().beep();
+        form.status.background = colours::orange;
+        if (const char* caption = messages::strutCrushed(session.lingua))
+            form.status.caption = caption;
+    }
+}
+
+// The existing-section analysis with its window-facing effects: maximum axial
+// load box, warnings, status bar and, for a column, "SdF.txt".
+void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
+{
+    ExistingSectionEvents events;
+    std::optional<vb::RuntimeError> error;
+    try {
+        analyseExistingSection(*form.record, memberType(form), form.gammaSteelShear, events);
+    } catch (const vb::RuntimeError& e) {
+        error = e;
+    }
+    reportExistingEvents(form, events, session);
+    try {
+        if (!error && events.domain)
+            writeDomainFile(session.dataDir / kExistingDomainFile, *events.domain, session.decimalSeparator);
+    } catch (const vb::RuntimeError& e) {
+        error = e;
+    }
+    if (error)
+        showError(session.dialogs(), error->description());
+}
+
+// The jacketed analysis with its window-facing effects. Its run-time errors end
+// it silently, as the analysis itself prescribes.
+void CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
+{
+    CParametri& p = *form.record;
+    const char sep = session.decimalSeparator;
+    const std::filesystem::path domainFile = session.dataDir / kJacketedDomainFile;
+    JacketedSectionEvents events;
+    analyseJacketedSection(p, memberType(form), form.Check1 == 1, form.gammaSteelShear,
+                           [&](const DomainTable& table) { writeDomainFile(domainFile, table, sep); }, events);
+    form.Btot = events.geometry.Btot;
+    form.Htot = events.geometry.Htot;
+    form.Arinf = events.geometry.Arinf;
+    form.result(ResultId::Text4).text = kN(p.NRd_max, "###", sep);
+    if (events.axialLoadTooHigh) {
+        if (auto warning = messages::jacketedAxialLoadTooHigh(session.lingua, kN(p.NRd_max, "##0", sep)))
+            session.dialogs().showMessage(*warning);
+        form.result(ResultId::Text4).background = colours::red;
+        return;
+    }
+    if (events.VrdStaffeEq)
+        form.VrdStaffeEq = *events.VrdStaffeEq;
+    if (events.shearComputed)
+        form.staffeEqVisible = true;
+    form.resultPanelsVisible = true;
+}
+
+void strengthenedBranch(BeamColumnForm& form, const Session& session)
+{
+    CaricaDatiRinforzo(form, session);
+    CalcoloSezioneRinforzata(form, session);
+    CParametri& p = *form.record;
+    p.eps_sup_post = signedTopStrain(p.eps_sup_post, p.asse_n_post, static_cast<double>(p.h2) + p.C);
+    showJacketedResults(form, session.decimalSeparator);
+}
+
+void runCalculation(BeamColumnForm& form, const Session& session)
+{
+    form.status = StatusBar{};
+    form.sketchVisible = false;
+    form.pVisualizzaEnabled = form.isColumn();
+    // The domain files always belong to the last calculation.
+    deleteFileIgnoringCase(session.dataDir, kExistingDomainFile);
+    deleteFileIgnoringCase(session.dataDir, kJacketedDomainFile);
+
+    form.record.emplace();
+    CaricaDatiEsistente(form, session);
+    CalcoloSezioneEsistente(form, session);
+    CParametri& p = *form.record;
+    p.eps_sup = signedTopStrain(p.eps_sup, p.asse_n, p.C);
+    showExistingResults(form, session.decimalSeparator);
+
+    if (form.ckRinforzo == 1)
+        strengthenedBranch(form, session);
+    form.record->calcoloeseguito = 1;
+    form.sketchVisible = true;
+    form.pVisualizzaVisible = true;
+    form.stampaEnabled = session.lingua != English;
+}
+
+} // namespace
+
+std::optional<BoxRef> Calcola(BeamColumnForm& form, const Session& session)
+{
+    if (form.Check2 == 1)
+        for (int i = 9; i <= 11; ++i)
+            form.txInt[i].text = form.txInt[8].text;
+    if (std::optional<BoxRef> missing = ControllaDati(form, session)) {
+        session.dialogs().beep();
+        form.status = StatusBar{messages::kMissingInputs, colours::yellow};
+        return missing;
+    }
+    try {
+        runCalculation(form, session);
+    } catch (const vb::RuntimeError& e) {
+        showError(session.dialogs(), e.description());
+    }
+    return std::nullopt;
+}
+
+void canvasClick(BeamColumnForm& form, const Session& session)
+{
+    form.record.emplace();
+    CaricaDatiEsistente(form, session);
+    if (form.ckRinforzo == 1)
+        CaricaDatiRinforzo(form, session);
+    form.sketchVisible = true;
+}
+
+Message staffeEqMessage(const BeamColumnForm& form, char decimalSeparator)
+{
+    return {MessageKind::Info, kApplicationTitle,
+            messages::equivalentStirrups(kN(form.VrdStaffeEq, "0", decimalSeparator))};
+}
+
+} // namespace hpc::beamcolumn

@@ -1,0 +1,172 @@
+// Beam/column project files (".hpc"): 22 lines, one input control per line,
+// CR LF line ends, decimal values always stored with a point.
+
+#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Messages.h"
+#include "project/LineFile.h"
+#include "project/ProjectFields.h"
+#include "vb/VbConvert.h"
+#include "vb/VbError.h"
+#include "vb/VbFormat.h"
+
+namespace hpc::beamcolumn {
+
+namespace {
+
+constexpr const char* kExtension = ".hpc";
+constexpr std::size_t kProjectLines = 22;
+
+// The boxes in file order (lines 3 to 17): b, h, c, Af, A'f, fcm, fym, stirrup
+// diameter and spacing, axial load, b1, b2, h1, h2, slab depth.
+const BoxRef kBoxesInFileOrder[] = {
+    {BoxRef::Int, 1}, {BoxRef::Int, 2}, {BoxRef::Int, 3}, {BoxRef::Int, 4}, {BoxRef::Int, 5},
+    {BoxRef::Dec, 1}, {BoxRef::Dec, 2}, {BoxRef::Int, 6}, {BoxRef::Int, 7}, {BoxRef::Dec, 3},
+    {BoxRef::Int, 8}, {BoxRef::Int, 9}, {BoxRef::Int, 10}, {BoxRef::Int, 11}, {BoxRef::Int, 12}};
+
+std::vector<std::string> projectLines(BeamColumnForm& form)
+{
+    std::vector<std::string> lines;
+    lines.push_back(booleanLine(form.optPilastro));
+    lines.push_back(checkLine(form.ckRinforzo));
+    for (const BoxRef& ref : kBoxesInFileOrder)
+        lines.push_back(boxLine(form.box(ref).text));
+    lines.push_back(booleanLine(form.optFC1));
+    lines.push_back(booleanLine(form.optFC2));
+    lines.push_back(booleanLine(form.optFC3));
+    lines.push_back(checkLine(form.Check1));
+    lines.push_back(checkLine(form.Check2));
+    return lines;
+}
+
+// The values of a project file, checked line by line before anything changes.
+struct ProjectValues {
+    bool column = false;
+    int jacket = 0;
+    std::vector<std::string> boxes; // as read, blanks removed; empty or a plain number
+    bool fc[3] = {false, false, false};
+    int coverRemoval = 0;
+    int symmetric = 0;
+};
+
+std::optional<ProjectValues> parseProject(std::vector<std::string> lines)
+{
+    for (std::string& line : lines)
+        line = trimBlanks(line);
+    while (lines.size() > kProjectLines && lines.back().empty())
+        lines.pop_back();
+    if (lines.size() != kProjectLines)
+        return std::nullopt;
+    ProjectValues v;
+    const auto column = parseBoolean(lines[0]);
+    const auto jacket = parseCheck(lines[1]);
+    const auto fc1 = parseBoolean(lines[17]), fc2 = parseBoolean(lines[18]), fc3 = parseBoolean(lines[19]);
+    const auto cover = parseCheck(lines[20]), symmetric = parseCheck(lines[21]);
+    if (!column || !jacket || !fc1 || !fc2 || !fc3 || !cover || !symmetric)
+        return std::nullopt;
+    // Exactly one confidence factor: without one the design strengths cannot be derived.
+    if (int(*fc1) + int(*fc2) + int(*fc3) != 1)
+        return std::nullopt;
+    for (std::size_t i = 2; i < 17; ++i) {
+        if (!isPlainNumber(lines[i]))
+            return std::nullopt;
+        v.boxes.push_back(lines[i]);
+    }
+    v.column = *column;
+    v.jacket = *jacket;
+    v.fc[0] = *fc1, v.fc[1] = *fc2, v.fc[2] = *fc3;
+    v.coverRemoval = *cover;
+    v.symmetric = *symmetric;
+    return v;
+}
+
+void applyProject(BeamColumnForm& form, const ProjectValues& v, const Session& session)
+{
+    if (v.column)
+        APRI_PILASTRO(form, session);
+    else
+        APRI_TRAVE(form, session);
+    const int previousJacket = form.ckRinforzo;
+    form.ckRinforzo = v.jacket;
+    if (previousJacket != v.jacket)
+        OPT_RINFORZO(form, session); // the check box's click handler
+    if (v.jacket == 1)
+        OPT_RINFORZO(form, session);
+    for (std::size_t i = 0; i < v.boxes.size(); ++i)
+        form.box(kBoxesInFileOrder[i]).text = boxTextFromFile(v.boxes[i], session.decimalSeparator);
+    form.optFC1 = v.fc[0];
+    form.optFC2 = v.fc[1];
+    form.optFC3 = v.fc[2];
+    form.Check1 = v.coverRemoval;
+    const int previousSymmetric = form.Check2;
+    form.Check2 = v.symmetric;
+    if (previousSymmetric != v.symmetric)
+        clickCheck2(form);
+}
+
+void emptyResultBoxes(BeamColumnForm& form)
+{
+    for (ResultId id : {ResultId::Text1, ResultId::Text4, ResultId::txMRd, ResultId::txMRd2, ResultId::txasse,
+                        ResultId::txasse_post, ResultId::txepssup, ResultId::txepssup_post, ResultId::txepsinf,
+                        ResultId::txepsinf_post, ResultId::txVRd, ResultId::txVRd2, ResultId::txVRdc,
+                        ResultId::txVRdc_post, ResultId::txVRdf, ResultId::txVRds})
+        form.result(id).text.clear();
+}
+
+} // namespace
+
+bool Salvafile(BeamColumnForm& form, const std::string& name, const Session& session)
+{
+    const std::string fileName = withExtension(name, kExtension);
+    try {
+        writeLinesAtomically(fileName, projectLines(form));
+    } catch (const vb::RuntimeError& e) {
+        session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
+                                       messages::projectNotSaved(session.lingua) + "\n" + fileName + "\n" +
+                                           e.description()});
+        return false;
+    }
+    form.nomefile = name;
+    return true;
+}
+
+bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& session)
+{
+    std::optional<ProjectValues> values;
+    std::string reason;
+    try {
+        values = parseProject(readLines(fileName));
+    } catch (const vb::RuntimeError& e) {
+        reason = "\n" + e.description();
+    }
+    if (!values) {
+        session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
+                                       messages::projectNotOpened(session.lingua) + "\n" + fileName + reason});
+        return false;
+    }
+    applyProject(form, *values, session);
+    return true;
+}
+
+std::string projectLabelText(const std::string& chosenName, const std::filesystem::path& applicationFolder)
+{
+    return hpc::projectLabelText(chosenName, applicationFolder, kExtension);
+}
+
+void openProject(BeamColumnForm& form, const std::string& chosenName,
+                 const std::filesystem::path& applicationFolder, const Session& session)
+{
+    if (!chosenName.empty() && !Aprifile(form, chosenName, session))
+        return; // nothing read, nothing changed
+    form.projectLabelVisible = true;
+    form.projectLabel = projectLabelText(chosenName, applicationFolder);
+    form.record.emplace();
+    CaricaDatiEsistente(form, session);
+    if (form.ckRinforzo == 1)
+        CaricaDatiRinforzo(form, session);
+    form.sketchVisible = true;
+    emptyResultBoxes(form);
+    form.pVisualizzaEnabled = false;
+    form.record->calcoloeseguito = 0;
+}
+
+} // namespace hpc::beamcolumn

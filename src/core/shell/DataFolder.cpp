@@ -1,0 +1,16 @@
+#include "shell/DataFolder.h"
+
+#include <cstdlib>
+
+namespace hpc {
+
+std::filesystem::path defaultDataFolder()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "strativ-hpc";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "strativ-hpc";
+    return std::filesystem::temp_directory_path() / "strativ-hpc";
+}
+
+} // namespace hpc
