@@ -1,0 +1,195 @@
+// Analysis of the existing (unstrengthened) rectangular section: squash load and
+// its gate, neutral axis at the acting axial load, resisting moment, bar strains,
+// shear with vertical stirrups and, for a column, the M-N interaction domain.
+//
+// Depths are measured downwards from the top face, which is the compressed one.
+// Top bars (Afsup) lie at depth C, bottom bars (Afinf) at d = H - C. Inside this
+// analysis eps_sup is positive when the top bars are compressed and eps_inf is
+// positive when the bottom bars are stretched.
+
+#include <cmath>
+
+#include "beamcolumn/AnalysisCommon.h"
+#include "beamcolumn/SectionAnalysis.h"
+
+namespace hpc::beamcolumn {
+
+namespace detail {
+
+StirrupAngle verticalStirrups(const CParametri& p)
+{
+    const double alpha = p.pi_greco * 90 / 180;
+    const double sinAlpha = std::sin(alpha);
+    return {sinAlpha, vb::div(std::cos(alpha), sinAlpha)};
+}
+
+StrutCoefficient strutAxialCoefficient(double nsd_N, double sigmaCp_MPa, double strutStrength_MPa)
+{
+    if (nsd_N == 0)
+        return {1, false};
+    if (sigmaCp_MPa <= 0.25 * strutStrength_MPa)
+        return {1 + vb::div(sigmaCp_MPa, strutStrength_MPa), false};
+    if (sigmaCp_MPa <= 0.5 * strutStrength_MPa)
+        return {1.25, false};
+    if (sigmaCp_MPa < strutStrength_MPa)
+        return {2.5 * (1 - vb::div(sigmaCp_MPa, strutStrength_MPa)), false};
+    return {0, true};
+}
+
+} // namespace detail
+
+namespace {
+
+using detail::clampToYield;
+using detail::finiteResult;
+
+constexpr double kConcreteShearFactor = 1.5;   // f'cd = fcd / 1.5 for the strut
+constexpr int kNeutralAxisSteps = 10000;        // sweep step H / 10000
+constexpr double kFirstTrialDepth_mm = 0.1;
+constexpr double kMinTolerance_N = 50;
+
+struct BarStrains {
+    double top = 0;    // compression positive
+    double bottom = 0; // tension positive
+};
+
+// Compression pivot: the top face at the concrete crushing strain, neutral axis
+// at depth x (0 < x).
+BarStrains strainsAtDepth(const CParametri& p, double x, double yieldStrain)
+{
+    const double top = (x - p.C) / x * kConcreteUltimateStrain;
+    const double bottom = (vb::sub32(p.H, p.C) - x) / x * kConcreteUltimateStrain;
+    return {clampToYield(top, yieldStrain), clampToYield(bottom, yieldStrain)};
+}
+
+// Axial resistance minus the acting load at depth x: stress block fcd over 0.8 x.
+double axialResidual(const CParametri& p, double x, const BarStrains& eps)
+{
+    return p.b * p.fcd * 0.8 * x + p.Afsup * eps.top * p.Esteel - p.Afinf * eps.bottom * p.Esteel - p.Nsd;
+}
+
+// Forward sweep from 0.1 mm in steps of H / 10000 (x advanced by repeated
+// addition) to the first depth whose residual lies in [-tol, tol). Without one,
+// the depth one step past H.
+double neutralAxisDepth(const CParametri& p, double tolerance, double yieldStrain)
+{
+    const double step = p.H / static_cast<double>(kNeutralAxisSteps);
+    double x = kFirstTrialDepth_mm;
+    while (x <= p.H) {
+        const double r = axialResidual(p, x, strainsAtDepth(p, x, yieldStrain));
+        if (-tolerance <= r && r < tolerance)
+            return x;
+        x = x + step;
+    }
+    return x;
+}
+
+// Moment of the stresses about the mid-depth of the section (kNm), positive with
+// the top face compressed.
+double resistingMoment_kNm(const CParametri& p, double x, const BarStrains& eps)
+{
+    const double arm = p.H / 2.0 - p.C;
+    return ((p.H / 2.0 - 0.4 * x) * (0.8 * p.b * p.fcd * x) + p.Afsup * eps.top * p.Esteel * arm +
+            p.Afinf * eps.bottom * p.Esteel * arm) /
+           1000000;
+}
+
+void flexureAtActingLoad(CParametri& p)
+{
+    const double yieldStrain = detail::yieldStrain(p);
+    double tolerance = p.NRd / 1000;
+    if (tolerance < kMinTolerance_N)
+        tolerance = kMinTolerance_N;
+    const double x = neutralAxisDepth(p, tolerance, yieldStrain);
+    p.asse_n = finiteResult(x);
+    const BarStrains eps = strainsAtDepth(p, x, yieldStrain);
+    p.eps_sup = finiteResult(eps.top);
+    p.eps_inf = finiteResult(eps.bottom);
+    p.MRd = finiteResult(resistingMoment_kNm(p, x, eps));
+}
+
+// Shear with two-legged vertical stirrups and a 45 degree strut (cot theta = 1).
+void shearWithStirrups(CParametri& p, double gammaSteelShear, ExistingSectionEvents& events)
+{
+    const double asw1 = detail::stirrupLegArea(p);
+    const double sigmaCp = vb::div(p.Nsd, vb::mul32(p.b, p.H));
+    const double strutStrength = p.fcd / kConcreteShearFactor;
+    const detail::StrutCoefficient strut = detail::strutAxialCoefficient(p.Nsd, sigmaCp, strutStrength);
+    events.strutCrushed = strut.crushed;
+    const detail::StirrupAngle angle = detail::verticalStirrups(p);
+    const std::int32_t effectiveDepth = vb::sub32(p.H, p.C);
+    // 1.8 = lever arm factor 0.9 times two stirrup legs.
+    p.Vrds = finiteResult(vb::div(vb::div(effectiveDepth * 1.8 * asw1, p.s_staffe) * p.fyd, gammaSteelShear) *
+                          (angle.cotAlpha + 1) * angle.sinAlpha);
+    // (1 + cot^2 theta) = 2 for the 45 degree strut.
+    p.Vrdc = finiteResult(effectiveDepth * 0.9 * p.b * strut.alphaC * (0.5 * strutStrength) * (angle.cotAlpha + 1) / 2);
+    p.Vrd = p.Vrds >= p.Vrdc ? p.Vrdc : p.Vrds;
+}
+
+// ---- Interaction domain ------------------------------------------------------
+
+// One point of the domain for a neutral axis at depth y (mm, may be negative or
+// beyond H): N in kN (compression positive), M in kNm.
+DomainPoint domainPoint(const CParametri& p, double y, double yieldStrain)
+{
+    const std::int32_t d = vb::sub32(p.H, p.C);
+    const double arm = p.H / 2.0 - p.C;
+    const double es = p.Esteel;
+    if (y <= 0) {
+        // Whole section in tension: bottom bars at the tension pivot; both
+        // strains tension positive.
+        const double epsInf = yieldStrain;
+        const double epsSup =
+            clampToYield(vb::div(y - p.C, y - d) * kSteelTensionPivotStrain, yieldStrain);
+        return {-(p.Afinf * epsInf + p.Afsup * epsSup) * es / 1000,
+                (p.Afinf * epsInf - p.Afsup * epsSup) * es * arm / 1000000};
+    }
+    const BarStrains eps = strainsAtDepth(p, y, yieldStrain);
+    if (y < p.H)
+        return {(0.8 * p.b * p.fcd * y + p.Afsup * eps.top * es - p.Afinf * eps.bottom * es) / 1000,
+                ((p.H / 2.0 - 0.4 * y) * (0.8 * p.b * p.fcd * y) +
+                 (p.Afsup * eps.top + p.Afinf * eps.bottom) * es * arm) /
+                    1000000};
+    // Whole section compressed: full concrete area at fcd, resultant at mid-depth.
+    return {(vb::mul32(p.b, p.H) * p.fcd + p.Afsup * eps.top * es - p.Afinf * eps.bottom * es) / 1000,
+            (p.Afsup * eps.top + p.Afinf * eps.bottom) * es * arm / 1000000};
+}
+
+DomainPoint finitePoint(DomainPoint point)
+{
+    return {finiteResult(point.N_kN), finiteResult(point.M_kNm)};
+}
+
+// Neutral axis from -H/2 to 1.5 H in 101 points (y = H (k - 25) / 50).
+DomainTable existingDomain(const CParametri& p)
+{
+    const double yieldStrain = detail::yieldStrain(p);
+    const std::int32_t bars = vb::add32(p.Afsup, p.Afinf);
+    const double tension_kN = finiteResult(-(bars * p.fyd) / 1000);
+    const double compression_kN = finiteResult((bars * p.fyd + vb::mul32(p.b, p.H) * p.fcd) / 1000);
+    std::array<DomainPoint, kDomainSweepPoints> sweep{};
+    for (int k = 0; k < kDomainSweepPoints; ++k) {
+        const double y = vb::mul32(p.H, k - 25) / 50.0;
+        sweep[k] = finitePoint(domainPoint(p, y, yieldStrain));
+    }
+    return assembleDomain(tension_kN, compression_kN, sweep);
+}
+
+} // namespace
+
+void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelShear,
+                            ExistingSectionEvents& events)
+{
+    // Squash load: concrete over 0.8 of the section at fcd, all bars at fyd.
+    p.NRd = finiteResult(p.b * p.fcd * 0.8 * p.H + vb::add32(p.Afinf, p.Afsup) * p.fyd);
+    if (p.Nsd > p.NRd) {
+        events.axialLoadTooHigh = true;
+        return;
+    }
+    flexureAtActingLoad(p);
+    shearWithStirrups(p, gammaSteelShear, events);
+    if (member == MemberType::Column)
+        events.domain = existingDomain(p);
+}
+
+} // namespace hpc::beamcolumn
