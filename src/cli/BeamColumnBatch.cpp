@@ -101,9 +101,13 @@ const std::pair<const char*, BoxRef> kInputRows[] = {
     {"b2 [mm]", {BoxRef::Int, 9}}, {"h1 [mm]", {BoxRef::Int, 10}}, {"h2 [mm]", {BoxRef::Int, 11}},
     {"slab depth [mm]", {BoxRef::Int, 12}}};
 
+// Pads to a column width counted in characters (UTF-8 continuation bytes do not count).
 std::string pad(const std::string& text, std::size_t width)
 {
-    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+    std::size_t characters = 0;
+    for (unsigned char c : text)
+        characters += (c & 0xC0) != 0x80;
+    return characters >= width ? text + " " : text + std::string(width - characters, ' ');
 }
 
 std::string textReport(RunResult& run, const std::filesystem::path& file)

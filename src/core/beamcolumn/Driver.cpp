@@ -8,6 +8,7 @@
 #include "beamcolumn/SectionAnalysis.h"
 #include "domain/DomainFile.h"
 #include "project/LineFile.h"
+#include "shell/ResultText.h"
 #include "vb/VbError.h"
 #include "vb/VbFormat.h"
 
@@ -15,8 +16,6 @@ namespace hpc::beamcolumn {
 
 namespace {
 
-constexpr const char* kTwoDecimals = "##0.00";
-constexpr const char* kPerMille = "\u2030";
 
 MemberType memberType(const BeamColumnForm& form)
 {
@@ -26,9 +25,6 @@ MemberType memberType(const BeamColumnForm& form)
 }
 
 std::string kN(double newtons, const char* pattern, char sep) { return vb::format(newtons / 1000.0, pattern, sep); }
-
-// Strains are pure numbers in the record and shown per mille.
-std::string perMille(double strain, char sep) { return vb::format(strain * 1000.0, kTwoDecimals, sep) + kPerMille; }
 
 // Top bars above the neutral axis are compressed (positive), below it stretched.
 double signedTopStrain(double strain, double neutralAxis_mm, double topBarDepth_mm)
@@ -43,11 +39,11 @@ void showExistingResults(BeamColumnForm& form, char sep)
     const CParametri& p = *form.record;
     form.result(ResultId::txMRd).text = vb::format(p.MRd, kTwoDecimals, sep);
     form.result(ResultId::txasse).text = vb::format(p.asse_n, kTwoDecimals, sep);
-    form.result(ResultId::txepssup).text = perMille(p.eps_sup, sep);
-    form.result(ResultId::txepsinf).text = perMille(-p.eps_inf, sep); // tension shows negative
-    form.result(ResultId::txVRd).text = kN(p.Vrd, kTwoDecimals, sep);
-    form.result(ResultId::txVRdc).text = kN(p.Vrdc, kTwoDecimals, sep);
-    form.result(ResultId::txVRds).text = kN(p.Vrds, kTwoDecimals, sep);
+    form.result(ResultId::txepssup).text = perMilleText(p.eps_sup, sep);
+    form.result(ResultId::txepsinf).text = perMilleText(-p.eps_inf, sep); // tension shows negative
+    form.result(ResultId::txVRd).text = kiloNewtonText(p.Vrd, sep);
+    form.result(ResultId::txVRdc).text = kiloNewtonText(p.Vrdc, sep);
+    form.result(ResultId::txVRds).text = kiloNewtonText(p.Vrds, sep);
     form.result(ResultId::Txfcd).text = vb::format(p.fcd, kTwoDecimals, sep);
     form.result(ResultId::TxFyd).text = vb::format(p.fyd, "##0", sep);
 }
@@ -57,11 +53,11 @@ void showJacketedResults(BeamColumnForm& form, char sep)
     const CParametri& p = *form.record;
     form.result(ResultId::txMRd2).text = vb::format(p.MRd_post, kTwoDecimals, sep);
     form.result(ResultId::txasse_post).text = vb::format(p.asse_n_post, kTwoDecimals, sep);
-    form.result(ResultId::txepssup_post).text = perMille(p.eps_sup_post, sep);
-    form.result(ResultId::txepsinf_post).text = perMille(-p.eps_inf_post, sep);
-    form.result(ResultId::txVRd2).text = kN(p.Vrd_post, kTwoDecimals, sep);
-    form.result(ResultId::txVRdc_post).text = kN(p.Vrdc_post, kTwoDecimals, sep);
-    form.result(ResultId::txVRdf).text = kN(p.Vrdf, kTwoDecimals, sep);
+    form.result(ResultId::txepssup_post).text = perMilleText(p.eps_sup_post, sep);
+    form.result(ResultId::txepsinf_post).text = perMilleText(-p.eps_inf_post, sep);
+    form.result(ResultId::txVRd2).text = kiloNewtonText(p.Vrd_post, sep);
+    form.result(ResultId::txVRdc_post).text = kiloNewtonText(p.Vrdc_post, sep);
+    form.result(ResultId::txVRdf).text = kiloNewtonText(p.Vrdf, sep);
     form.result(ResultId::txffcd).text = vb::format(p.ffcd, kTwoDecimals, sep);
     form.result(ResultId::TxFftd).text = vb::format(p.fftd, kTwoDecimals, sep);
 }

@@ -1,0 +1,341 @@
+// The beam/column window's switches, numeric-box handlers and input check,
+// exercised on the window state without any widget.
+
+#include "BeamColumnFixture.h"
+
+#include "shell/NumericInput.h"
+
+namespace hpc::testing {
+namespace {
+
+using beamcolumn::ResultId;
+
+class BeamColumnForm : public BeamColumnFixture {};
+
+TEST_F(BeamColumnForm, StartsAsABeamWithTheJacketOff)
+{
+    EXPECT_TRUE(form.optTrave);
+    EXPECT_FALSE(form.optPilastro);
+    EXPECT_EQ(form.labtitolo, "Trave");
+    EXPECT_FALSE(form.txDec[3].enabled);
+    EXPECT_EQ(form.txDec[3].background, colours::panel);
+    for (int i = 8; i <= 12; ++i) {
+        EXPECT_TRUE(txInt(i).empty());
+        EXPECT_FALSE(form.txInt[i].enabled) << i;
+        EXPECT_EQ(form.txInt[i].background, colours::panel);
+    }
+    EXPECT_FALSE(form.jacketPanelEnabled);
+    EXPECT_FALSE(form.pVisualizzaEnabled);
+    EXPECT_FALSE(form.stampaEnabled);
+}
+
+TEST_F(BeamColumnForm, JacketOnABeamOpensItsBoxesAndShowsThePresets)
+{
+    for (char sep : {',', '.'}) {
+        load(sep, Italian);
+        tickJacket();
+        for (int i : {8, 9, 10, 12})
+            EXPECT_TRUE(form.txInt[i].enabled && form.txInt[i].background == colours::white) << i;
+        EXPECT_FALSE(form.txInt[11].enabled);
+        const std::string s(1, sep);
+        const std::string presets[] = {"70", "38000", "2500", "8" + s + "5", "0" + s + "75", "0" + s + "90"};
+        for (int i = 4; i <= 9; ++i)
+            EXPECT_EQ(txDec(i), presets[i - 4]) << "txDec(" << i << ") with " << sep;
+    }
+}
+
+TEST_F(BeamColumnForm, MemberChangeWithTheJacketSwapsTopJacketAndSlabDepth)
+{
+    tickJacket();
+    txInt(12) = "200";
+    form.result(ResultId::txMRd2).text = "12,00";
+    beamcolumn::APRI_PILASTRO(form, session);
+    EXPECT_EQ(form.labtitolo, "Pilastro");
+    EXPECT_TRUE(txInt(11).empty() && txInt(12).empty());
+    EXPECT_TRUE(form.txInt[11].enabled);
+    EXPECT_FALSE(form.txInt[12].enabled);
+    EXPECT_TRUE(form.txDec[3].enabled);
+    EXPECT_TRUE(shown(ResultId::txMRd2).empty());
+    EXPECT_FALSE(form.sketchVisible);
+
+    beamcolumn::APRI_TRAVE(form, session);
+    EXPECT_FALSE(form.txInt[11].enabled);
+    EXPECT_TRUE(form.txInt[12].enabled);
+    EXPECT_FALSE(form.txDec[3].enabled);
+}
+
+TEST_F(BeamColumnForm, TitleAndPictureFollowTheLanguage)
+{
+    const struct {
+        std::int16_t lingua;
+        const char* beam;
+        beamcolumn::Illustration picture;
+        const char* column;
+    } cases[] = {{Italian, "Trave", beamcolumn::Illustration::Image2, "Pilastro"},
+                 {Spanish, "Viga", beamcolumn::Illustration::ImageViga, "Pilar"},
+                 {English, "Beam", beamcolumn::Illustration::ImageSlab, "Column"}};
+    for (const auto& c : cases) {
+        load(',', c.lingua);
+        EXPECT_EQ(form.labtitolo, c.beam);
+        EXPECT_EQ(form.illustration, c.picture);
+        beamcolumn::APRI_PILASTRO(form, session);
+        EXPECT_EQ(form.labtitolo, c.column);
+        EXPECT_EQ(form.illustration, beamcolumn::Illustration::Image1);
+    }
+}
+
+TEST_F(BeamColumnForm, SymmetricJacketMirrorsTheFirstThickness)
+{
+    makeColumn("100");
+    tickJacket();
+    typeJacket("40", "30", "30", "30");
+    form.Check2 = 1;
+    beamcolumn::clickCheck2(form);
+    for (int i = 9; i <= 11; ++i) {
+        EXPECT_TRUE(txInt(i).empty());
+        EXPECT_FALSE(form.txInt[i].enabled);
+    }
+    beamcolumn::lostFocusWholeNumber(form, session);
+    for (int i = 9; i <= 11; ++i)
+        EXPECT_EQ(txInt(i), "40");
+
+    form.Check2 = 0;
+    beamcolumn::clickCheck2(form);
+    for (int i = 9; i <= 11; ++i)
+        EXPECT_TRUE(form.txInt[i].enabled);
+}
+
+TEST_F(BeamColumnForm, UntickingSymmetryOnABeamKeepsTheTopJacketLocked)
+{
+    tickJacket();
+    form.Check2 = 1;
+    beamcolumn::clickCheck2(form);
+    form.Check2 = 0;
+    beamcolumn::clickCheck2(form);
+    EXPECT_TRUE(form.txInt[9].enabled && form.txInt[10].enabled);
+    EXPECT_FALSE(form.txInt[11].enabled);
+}
+
+TEST_F(BeamColumnForm, ThinJacketIsQuestionedUntilTheUserAcceptsIt)
+{
+    makeColumn("100");
+    tickJacket();
+    typeJacket("5", "20", "8", "30");
+    ui.answers = {false, true}; // No for b1, Yes for h1
+    beamcolumn::lostFocusWholeNumber(form, session);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Question);
+    EXPECT_EQ(ui.messages[0].text,
+              "Attenzione è consigliato uno spessore minimo di Strativ HPC non inferiore a 10 mm. "
+              "Continuare con questo spessore?");
+    EXPECT_TRUE(txInt(8).empty());
+    EXPECT_EQ(txInt(9), "20");
+    EXPECT_EQ(txInt(10), "8");
+    EXPECT_EQ(form.focus, (BoxRef{BoxRef::Int, 8}));
+    EXPECT_TRUE(form.SpessoreMinimoAccettato);
+
+    // Once accepted, no question again on this window.
+    txInt(11) = "3";
+    beamcolumn::lostFocusWholeNumber(form, session);
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(BeamColumnForm, ThinJacketQuestionNeedsAChosenLanguageAndTheJacket)
+{
+    load(',', NotChosen);
+    makeColumn("100");
+    tickJacket();
+    typeJacket("5", "5", "5", "5");
+    beamcolumn::lostFocusWholeNumber(form, session);
+    EXPECT_TRUE(ui.messages.empty());
+
+    load(',', English);
+    typeJacket("5", "5", "5", "5"); // jacket off: boxes are not looked at
+    beamcolumn::lostFocusWholeNumber(form, session);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(BeamColumnForm, EditingADecimalBoxClearsTheRedAxialLoadWarning)
+{
+    makeColumn("99999");
+    form.txDec[3].background = colours::red;
+    form.result(ResultId::Text1).background = colours::red;
+    form.result(ResultId::Text4).background = colours::red;
+    beamcolumn::decimalChanged(form);
+    EXPECT_EQ(form.txDec[3].background, colours::white);
+    EXPECT_EQ(form.result(ResultId::Text1).background, colours::panel);
+    EXPECT_EQ(form.result(ResultId::Text4).background, colours::panel);
+
+    beamcolumn::APRI_TRAVE(form, session); // a locked box keeps looking locked
+    beamcolumn::decimalChanged(form);
+    EXPECT_EQ(form.txDec[3].background, colours::panel);
+}
+
+// ---- Input check -------------------------------------------------------------
+
+struct CheckCase {
+    const char* what;
+    bool column;
+    bool jacket;
+    const char* jacketBoxes[5]; // txInt(8)..txInt(12)
+    std::optional<BoxRef> expected;
+};
+
+class BeamColumnCheck : public BeamColumnFixture, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(BeamColumnCheck, FindsTheFirstMissingInput)
+{
+    const CheckCase& c = GetParam();
+    typeWorkedSection();
+    if (c.column)
+        makeColumn("1500");
+    if (c.jacket) {
+        tickJacket();
+        for (int i = 0; i < 5; ++i)
+            txInt(8 + i) = c.jacketBoxes[i];
+    }
+    EXPECT_EQ(beamcolumn::ControllaDati(form, session), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeamColumnForm, BeamColumnCheck,
+    ::testing::Values(
+        CheckCase{"beam without jacket", false, false, {}, std::nullopt},
+        CheckCase{"beam with 0 mm side jackets", false, true, {"0", "0", "50", "", "150"}, std::nullopt},
+        CheckCase{"beam with an empty side jacket", false, true, {"0", "", "50", "", "150"}, BoxRef{BoxRef::Int, 9}},
+        CheckCase{"beam without slab depth", false, true, {"40", "40", "50", "", ""}, BoxRef{BoxRef::Int, 12}},
+        CheckCase{"column with all jackets", true, true, {"50", "50", "50", "50", ""}, std::nullopt},
+        CheckCase{"column with b2 = 0", true, true, {"50", "0", "50", "50", ""}, BoxRef{BoxRef::Int, 9}},
+        CheckCase{"column with h1 = 0", true, true, {"50", "50", "0", "50", ""}, BoxRef{BoxRef::Int, 10}},
+        CheckCase{"column with an empty top jacket", true, true, {"50", "50", "50", "", ""}, BoxRef{BoxRef::Int, 11}}));
+
+TEST_F(BeamColumnForm, CheckStopsAtTheFirstEmptyOrZeroExistingInput)
+{
+    EXPECT_EQ(beamcolumn::ControllaDati(form, session), (BoxRef{BoxRef::Int, 1}));
+    EXPECT_EQ(form.focus, (BoxRef{BoxRef::Int, 1}));
+    typeWorkedSection();
+    txInt(7) = "0";
+    EXPECT_EQ(beamcolumn::ControllaDati(form, session), (BoxRef{BoxRef::Int, 7}));
+    txInt(7) = "200";
+    txDec(2) = "0,0";
+    EXPECT_EQ(beamcolumn::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 2}));
+    txDec(2) = "430";
+    makeColumn("");
+    EXPECT_EQ(beamcolumn::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 3}));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(BeamColumnForm, MalformedDecimalInTheCheckIsReportedAndFails)
+{
+    typeWorkedSection();
+    txDec(1) = "25,5,5";
+    EXPECT_EQ(beamcolumn::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 1}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Type mismatch");
+}
+
+// ---- Loaders -----------------------------------------------------------------
+
+TEST_F(BeamColumnForm, LoadersDeriveTheDesignValues)
+{
+    typeWorkedSection();
+    txDec(1) = "25";
+    form.optFC1 = false;
+    form.optFC2 = true; // FC 1.2
+    beamcolumn::CaricaDatiEsistente(form, session);
+    const CParametri& p = *form.record;
+    EXPECT_EQ(p.b, 300);
+    EXPECT_EQ(p.H, 500);
+    EXPECT_DOUBLE_EQ(p.FC, 1.2);
+    EXPECT_DOUBLE_EQ(p.fcd, 25 / 1.2);
+    EXPECT_DOUBLE_EQ(p.fyd, 430 / 1.2);
+    EXPECT_EQ(p.Nsd, 1000.0); // a beam, whatever the axial-load box holds
+    EXPECT_EQ(p.pi_greco, 3.14159265358979);
+    EXPECT_EQ(p.Esteel, 210000.0);
+    EXPECT_EQ(form.gammaSteelShear, 1.15);
+
+    makeColumn("850");
+    txInt(1) = "299,9";
+    form.record.emplace();
+    beamcolumn::CaricaDatiEsistente(form, session);
+    EXPECT_EQ(form.record->Nsd, 850000.0);
+    EXPECT_EQ(form.record->b, 299);
+}
+
+TEST_F(BeamColumnForm, JacketLoaderFixesTheStressBlockFactors)
+{
+    makeColumn("100");
+    tickJacket();
+    typeJacket("40", "30", "20", "10");
+    txDec(8) = "0,5";
+    form.record.emplace();
+    beamcolumn::CaricaDatiRinforzo(form, session);
+    const CParametri& p = *form.record;
+    EXPECT_EQ(p.b1, 40);
+    EXPECT_EQ(p.h2, 10);
+    EXPECT_EQ(p.q, 0);
+    EXPECT_EQ(p.fck_fibro, 70);
+    EXPECT_EQ(p.fftk, 8.5);
+    EXPECT_EQ(p.fftuk, 8.5);
+    EXPECT_EQ(p.Ecls_fibro, 38000.0);
+    EXPECT_EQ(p.lambda, 0.75);
+    EXPECT_EQ(p.eta, 0.9);
+    EXPECT_EQ(p.fctk, 3.0);
+}
+
+TEST_F(BeamColumnForm, LoaderStopsAtAConversionErrorKeepingWhatItRead)
+{
+    tickJacket();
+    typeJacket("", "30", "20", "150");
+    form.record.emplace();
+    beamcolumn::CaricaDatiRinforzo(form, session);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Type mismatch");
+    EXPECT_EQ(form.record->b1, 0);
+    EXPECT_EQ(form.record->b2, 0); // after the error: untouched
+}
+
+TEST(NumericInput, LeggiNumeroFollowsTheUserSeparator)
+{
+    RecordingUserInterface ui;
+    Session pointSystem{'.', Italian, {}, &ui};
+    std::string text = "2,5";
+    EXPECT_EQ(leggiNumero(text, pointSystem), 2.5);
+    EXPECT_EQ(text, "2.5");
+
+    Session commaSystem{',', Italian, {}, &ui};
+    text = "2,5";
+    EXPECT_EQ(leggiNumero(text, commaSystem), 2.5);
+    EXPECT_EQ(text, "2,5");
+
+    text = "";
+    EXPECT_EQ(leggiNumero(text, commaSystem), 0.0);
+    EXPECT_TRUE(ui.messages.empty());
+
+    text = "2,,5";
+    EXPECT_EQ(leggiNumero(text, commaSystem), 0.0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Type mismatch");
+    EXPECT_EQ(separatoreDecimale(','), ",");
+}
+
+TEST(NumericInput, KeyFiltersLetOnlyNumbersThrough)
+{
+    for (int key : {int('0'), int('5'), int('9'), 8})
+        EXPECT_TRUE(acceptWholeNumberKey(key)) << key;
+    for (int key : {'-', '.', ',', 'a', ' '})
+        EXPECT_FALSE(acceptWholeNumberKey(key)) << key;
+
+    const struct {
+        int key;
+        const char* text;
+        std::optional<int> result;
+    } cases[] = {{'7', "", '7'}, {8, "", 8}, {'.', "", std::nullopt}, {',', "", std::nullopt},
+                 {'.', "2", ','}, {',', "2", ','}, {',', "2,5", ','}, {'-', "2", std::nullopt},
+                 {'e', "2", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(filterDecimalKey(c.key, c.text), c.result) << char(c.key) << " after \"" << c.text << '"';
+}
+
+} // namespace
+} // namespace hpc::testing

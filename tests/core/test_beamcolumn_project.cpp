@@ -1,0 +1,207 @@
+// Beam/column project files: exact bytes on saving, reading back into the window
+// state, and refusal of files that are not projects.
+
+#include "BeamColumnFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace hpc::testing {
+namespace {
+
+using beamcolumn::ResultId;
+namespace fs = std::filesystem;
+
+std::string fileBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string crlf(std::initializer_list<const char*> lines)
+{
+    std::string out;
+    for (const char* l : lines)
+        out += std::string(l) + "\r\n";
+    return out;
+}
+
+class BeamColumnProject : public BeamColumnFixture {
+protected:
+    fs::path folder() const { return session.dataDir; }
+};
+
+TEST_F(BeamColumnProject, SavesABeamWithoutJacketLineByLine)
+{
+    typeWorkedSection();
+    txDec(1) = "25,5";
+    ASSERT_TRUE(beamcolumn::Salvafile(form, (folder() / "trave1").string(), session));
+    EXPECT_EQ(fileBytes(folder() / "trave1.hpc"),
+              crlf({"False", " 0 ", "300", "500", "30", "603", "603", "25.5", "430", "8", "200", "", "", "", "", "",
+                    "", "True", "False", "False", " 0 ", " 0 "}));
+    EXPECT_EQ(form.nomefile, (folder() / "trave1").string());
+}
+
+TEST_F(BeamColumnProject, AppendsTheExtensionOnlyWhenMissing)
+{
+    typeWorkedSection();
+    ASSERT_TRUE(beamcolumn::Salvafile(form, (folder() / "pilastro.hpc").string(), session));
+    EXPECT_TRUE(fs::exists(folder() / "pilastro.hpc"));
+    EXPECT_FALSE(fs::exists(folder() / "pilastro.hpc.hpc"));
+}
+
+TEST_F(BeamColumnProject, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
+{
+    typeWorkedSection();
+    EXPECT_FALSE(beamcolumn::Salvafile(form, (folder() / "missing-folder" / "p").string(), session));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+    EXPECT_NE(ui.messages[0].text.find("Il progetto non è stato salvato."), std::string::npos);
+
+    // Saving over an existing project replaces it whole; no temporary file stays.
+    const fs::path target = folder() / "p.hpc";
+    writeBytes(target, "old");
+    ASSERT_TRUE(beamcolumn::Salvafile(form, target.string(), session));
+    EXPECT_EQ(fileBytes(target).substr(0, 7), "False\r\n");
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder()))
+        ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(BeamColumnProject, ExampleProjectsSurviveOpenAndSaveByteForByte)
+{
+    for (char sep : {',', '.'}) {
+        for (const auto& entry : fs::directory_iterator(HPC_EXAMPLES_DIR)) {
+            if (entry.path().extension() != ".hpc")
+                continue;
+            load(sep, Italian);
+            ASSERT_TRUE(beamcolumn::Aprifile(form, entry.path().string(), session)) << entry.path();
+            const fs::path copy = folder() / entry.path().filename();
+            ASSERT_TRUE(beamcolumn::Salvafile(form, copy.string(), session));
+            EXPECT_EQ(fileBytes(copy), fileBytes(entry.path())) << entry.path() << " with " << sep;
+        }
+    }
+}
+
+TEST_F(BeamColumnProject, OpeningAColumnFillsItsBoxesInTheUserFormat)
+{
+    for (char sep : {',', '.'}) {
+        load(sep, Italian);
+        const fs::path file = folder() / "col.hpc";
+        writeBytes(file, crlf({"True", " 1 ", "300", "500", "30", "603", "603", "25.5", "430", "8", "200", "1500.5",
+                               "50", "50", "50", "40", "", "False", "True", "False", " 1 ", " 0 "}));
+        ASSERT_TRUE(beamcolumn::Aprifile(form, file.string(), session));
+        EXPECT_TRUE(form.optPilastro);
+        EXPECT_EQ(form.ckRinforzo, 1);
+        EXPECT_TRUE(form.txDec[3].enabled);
+        EXPECT_EQ(txDec(1), sep == ',' ? "25,5" : "25.5");
+        EXPECT_EQ(txDec(3), sep == ',' ? "1500,5" : "1500.5");
+        EXPECT_EQ(txInt(11), "40");
+        EXPECT_TRUE(form.optFC2 && !form.optFC1 && !form.optFC3);
+        EXPECT_EQ(form.Check1, 1);
+        EXPECT_EQ(txDec(4), "70"); // presets come from the program, not the file
+    }
+}
+
+TEST_F(BeamColumnProject, LfLineEndsAreAcceptedToo)
+{
+    const fs::path file = folder() / "lf.hpc";
+    std::string bytes = crlf({"False", " 0 ", "300", "500", "30", "603", "603", "25", "430", "8", "200", "", "", "",
+                              "", "", "", "True", "False", "False", " 0 ", " 0 "});
+    std::string lf;
+    for (char c : bytes)
+        if (c != '\r')
+            lf.push_back(c);
+    writeBytes(file, lf);
+    ASSERT_TRUE(beamcolumn::Aprifile(form, file.string(), session));
+    EXPECT_EQ(txInt(1), "300");
+}
+
+TEST_F(BeamColumnProject, SymmetricJacketLeavesTheMirroredBoxesEmptyAndLocked)
+{
+    const fs::path file = folder() / "sym.hpc";
+    writeBytes(file, crlf({"True", " 1 ", "300", "500", "30", "603", "603", "25", "430", "8", "200", "1500", "40",
+                           "40", "40", "40", "", "True", "False", "False", " 0 ", " 1 "}));
+    ASSERT_TRUE(beamcolumn::Aprifile(form, file.string(), session));
+    EXPECT_EQ(txInt(8), "40");
+    for (int i = 9; i <= 11; ++i) {
+        EXPECT_TRUE(txInt(i).empty());
+        EXPECT_FALSE(form.txInt[i].enabled);
+    }
+}
+
+TEST_F(BeamColumnProject, FilesThatAreNotProjectsChangeNothing)
+{
+    const std::string valid[] = {"False", " 0 ", "300", "500", "30", "603", "603", "25", "430", "8", "200", "",
+                                 "", "", "", "", "", "True", "False", "False", " 0 ", " 0 "};
+    const struct {
+        const char* what;
+        int line; // 0-based line to replace, -1 to drop the last line
+        const char* with;
+    } cases[] = {{"21 lines", -1, ""},
+                 {"member type not True/False", 0, "Maybe"},
+                 {"jacket switch not 0/1", 1, " 2 "},
+                 {"width not a number", 2, "abc"},
+                 {"strength with a comma", 7, "25,5"},
+                 {"no confidence factor", 17, "False"},
+                 {"cover removal not 0/1", 20, "yes"}};
+    typeWorkedSection();
+    const beamcolumn::BeamColumnForm before = form;
+    for (const auto& c : cases) {
+        std::string bytes;
+        for (int i = 0; i < 22; ++i) {
+            if (c.line == -1 && i == 21)
+                break;
+            bytes += (i == c.line ? std::string(c.with) : valid[i]) + "\r\n";
+        }
+        const fs::path file = folder() / "bad.hpc";
+        writeBytes(file, bytes);
+        ui.messages.clear();
+        EXPECT_FALSE(beamcolumn::Aprifile(form, file.string(), session)) << c.what;
+        ASSERT_EQ(ui.messages.size(), 1u) << c.what;
+        EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(txInt(1), before.txInt[1].text) << c.what;
+        EXPECT_EQ(form.optPilastro, before.optPilastro);
+    }
+    ui.messages.clear();
+    EXPECT_FALSE(beamcolumn::Aprifile(form, (folder() / "nothing.hpc").string(), session));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("File not found"), std::string::npos);
+}
+
+TEST_F(BeamColumnProject, OpenHandlerShowsTheLabelAndDiscardsOldResults)
+{
+    typeWorkedSection();
+    ASSERT_TRUE(beamcolumn::Salvafile(form, (folder() / "trave1").string(), session));
+    ASSERT_FALSE(beamcolumn::Calcola(form, session));
+    ASSERT_FALSE(shown(ResultId::txMRd).empty());
+    form.pVisualizzaEnabled = true;
+
+    beamcolumn::openProject(form, (folder() / "trave1.hpc").string(), folder(), session);
+    EXPECT_TRUE(form.projectLabelVisible);
+    EXPECT_EQ(form.projectLabel, " trave1 ");
+    for (ResultId id : {ResultId::Text1, ResultId::txMRd, ResultId::txasse, ResultId::txVRd})
+        EXPECT_TRUE(shown(id).empty()) << beamcolumn::resultName(id);
+    EXPECT_FALSE(shown(ResultId::Txfcd).empty()); // strengths keep their texts
+    EXPECT_FALSE(form.pVisualizzaEnabled);
+    EXPECT_EQ(form.record->calcoloeseguito, 0);
+    EXPECT_EQ(form.record->b, 300);
+    EXPECT_TRUE(form.sketchVisible);
+
+    // A project elsewhere shows its full path; a cancelled dialog still clears.
+    EXPECT_EQ(beamcolumn::projectLabelText("/elsewhere/p.hpc", folder()), "/elsewhere/p ");
+    beamcolumn::openProject(form, "", folder(), session);
+    EXPECT_EQ(form.projectLabel, "");
+    EXPECT_TRUE(form.projectLabelVisible);
+}
+
+} // namespace
+} // namespace hpc::testing

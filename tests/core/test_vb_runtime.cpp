@@ -1,0 +1,155 @@
+// Number formatting, text-to-number conversions and checked arithmetic with the
+// runtime behaviour the displayed results depend on.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "vb/VbConvert.h"
+#include "vb/VbError.h"
+#include "vb/VbFormat.h"
+#include "vb/VbMath.h"
+
+namespace {
+
+struct FormatCase {
+    double value;
+    const char* pattern;
+    char separator;
+    const char* expected;
+};
+
+class FormatPattern : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatPattern, MatchesRuntimeText)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(vb::format(c.value, c.pattern, c.separator), c.expected)
+        << c.value << " with " << c.pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VbFormat, FormatPattern,
+    ::testing::Values(
+        // Half away from zero on the 15-digit value, not on the binary one.
+        FormatCase{2.675, "0.00", '.', "2.68"}, FormatCase{1.005, "0.00", '.', "1.01"},
+        FormatCase{430.5, "##0", '.', "431"}, FormatCase{3628.5, "###", '.', "3629"},
+        FormatCase{-2.5, "0", '.', "-3"}, FormatCase{0.125, "0.00", ',', "0,13"},
+        // Digit placeholders.
+        FormatCase{0.5, "##0.00", '.', "0.50"}, FormatCase{0.4, "###", '.', ""},
+        FormatCase{0.5, "###", '.', "1"}, FormatCase{20, "0.##", '.', "20."},
+        FormatCase{20, "0.##", ',', "20,"}, FormatCase{20.5, "0.##", ',', "20,5"},
+        FormatCase{1.5, "##.0", ',', "1,5"}, FormatCase{0.5, "##.0", '.', ".5"},
+        FormatCase{1.5, "0.#0", ',', "1,50"}, FormatCase{2, "0.#0", '.', "2.00"},
+        FormatCase{0.12345, "0.###0", '.', "0.1235"}, FormatCase{0.1, "0.####", '.', "0.1"},
+        FormatCase{0.75, "#0.00", ',', "0,75"}, FormatCase{0.9, "#0.00", '.', "0.90"},
+        FormatCase{3518.58, "###", '.', "3519"}, FormatCase{1.23456, "#0.000", '.', "1.235"},
+        // The domain-file example values.
+        FormatCase{1500, "##0.00", ',', "1500,00"}, FormatCase{339.0876, "##0.00", ',', "339,09"},
+        FormatCase{-518.58, "##0.00", '.', "-518.58"}, FormatCase{123456789.125, "##0.00", '.', "123456789.13"},
+        // Signs: a negative value rounding to zero keeps its sign, an exact zero does not.
+        FormatCase{-0.001, "0.00", '.', "-0.00"}, FormatCase{-0.0, "0.00", '.', "0.00"},
+        FormatCase{0.0, "##0.00", ',', "0,00"}, FormatCase{-2.1, "##0.00", ',', "-2,10"},
+        // The separator alone: how the program finds the user's separator.
+        FormatCase{0.0, ".#", ',', ","}, FormatCase{0.0, ".#", '.', "."},
+        // Carries into a new leading digit.
+        FormatCase{9.995, "0.00", '.', "10.00"}, FormatCase{999.5, "##0", '.', "1000"},
+        FormatCase{0.0004, "0.00", '.', "0.00"}, FormatCase{0.005, "0.00", '.', "0.01"},
+        FormatCase{1e20, "0", '.', "100000000000000000000"}));
+
+TEST(VbFormat, RejectsPatternsWithOtherCharacters)
+{
+    EXPECT_THROW(vb::format(1.0, "0.00%", '.'), std::invalid_argument);
+}
+
+TEST(VbFormat, DefaultConversionUsesFifteenDigitsAndTheUserSeparator)
+{
+    const struct {
+        double value;
+        char sep;
+        const char* expected;
+    } cases[] = {
+        {1.35, ',', "1,35"}, {8.5, ',', "8,5"}, {8.5, '.', "8.5"}, {1000, '.', "1000"},
+        {-0.25, ',', "-0,25"}, {0.0001, '.', "0.0001"}, {0.00001, '.', "1E-05"},
+        {123456789012345678.0, '.', "1.23456789012346E+17"}, {1.0 / 3.0, '.', "0.333333333333333"},
+        {0.1 + 0.2, '.', "0.3"}, {0.0, ',', "0"}, {299.9, ',', "299,9"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(vb::toText(c.value, c.sep), c.expected) << c.value;
+}
+
+TEST(VbConvert, ValReadsTheNumberAtTheStartAndNeverFails)
+{
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {{"", 0}, {"abc", 0}, {"12abc", 12}, {"  1 2 3", 123}, {"\t-4.5", -4.5},
+                 {"3,5", 3}, {"1.2.3", 1.2}, {"1e3", 1000}, {"2E-1x", 0.2}, {"1e", 1},
+                 {"+7", 7}, {".5", 0.5}, {"-", 0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(vb::val(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(VbConvert, LocaleAwareConversionFollowsTheUserSeparator)
+{
+    const struct {
+        const char* text;
+        char sep;
+        double expected;
+    } cases[] = {{"2,5", ',', 2.5}, {"2.5", '.', 2.5}, {" 25 ", ',', 25}, {"-3,25", ',', -3.25},
+                 {"1.000,5", ',', 1000.5}, {"1,000.5", '.', 1000.5}, {"2,5", '.', 25},
+                 {"1,5e2", ',', 150}, {",5", ',', 0.5}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(vb::toDouble(c.text, c.sep), c.expected) << '"' << c.text << '"';
+}
+
+TEST(VbConvert, MalformedTextIsATypeMismatch)
+{
+    for (const char* text : {"", "   ", "abc", "2,5x", "2,5,1", "--1", "1e", ","}) {
+        try {
+            vb::toDouble(text, ',');
+            ADD_FAILURE() << '"' << text << "\" converted";
+        } catch (const vb::RuntimeError& e) {
+            EXPECT_EQ(e.number(), vb::TypeMismatch) << text;
+            EXPECT_EQ(e.description(), "Type mismatch");
+        }
+    }
+}
+
+TEST(VbMath, IntegerConversionsRoundHalfToEvenAndOverflow)
+{
+    EXPECT_EQ(vb::toLong(2.5), 2);
+    EXPECT_EQ(vb::toLong(3.5), 4);
+    EXPECT_EQ(vb::toLong(-2.5), -2);
+    EXPECT_EQ(vb::toLong(69.5), 70);
+    EXPECT_EQ(vb::toInteger(32767.4), 32767);
+    EXPECT_THROW(vb::toInteger(32767.5), vb::RuntimeError);
+    EXPECT_THROW(vb::toLong(3e9), vb::RuntimeError);
+    EXPECT_EQ(vb::intFloor(-2.5), -3);
+    EXPECT_EQ(vb::fix(-2.5), -2);
+}
+
+TEST(VbMath, RunTimeErrorsCarryTheirNumbersAndTexts)
+{
+    const auto errorOf = [](auto call) {
+        try {
+            call();
+        } catch (const vb::RuntimeError& e) {
+            return std::make_pair(e.number(), e.description());
+        }
+        return std::make_pair(0, std::string());
+    };
+    using P = std::pair<int, std::string>;
+    EXPECT_EQ(errorOf([] { vb::div(1.0, 0.0); }), (P{11, "Division by zero"}));
+    EXPECT_EQ(errorOf([] { vb::div(0.0, 0.0); }), (P{6, "Overflow"}));
+    EXPECT_EQ(errorOf([] { vb::div(1e308, 1e-308); }), (P{6, "Overflow"}));
+    EXPECT_EQ(errorOf([] { vb::power(-8.0, 1.0 / 3.0); }), (P{5, "Invalid procedure call or argument"}));
+    EXPECT_EQ(errorOf([] { vb::sqrt(-1.0); }), (P{5, "Invalid procedure call or argument"}));
+    EXPECT_EQ(errorOf([] { vb::mul32(50000, 50000); }), (P{6, "Overflow"}));
+    EXPECT_EQ(errorOf([] { vb::add32(std::numeric_limits<std::int32_t>::max(), 1); }), (P{6, "Overflow"}));
+    EXPECT_EQ(errorOf([] { vb::finite(std::nan("")); }), (P{6, "Overflow"}));
+    EXPECT_EQ(vb::power(-8.0, 2.0), 64.0);
+    EXPECT_EQ(vb::mul32(300, 500), 150000);
+}
+
+} // namespace
