@@ -1,0 +1,426 @@
+// Neutral-axis searches and shear checks of the floor T-section, before and
+// after the HPC topping. Every formula keeps the order of its operations as
+// written, because the last bits of the force sum decide whether a trial depth
+// falls inside the acceptance band. Divisions that can meet a zero divisor go
+// through vb::div, powers through vb::power, and sums and products of two
+// integer fields through the checked 32-bit operations, so that degenerate
+// input raises the run-time error the user is told about instead of a NaN.
+
+#include "floor/FloorAnalysis.h"
+
+#include <cmath>
+
+#include "vb/VbMath.h"
+
+namespace hpc::floor {
+
+namespace {
+
+constexpr double kMomentScale_NmmPerkNm = 1000000.0;
+constexpr double kShearExponent = 0.333;  // the cube root as the code writes it
+constexpr double kMinimumTolerance_N = 100.0;
+
+// Trial depths x = start, start + step, ... while x has not passed `end`, as a
+// counting loop with a floating-point counter does (counting down for a negative
+// step). `accept` returns true to stop. Returns the counter: the accepted depth,
+// or the first value beyond `end`. The step is end / N, so a zero step only
+// happens with end = 0 < start and the loop never spins in place.
+template <typename Accept>
+double steppedSearch(double start, double end, double step, Accept&& accept)
+{
+    double x = start;
+    while (step >= 0 ? x <= end : x >= end) {
+        if (accept(x))
+            return x;
+        x += step;
+    }
+    return x;
+}
+
+// Balance accepted inside -tol <= S < tol. Below the band the search goes on;
+// above it too, so a search that jumps over the band runs to its end.
+bool balanced(double force_N, double tol_N) { return !(force_N < -tol_N) && force_N < tol_N; }
+
+// Steel is elastic-perfectly plastic: strains limited to -epsY .. +epsY.
+double clampToYield(double strain, double epsY)
+{
+    if (epsY < strain) return epsY;
+    if (-epsY > strain) return -epsY;
+    return strain;
+}
+
+// Strain of a fibre at `distance` (mm) from the neutral axis towards the
+// compressed edge, for a neutral-axis depth x with 0.0035 at that edge.
+double edgeStrainRatio(double distance, double x) { return vb::div(distance, x) * kConcreteUltimateStrain; }
+
+double half(std::int32_t length_mm) { return length_mm / 2.0; }
+
+// ---- Existing section ------------------------------------------------------
+
+void existingMidSpanStrains(CParametri& p, double x, double epsY)
+{
+    p.eps_sup = clampToYield(edgeStrainRatio(x - p.C, x), epsY);
+    p.eps_inf = clampToYield(edgeStrainRatio(vb::sub32(p.H, p.C) - x, x), epsY); // tension positive
+}
+
+// Slab compressed from the top; bottom bars in tension subtract.
+double existingMidSpanForce_N(const CParametri& p, double x)
+{
+    const double Es = p.Esteel;
+    if (x < p.hs)
+        return vb::finite(0.8 * p.fcd * p.Bs * x + p.Afsup * p.eps_sup * Es - p.Afinf * p.eps_inf * Es);
+    return vb::finite(0.8 * p.fcd * p.b * (x - p.hs) + 0.8 * p.fcd * p.Bs * p.hs + p.Afsup * p.eps_sup * Es -
+                      p.Afinf * p.eps_inf * Es);
+}
+
+// Sagging moment about mid-depth, N*mm.
+double existingMidSpanMoment_Nmm(const CParametri& p, double x)
+{
+    const double Es = p.Esteel;
+    const double halfH = half(p.H);
+    if (x < p.hs)
+        return vb::finite((halfH - 0.4 * x) * (0.8 * p.fcd * p.Bs * x) + p.Afsup * p.eps_sup * Es * (halfH - p.C) +
+                          p.Afinf * p.eps_inf * Es * (halfH - p.C));
+    return vb::finite(((halfH - p.hs) - 0.4 * (x - p.hs)) * (0.8 * p.fcd * p.b * (x - p.hs)) +
+                      (halfH - 0.5 * p.hs) * (0.8 * p.fcd * p.Bs * p.hs) + p.Afsup * p.eps_sup * Es * (halfH - p.C) +
+                      p.Afinf * p.eps_inf * Es * (halfH - p.C));
+}
+
+void existingSupportStrains(CParametri& p, double x, double epsY)
+{
+    p.eps_inf = clampToYield(edgeStrainRatio(x - p.C, x), epsY); // compressed bottom bars
+    p.eps_sup = clampToYield(edgeStrainRatio(x - vb::sub32(p.H, p.C), x), epsY);
+}
+
+// Web compressed from the bottom; beyond the web the slab joins in.
+double existingSupportForce_N(const CParametri& p, double x)
+{
+    const double Es = p.Esteel;
+    if (x < p.ha)
+        return vb::finite(0.8 * p.fcd * p.b * x + p.Afinf * p.eps_inf * Es + p.Afsup * p.eps_sup * Es);
+    return vb::finite(0.8 * p.fcd * p.Bs * (x - p.ha) + 0.8 * p.fcd * p.b * p.ha + p.Afinf * p.eps_inf * Es +
+                      p.Afsup * p.eps_sup * Es);
+}
+
+// Hogging moment about mid-depth, N*mm, as a positive magnitude (the web case
+// takes the absolute value; beyond the web the terms are summed as they stand,
+// with the web block at fcd and the slab arm counted upwards from mid-depth).
+double existingSupportMoment_Nmm(const CParametri& p, double x)
+{
+    const double Es = p.Esteel;
+    const double halfH = half(p.H);
+    if (x <= p.ha)
+        return std::fabs(vb::finite((halfH - 0.4 * x) * (0.8 * p.fcd * p.b * x) +
+                                    p.Afinf * p.eps_inf * Es * (halfH - p.C) -
+                                    p.Afsup * p.eps_sup * Es * (halfH - p.C)));
+    return vb::finite((vb::sub32(0, p.H) / 2.0 + p.ha + 0.4 * (x - p.ha)) * (0.8 * p.fcd * p.Bs * (x - p.ha)) +
+                      (halfH - 0.5 * p.ha) * (p.fcd * p.b * p.ha) + p.Afinf * p.eps_inf * Es * (halfH - p.C) -
+                      p.Afsup * p.eps_sup * Es * (halfH - p.C));
+}
+
+void existingBending(CParametri& p, bool midSpan)
+{
+    // One thousandth of the design squash load of the gross concrete section.
+    const double tol_N = vb::finite(p.fcd * vb::add32(vb::mul32(p.b, p.ha), vb::mul32(p.hs, p.Bs)) / 1000.0);
+    const double epsY = vb::div(p.fyd, p.Esteel);
+    const double step_mm = p.H / 10000.0;
+    const double x = steppedSearch(0.1, p.H, step_mm, [&](double trial) {
+        if (midSpan) {
+            existingMidSpanStrains(p, trial, epsY);
+            return balanced(existingMidSpanForce_N(p, trial), tol_N);
+        }
+        existingSupportStrains(p, trial, epsY);
+        return balanced(existingSupportForce_N(p, trial), tol_N);
+    });
+    p.asse_n = x;
+    if (midSpan)
+        p.MRd = existingMidSpanMoment_Nmm(p, x) / kMomentScale_NmmPerkNm;
+    else
+        p.MRd = -existingSupportMoment_Nmm(p, x) / kMomentScale_NmmPerkNm;
+}
+
+// ---- Shear of a member without shear reinforcement (NTC 4.1.2.1.3.1) -------
+// Both bar layers count in the ratio, which is not limited; fck is the
+// characteristic strength fcm - 8, not divided by the confidence factor.
+
+double sizeFactor(double effectiveDepth_mm)
+{
+    const double k = 1 + vb::power(vb::div(200, effectiveDepth_mm), 0.5);
+    return k > 2 ? 2 : k;
+}
+
+double reinforcementRatio(const CParametri& p, double effectiveDepth_mm)
+{
+    return vb::div(vb::add32(p.Afsup, p.Afinf), p.b * effectiveDepth_mm);
+}
+
+void existingShear(CParametri& p)
+{
+    p.hut = vb::sub32(p.H, p.C);
+    const double k = sizeFactor(p.hut);
+    const double rho = reinforcementRatio(p, p.hut);
+    p.Vrd = vb::finite(0.18 * k * vb::power(100 * rho * p.fck, kShearExponent) * p.b * p.hut);
+    p.Vrd_min = vb::finite(0.035 * vb::power(k, 1.5) * vb::power(p.fck, 0.5) * p.b * p.hut);
+    if (p.Vrd < p.Vrd_min)
+        p.Vrd = p.Vrd_min;
+}
+
+void toppedShear(CParametri& p, std::int32_t HT)
+{
+    p.hut_post = vb::sub32(HT, p.C);
+    const double k = sizeFactor(p.hut_post);
+    const double rho = reinforcementRatio(p, p.hut_post);
+    p.Vrd_post = vb::finite(vb::power(100 * rho * p.fck, kShearExponent) * k * 0.18 * p.b * p.hut_post);
+    p.Vrdf_min = vb::finite(vb::power(p.fck, 0.5) * vb::power(k, 1.5) * 0.035 * p.b * p.hut_post);
+    if (p.Vrd_post < p.Vrdf_min)
+        p.Vrd_post = p.Vrdf_min;
+}
+
+// ---- Section with the topping ----------------------------------------------
+
+struct ToppedSearch {
+    std::int32_t HT = 0;   // total depth with the topping, mm
+    double tol_N = 0;
+    double step_mm = 0;
+    double epsY = 0;
+};
+
+ToppedSearch toppedCommonValues(CParametri& p)
+{
+    // Design squash load of the topped section: concrete block, bars, HPC block.
+    p.Nrd_post = vb::finite(0.8 * p.b * p.fcd * p.H + vb::add32(p.Afinf, p.Afsup) * p.fyd +
+                            0.8 * p.hR * p.Bs * p.ffcd);
+    ToppedSearch s;
+    s.tol_N = p.Nrd_post / 1000;
+    if (s.tol_N < kMinimumTolerance_N)
+        s.tol_N = kMinimumTolerance_N;
+    s.HT = vb::add32(p.hR, p.H);
+    s.step_mm = s.HT / 100000.0;
+    s.epsY = vb::div(p.fyd, p.Esteel);
+    return s;
+}
+
+struct BarStrains {
+    double top = 0;    // compression positive
+    double bottom = 0;
+};
+
+double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+// Limited to the yield strain on either side, keeping the sign of the bar's
+// distance from the neutral axis.
+double clampWithSign(double strain, double distance, double epsY)
+{
+    return std::fabs(strain) > epsY ? sign(distance) * epsY : strain;
+}
+
+// Mid-span with topping, x measured down from the top of the topping.
+BarStrains toppedMidSpanStrains(const CParametri& p, double x, double epsY)
+{
+    const double topDistance = x - p.hR - p.C;
+    const double bottomDistance = x - p.hR - p.H + p.C;
+    return {clampWithSign(edgeStrainRatio(topDistance, x), topDistance, epsY),
+            clampWithSign(edgeStrainRatio(bottomDistance, x), bottomDistance, epsY)};
+}
+
+// Where the compressed zone ends: A inside the topping, B inside the slab, C in the web.
+enum class MidSpanZone { Topping, Slab, Web };
+
+MidSpanZone toppedMidSpanZone(const CParametri& p, double x)
+{
+    if (x <= p.hR) return MidSpanZone::Topping;
+    if (x <= vb::add32(p.hR, p.hs)) return MidSpanZone::Slab;
+    return MidSpanZone::Web;
+}
+
+double toppedMidSpanForce_N(const CParametri& p, double x, const BarStrains& e)
+{
+    const double Es = p.Esteel;
+    switch (toppedMidSpanZone(p, x)) {
+    case MidSpanZone::Topping:
+        return vb::finite(p.ffcd * p.eta * x * p.Bs + p.Afsup * e.top * Es + p.Afinf * e.bottom * Es);
+    case MidSpanZone::Slab:
+        return vb::finite(0.8 * p.fcd * p.Bs * (x - p.hR) + p.ffcd * p.eta * p.Bs * p.hR + p.Afsup * e.top * Es +
+                          p.Afinf * e.bottom * Es);
+    case MidSpanZone::Web:
+        break;
+    }
+    return vb::finite(p.ffcd * p.eta * p.Bs * p.hR + 0.8 * p.fcd * p.Bs * p.hs + 0.8 * p.fcd * p.b * (x - p.hs - p.hR) +
+                      p.Afsup * e.top * Es + p.Afinf * e.bottom * Es);
+}
+
+// Sagging moment about mid-depth HT/2 of the topped section, N*mm. The HPC
+// block's lever arm uses lambda/2 of its depth while its force carries no lambda.
+double toppedMidSpanMoment_Nmm(const CParametri& p, std::int32_t HT, double x, const BarStrains& e)
+{
+    const double Es = p.Esteel;
+    const double halfHT = half(HT);
+    const double hpcBlock = p.ffcd * p.eta * p.Bs * p.hR;
+    switch (toppedMidSpanZone(p, x)) {
+    case MidSpanZone::Topping:
+        return vb::finite((halfHT - (p.lambda / 2) * x) * (p.ffcd * x * p.Bs * p.eta) +
+                          (halfHT - p.hR - p.C) * p.Afsup * e.top * Es - (halfHT - p.C) * p.Afinf * e.bottom * Es);
+    case MidSpanZone::Slab:
+        return vb::finite(((halfHT - p.hR) - 0.4 * (x - p.hR)) * (0.8 * p.fcd * p.Bs * (x - p.hR)) +
+                          (halfHT - 0.5 * p.hR) * hpcBlock + (halfHT - p.hR - p.C) * p.Afsup * e.top * Es -
+                          (halfHT - p.C) * p.Afinf * e.bottom * Es);
+    case MidSpanZone::Web:
+        break;
+    }
+    return vb::finite((halfHT - p.hR - 0.5 * p.hs) * (0.8 * p.fcd * p.Bs * p.hs) + (halfHT - 0.5 * p.hR) * hpcBlock +
+                      ((halfHT - p.hR - p.hs) - 0.4 * (x - p.hs - p.hR)) * (0.8 * p.fcd * p.b * (x - p.hs - p.hR)) +
+                      (halfHT - p.hR - p.C) * p.Afsup * e.top * Es - (halfHT - p.C) * p.Afinf * e.bottom * Es);
+}
+
+// When the yield force of all the bars is below that of a 0.1 mm deep HPC block
+// at 0.8*ffcd over the slab width, no trial depth can balance the section.
+bool barsCanBalanceTopping(const CParametri& p)
+{
+    return !(p.Afinf * p.fyd + p.Afsup * p.fyd < 0.1 * 0.8 * p.ffcd * p.Bs);
+}
+
+void toppedMidSpanBending(CParametri& p, const ToppedSearch& s)
+{
+    BarStrains e;
+    const double x = steppedSearch(0.1, s.HT, s.step_mm, [&](double trial) {
+        e = toppedMidSpanStrains(p, trial, s.epsY);
+        return balanced(toppedMidSpanForce_N(p, trial, e), s.tol_N);
+    });
+    p.asse_n_post = x;
+    p.eps_sup_post = e.top;
+    p.eps_inf_post = e.bottom;
+    p.MRd_post = toppedMidSpanMoment_Nmm(p, s.HT, x, e);
+}
+
+// Support with topping, x measured up from the bottom face. The section rotates
+// about the neutral axis until the bottom fibre reaches 0.0035 or the top of the
+// topping the strain held in eps_HPC (its cracking strain at the first step).
+struct SupportTrial {
+    BarStrains bars;
+    double eps_cls = 0;
+};
+
+SupportTrial toppedSupportStrains(CParametri& p, std::int32_t HT, double x, double epsY)
+{
+    double phi = vb::div(kConcreteUltimateStrain, x);
+    const double phiTopping = vb::div(p.eps_HPC, HT - x);
+    if (!(phi < phiTopping))
+        phi = phiTopping;
+    SupportTrial t;
+    t.bars.bottom = vb::finite((x - p.C) * phi);
+    if (epsY < t.bars.bottom)
+        t.bars.bottom = epsY;
+    t.bars.top = vb::finite((x - p.H + p.C) * phi); // tension of the top bars is not limited
+    if (epsY < t.bars.top)
+        t.bars.top = epsY;
+    t.eps_cls = vb::finite(x * phi);
+    p.eps_HPC = vb::finite((HT - x) * phi);
+    return t;
+}
+
+// Tensile force of the HPC topping over its whole thickness, N.
+double toppingTension_N(const CParametri& p) { return vb::mul32(p.hR, p.Bs) * p.fftd; }
+
+// Once the web is fully compressed it is taken at fcd, without the 0.8 factor.
+double toppedSupportForce_N(const CParametri& p, std::int32_t HT, double x, const BarStrains& e)
+{
+    const double Es = p.Esteel;
+    if (x <= p.ha)
+        return vb::finite(0.8 * p.fcd * x * p.b + p.Afinf * e.bottom * Es + p.Afsup * e.top * Es - toppingTension_N(p));
+    if (x <= p.H)
+        return vb::finite(0.8 * p.fcd * p.Bs * (x - p.ha) + p.fcd * p.b * p.ha + p.Afinf * e.bottom * Es +
+                          p.Afsup * e.top * Es - toppingTension_N(p));
+    return vb::finite(p.fcd * p.Bs * p.hs + p.fcd * p.b * p.ha + 0.8 * p.ffcd * p.Bs * (x - p.H) +
+                      p.Afinf * e.bottom * Es + p.Afsup * e.top * Es - (HT - x) * p.Bs * p.fftd);
+}
+
+// Neutral axis inside the topping: the moment about H/2 of the forces of the
+// balance, each force (compression positive) times its distance below H/2: the
+// web and the slab fully compressed at fcd, the compressed part of the topping
+// at 0.8*ffcd with its centroid halfway up that part, the bars at their levels
+// and the cracked part of the topping pulling at fftd from its middle.
+double toppedSupportMomentInTopping_Nmm(const CParametri& p, std::int32_t HT, double x, const BarStrains& e)
+{
+    const double Es = p.Esteel;
+    const double halfH = half(p.H);
+    const double web = p.fcd * p.b * p.ha * (halfH - p.ha / 2.0);
+    const double slab = p.fcd * p.Bs * p.hs * (halfH - (p.ha + p.hs / 2.0));
+    const double toppingCompressed = 0.8 * p.ffcd * p.Bs * (x - p.H) * (halfH - (p.H + x) / 2.0);
+    const double bars = p.Afinf * e.bottom * Es * (halfH - p.C) - p.Afsup * e.top * Es * (halfH - p.C);
+    const double toppingTension = (HT - x) * p.Bs * p.fftd * ((x + HT) / 2.0 - halfH);
+    return vb::finite(web + slab + toppingCompressed + bars + toppingTension);
+}
+
+// Hogging moment about mid-depth H/2 of the existing section, N*mm, made
+// non-positive. Inside the slab the slab's arm is counted upwards from
+// mid-depth and the topping term is subtracted, as the check prescribes.
+double toppedSupportMoment_Nmm(const CParametri& p, std::int32_t HT, double x, const BarStrains& e)
+{
+    const double Es = p.Esteel;
+    const double halfH = half(p.H);
+    if (x <= p.ha)
+        return -std::fabs(vb::finite((halfH - 0.4 * x) * (0.8 * p.fcd * x * p.b) +
+                                     p.Afinf * e.bottom * Es * (halfH - p.C) - p.Afsup * e.top * Es * (halfH - p.C) +
+                                     toppingTension_N(p) * (halfH + p.hR / 2.0)));
+    if (x <= p.H)
+        return -std::fabs(vb::finite(((x - p.ha) * 0.4 + p.ha - halfH) * (0.8 * p.fcd * p.Bs * (x - p.ha)) +
+                                     (halfH - p.ha / 2.0) * (p.fcd * p.b * p.ha) +
+                                     p.Afinf * e.bottom * Es * (halfH - p.C) - p.Afsup * e.top * Es * (halfH - p.C) -
+                                     (halfH + p.hR / 2.0) * toppingTension_N(p)));
+    return -std::fabs(toppedSupportMomentInTopping_Nmm(p, HT, x, e));
+}
+
+void toppedSupportBending(CParametri& p, const ToppedSearch& s, AnalysisProgress& progress)
+{
+    SupportTrial t;
+    const double x = steppedSearch(0.1, s.HT, s.step_mm, [&](double trial) {
+        t = toppedSupportStrains(p, s.HT, trial, s.epsY);
+        progress.eps_cls = t.eps_cls;
+        return balanced(toppedSupportForce_N(p, s.HT, trial, t.bars), s.tol_N);
+    });
+    p.asse_n_post = x;
+    p.eps_sup_post = t.bars.top;
+    p.eps_inf_post = t.bars.bottom;
+    p.MRd_post = toppedSupportMoment_Nmm(p, s.HT, x, t.bars);
+}
+
+} // namespace
+
+AnalysisProgress CalcoloSolaioEsistente(CParametri& p, bool midSpan)
+{
+    AnalysisProgress progress;
+    try {
+        existingBending(p, midSpan);
+        progress.bendingDone = true;
+        existingShear(p);
+        progress.shearDone = true;
+        p.calcoloeseguito = 1;
+    } catch (const vb::RuntimeError& e) {
+        progress.interruptedBy = e;
+    }
+    return progress;
+}
+
+AnalysisProgress CalcoloSolaioRinforzato(CParametri& p, bool midSpan)
+{
+    AnalysisProgress progress;
+    try {
+        const ToppedSearch s = toppedCommonValues(p);
+        if (!midSpan) {
+            toppedSupportBending(p, s, progress);
+            progress.bendingDone = true;
+        } else if (barsCanBalanceTopping(p)) {
+            toppedMidSpanBending(p, s);
+            progress.bendingDone = true;
+        } else {
+            progress.bendingSkipped = true;
+        }
+        toppedShear(p, s.HT);
+        progress.shearDone = true;
+    } catch (const vb::RuntimeError& e) {
+        progress.interruptedBy = e;
+    }
+    return progress;
+}
+
+} // namespace hpc::floor

@@ -1,0 +1,184 @@
+// The "Calcola" driver of the floor window: input check, loaders, the analyses
+// before and after the topping, and the texts of every result box.
+//
+// A calculation that could not be completed (a box the loader could not read, a
+// run-time error inside an analysis) never shows the values it did not reach:
+// their boxes stay empty and the status bar says so.
+
+#include "beamcolumn/Messages.h"
+#include "domain/DomainFile.h"
+#include "floor/FloorAnalysis.h"
+#include "floor/FloorLogic.h"
+#include "floor/FloorMessages.h"
+#include "project/LineFile.h"
+#include "shell/ResultText.h"
+#include "vb/VbError.h"
+#include "vb/VbFormat.h"
+
+namespace hpc::floor {
+
+namespace {
+
+constexpr double kMomentScale_NmmPerkNm = 1000000.0;
+
+constexpr ResultId kExistingBending[] = {ResultId::txMRd, ResultId::txasse, ResultId::txepssup, ResultId::txepsinf};
+constexpr ResultId kExistingShear[] = {ResultId::txVRd, ResultId::txVRdc, ResultId::txVRdmin};
+constexpr ResultId kToppedBending[] = {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post,
+                                       ResultId::txepsinf_post};
+constexpr ResultId kToppedShear[] = {ResultId::txVRd2, ResultId::txVRdc_post, ResultId::txVRdfmin};
+
+template <std::size_t N>
+void clearBoxes(FloorForm& form, const ResultId (&ids)[N])
+{
+    for (ResultId id : ids)
+        form.result(id).text.clear();
+}
+
+std::string twoDecimals(double value, char sep) { return vb::format(value, kTwoDecimals, sep); }
+
+void setText(FloorForm& form, ResultId id, std::string text) { form.result(id).text = std::move(text); }
+
+// Tells the user, in the status bar, that this calculation is incomplete. The
+// first reason given is kept.
+void markIncomplete(FloorForm& form, const Session& session, const vb::RuntimeError& reason)
+{
+    if (!form.status.caption.empty())
+        return;
+    form.status = StatusBar{messages::calculationNotCompleted(session.lingua, reason.description()), colours::yellow};
+}
+
+// Existing section. At mid-span the analysis gives the bottom-bar strain tension
+// positive; the window (and the report, through the record) shows every strain
+// compression positive, so the sign is turned and stored back.
+void showExistingResults(FloorForm& form, const AnalysisProgress& progress, const Session& session)
+{
+    CParametri& p = *form.record;
+    const char sep = session.decimalSeparator;
+    if (form.midSpan())
+        p.eps_inf = -p.eps_inf;
+    clearBoxes(form, kExistingBending);
+    clearBoxes(form, kExistingShear);
+    if (progress.bendingDone) {
+        setText(form, ResultId::txMRd, twoDecimals(p.MRd, sep));
+        setText(form, ResultId::txasse, twoDecimals(p.asse_n, sep));
+        setText(form, ResultId::txepssup, perMilleText(p.eps_sup, sep));
+        setText(form, ResultId::txepsinf, perMilleText(p.eps_inf, sep));
+    }
+    if (progress.shearDone) {
+        setText(form, ResultId::txVRd, kiloNewtonText(p.Vrd, sep));
+        setText(form, ResultId::txVRdc, twoDecimals(p.hut, sep));
+        setText(form, ResultId::txVRdmin, kiloNewtonText(p.Vrd_min, sep));
+    }
+}
+
+// Section with the topping; strains compression positive as computed, MRd_post
+// held in N*mm. A mid-span section whose bars cannot balance the HPC block has
+// no flexural result and shows the zeros of the fresh record.
+void showToppedResults(FloorForm& form, const AnalysisProgress& progress, const Session& session)
+{
+    const CParametri& p = *form.record;
+    const char sep = session.decimalSeparator;
+    clearBoxes(form, kToppedBending);
+    clearBoxes(form, kToppedShear);
+    if (progress.bendingDone || progress.bendingSkipped) {
+        setText(form, ResultId::txMRd2, twoDecimals(p.MRd_post / kMomentScale_NmmPerkNm, sep));
+        setText(form, ResultId::txasse_post, twoDecimals(p.asse_n_post, sep));
+        setText(form, ResultId::txepssup_post, perMilleText(p.eps_sup_post, sep));
+        setText(form, ResultId::txepsinf_post, perMilleText(p.eps_inf_post, sep));
+    }
+    if (progress.shearDone) {
+        setText(form, ResultId::txVRd2, kiloNewtonText(p.Vrd_post, sep));
+        setText(form, ResultId::txVRdc_post, twoDecimals(p.hut_post, sep));
+        setText(form, ResultId::txVRdfmin, kiloNewtonText(p.Vrdf_min, sep));
+    }
+}
+
+enum class Outcome { NotLoaded, Incomplete, Complete };
+
+Outcome existingSection(FloorForm& form, const Session& session)
+{
+    if (auto loadError = CaricaDatiEsistente(form, session)) {
+        for (ResultBox& box : form.results)
+            box.text.clear();
+        markIncomplete(form, session, *loadError);
+        return Outcome::NotLoaded;
+    }
+    const AnalysisProgress progress = CalcoloSolaioEsistente(*form.record, form.midSpan());
+    if (progress.interruptedBy) {
+        showError(session.dialogs(), progress.interruptedBy->description());
+        markIncomplete(form, session, *progress.interruptedBy);
+    }
+    showExistingResults(form, progress, session);
+    return progress.complete() ? Outcome::Complete : Outcome::Incomplete;
+}
+
+// The topped analysis ends silently on a run-time error; the status bar still
+// tells which error left its boxes empty.
+bool toppedSection(FloorForm& form, const Session& session)
+{
+    if (auto loadError = CaricaDatiRinforzo(form, session)) {
+        clearBoxes(form, kToppedBending);
+        clearBoxes(form, kToppedShear);
+        markIncomplete(form, session, *loadError);
+        return false;
+    }
+    const AnalysisProgress progress = CalcoloSolaioRinforzato(*form.record, form.midSpan());
+    form.resultPanelsVisible = true;
+    if (progress.interruptedBy)
+        markIncomplete(form, session, *progress.interruptedBy);
+    showToppedResults(form, progress, session);
+    return progress.complete();
+}
+
+void runCalculation(FloorForm& form, const Session& session)
+{
+    form.status = StatusBar{};
+    form.picture2Visible = false;
+    // The interaction-domain files belong to the beam/column module's last
+    // calculation; a floor calculation leaves none behind.
+    deleteFileIgnoringCase(session.dataDir, kExistingDomainFile);
+    deleteFileIgnoringCase(session.dataDir, kJacketedDomainFile);
+
+    form.record.emplace();
+    const Outcome existing = existingSection(form, session);
+    if (existing == Outcome::NotLoaded) {
+        form.stampaEnabled = false; // no report of an incomplete record
+        return;
+    }
+    bool complete = existing == Outcome::Complete;
+    if (form.strengthened())
+        complete = toppedSection(form, session) && complete;
+    form.record->calcoloeseguito = 1;
+    form.axisPanelsVisible = true;
+    form.picture2Visible = true;
+    form.picture3Visible = true;
+    form.stampaEnabled = complete && session.lingua != English;
+}
+
+} // namespace
+
+std::optional<BoxRef> Calcola(FloorForm& form, const Session& session)
+{
+    if (std::optional<BoxRef> missing = ControllaDati(form, session)) {
+        session.dialogs().beep();
+        form.status = StatusBar{beamcolumn::messages::kMissingInputs, colours::yellow};
+        return missing;
+    }
+    try {
+        runCalculation(form, session);
+    } catch (const vb::RuntimeError& e) {
+        showError(session.dialogs(), e.description());
+    }
+    return std::nullopt;
+}
+
+void canvasClick(FloorForm& form, const Session& session)
+{
+    form.record.emplace();
+    CaricaDatiEsistente(form, session);
+    if (form.strengthened())
+        CaricaDatiRinforzo(form, session);
+    form.axisPanelsVisible = true;
+}
+
+} // namespace hpc::floor

@@ -1,0 +1,80 @@
+#pragma once
+// State of the floor window without any widget: the input boxes, the section
+// and strengthening options, the confidence factor, the result boxes, the status
+// bar and the form-level values. The Qt window binds its widgets to this state;
+// the driver, the project file and the tests work on it directly.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "shell/CParametri.h"
+#include "shell/FormState.h"
+
+namespace hpc::floor {
+
+// Result boxes: design strengths, existing section, then the section with the
+// topping. The HPC design strengths txDec(8) and txDec(9) are input boxes.
+enum class ResultId {
+    Txfcd, Txfyd, txMRd, txasse, txepssup, txepsinf, txVRd, txVRdc, txVRdmin,
+    txMRd2, txasse_post, txepssup_post, txepsinf_post, txVRd2, txVRdc_post, txVRdfmin,
+    Count
+};
+inline constexpr int kResultCount = static_cast<int>(ResultId::Count);
+const char* resultName(ResultId id);
+
+// The scheme picture at the top left: sagging (mid-span) or hogging (support).
+enum class Scheme { MidSpan, Support };
+
+// Whole-number boxes: txInt(1) b, (2) hs, (3) C, (4) Afinf, (5) Afsup, (6) ha,
+// (8) topping thickness hR. Decimal boxes: txDec(1) fcm, (2) fym, (3) Bs, and the
+// locked HPC boxes (0) partial factor, (4) fck, (5) Ec, (6) eta, (7) fFtk,
+// (8) fFcd, (9) fFtd, (10) lambda.
+inline constexpr int kToppingBox = 8;
+inline constexpr int kSlabWidthBox = 3;
+
+struct FloorForm {
+    std::array<InputBox, 9> txInt{};  // txInt(1) .. txInt(8); elements 0 and 7 unused
+    std::array<InputBox, 11> txDec{}; // txDec(0) .. txDec(10)
+    std::array<ResultBox, kResultCount> results{};
+
+    bool optCampata = true;           // mid-span section (slab compressed)
+    bool optAppoggi = false;          // support section (web compressed)
+    std::int16_t InCampata = 0;       // 1 mid-span, 0 support; set by the form load
+    int ckRinforzo = 0;               // HPC topping wanted
+    bool optFC1 = false, optFC2 = false, optFC3 = true; // "1.35" selected at design
+
+    std::int16_t InfoAperta = 0;
+    std::int16_t SpessoreMinimoAccettato = 0; // a topping under 10 mm was accepted
+    std::int16_t AvvisoSpessoreDato = 0;      // the over-40 mm warning was shown
+
+    std::string LABZONA;              // caption over the scheme picture
+    Scheme scheme = Scheme::MidSpan;
+
+    StatusBar status;
+    bool stampaEnabled = false;
+    bool resultPanelsVisible = true;  // asxPanel4, asxPanel9
+    bool picture2Visible = false;     // existing section with its neutral axis
+    bool picture3Visible = false;     // section with the topping and its neutral axis
+    bool axisPanelsVisible = false;   // asxPanel13, asxPanel15, Label16, Label38
+    bool projectLabelVisible = false; // Label68 " Progetto:" and LabNomeFile
+    std::string projectLabel;         // LabNomeFile
+    std::string nomefile;             // last saved project name
+
+    std::optional<BoxRef> focus;      // the box that should receive the focus
+    std::optional<CParametri> record; // none until the first load
+
+    ResultBox& result(ResultId id) { return results[static_cast<int>(id)]; }
+    const ResultBox& result(ResultId id) const { return results[static_cast<int>(id)]; }
+    InputBox& box(BoxRef ref) { return ref.kind == BoxRef::Int ? txInt[ref.index] : txDec[ref.index]; }
+    const InputBox& box(BoxRef ref) const { return ref.kind == BoxRef::Int ? txInt[ref.index] : txDec[ref.index]; }
+    bool strengthened() const { return ckRinforzo == 1; }
+    bool midSpan() const { return InCampata == 1; }
+};
+
+// The HPC boxes only display the fixed material values and their design values:
+// the user cannot edit them.
+bool isLockedBox(BoxRef ref);
+
+} // namespace hpc::floor

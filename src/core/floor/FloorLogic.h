@@ -1,0 +1,83 @@
+#pragma once
+// Everything the floor window does that needs no widget: the section and
+// strengthening switches, the topping-thickness warnings, the input check, the
+// loaders, the "Calcola" driver with the texts of every result box, the canvas
+// click and the project file. Each function works on the form state and talks
+// to the user through the session.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "floor/FloorForm.h"
+#include "shell/Session.h"
+#include "vb/VbError.h"
+
+namespace hpc::floor {
+
+// The fixed HPC material values shown, locked, when the topping is ticked.
+struct HpcPresets {
+    double fck_MPa = 70.00;
+    double Ec_MPa = 38000;
+    double fFtk_MPa = 8.5;
+    double partialFactor = 1.5;    // gamma of the HPC, also the divisor of its design strengths
+    double compressionFactor = 0.85; // long-term factor on the HPC compressive strength
+    double eta = 0.825;            // stress-block strength factor (EC2 3.1.7(3))
+    double lambda = 0.712;         // stress-block depth factor (EC2 3.1.7(3))
+};
+inline constexpr HpcPresets kHpcPresets{};
+
+// Form load: mid-span selected, topping off, "1.35" selected.
+void formLoad(FloorForm& form, const Session& session);
+
+// Section switches, also called by the project reader.
+void APRI_CAMPATA(FloorForm& form, const Session& session);
+void APRI_APPOGGIO(FloorForm& form, const Session& session);
+// Option-button clicks (after the button has been selected by the user).
+void clickCampata(FloorForm& form, const Session& session);
+void clickAppoggi(FloorForm& form, const Session& session);
+
+// Applies the state of ckRinforzo: topping box emptied; HPC boxes filled with the
+// presets and their design values, or emptied.
+void OPT_RINFORZO(FloorForm& form, const Session& session);
+
+// Lost focus of any whole-number box: the topping-thickness question (under
+// 10 mm) and the once-per-window warning (over 40 mm).
+void lostFocusWholeNumber(FloorForm& form, const Session& session);
+
+// Change of any decimal box: the slab-width box turns white again.
+void decimalChanged(FloorForm& form);
+
+// Input check before a calculation; the first offending box, or nothing when
+// every required input is present. Also sets form.focus.
+std::optional<BoxRef> ControllaDati(FloorForm& form, const Session& session);
+
+// Loaders: copy the boxes into form.record and derive the design values. A box
+// that cannot be converted is reported and ends the loader, which returns that
+// error (nothing when the record was filled completely).
+std::optional<vb::RuntimeError> CaricaDatiEsistente(FloorForm& form, const Session& session);
+std::optional<vb::RuntimeError> CaricaDatiRinforzo(FloorForm& form, const Session& session);
+
+// The "Calcola" button. Returns the input check's first offending box, or
+// nothing when the check passed and the calculation ran.
+std::optional<BoxRef> Calcola(FloorForm& form, const Session& session);
+
+// Click on the section canvas: reload the record from the boxes, no analysis.
+void canvasClick(FloorForm& form, const Session& session);
+
+// Project files. Salvafile writes `name` with ".hpcf" appended when missing;
+// false (after telling the user) when the file could not be written.
+bool Salvafile(FloorForm& form, const std::string& name, const Session& session);
+// Reads a project into the form; false (after telling the user, form unchanged)
+// when the file cannot be read or is not a floor project.
+bool Aprifile(FloorForm& form, const std::string& fileName, const Session& session);
+// "Apri" menu after the dialog: chosenName is empty when the dialog was
+// cancelled. Reads the file (when chosen; a failed read changes nothing), then
+// shows the project label (a cancelled dialog keeps its caption), reloads the
+// record from the boxes, empties the results and hides the neutral-axis drawings.
+void openProject(FloorForm& form, const std::string& chosenName, const std::filesystem::path& applicationFolder,
+                 const Session& session);
+
+inline constexpr const char* kFloorProjectExtension = ".hpcf";
+
+} // namespace hpc::floor

@@ -1,0 +1,60 @@
+#include "floor/FloorMessages.h"
+
+#include "beamcolumn/Messages.h"
+#include "shell/Session.h"
+
+namespace hpc::floor::messages {
+
+namespace {
+// Per-language text with the Italian one when no language has been chosen.
+std::string italianByDefault(std::int16_t lingua, const char* it, const char* es, const char* en)
+{
+    const char* text = byLanguage(lingua, it, es, en);
+    return text ? text : it;
+}
+} // namespace
+
+std::string tensionZoneCaption(std::int16_t lingua)
+{
+    return italianByDefault(lingua, "Zona Tesa", "Zona Tracionada", "Tensile Area");
+}
+
+std::string compressionZoneCaption(std::int16_t lingua)
+{
+    return italianByDefault(lingua, "Zona Compressa", "Zona Comprimida", "Compressive Area");
+}
+
+Message thinToppingQuestion()
+{
+    return {MessageKind::Question, kApplicationTitle, beamcolumn::messages::thinJacketQuestion(Italian)};
+}
+
+std::optional<Message> thickToppingWarning(std::int16_t lingua)
+{
+    const char* text = byLanguage(
+        lingua, "Attenzione per spessori superiori a 40 mm è consigliato l'uso di una armatura aggiuntiva",
+        "¡Atención! Con un espesor mayor de 40 mm de Sartiv HPC se sugiere el uso de rejilla metálica",
+        "Attention! With thickness greater than 40 mm of Strativ HPC is suggested the use of metallic grid");
+    if (!text)
+        return std::nullopt;
+    return Message{MessageKind::Info, kApplicationTitle, text};
+}
+
+std::string calculationNotCompleted(std::int16_t lingua, const std::string& description)
+{
+    return italianByDefault(lingua, "Attenzione! Calcolo non completato (", "¡Atención! Cálculo no completado (",
+                            "Attention! Calculation not completed (") +
+           description +
+           italianByDefault(lingua, "): i risultati non calcolati sono lasciati vuoti.",
+                            "): los resultados no calculados se dejan vacíos.",
+                            "): results that were not calculated are left empty.");
+}
+
+std::string malformedProjectLine(std::int16_t lingua, int line)
+{
+    return italianByDefault(lingua, "Progetto Floor non valido alla riga ", "Proyecto Floor no válido en la línea ",
+                            "Invalid Floor project at line ") +
+           std::to_string(line) + ".";
+}
+
+} // namespace hpc::floor::messages

@@ -1,0 +1,182 @@
+// Floor project files (".hpcf"): 15 lines, one control per line, CR LF line
+// ends, decimal values always stored with a point. The HPC properties are not
+// stored (they are the fixed presets) and neither are the results.
+
+#include <array>
+
+#include "beamcolumn/Messages.h"
+#include "floor/FloorLogic.h"
+#include "floor/FloorMessages.h"
+#include "project/LineFile.h"
+#include "project/ProjectFields.h"
+#include "vb/VbError.h"
+
+namespace hpc::floor {
+
+namespace {
+
+constexpr std::size_t kProjectLines = 15;
+constexpr std::size_t kFirstBoxLine = 2;  // 0-based: line 3
+constexpr std::size_t kFirstFcLine = 12;  // 0-based: line 13
+
+// The boxes in file order (lines 3 to 12): b, hs, C, Afinf, Afsup, fcm, fym, ha,
+// Bs, topping thickness.
+constexpr std::array<BoxRef, 10> kBoxesInFileOrder{{
+    {BoxRef::Int, 1}, {BoxRef::Int, 2}, {BoxRef::Int, 3}, {BoxRef::Int, 4}, {BoxRef::Int, 5},
+    {BoxRef::Dec, 1}, {BoxRef::Dec, 2}, {BoxRef::Int, 6}, {BoxRef::Dec, kSlabWidthBox}, {BoxRef::Int, kToppingBox}}};
+
+std::vector<std::string> projectLines(const FloorForm& form)
+{
+    std::vector<std::string> lines;
+    lines.push_back(booleanLine(form.optAppoggi));
+    lines.push_back(checkLine(form.ckRinforzo));
+    for (const BoxRef& ref : kBoxesInFileOrder)
+        lines.push_back(boxLine(form.box(ref).text));
+    lines.push_back(booleanLine(form.optFC1));
+    lines.push_back(booleanLine(form.optFC2));
+    lines.push_back(booleanLine(form.optFC3));
+    return lines;
+}
+
+// The values of a project file, checked line by line before anything changes.
+struct ProjectValues {
+    bool support = false;
+    int topping = 0;
+    std::array<std::string, kBoxesInFileOrder.size()> boxes; // blanks removed; empty or a plain number
+    std::array<bool, 3> fc{};
+};
+
+// The parsed values, or the 1-based number of the first line that is missing or
+// not of the form its position needs.
+struct ParsedProject {
+    std::optional<ProjectValues> values;
+    int badLine = 0;
+};
+
+ParsedProject rejectAt(std::size_t index) { return {std::nullopt, static_cast<int>(index + 1)}; }
+
+ParsedProject parseProject(std::vector<std::string> lines)
+{
+    for (std::string& line : lines)
+        line = trimBlanks(line);
+    while (lines.size() > kProjectLines && lines.back().empty())
+        lines.pop_back();
+    if (lines.size() != kProjectLines)
+        return rejectAt(std::min(lines.size(), kProjectLines));
+    ProjectValues v;
+    const auto support = parseBoolean(lines[0]);
+    if (!support)
+        return rejectAt(0);
+    const auto topping = parseCheck(lines[1]);
+    if (!topping)
+        return rejectAt(1);
+    for (std::size_t i = 0; i < v.boxes.size(); ++i) {
+        const std::string& value = lines[kFirstBoxLine + i];
+        if (!isPlainNumber(value))
+            return rejectAt(kFirstBoxLine + i);
+        v.boxes[i] = value;
+    }
+    int selected = 0;
+    for (std::size_t i = 0; i < v.fc.size(); ++i) {
+        const auto fc = parseBoolean(lines[kFirstFcLine + i]);
+        if (!fc)
+            return rejectAt(kFirstFcLine + i);
+        v.fc[i] = *fc;
+        selected += *fc ? 1 : 0;
+    }
+    // Exactly one confidence factor: without one the design strengths cannot be derived.
+    if (selected != 1)
+        return rejectAt(kFirstFcLine);
+    v.support = *support;
+    v.topping = *topping;
+    return {v, 0};
+}
+
+void applyProject(FloorForm& form, const ProjectValues& v, const Session& session)
+{
+    if (v.support)
+        APRI_APPOGGIO(form, session);
+    else
+        APRI_CAMPATA(form, session);
+    const int previousTopping = form.ckRinforzo;
+    form.ckRinforzo = v.topping;
+    if (previousTopping != v.topping)
+        OPT_RINFORZO(form, session); // the check box's click handler
+    if (v.topping == 1)
+        OPT_RINFORZO(form, session); // the presets, whatever the box's previous state
+    for (std::size_t i = 0; i < v.boxes.size(); ++i)
+        form.box(kBoxesInFileOrder[i]).text = boxTextFromFile(v.boxes[i], session.decimalSeparator);
+    form.optFC1 = v.fc[0];
+    form.optFC2 = v.fc[1];
+    form.optFC3 = v.fc[2];
+}
+
+constexpr ResultId kEmptiedOnOpen[] = {
+    ResultId::txMRd, ResultId::txMRd2, ResultId::txasse, ResultId::txasse_post, ResultId::txepssup,
+    ResultId::txepssup_post, ResultId::txepsinf, ResultId::txepsinf_post, ResultId::txVRd, ResultId::txVRd2,
+    ResultId::txVRdc, ResultId::txVRdc_post, ResultId::txVRdfmin, ResultId::txVRdmin};
+
+void reportUnreadable(const Session& session, const std::string& fileName, const std::string& reason)
+{
+    session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
+                                   beamcolumn::messages::projectNotOpened(session.lingua) + "\n" + fileName +
+                                       "\n" + reason});
+}
+
+} // namespace
+
+bool Salvafile(FloorForm& form, const std::string& name, const Session& session)
+{
+    const std::string fileName = withExtension(name, kFloorProjectExtension);
+    try {
+        writeLinesAtomically(fileName, projectLines(form));
+    } catch (const vb::RuntimeError& e) {
+        session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
+                                       beamcolumn::messages::projectNotSaved(session.lingua) + "\n" + fileName +
+                                           "\n" + e.description()});
+        return false;
+    }
+    form.nomefile = name;
+    return true;
+}
+
+bool Aprifile(FloorForm& form, const std::string& fileName, const Session& session)
+{
+    ParsedProject parsed;
+    try {
+        parsed = parseProject(readLines(fileName));
+    } catch (const vb::RuntimeError& e) {
+        reportUnreadable(session, fileName, e.description());
+        return false;
+    }
+    if (!parsed.values) {
+        reportUnreadable(session, fileName, messages::malformedProjectLine(session.lingua, parsed.badLine));
+        return false;
+    }
+    applyProject(form, *parsed.values, session);
+    return true;
+}
+
+void openProject(FloorForm& form, const std::string& chosenName, const std::filesystem::path& applicationFolder,
+                 const Session& session)
+{
+    if (!chosenName.empty()) {
+        if (!Aprifile(form, chosenName, session))
+            return; // nothing read, nothing changed
+        form.projectLabel = projectLabelText(chosenName, applicationFolder, kFloorProjectExtension);
+    }
+    form.projectLabelVisible = true;
+    form.record.emplace();
+    CaricaDatiEsistente(form, session);
+    if (form.strengthened())
+        CaricaDatiRinforzo(form, session);
+    for (ResultId id : kEmptiedOnOpen)
+        form.result(id).text.clear();
+    // Inputs loaded but not calculated: the plain section only.
+    form.picture2Visible = false;
+    form.picture3Visible = false;
+    form.axisPanelsVisible = false;
+    form.record->calcoloeseguito = 0;
+}
+
+} // namespace hpc::floor

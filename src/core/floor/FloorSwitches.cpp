@@ -1,0 +1,152 @@
+// Section and strengthening switches of the floor window, the topping-thickness
+// warnings and the change handler of the decimal boxes.
+
+#include "beamcolumn/Messages.h"
+#include "floor/FloorLogic.h"
+#include "floor/FloorMessages.h"
+#include "shell/NumericInput.h"
+#include "vb/VbConvert.h"
+#include "vb/VbFormat.h"
+
+namespace hpc::floor {
+
+const char* resultName(ResultId id)
+{
+    static constexpr const char* names[kResultCount] = {
+        "Txfcd", "Txfyd", "txMRd", "txasse", "txepssup", "txepsinf", "txVRd", "txVRdc", "txVRdmin",
+        "txMRd2", "txasse_post", "txepssup_post", "txepsinf_post", "txVRd2", "txVRdc_post", "txVRdfmin"};
+    return names[static_cast<int>(id)];
+}
+
+bool isLockedBox(BoxRef ref)
+{
+    if (ref.kind != BoxRef::Dec)
+        return false;
+    return ref.index == 0 || (ref.index >= 4 && ref.index <= 10);
+}
+
+namespace {
+
+constexpr double kThinToppingLimit_mm = 10;
+constexpr double kThickToppingLimit_mm = 40;
+
+// The HPC boxes that the strengthening switch fills and empties; the partial
+// factor and the stress-block factors keep their text once written.
+constexpr int kSwitchedHpcBoxes[] = {4, 5, 7, 8, 9};
+
+// Empties the strengthened results and shows the drawings afresh.
+void PulisciRinforzo(FloorForm& form)
+{
+    form.result(ResultId::txMRd2).text.clear();
+    form.result(ResultId::txVRd2).text.clear();
+}
+
+void writeHpcPresets(FloorForm& form, char sep)
+{
+    const HpcPresets& hpc = kHpcPresets;
+    form.txDec[4].text = vb::toText(hpc.fck_MPa, sep);
+    form.txDec[5].text = vb::toText(hpc.Ec_MPa, sep);
+    form.txDec[7].text = vb::toText(hpc.fFtk_MPa, sep);
+    // Design strengths of the HPC from the values now in the boxes.
+    const double fck = vb::toDouble(form.txDec[4].text, sep);
+    const double fFtk = vb::toDouble(form.txDec[7].text, sep);
+    form.txDec[8].text = vb::format(fck * hpc.compressionFactor / hpc.partialFactor, "##.00", sep);
+    form.txDec[9].text = vb::format(fFtk / hpc.partialFactor, "##.00", sep);
+    form.txDec[0].text = vb::format(hpc.partialFactor, "##.0", sep);
+    form.txDec[10].text = vb::format(hpc.lambda, "#0.000", sep);
+    form.txDec[6].text = vb::format(hpc.eta, "#0.000", sep);
+}
+
+InputBox& toppingBox(FloorForm& form) { return form.txInt[kToppingBox]; }
+
+void askThinTopping(FloorForm& form, const Session& session)
+{
+    const InputBox& box = toppingBox(form);
+    if (box.text.empty() || !form.strengthened() || form.SpessoreMinimoAccettato != 0)
+        return;
+    if (!(numberAtStart(box.text) < kThinToppingLimit_mm))
+        return;
+    if (session.dialogs().askYesNo(messages::thinToppingQuestion())) {
+        form.SpessoreMinimoAccettato = 1;
+    } else {
+        form.focus = BoxRef{BoxRef::Int, kToppingBox};
+        form.SpessoreMinimoAccettato = 0;
+    }
+}
+
+void warnThickTopping(FloorForm& form, const Session& session)
+{
+    const InputBox& box = toppingBox(form);
+    if (form.AvvisoSpessoreDato != 0 || !form.strengthened() || box.text.empty())
+        return;
+    if (!(numberAtStart(box.text) > kThickToppingLimit_mm))
+        return;
+    if (auto warning = messages::thickToppingWarning(session.lingua))
+        session.dialogs().showMessage(*warning);
+    form.AvvisoSpessoreDato = 1;
+}
+
+} // namespace
+
+void formLoad(FloorForm& form, const Session& session)
+{
+    form.optCampata = true;
+    clickCampata(form, session);
+    OPT_RINFORZO(form, session); // ckRinforzo is not ticked at load
+}
+
+void APRI_CAMPATA(FloorForm& form, const Session& session)
+{
+    form.LABZONA = messages::tensionZoneCaption(session.lingua);
+    form.scheme = Scheme::MidSpan;
+    form.optAppoggi = false;
+    form.optCampata = true;
+    form.InCampata = 1;
+    PulisciRinforzo(form);
+}
+
+void APRI_APPOGGIO(FloorForm& form, const Session& session)
+{
+    // Selecting the support option raises its click, which marks the support section.
+    if (!form.optAppoggi)
+        form.InCampata = 0;
+    form.optAppoggi = true;
+    form.optCampata = false;
+    form.LABZONA = messages::compressionZoneCaption(session.lingua);
+    form.scheme = Scheme::Support;
+}
+
+void clickCampata(FloorForm& form, const Session& session)
+{
+    form.InCampata = 1;
+    APRI_CAMPATA(form, session);
+}
+
+void clickAppoggi(FloorForm& form, const Session& session)
+{
+    form.InCampata = 0;
+    APRI_APPOGGIO(form, session);
+}
+
+void OPT_RINFORZO(FloorForm& form, const Session& session)
+{
+    InputBox& topping = toppingBox(form);
+    topping.text.clear();
+    topping.setActive(form.strengthened());
+    if (form.strengthened()) {
+        writeHpcPresets(form, session.decimalSeparator);
+        return;
+    }
+    for (int i : kSwitchedHpcBoxes)
+        form.txDec[i].text.clear();
+}
+
+void lostFocusWholeNumber(FloorForm& form, const Session& session)
+{
+    askThinTopping(form, session);
+    warnThickTopping(form, session);
+}
+
+void decimalChanged(FloorForm& form) { form.txDec[kSlabWidthBox].background = colours::white; }
+
+} // namespace hpc::floor

@@ -1,0 +1,83 @@
+#include "project/ProjectFields.h"
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+
+#include "vb/VbConvert.h"
+#include "vb/VbFormat.h"
+
+namespace hpc {
+
+std::string booleanLine(bool value) { return value ? "True" : "False"; }
+
+std::string checkLine(int value)
+{
+    std::string line(1, ' ');
+    line += std::to_string(value);
+    line += ' ';
+    return line;
+}
+
+std::string boxLine(const std::string& boxText) { return vb::replaceAll(boxText, ',', '.'); }
+
+std::optional<bool> parseBoolean(const std::string& value)
+{
+    if (value == "True" || value == "#TRUE#") return true;
+    if (value == "False" || value == "#FALSE#") return false;
+    return std::nullopt;
+}
+
+std::optional<int> parseCheck(const std::string& value)
+{
+    if (value == "0") return 0;
+    if (value == "1") return 1;
+    return std::nullopt;
+}
+
+bool isPlainNumber(const std::string& value)
+{
+    static const std::regex number(R"(-?(\d+\.?\d*|\.\d+))");
+    return value.empty() || (value.size() <= 32 && std::regex_match(value, number));
+}
+
+std::string boxTextFromFile(const std::string& value, char separator)
+{
+    return value.empty() ? std::string() : vb::toText(vb::val(value), separator);
+}
+
+namespace {
+bool endsWithIgnoringCase(const std::string& text, const std::string& tail)
+{
+    if (text.size() < tail.size())
+        return false;
+    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+} // namespace
+
+std::string withExtension(const std::string& name, const std::string& extension)
+{
+    return endsWithIgnoringCase(name, extension) ? name : name + extension;
+}
+
+std::string replaceEvery(std::string text, const std::string& what, const std::string& with)
+{
+    if (what.empty())
+        return text;
+    for (std::size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
+        text.replace(pos, what.size(), with);
+    return text;
+}
+
+std::string projectLabelText(const std::string& chosenName, const std::filesystem::path& applicationFolder,
+                             const std::string& extension)
+{
+    std::string folder = applicationFolder.string();
+    if (!folder.empty() && folder.back() != std::filesystem::path::preferred_separator)
+        folder.push_back(std::filesystem::path::preferred_separator);
+    const std::string label = folder.size() > 1 ? replaceEvery(chosenName, folder, " ") : chosenName;
+    return replaceEvery(label, extension, " ");
+}
+
+} // namespace hpc

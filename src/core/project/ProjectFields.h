@@ -1,0 +1,43 @@
+#pragma once
+// The shapes of the values stored in the project files (".hpc", ".hpcf"): one
+// value per line, option buttons as the words True / False, check boxes as a
+// number with a blank on either side, box texts with a point as the decimal
+// separator whatever the user's number format.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace hpc {
+
+// An option button's state as stored: "True" or "False".
+std::string booleanLine(bool value);
+// A check box's value as stored: a blank for the sign, the digit, a blank (" 1 ").
+std::string checkLine(int value);
+// A box text as stored: every comma becomes a point.
+std::string boxLine(const std::string& boxText);
+
+// Reading back a line with its blanks already removed; nothing when the line is
+// not of that shape.
+std::optional<bool> parseBoolean(const std::string& value);
+std::optional<int> parseCheck(const std::string& value);
+// Empty, or a plain decimal number with a point ("25.5", "430", "-3", ".5").
+bool isPlainNumber(const std::string& value);
+
+// A stored number shown in the user's number format (25.5 -> "25,5"); an empty
+// value gives an empty box.
+std::string boxTextFromFile(const std::string& value, char separator);
+
+// `name` with `extension` appended unless it already ends with it (letter case
+// ignored, as the file systems of the users do).
+std::string withExtension(const std::string& name, const std::string& extension);
+
+// Every occurrence of `what` in `text` replaced by `with`.
+std::string replaceEvery(std::string text, const std::string& what, const std::string& with);
+
+// The caption of the project label: the chosen name with the application folder
+// (and its separator) and every `extension` replaced by a blank.
+std::string projectLabelText(const std::string& chosenName, const std::filesystem::path& applicationFolder,
+                             const std::string& extension);
+
+} // namespace hpc
