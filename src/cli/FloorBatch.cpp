@@ -1,10 +1,166 @@
+// Batch run of a floor project: open it as the window's "Apri" would, press
+// "Calcola", and report what the window shows.
+
+#include <sstream>
+
 #include "Batch.h"
+#include "JsonOut.h"
+#include "floor/FloorLogic.h"
+#include "vb/VbError.h"
 
 namespace hpc::cli {
 
-FileReport runFloorFile(const std::filesystem::path& file, const BatchOptions&)
+namespace {
+
+using floor::FloorForm;
+using floor::ResultId;
+
+struct RunResult {
+    FloorForm form;
+    RecordingUserInterface ui;
+    bool opened = false;
+    std::optional<BoxRef> failedBox;
+};
+
+void runFloor(RunResult& run, const std::filesystem::path& file, const BatchOptions& options)
 {
-    return {Unreadable, file.string() + ": floor projects (.hpcf) are not supported by this build\n"};
+    Session session{options.decimalSeparator, options.lingua, options.domainDir, &run.ui};
+    floor::formLoad(run.form, session);
+    run.opened = floor::Aprifile(run.form, file.string(), session);
+    if (!run.opened)
+        return;
+    // The rest of the open handler, then "Calcola".
+    floor::openProject(run.form, "", file.parent_path(), session);
+    run.failedBox = floor::Calcola(run.form, session);
+}
+
+// A box of the display: a result box or one of the HPC design-strength boxes.
+struct DisplayBox {
+    const char* name;
+    std::optional<ResultId> result;
+    int decimalBox = 0;
+    bool topping = false; // shown only when the topping is ticked
+};
+
+const DisplayBox kDisplay[] = {
+    {"Txfcd", ResultId::Txfcd},
+    {"Txfyd", ResultId::Txfyd},
+    {"txDec(8)", std::nullopt, 8, true},
+    {"txDec(9)", std::nullopt, 9, true},
+    {"txMRd", ResultId::txMRd},
+    {"txasse", ResultId::txasse},
+    {"txepssup", ResultId::txepssup},
+    {"txepsinf", ResultId::txepsinf},
+    {"txVRd", ResultId::txVRd},
+    {"txVRdc", ResultId::txVRdc},
+    {"txVRdmin", ResultId::txVRdmin},
+    {"txMRd2", ResultId::txMRd2, 0, true},
+    {"txasse_post", ResultId::txasse_post, 0, true},
+    {"txepssup_post", ResultId::txepssup_post, 0, true},
+    {"txepsinf_post", ResultId::txepsinf_post, 0, true},
+    {"txVRd2", ResultId::txVRd2, 0, true},
+    {"txVRdc_post", ResultId::txVRdc_post, 0, true},
+    {"txVRdfmin", ResultId::txVRdfmin, 0, true},
+};
+
+const std::string& displayText(const FloorForm& form, const DisplayBox& box)
+{
+    return box.result ? form.result(*box.result).text : form.txDec[box.decimalBox].text;
+}
+
+std::vector<Message> allMessages(const RunResult& run)
+{
+    std::vector<Message> messages = run.ui.messages;
+    appendStatus(messages, run.form.status);
+    return messages;
+}
+
+std::string jsonReport(const RunResult& run)
+{
+    const FloorForm& form = run.form;
+    nlohmann::ordered_json j;
+    j["module"] = "floor";
+    j["check"] = checkJson(!run.failedBox, run.failedBox ? run.failedBox->name() : "");
+    j["record"] = recordJson(form.record.value_or(CParametri{}));
+    // Without the topping the driver leaves its boxes as they were: not reported.
+    nlohmann::ordered_json display = nlohmann::ordered_json::object();
+    for (const DisplayBox& box : kDisplay)
+        if (!box.topping || form.strengthened())
+            display[box.name] = displayText(form, box);
+    j["display"] = display;
+    j["messages"] = messagesJson(allMessages(run));
+    return jsonLine(j);
+}
+
+struct Row {
+    const char* label;
+    const char* before;
+    const char* after;
+};
+
+const Row kReportRows[] = {
+    {"fcd / fFcd [MPa]", "Txfcd", "txDec(8)"},   {"fyd / fFtd [MPa]", "Txfyd", "txDec(9)"},
+    {"MRd [kNm]", "txMRd", "txMRd2"},            {"x [mm]", "txasse", "txasse_post"},
+    {"eps top", "txepssup", "txepssup_post"},    {"eps bottom", "txepsinf", "txepsinf_post"},
+    {"VRd [kN]", "txVRd", "txVRd2"},             {"d [mm]", "txVRdc", "txVRdc_post"},
+    {"VRd,min [kN]", "txVRdmin", "txVRdfmin"},
+};
+
+std::string displayTextByName(const FloorForm& form, const std::string& name)
+{
+    for (const DisplayBox& box : kDisplay)
+        if (name == box.name)
+            return !box.topping || form.strengthened() ? displayText(form, box) : std::string();
+    return {};
+}
+
+const std::pair<const char*, BoxRef> kInputRows[] = {
+    {"b [mm]", {BoxRef::Int, 1}},      {"Bs [mm]", {BoxRef::Dec, 3}},    {"hs [mm]", {BoxRef::Int, 2}},
+    {"ha [mm]", {BoxRef::Int, 6}},     {"c [mm]", {BoxRef::Int, 3}},     {"Af sup [mm2]", {BoxRef::Int, 5}},
+    {"Af inf [mm2]", {BoxRef::Int, 4}}, {"fcm [MPa]", {BoxRef::Dec, 1}}, {"fym [MPa]", {BoxRef::Dec, 2}},
+    {"hR [mm]", {BoxRef::Int, 8}}};
+
+std::string textReport(const RunResult& run, const std::filesystem::path& file)
+{
+    const FloorForm& form = run.form;
+    std::ostringstream out;
+    out << "File: " << file.string() << "\n";
+    out << "Section: " << (form.optAppoggi ? "support" : "mid-span")
+        << ", topping: " << (form.strengthened() ? "yes" : "no")
+        << ", FC: " << (form.optFC1 ? "1.0" : form.optFC2 ? "1.2" : "1.35") << "\n";
+    out << "Inputs:\n";
+    for (const auto& [label, ref] : kInputRows)
+        if (!form.box(ref).text.empty())
+            out << "  " << padToWidth(label, 24) << form.box(ref).text << "\n";
+    out << "Input check: " << (run.failedBox ? "failed at " + run.failedBox->name() : std::string("passed")) << "\n";
+    if (!run.failedBox) {
+        out << "Results:  " << padToWidth("", 22) << padToWidth("before", 14) << "after\n";
+        for (const Row& row : kReportRows)
+            out << "  " << padToWidth(row.label, 30) << padToWidth(displayTextByName(form, row.before), 14)
+                << displayTextByName(form, row.after) << "\n";
+    }
+    for (const Message& m : allMessages(run))
+        out << "[" << messageKindName(m.kind) << "] " << (m.title.empty() ? "" : m.title + ": ") << m.text << "\n";
+    return out.str();
+}
+
+} // namespace
+
+FileReport runFloorFile(const std::filesystem::path& file, const BatchOptions& options)
+{
+    RunResult run;
+    try {
+        runFloor(run, file, options);
+    } catch (const vb::RuntimeError& e) {
+        return {Unreadable, file.string() + ": " + e.description() + "\n"};
+    }
+    if (!run.opened) {
+        const std::string why = run.ui.messages.empty() ? "cannot be read" : run.ui.messages.back().text;
+        return {Unreadable, options.json ? jsonLine({{"module", "floor"}, {"file", file.string()}, {"error", why}})
+                                         : file.string() + ": " + why + "\n"};
+    }
+    const ExitStatus status = run.failedBox ? CheckFailed : Calculated;
+    return {status, options.json ? jsonReport(run) : textReport(run, file)};
 }
 
 } // namespace hpc::cli

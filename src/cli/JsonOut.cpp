@@ -43,4 +43,17 @@ void appendStatus(std::vector<Message>& messages, const StatusBar& status)
         messages.push_back({MessageKind::Status, "", status.caption});
 }
 
+std::string jsonLine(const nlohmann::ordered_json& j)
+{
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+std::string padToWidth(const std::string& text, std::size_t width)
+{
+    std::size_t characters = 0;
+    for (unsigned char c : text)
+        characters += (c & 0xC0) != 0x80;
+    return characters >= width ? text + " " : text + std::string(width - characters, ' ');
+}
+
 } // namespace hpc::cli

@@ -26,4 +26,12 @@ const char* messageKindName(MessageKind kind);
 // A message for the status-bar caption, when it holds one.
 void appendStatus(std::vector<Message>& messages, const StatusBar& status);
 
+// One JSON object on one line, ended by a line feed; invalid UTF-8 in a text
+// (a byte of a project file shown back) is replaced rather than thrown on.
+std::string jsonLine(const nlohmann::ordered_json& j);
+
+// Pads a column of the readable report to `width` characters (UTF-8
+// continuation bytes do not count); at least one blank follows the text.
+std::string padToWidth(const std::string& text, std::size_t width);
+
 } // namespace hpc::cli
