@@ -1,0 +1,273 @@
+// Bending and shear of the floor T-section before and after the HPC topping,
+// checked on the worked strip and on the sections that take the searches and
+// the shear formulas to their edges.
+
+#include <cmath>
+#include <limits>
+
+#include "floor/FloorAnalysis.h"
+#include "test_floor_fixture.h"
+#include "vb/VbFormat.h"
+
+namespace hpc::testing {
+namespace {
+
+using floor::AnalysisProgress;
+using floor::CalcoloSolaioEsistente;
+using floor::CalcoloSolaioRinforzato;
+
+std::string twoDecimals(double v) { return vb::format(v, "##0.00", ','); }
+std::string kN(double newtons) { return twoDecimals(newtons / 1000); }
+
+constexpr bool kMidSpan = true;
+constexpr bool kSupport = false;
+
+double yieldStrain(const CParametri& p) { return p.fyd / p.Esteel; }
+
+TEST(FloorAnalysis, WorkedStripAtMidSpanBeforeTheTopping)
+{
+    CParametri p = workedFloorRecord();
+    const AnalysisProgress progress = CalcoloSolaioEsistente(p, kMidSpan);
+    ASSERT_TRUE(progress.complete());
+    EXPECT_EQ(twoDecimals(p.asse_n), "10,97");
+    EXPECT_LT(p.asse_n, p.hs); // compressed zone inside the slab
+    EXPECT_EQ(twoDecimals(p.MRd), "11,21");
+    // Top bars just below the neutral axis yield in tension; the bottom bars
+    // yield too, tension positive until the driver turns the sign.
+    EXPECT_DOUBLE_EQ(p.eps_sup, -yieldStrain(p));
+    EXPECT_DOUBLE_EQ(p.eps_inf, yieldStrain(p));
+    EXPECT_EQ(p.hut, 220);
+    EXPECT_EQ(kN(p.Vrd), "20,93");
+    EXPECT_EQ(kN(p.Vrd_min), "8,67");
+    EXPECT_EQ(p.calcoloeseguito, 1);
+}
+
+TEST(FloorAnalysis, WorkedStripOverTheSupportBeforeTheTopping)
+{
+    CParametri p = workedFloorRecord();
+    ASSERT_TRUE(CalcoloSolaioEsistente(p, kSupport).complete());
+    EXPECT_EQ(twoDecimals(p.asse_n), "20,21");
+    EXPECT_LT(p.asse_n, p.ha); // compressed zone inside the web
+    EXPECT_EQ(twoDecimals(p.MRd), "-6,66");
+    EXPECT_DOUBLE_EQ(p.eps_sup, -yieldStrain(p)); // top bars in tension
+    EXPECT_GT(p.eps_inf, 0);                      // bottom bars compressed
+    EXPECT_EQ(kN(p.Vrd), "20,93");                // shear does not depend on the section
+}
+
+TEST(FloorAnalysis, WorkedStripAtMidSpanWithA40mmTopping)
+{
+    CParametri p = workedFloorRecord(40);
+    const AnalysisProgress progress = CalcoloSolaioRinforzato(p, kMidSpan);
+    ASSERT_TRUE(progress.complete());
+    EXPECT_TRUE(progress.bendingDone);
+    EXPECT_EQ(twoDecimals(p.asse_n_post), "4,94");
+    EXPECT_LE(p.asse_n_post, p.hR); // inside the topping
+    EXPECT_DOUBLE_EQ(p.eps_sup_post, -yieldStrain(p));
+    EXPECT_DOUBLE_EQ(p.eps_inf_post, -yieldStrain(p));
+    EXPECT_EQ(twoDecimals(p.MRd_post / 1e6), "14,62"); // stored in N*mm
+    EXPECT_EQ(p.hut_post, 260);
+    EXPECT_EQ(kN(p.Vrd_post), "22,48");
+    EXPECT_EQ(kN(p.Vrdf_min), "9,65");
+    // The existing section's strains are not touched by the topped analysis.
+    EXPECT_EQ(p.eps_sup, 0);
+    EXPECT_EQ(p.eps_inf, 0);
+}
+
+TEST(FloorAnalysis, WorkedStripOverTheSupportWithA40mmTopping)
+{
+    CParametri p = workedFloorRecord(40);
+    const double toppingCrackingStrain = p.eps_HPC;
+    ASSERT_TRUE(CalcoloSolaioRinforzato(p, kSupport).complete());
+    EXPECT_EQ(twoDecimals(p.asse_n_post), "80,50");
+    EXPECT_LE(p.asse_n_post, p.ha);
+    EXPECT_EQ(twoDecimals(p.MRd_post / 1e6), "-30,02");
+    // The curvature is governed by the topping: its top keeps its cracking
+    // strain while the bottom fibre stays below 0.0035.
+    const int HT = p.H + p.hR;
+    const double curvature = toppingCrackingStrain / (HT - p.asse_n_post);
+    EXPECT_LT(curvature, 0.0035 / p.asse_n_post);
+    EXPECT_NEAR(p.eps_HPC, toppingCrackingStrain, 1e-15);
+    EXPECT_NEAR(p.eps_inf_post, (p.asse_n_post - p.C) * curvature, 1e-12);
+}
+
+TEST(FloorAnalysis, BarsTooHeavyToBalanceLeaveTheAxisJustBeyondTheDepth)
+{
+    CParametri p = workedFloorRecord();
+    p.Afinf = 100000, p.Afsup = 100000; // one step of the search moves the force sum by far more than the band
+    ASSERT_TRUE(CalcoloSolaioEsistente(p, kMidSpan).complete());
+    EXPECT_GT(p.asse_n, p.H);
+    EXPECT_LE(p.asse_n, p.H + p.H / 10000.0 + 1e-9);
+    EXPECT_TRUE(std::isfinite(p.MRd));
+    EXPECT_NE(p.MRd, 0);
+}
+
+// k = 1 + (200/d)^0.5 up to 2; an effective depth below 200 mm caps it.
+TEST(FloorAnalysis, ShearSizeFactorIsCappedAtTwo)
+{
+    struct Case {
+        std::int32_t ha, hs, C;
+        double k;
+    };
+    for (const Case c : {Case{120, 40, 20, 2.0}, Case{180, 40, 20, 2.0}, Case{200, 40, 20, 1 + std::sqrt(200.0 / 220)},
+                         Case{400, 60, 60, 1 + std::sqrt(200.0 / 400)}}) {
+        CParametri p = workedFloorRecord();
+        p.ha = c.ha, p.hs = c.hs, p.H = c.ha + c.hs, p.C = c.C;
+        ASSERT_TRUE(CalcoloSolaioEsistente(p, kMidSpan).complete());
+        const double expectedMin = 0.035 * std::pow(c.k, 1.5) * std::sqrt(p.fck) * p.b * p.hut;
+        EXPECT_NEAR(p.Vrd_min, expectedMin, 1e-9 * expectedMin) << "d = " << p.hut;
+    }
+}
+
+TEST(FloorAnalysis, ShearBelowTheMinimumIsRaisedToIt)
+{
+    for (bool topped : {false, true}) {
+        CParametri p = workedFloorRecord();
+        p.Afinf = 1, p.Afsup = 1; // almost no longitudinal steel
+        if (topped) {
+            ASSERT_TRUE(CalcoloSolaioRinforzato(p, kSupport).complete());
+            EXPECT_EQ(p.Vrd_post, p.Vrdf_min);
+        } else {
+            ASSERT_TRUE(CalcoloSolaioEsistente(p, kSupport).complete());
+            EXPECT_EQ(p.Vrd, p.Vrd_min);
+        }
+    }
+}
+
+// fcm below 8 MPa gives a negative fck: bending results are complete, the
+// shear stops with the run-time error and keeps the zeros of the fresh record.
+TEST(FloorAnalysis, ConcreteBelowEightMPaStopsAtTheShear)
+{
+    CParametri p = workedFloorRecord();
+    p.fcm = 7, p.fcd = 7 / 1.35, p.fck = -1;
+    const AnalysisProgress before = CalcoloSolaioEsistente(p, kMidSpan);
+    EXPECT_TRUE(before.bendingDone);
+    EXPECT_FALSE(before.shearDone);
+    ASSERT_TRUE(before.interruptedBy);
+    EXPECT_EQ(before.interruptedBy->description(), "Invalid procedure call or argument");
+    EXPECT_NE(p.MRd, 0);
+    EXPECT_EQ(p.Vrd, 0);
+    EXPECT_EQ(p.Vrd_min, 0);
+    EXPECT_EQ(p.calcoloeseguito, 0);
+
+    const AnalysisProgress after = CalcoloSolaioRinforzato(p, kMidSpan);
+    EXPECT_TRUE(after.bendingDone);
+    EXPECT_FALSE(after.shearDone);
+    EXPECT_EQ(p.Vrd_post, 0);
+    EXPECT_EQ(p.Vrdf_min, 0);
+    EXPECT_NE(p.MRd_post, 0);
+}
+
+struct FailureCase {
+    const char* name;
+    void (*spoil)(CParametri&);
+    bool topped;
+    const char* error;
+    bool bendingDone;
+};
+
+const FailureCase kFailures[] = {
+    {"cover equal to the depth", [](CParametri& p) { p.C = p.H; }, false, "Division by zero", true},
+    {"gross area beyond 32 bits", [](CParametri& p) { p.b = 100000, p.ha = 100000; }, false, "Overflow", false},
+    {"depth with topping beyond 32 bits", [](CParametri& p) { p.hR = std::numeric_limits<std::int32_t>::max(); }, true,
+     "Overflow", false},
+    {"no steel modulus", [](CParametri& p) { p.Esteel = 0; }, false, "Division by zero", false},
+    {"no steel modulus, topped", [](CParametri& p) { p.Esteel = 0; }, true, "Division by zero", false},
+    {"zero web width", [](CParametri& p) { p.b = 0; }, false, "Division by zero", true},
+    {"zero web width, topped", [](CParametri& p) { p.b = 0; }, true, "Division by zero", true},
+};
+
+class FloorAnalysisFailure : public ::testing::TestWithParam<FailureCase> {};
+
+// A run-time error ends the analysis where it happened and is returned; what was
+// not reached keeps the zeros of the fresh record, and nothing is NaN or inf.
+TEST_P(FloorAnalysisFailure, EndsAtTheErrorWithFiniteValues)
+{
+    const FailureCase& c = GetParam();
+    for (bool midSpan : {kMidSpan, kSupport}) {
+        CParametri p = workedFloorRecord();
+        c.spoil(p);
+        const AnalysisProgress progress = c.topped ? CalcoloSolaioRinforzato(p, midSpan) : CalcoloSolaioEsistente(p, midSpan);
+        ASSERT_TRUE(progress.interruptedBy) << c.name;
+        EXPECT_EQ(progress.interruptedBy->description(), c.error) << c.name;
+        EXPECT_EQ(progress.bendingDone, c.bendingDone) << c.name;
+        EXPECT_FALSE(progress.shearDone) << c.name;
+        if (!c.bendingDone) {
+            EXPECT_EQ(c.topped ? p.asse_n_post : p.asse_n, 0) << c.name;
+        }
+        forEachField(p, [&](const char* field, double v) { EXPECT_TRUE(std::isfinite(v)) << c.name << " " << field; });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Degenerate, FloorAnalysisFailure, ::testing::ValuesIn(kFailures));
+
+// When even the yield force of all the bars cannot balance a 0.1 mm deep HPC
+// block, the topped mid-span section has no flexural result; shear still runs.
+TEST(FloorAnalysis, TinyBarsUnderATopppingSkipTheMidSpanBending)
+{
+    CParametri p = workedFloorRecord();
+    p.Afinf = 1, p.Afsup = 1;
+    const AnalysisProgress progress = CalcoloSolaioRinforzato(p, kMidSpan);
+    EXPECT_TRUE(progress.complete());
+    EXPECT_TRUE(progress.bendingSkipped);
+    EXPECT_FALSE(progress.bendingDone);
+    EXPECT_EQ(p.asse_n_post, 0);
+    EXPECT_EQ(p.MRd_post, 0);
+    EXPECT_TRUE(progress.shearDone);
+    EXPECT_GT(p.Vrd_post, 0);
+}
+
+// Without a topping the mid-span search starts in the slab case and finds the
+// existing section again with a finer step; over a support the cracking strain
+// of the (absent) topping still limits the curvature at the top face.
+TEST(FloorAnalysis, ZeroToppingKeepsTheExistingDepths)
+{
+    for (bool midSpan : {kMidSpan, kSupport}) {
+        CParametri p = workedFloorRecord(0);
+        ASSERT_TRUE(CalcoloSolaioEsistente(p, midSpan).complete());
+        ASSERT_TRUE(CalcoloSolaioRinforzato(p, midSpan).complete());
+        EXPECT_EQ(p.hut_post, p.hut);
+        EXPECT_EQ(kN(p.Vrd_post), kN(p.Vrd));
+        EXPECT_GT(p.asse_n_post, 0);
+        EXPECT_LE(p.asse_n_post, p.H);
+        if (midSpan) {
+            EXPECT_NEAR(p.asse_n_post, p.asse_n, 0.05);
+            EXPECT_NEAR(p.MRd_post / 1e6, p.MRd, 0.005 * p.MRd); // the tolerance of the search differs
+        }
+    }
+}
+
+// A thick topping over a support pulls the neutral axis into the topping. The
+// moment about mid-depth must then be the moment of the forces that balance the
+// section: with their sum nearly zero it equals, within the tolerance, minus
+// their moment about the bottom face, computed here independently.
+TEST(FloorAnalysis, SupportAxisInsideTheToppingGivesTheMomentOfTheBalancedForces)
+{
+    CParametri p = workedFloorRecord(400);
+    ASSERT_TRUE(CalcoloSolaioRinforzato(p, kSupport).complete());
+    const double x = p.asse_n_post;
+    ASSERT_GT(x, p.H);
+    const double HT = p.H + p.hR, Es = p.Esteel;
+    struct Force {
+        double N, y;
+    };
+    const Force forces[] = {
+        {p.fcd * p.b * p.ha, p.ha / 2.0},
+        {p.fcd * p.Bs * p.hs, p.ha + p.hs / 2.0},
+        {0.8 * p.ffcd * p.Bs * (x - p.H), (p.H + x) / 2},
+        {p.Afinf * p.eps_inf_post * Es, double(p.C)},
+        {p.Afsup * p.eps_sup_post * Es, double(p.H - p.C)},
+        {-(HT - x) * p.Bs * p.fftd, (x + HT) / 2},
+    };
+    double sum = 0, aboutBottom = 0;
+    for (const Force& f : forces) {
+        sum += f.N;
+        aboutBottom += f.N * f.y;
+    }
+    const double tol = p.Nrd_post / 1000;
+    EXPECT_LT(std::fabs(sum), tol);
+    EXPECT_LT(p.MRd_post, 0);
+    EXPECT_NEAR(p.MRd_post, -std::fabs(aboutBottom), tol * p.H / 2);
+}
+
+} // namespace
+} // namespace hpc::testing

@@ -1,0 +1,105 @@
+#pragma once
+// A floor window state after its load, with a recording user interface and a
+// private folder, and the worked joist-and-slab section typed into its boxes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "floor/FloorLogic.h"
+
+namespace hpc::testing {
+
+inline std::filesystem::path freshFloorFolder(const std::string& name)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("hpc-floor-test-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+class FloorFixture : public ::testing::Test {
+protected:
+    RecordingUserInterface ui;
+    Session session;
+    floor::FloorForm form;
+
+    void SetUp() override { load(',', Italian); }
+    void TearDown() override { std::filesystem::remove_all(session.dataDir); }
+
+    void load(char separator, std::int16_t lingua)
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        session = Session{separator, lingua,
+                          freshFloorFolder(std::string(info->test_suite_name()) + "-" + info->name()), &ui};
+        form = floor::FloorForm{};
+        floor::formLoad(form, session);
+    }
+
+    std::string& txInt(int i) { return form.txInt[i].text; }
+    std::string& txDec(int i) { return form.txDec[i].text; }
+    const std::string& shown(floor::ResultId id) const { return form.result(id).text; }
+
+    // The worked strip: web 100 x 200 under a slab 500 x 40, cover 20, 157 mm2
+    // bottom and 100 mm2 top bars, fcm 25, fym 430, FC 1.35 (selected at load).
+    void typeWorkedSection()
+    {
+        txInt(1) = "100";
+        txInt(2) = "40";
+        txInt(3) = "20";
+        txInt(4) = "157";
+        txInt(5) = "100";
+        txInt(6) = "200";
+        txDec(1) = "25";
+        txDec(2) = "430";
+        txDec(3) = "500";
+    }
+
+    void support() { floor::clickAppoggi(form, session); }
+
+    void tickTopping(const std::string& thickness_mm)
+    {
+        form.ckRinforzo = 1;
+        floor::OPT_RINFORZO(form, session);
+        txInt(floor::kToppingBox) = thickness_mm;
+    }
+};
+
+// The worked strip as the loaders fill the record (mid-span or support), with
+// the HPC presets and a topping of hR mm.
+inline CParametri workedFloorRecord(std::int32_t hR = 40)
+{
+    CParametri p;
+    p.pi_greco = kPiGreco;
+    p.b = 100;
+    p.Bs = 500;
+    p.ha = 200;
+    p.hs = 40;
+    p.H = 240;
+    p.C = 20;
+    p.Afinf = 157;
+    p.Afsup = 100;
+    p.fcm = 25;
+    p.fym = 430;
+    p.Esteel = kEsteel;
+    p.FC = 1.35;
+    p.fcd = p.fcm / p.FC;
+    p.fyd = p.fym / p.FC;
+    p.fck = p.fcm - 8;
+    p.hR = hR;
+    p.fck_fibro = 70;
+    p.Ecls_fibro = 38000;
+    p.fftk = 8.5;
+    p.ffcd = 70 * 0.85 / 1.5;
+    p.fftd = 8.5 / 1.5;
+    p.Ecls_fibro_traz = 3800;
+    p.eps_HPC = p.fftd / p.Ecls_fibro_traz;
+    p.eta = 0.825;
+    p.lambda = 0.712;
+    return p;
+}
+
+} // namespace hpc::testing
