@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test with ctest:
 # the Release build (core, batch calculator and window tests, offscreen), then
-# the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then a short run of the project-file fuzzer over its corpus.
+# the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang), then a short run of the project-file fuzzer over its corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -13,7 +13,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHPC_SANITIZE=ON \
+# One clang build serves the sanitizer run of the core tests and the fuzzer.
+CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHPC_SANITIZE=ON -DHPC_FUZZ=ON \
   -DHPC_BUILD_APP=OFF -DHPC_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs" --target core_tests
 ctest --test-dir build-asan --output-on-failure -j"$jobs"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the project-file fuzzer with clang's libFuzzer and runs it.
+# Builds the project-file fuzzer with clang's libFuzzer (in the sanitizer build
+# that ./test.sh uses too) and runs it.
 #   fuzz/run-fuzz.sh            fuzz for 60 s (pass -max_total_time=N to change)
-#   fuzz/run-fuzz.sh --smoke    replay the corpus plus a few thousand mutations
+#   fuzz/run-fuzz.sh --smoke    replay the corpus plus a short burst of mutations
 # New interesting inputs go to fuzz/findings/, never into the committed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build-fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHPC_FUZZ=ON \
-  -DHPC_SANITIZE=ON -DHPC_BUILD_APP=OFF -DHPC_BUILD_TESTS=OFF -DHPC_BUILD_BENCH=OFF >/dev/null
+build=build-asan
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHPC_SANITIZE=ON -DHPC_FUZZ=ON \
+  -DHPC_BUILD_APP=OFF -DHPC_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_project
 mkdir -p fuzz/findings
 if [ "${1:-}" = "--smoke" ]; then
