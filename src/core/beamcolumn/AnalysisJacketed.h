@@ -9,6 +9,7 @@
 // about the mid-depth of the core unless a term says otherwise.
 
 #include <cstdint>
+#include <optional>
 
 #include "beamcolumn/SectionAnalysis.h"
 
@@ -48,5 +49,18 @@ private:
     double yieldStrain_;
     double barArm_;               // e = H/2 - C (mm), lever arm of either bar layer
 };
+
+// Simplified neutral-axis search at the acting axial load: the depth it ended
+// on (accepted, or one step past Htot), the moment there (none without a member
+// type) and the bar strains of its last trial (eps_sup compression positive,
+// eps_inf tension positive).
+struct SimplifiedSearchResult {
+    double x = 0;
+    std::optional<double> moment_Nmm;
+    double epsSup = 0;
+    double epsInf = 0;
+};
+SimplifiedSearchResult simplifiedNeutralAxis(const CParametri& p, MemberType member, const JacketedGeometry& g,
+                                             double tolerance);
 
 } // namespace hpc::beamcolumn::detail

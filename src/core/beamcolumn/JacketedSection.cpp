@@ -235,17 +235,28 @@ private:
     SimplifiedStrains eps_;
 };
 
+} // namespace
+
+detail::SimplifiedSearchResult detail::simplifiedNeutralAxis(const CParametri& p, MemberType member,
+                                                             const JacketedGeometry& g, double tolerance)
+{
+    SimplifiedSearch search(p, member, g);
+    const double x = search.search(tolerance);
+    return {x, search.moment(x), search.strains().sup, search.strains().inf};
+}
+
+namespace {
+
 // First neutral axis, bar strains after strengthening and a first resisting
 // moment (kept when the final search accepts no depth).
 void simplifiedSearch(CParametri& p, MemberType member, const JacketedGeometry& g, double tolerance)
 {
-    SimplifiedSearch search(p, member, g);
-    const double x = search.search(tolerance);
-    if (const std::optional<double> m_Nmm = search.moment(x))
-        p.MRd_post = finiteResult(*m_Nmm / 1000000);
-    p.eps_sup_post = finiteResult(search.strains().sup);
-    p.eps_inf_post = finiteResult(search.strains().inf);
-    p.asse_n_post = finiteResult(x);
+    const detail::SimplifiedSearchResult found = detail::simplifiedNeutralAxis(p, member, g, tolerance);
+    if (found.moment_Nmm)
+        p.MRd_post = finiteResult(*found.moment_Nmm / 1000000);
+    p.eps_sup_post = finiteResult(found.epsSup);
+    p.eps_inf_post = finiteResult(found.epsInf);
+    p.asse_n_post = finiteResult(found.x);
 }
 
 // ---- Shear after strengthening -------------------------------------------------

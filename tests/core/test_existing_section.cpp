@@ -1,0 +1,241 @@
+// The existing (unstrengthened) section: squash load and its gate, the forward
+// neutral-axis sweep, shear with stirrups and the 205-row interaction domain.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "test_analysis_fixtures.h"
+#include "vb/VbError.h"
+#include "vb/VbFormat.h"
+
+namespace hpc::beamcolumn {
+namespace {
+
+using fixtures::existingRecord;
+using fixtures::kGammaSteelShear;
+
+constexpr double kWorkedNRd_N = 3518580; // 300*25*0.8*500 + 1206*430
+
+ExistingSectionEvents analyse(CParametri& p, MemberType member = MemberType::Beam)
+{
+    ExistingSectionEvents events;
+    analyseExistingSection(p, member, kGammaSteelShear, events);
+    return events;
+}
+
+TEST(ExistingSection, SquashLoadOfTheWorkedSectionShowsAs3519kN)
+{
+    CParametri p = existingRecord();
+    analyse(p);
+    EXPECT_DOUBLE_EQ(p.NRd, kWorkedNRd_N);
+    EXPECT_EQ(vb::format(p.NRd / 1000, "###", ','), "3519");
+}
+
+TEST(ExistingSection, GateLetsTheSquashLoadItselfThroughButNotOneNewtonMore)
+{
+    CParametri atLimit = existingRecord(kWorkedNRd_N);
+    const ExistingSectionEvents passed = analyse(atLimit, MemberType::Column);
+    EXPECT_FALSE(passed.axialLoadTooHigh);
+    EXPECT_GT(atLimit.asse_n, 0);
+    EXPECT_TRUE(passed.domain.has_value());
+
+    CParametri above = existingRecord(kWorkedNRd_N + 1);
+    const ExistingSectionEvents stopped = analyse(above, MemberType::Column);
+    EXPECT_TRUE(stopped.axialLoadTooHigh);
+    EXPECT_DOUBLE_EQ(above.NRd, kWorkedNRd_N);
+    EXPECT_EQ(above.MRd, 0);
+    EXPECT_EQ(above.asse_n, 0);
+    EXPECT_EQ(above.eps_sup, 0);
+    EXPECT_EQ(above.Vrd, 0);
+    EXPECT_FALSE(stopped.domain.has_value());
+}
+
+// Rebuilds the sweep's trial depths by repeated addition and returns the
+// residual of the section at depth x (N).
+double residualAt(const CParametri& p, double x)
+{
+    const double eyd = p.fyd / p.Esteel;
+    auto clamp = [eyd](double e) { return e > eyd ? eyd : (e < -eyd ? -eyd : e); };
+    const double top = clamp((x - p.C) / x * 0.0035);
+    const double bottom = clamp(((p.H - p.C) - x) / x * 0.0035);
+    return p.b * p.fcd * 0.8 * x + p.Afsup * top * p.Esteel - p.Afinf * bottom * p.Esteel - p.Nsd;
+}
+
+TEST(ExistingSection, SweepStopsAtTheFirstDepthWithinTheTolerance)
+{
+    // A beam: tolerance NRd / 1000 = 3518.58 N.
+    CParametri p = existingRecord(1000);
+    analyse(p);
+    const double tolerance = kWorkedNRd_N / 1000;
+    const double step = p.H / 10000.0;
+    const double r = residualAt(p, p.asse_n);
+    EXPECT_TRUE(-tolerance <= r && r < tolerance) << r;
+    const double before = residualAt(p, p.asse_n - step);
+    EXPECT_FALSE(-tolerance <= before && before < tolerance) << before;
+    EXPECT_GT(p.MRd, 0);
+}
+
+TEST(ExistingSection, ToleranceNeverFallsBelow50N)
+{
+    // No bars, 10 x 10 section: NRd = 2000 N, so NRd / 1000 would be 2 N. The
+    // residual is 200 x - Nsd: with 50 N the first accepted depth is 4.75 mm,
+    // with 2 N it would be 4.99 mm.
+    CParametri p = existingRecord(1000);
+    p.b = 10;
+    p.H = 10;
+    p.C = 2;
+    p.Afinf = 0;
+    p.Afsup = 0;
+    analyse(p);
+    EXPECT_NEAR(p.asse_n, 4.75, 0.0011);
+}
+
+TEST(ExistingSection, WithoutEquilibriumTheDepthEndsOneStepPastH)
+{
+    // A tension beyond what the bars can carry: no depth balances it.
+    CParametri p = existingRecord(-2e6);
+    analyse(p);
+    EXPECT_GT(p.asse_n, 500);
+    EXPECT_LE(p.asse_n, 500 + 0.05 + 1e-9);
+}
+
+// alpha_c scales the strut resistance; the reference is Nsd = 0 (alpha_c = 1).
+// fcd = 24 gives f'cd = 16 MPa exactly and sigma_cp = Nsd / 150000 mm^2.
+struct StrutCase {
+    double nsd_N;
+    double alphaC;
+    bool crushed;
+};
+
+class ExistingStrut : public ::testing::TestWithParam<StrutCase> {};
+
+TEST_P(ExistingStrut, AxialStressScalesTheStrut)
+{
+    auto withLoad = [](double nsd) {
+        CParametri p = existingRecord(nsd);
+        p.fcd = 24;
+        return p;
+    };
+    CParametri reference = withLoad(0);
+    analyse(reference, MemberType::Column);
+    CParametri p = withLoad(GetParam().nsd_N);
+    const ExistingSectionEvents events = analyse(p, MemberType::Column);
+    EXPECT_NEAR(p.Vrdc, GetParam().alphaC * reference.Vrdc, 1e-9 * reference.Vrdc);
+    EXPECT_EQ(events.strutCrushed, GetParam().crushed);
+    EXPECT_EQ(p.Vrd, p.Vrds >= p.Vrdc ? p.Vrdc : p.Vrds);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlphaCBranches, ExistingStrut,
+                         ::testing::Values(StrutCase{-300000, 0.875, false}, // tension: 1 + sigma / f'cd
+                                           StrutCase{600000, 1.25, false},   // exactly 0.25 f'cd
+                                           StrutCase{900000, 1.25, false},
+                                           StrutCase{1200000, 1.25, false},  // exactly 0.5 f'cd
+                                           StrutCase{1800000, 0.625, false}, // 2.5 (1 - 0.75)
+                                           StrutCase{2400000, 0, true}));    // at f'cd: crushed
+
+TEST(ExistingSection, StirrupShearOfTheWorkedSection)
+{
+    // 470 * 1.8 * (64 pi / 4) / 200 * 430 / 1.15, cot(alpha) a residue of 1e-15.
+    CParametri p = existingRecord();
+    analyse(p);
+    EXPECT_NEAR(p.Vrds, 470 * 1.8 * (64 * kPiGreco / 4) / 200 * 430 / 1.15, 1e-6);
+    EXPECT_EQ(p.Vrd, std::min(p.Vrds, p.Vrdc));
+}
+
+TEST(ExistingSection, ZeroStirrupSpacingRaisesAfterTheFlexuralResults)
+{
+    CParametri p = existingRecord();
+    p.s_staffe = 0;
+    ExistingSectionEvents events;
+    try {
+        analyseExistingSection(p, MemberType::Column, kGammaSteelShear, events);
+        FAIL() << "expected a division by zero";
+    } catch (const vb::RuntimeError& e) {
+        EXPECT_EQ(e.number(), vb::DivisionByZero);
+    }
+    EXPECT_GT(p.MRd, 0);
+    EXPECT_EQ(p.Vrds, 0);
+    EXPECT_FALSE(events.domain.has_value());
+}
+
+struct DomainRow {
+    int row; // 1-based, as in the file
+    const char* n_kN;
+    const char* m_kNm;
+};
+
+TEST(ExistingDomain, RowsOfTheWorkedColumn)
+{
+    CParametri p = existingRecord(1000);
+    const ExistingSectionEvents events = analyse(p, MemberType::Column);
+    ASSERT_TRUE(events.domain.has_value());
+    const DomainRow rows[] = {
+        {1, "-518.58", "0.00"},    {27, "-340.12", "39.26"}, {28, "-458.58", "14.76"},
+        {52, "1500.00", "339.09"}, {102, "4174.75", "20.64"}, {103, "4268.58", "0.00"},
+        {104, "4174.75", "-20.64"}, {205, "-518.58", "0.00"},
+    };
+    for (const DomainRow& r : rows) {
+        const DomainPoint& point = (*events.domain)[r.row - 1];
+        EXPECT_EQ(vb::format(point.N_kN, "##0.00", '.'), r.n_kN) << "row " << r.row;
+        EXPECT_EQ(vb::format(point.M_kNm, "##0.00", '.'), r.m_kNm) << "row " << r.row;
+    }
+}
+
+TEST(ExistingDomain, NegativeHalfMirrorsThePositiveOneEvenWithUnequalBars)
+{
+    CParametri p = existingRecord(1000);
+    p.Afsup = 226;
+    const ExistingSectionEvents events = analyse(p, MemberType::Column);
+    ASSERT_TRUE(events.domain.has_value());
+    for (int k = 0; k <= 100; ++k) {
+        EXPECT_EQ((*events.domain)[k + 1].N_kN, (*events.domain)[203 - k].N_kN);
+        EXPECT_EQ((*events.domain)[k + 1].M_kNm, -(*events.domain)[203 - k].M_kNm);
+    }
+}
+
+TEST(ExistingDomain, OnlyAColumnGetsADomain)
+{
+    CParametri p = existingRecord(1000);
+    EXPECT_FALSE(analyse(p, MemberType::Beam).domain.has_value());
+}
+
+// Inputs the window's input check would reject, or that only a file could
+// bring: the analysis either raises the run-time error the user would see or
+// leaves finite values; never inf or NaN.
+TEST(ExistingSection, DegenerateInputsNeverLeaveNonFiniteValues)
+{
+    auto zeroed = [](auto field) {
+        return [field](CParametri& p) { p.*field = 0; };
+    };
+    const std::function<void(CParametri&)> changes[] = {
+        zeroed(&CParametri::b),      zeroed(&CParametri::H),      zeroed(&CParametri::fcd),
+        zeroed(&CParametri::fyd),    zeroed(&CParametri::Esteel), zeroed(&CParametri::pi_greco),
+        zeroed(&CParametri::d_staffe),
+        [](CParametri& p) { p.C = 250; },            // bottom bars at mid-depth
+        [](CParametri& p) { p.C = 600; },            // bars outside the section
+        [](CParametri& p) { p.H = -500; },
+        [](CParametri& p) { p.fcd = 1e308; },        // overflows the squash load
+        [](CParametri& p) { p.b = 2000000000; },     // b * H beyond 32 bits
+        [](CParametri& p) { p.Nsd = -1e300; },
+    };
+    for (const auto& change : changes) {
+        CParametri p = existingRecord(1000);
+        change(p);
+        ExistingSectionEvents events;
+        try {
+            analyseExistingSection(p, MemberType::Column, kGammaSteelShear, events);
+        } catch (const vb::RuntimeError&) {
+        }
+        fixtures::expectEveryFieldFinite(p);
+        if (events.domain) {
+            for (const DomainPoint& point : *events.domain)
+                EXPECT_TRUE(std::isfinite(point.N_kN) && std::isfinite(point.M_kNm));
+        }
+    }
+}
+
+} // namespace
+} // namespace hpc::beamcolumn
