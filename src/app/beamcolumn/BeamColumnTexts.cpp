@@ -1,0 +1,145 @@
+#include "beamcolumn/BeamColumnTexts.h"
+
+#include <array>
+
+namespace hpcapp::beamcolumn {
+
+namespace {
+
+constexpr TextProperty C = TextProperty::Caption;
+constexpr TextProperty T = TextProperty::Tooltip;
+
+#define STRESS_BLOCK_DEPTH_IT \
+    "Coefficiente che limita convezionalmente l'estensione del blocco  nello schema semplificato di stress block " \
+    "[EC2 3.1.7(3)]. Vedi \"Esempio di calcolo\""
+#define STRESS_BLOCK_STRENGTH_IT \
+    "Coefficiente che riduce la resistenza a compressione della malta nello schema semplificato di stress block " \
+    "[EC2 3.1.7(3)]. Vedi \"Esempio di calcolo\""
+
+const std::array kTexts = {
+    // Menus, buttons and header panels.
+    WindowText{"Apri", C, "Apri", "Abrir", "Open"},
+    WindowText{"Salva", C, "Salva", "Guardar", "Save"},
+    WindowText{"Solaio", C, "Passa a Solaio", "Ir a forjados", "Go to Floor"},
+    WindowText{"Guida", C, "Guida", "Guìa", "Guide"},
+    WindowText{"Stampa", C, "Stampa", "Imprimir", "Print"},
+    WindowText{"pCalcola", C, "Calcola", "Cálculo", "Calculation"},
+    WindowText{"pVisualizza", C, "Visualizza Dominio", "Dominio de Interacción", "Show Interaction Domain"},
+    WindowText{"asxPanel11", C, "Sezione NON Rinforzata", "Sección Inicial", "Unreinforced Section"},
+    WindowText{"asxPanel12", C, "Sezione Rinforzata", "Sección Reforzada", "Reinforced Section"},
+    // Member type.
+    WindowText{"optTrave", C, "Trave", "Viga", "Beam"},
+    WindowText{"optPilastro", C, "Pilastro", "Pilar", "Column"},
+    // Existing section.
+    WindowText{"txInt(1)", T, "Base della sezione esistente", "Base", "Section Width"},
+    WindowText{"txInt(2)", T, "Altezza della sezione esistente", "Canto", "Section Height"},
+    WindowText{"txInt(3)", T, "Copriferro", "Recubrimiento a eje de armadura", "Cover"},
+    WindowText{"txInt(4)", T, "Area di Acciaio in Trazione", "Área de armadura a tracción", "Area of Steel in Bottom Side"},
+    WindowText{"txInt(5)", T, "Area di acciaio in compressione", "Área de armadura a compresión", "Area of Steel in Top Side"},
+    WindowText{"txInt(6)", T, "Diametro delle staffe", "Diámetro de los estribos (acero transversal)", "Diameter of Stirrups"},
+    WindowText{"txInt(7)", T, "Passo delle staffe", "Separación entre estribos", "Sapcing of Stirrups"},
+    WindowText{"Label3(15)", C, "staffe", "Estr.", "Stirr."},
+    WindowText{"Label3(17)", C, "staffe", "Estr.", "Stirr."},
+    WindowText{"txDec(1)", T, "Resistenza media cilindrica del calcestruzzo esistente",
+               "Resistencia a compresión  media del hormigon", "Mean Compressive Strength of Concrete"},
+    WindowText{"txDec(2)", T, "Tensione media di snervamento dell'acciao esistente",
+               "Resistencia a tracción media del acero", "Mean Tensile strength of Steel"},
+    WindowText{"txDec(3)", T, "Sforzo normale sollecitante", "Esfuerzo Normal Previa de Refuerzo", "Existing Axial Load"},
+    // Jacket.
+    WindowText{"txInt(8)", T, "Spessore del ringrosso (vedi figura)", "Espesor del refuerzo", "Enlarge Thickness"},
+    WindowText{"txInt(9)", T, "Spessore del ringrosso (vedi figura)", "Espesor del refuerzo", "Enlarge Thickness"},
+    WindowText{"txInt(10)", T, "Spessore del ringrosso (vedi figura)", "Espesor del refuerzo", "Enlarge Thickness"},
+    WindowText{"txInt(11)", T, "Spessore del ringrosso (vedi figura)", "Espesor del refuerzo", "Enlarge Thickness"},
+    WindowText{"txInt(12)", T, "Altezza del solaio", "Espesor del forjado", "Floor Thickness"},
+    WindowText{"txDec(4)", T, "Resistenza caratteristica a compressione del Strativ HPC",
+               "Res. a compresión caracteris. de Strativ HPC", "Characteristic Compressive Strength of Strativ HPC"},
+    WindowText{"txDec(5)", T, "Modulo elastico a compressione del Strativ HPC",
+               "Moduló Elasticó  a compresión de Strativ HPC", "Elastic Modulus in Compression of Strativ HPC"},
+    WindowText{"txDec(6)", T, nullptr, "Peso Unitario del Strativ HPC", "Self weight of Stratov HPC"},
+    WindowText{"txDec(7)", T, "Resistenza a trazione caratteristica del Strativ HPC",
+               "Res. a tración caracteris. de Strativ HPC", "Characteristic Tensile Strength of Strativ HPC"},
+    WindowText{"txDec(8)", T, STRESS_BLOCK_DEPTH_IT, "Stress Block Factor", "Stress Block Coefficient"},
+    WindowText{"txDec(9)", T, STRESS_BLOCK_STRENGTH_IT, "Stress Block Factor", "Stress Block Coefficient"},
+    WindowText{"Label45", C, "Rinforzo Simmetrico", "Refuerzo Simétrico", "Simmetric reinforcement"},
+    WindowText{"Label44", C, "Rimozione del Copriferro", "Remoción del Recubrim.", "Cover Removing"},
+    WindowText{"Label44", T, "Clicca per Info", "Clicar por Info", "Click for Info"},
+    // Material presets.
+    WindowText{"Label75", C,
+               "I valori delle resistenze dei materiali assunti alla base del calcolo, nel caso di strutture "
+               "esistenti, sono i valori medi derivanti dalle prove in situ. Qualora quesio valore non fossero "
+               "disponibili è possibile fare riferimento al punto 11.2.10.1 delle NTC secondo cui:",
+               "En el caso de las estructuras existentes, los valores de resistencia de materiales utilizados en el "
+               "cálculo deben ser los valores medios resultantes mediante ensayos in situ. Si estos valores no están "
+               "disponibles puede tomarse el siguiente valor según Instrucción EHE-08:",
+               "In case of existing structures,values of materials strength used in the calculation should be the "
+               "means values resulting by tests in situ. If these values are not available, it is possible to refer "
+               "to clause 11.2.10.1 of the NTC:"},
+    WindowText{"Combo1", C, "Classe Cls", "Hormigon", "Concrete"},
+    WindowText{"Combo2", C, "Acciaio", "Acero", "Steel"},
+    WindowText{"Command2", C, "Chiudi", "Cerrar", "Close"},
+    // Results.
+    WindowText{"Text1", T, "Sforzo normale massimo sopportabile dalla sezione non Rinforzata",
+               "Esfuerzo Normal Resistente", "Resisting Axial Load"},
+    WindowText{"Txfcd", T, "Resistenza di calcolo a compressione del calcestruzzo esistente",
+               "Resistencia a compresión de calculo del hormigon", "Design Compressive Strength of Concrete"},
+    WindowText{"TxFyd", T, "Resistenza a trazione di calcolo dell'acciaio esistente", "Limite de cálculo del acero",
+               "Design Tensile Strength of Steel"},
+    WindowText{"txMRd", T, nullptr, "Momento último de la sección a reforzar", "Ultimate Moment of Unreinforced Section"},
+    WindowText{"txasse", T, "Distanza del'asse neutro dal lembo maggiormente compresso", "Eje neutro", "Neutral Axis"},
+    WindowText{"txepssup", T, "Deformazione massima dell'armatura superiore. Positiva se di compressione",
+               "Deformación de aramdura compresa. Positiva se de compresión",
+               "Strain of upper steel bars. Positive if compressive"},
+    WindowText{"txepsinf", T, "Deformazione massima dell'armatura inferiore. Negativa se di trazione",
+               "Deformación de aramdura traccionadas. Positiva se de compresión",
+               "Strain of lower steel bars. Positive if compressive"},
+    WindowText{"Text4", T, "Sforzo normale massimo sopportabile dalla sezione Rinforzata", "Esfuerzo Normal Resistente",
+               "Resisting Axial Load of Reinforced Section"},
+    WindowText{"txffcd", T, "Resistenza a compressione di calcolo del Strativ HPC",
+               "Resistencia a compresión de calculo del Strativ HPC", "Design Compressive Strength of Strativ HPC"},
+    WindowText{"TxFftd", T, "Resistenza a trazione di calcolo del Strativ HPC",
+               "Resistencia a tracción de calculo del Strativ HPC", "Design Tensile Strength of Strativ HPC"},
+    WindowText{"txasse_post", T, "Distanza del'asse neutro dal lembo maggiormente compresso", "Eje neutro",
+               "Neutral Axis"},
+    WindowText{"txepssup_post", T, "Deformazione massima dell'armatura superiore. Positiva se di compressione",
+               "Deformación de armadura compresa. Positiva se de compresión",
+               "Strain of upper steel bars. Positive if compressive"},
+    WindowText{"txepsinf_post", T, "Deformazione massima dell'armatura inferiore. negativa se di trazione",
+               "Deformación de armadura traccionadas. Positiva se de compresión",
+               "Strain of lower steel bars. Positive if compressive"},
+    WindowText{"txVRd", T, "Taglio Resistente prima del Rinforzo", "Resistencia inicial a cortante",
+               "Shear strength of unreinforced section"},
+    WindowText{"txVRdc", T, "Aliquota di resistenza al taglio dovuta alla biella compressa",
+               "Contribución de hormigón a Cortante", "Shear strength of Concrete"},
+    WindowText{"txVRds", T, "Aliquota di resistenza al taglio dovuta alle staffe, non varia con il rinforzo",
+               "Contribución de estribos a Cortante", "Shear strength of Stirrups"},
+    WindowText{"txVRd2", T, "Taglio Resistente dopo il Rinforzo", "Resistencia final a Cortante",
+               "Shear strength of reinforced section"},
+    WindowText{"txVRdc_post", T, "Aliquota di resistenza al taglio dovuta alla biella compressa",
+               "Contribución de hormigón a cortante", "Shear strength of Concrete"},
+    WindowText{"txVRdf", T, "Aliquota di resistenza al taglio dovuta al solo rinforzo",
+               "Contribución de Strativ HPC a cortante", "Shear strength of Strativ HPC"},
+    // Drawing panel.
+    WindowText{"Label68", C, " Progetto:", "File", "File"},
+};
+
+const std::array kItalianOnly = {
+    WindowText{"Label7(8)", T, "Clicca per Info", nullptr, nullptr},
+    WindowText{"StaffeEq(11)", T, "Clicca per Info", nullptr, nullptr},
+};
+
+} // namespace
+
+std::span<const WindowText> windowTexts() { return kTexts; }
+std::span<const WindowText> italianOnlyTexts() { return kItalianOnly; }
+
+const char* textOf(const WindowText& text, std::int16_t lingua)
+{
+    switch (lingua) {
+    case 1: return text.italian;
+    case 2: return text.spanish;
+    case 3: return text.english;
+    default: return nullptr;
+    }
+}
+
+} // namespace hpcapp::beamcolumn

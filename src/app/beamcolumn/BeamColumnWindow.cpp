@@ -1,0 +1,816 @@
+#include "beamcolumn/BeamColumnWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "beamcolumn/BeamColumnTexts.h"
+#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/SketchCanvas.h"
+#include "shell/AppDialogs.h"
+#include "shell/BorderedPanel.h"
+#include "shell/Documents.h"
+#include "shell/HelpWindow.h"
+#include "shell/MaterialPresets.h"
+#include "shell/NumericBox.h"
+#include "shell/Pictures.h"
+#include "shell/Twips.h"
+#include "vb/VbError.h"
+
+namespace hpcapp::beamcolumn {
+
+using hpc::beamcolumn::BeamColumnForm;
+using hpc::beamcolumn::Illustration;
+using hpc::beamcolumn::ResultId;
+
+namespace {
+
+constexpr int kClientWidth = 10650;
+constexpr int kClientHeight = 9720;
+constexpr const char* kProjectFilter = "file ORVANE (*.hpc)";
+
+// Input rows: symbol on the left, unit in the middle, box on the right.
+using RowColumns = BeamColumnWindow::RowColumns;
+constexpr RowColumns kExistingColumns{90, 640, 780, 540, 1530, 1080};
+constexpr RowColumns kJacketColumns{90, 700, 760, 760, 1560, 930};
+constexpr RowColumns kResultColumns{90, 700, 790, 560, 1500, 1110};
+
+QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(QString::fromUtf8(html), parent);
+    label->setTextFormat(Qt::RichText);
+    label->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166); background: transparent;"));
+    placeTw(label, left, top, width, height);
+    return label;
+}
+
+QString boxName(const char* kind, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(index); }
+
+QColor labelColour() { return toQColor(hpc::colours::label); }
+
+BorderedPanel* panel(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* p = new BorderedPanel(parent);
+    p->setObjectName(QString::fromUtf8(name));
+    placeTw(p, left, top, width, height);
+    return p;
+}
+
+std::vector<double> recordSnapshot(const BeamColumnForm& form)
+{
+    std::vector<double> values;
+    if (form.record)
+        hpc::forEachField(*form.record, [&](const char*, double v) { values.push_back(v); });
+    return values;
+}
+
+// The hourglass for the length of a calculation.
+class WaitPointer {
+public:
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+} // namespace
+
+BeamColumnWindow::BeamColumnWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      session_(session), dialogs_(dialogs), projectFolder_(std::move(projectFolder))
+{
+    setObjectName(QStringLiteral("frmRingrosso"));
+    setWindowTitle(QStringLiteral(" Strativ HPC"));
+    setWindowIcon(applicationIcon());
+    setFont(uiFont(9));
+    setBackground(this, hpc::colours::panel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    buildMenus();
+    layout->setMenuBar(menuBar_);
+    client_ = new QWidget(this);
+    client_->setFixedSize(px(kClientWidth), px(kClientHeight));
+    layout->addWidget(client_);
+
+    buildPictureArea();
+    buildMemberType();
+    buildExistingInputs();
+    buildJacketInputs();
+    buildPresetsPanel();
+    buildButtons();
+    buildResults();
+    buildSketchArea();
+    asxPanel8 = panel(client_, "asxPanel8", 0, kClientHeight - 330, kClientWidth, 330);
+    asxPanel8->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    asxPanel8->setCaptionOffset(px(60), 0);
+    asxPanel8->setTextColour(hpc::colours::black);
+    applyTexts(hpc::Italian, true);
+
+    run([&] { hpc::beamcolumn::formLoad(form_, session_); });
+}
+
+BeamColumnWindow::~BeamColumnWindow() = default;
+
+void BeamColumnWindow::buildMenus()
+{
+    menuBar_ = new QMenuBar(this);
+    auto action = [this](const char* name) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromUtf8(name));
+        menuBar_->addAction(a);
+        return a;
+    };
+    Apri = action("Apri");
+    Salva = action("Salva");
+    Solaio = action("Solaio");
+    Guida = action("Guida");
+    Stampa = action("Stampa");
+    Apri->setShortcut(QKeySequence::Open);
+    Salva->setShortcut(QKeySequence::Save);
+    connect(Apri, &QAction::triggered, this, &BeamColumnWindow::clickApri);
+    connect(Salva, &QAction::triggered, this, &BeamColumnWindow::clickSalva);
+    connect(Solaio, &QAction::triggered, this, [this] {
+        switchRequested_ = true;
+        accept();
+    });
+    connect(Guida, &QAction::triggered, this, [this] {
+        if (const char* guide = hpc::byLanguage(session_.lingua, "guida.pdf", "guidaENG.pdf", "guidaENG.pdf"))
+            openProgramDocument(dialogs_, session_.lingua, QString::fromUtf8(guide));
+    });
+    // The report comes with the report module; until then the entry only keeps
+    // its enabled state.
+}
+
+void BeamColumnWindow::buildPictureArea()
+{
+    auto* area = panel(client_, "asxPanel6", 120, 120, 4935, 4830);
+    area->setBackgroundColour(hpc::colours::white);
+    labtitolo = new QLabel(area);
+    labtitolo->setObjectName(QStringLiteral("labtitolo"));
+    labtitolo->setFont(uiFont(12, true));
+    labtitolo->setAlignment(Qt::AlignCenter);
+    labtitolo->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+    placeTw(labtitolo, 120, 75, 4695, 420);
+    auto picture = [area](const char* name, const char* resource) {
+        auto* p = new Picture(QString::fromUtf8(resource), area);
+        p->setObjectName(QString::fromUtf8(name));
+        placeTw(p, 120, 540, 4695, 4200);
+        p->hide();
+        return p;
+    };
+    Image1 = picture("Image1", ":/assets/section-column.svg");
+    Image2 = picture("Image2", ":/assets/section-beam-it.svg");
+    ImageViga = picture("ImageViga", ":/assets/section-beam-es.svg");
+    ImageSlab = picture("ImageSlab", ":/assets/section-beam-en.svg");
+}
+
+void BeamColumnWindow::buildMemberType()
+{
+    auto* member = panel(client_, "asxPanel1", 5160, 75, 2700, 450);
+    optTrave = new QRadioButton(member);
+    optTrave->setObjectName(QStringLiteral("optTrave"));
+    placeTw(optTrave, 150, 75, 1150, 300);
+    optPilastro = new QRadioButton(member);
+    optPilastro->setObjectName(QStringLiteral("optPilastro"));
+    placeTw(optPilastro, 1350, 75, 1300, 300);
+    connect(optTrave, &QRadioButton::clicked, this, &BeamColumnWindow::clickOptTrave);
+    connect(optPilastro, &QRadioButton::clicked, this, &BeamColumnWindow::clickOptPilastro);
+
+    Image3 = new Picture(QStringLiteral(":/assets/logo-dark.svg"), client_);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    placeTw(Image3, 7980, 45, 2040, 540);
+    Image4 = new Picture(QStringLiteral(":/assets/datasheet.svg"), client_);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    placeTw(Image4, 10110, 45, 450, 540);
+    for (Picture* p : {Image3, Image4})
+        p->setCursor(Qt::PointingHandCursor);
+    connect(Image3, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.lingua); });
+    connect(Image4, &Picture::clicked, this, [this] {
+        if (const char* sheet = hpc::byLanguage(session_.lingua, "tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"))
+            openProgramDocument(dialogs_, session_.lingua, QString::fromUtf8(sheet));
+    });
+
+    auto* header = panel(client_, "asxPanel11", 5160, 600, 2700, 360);
+    header->setFont(uiFont(9, true));
+    auto* jacketHeader = panel(client_, "asxPanel12", 7980, 600, 2580, 360);
+    jacketHeader->setFont(uiFont(9, true));
+    jacketHeader->setCaptionOffset(px(150), 0);
+    ckRinforzo = new QCheckBox(jacketHeader);
+    ckRinforzo->setObjectName(QStringLiteral("ckRinforzo"));
+    placeTw(ckRinforzo, 90, 45, 300, 270);
+    connect(ckRinforzo, &QCheckBox::clicked, this, &BeamColumnWindow::clickRinforzo);
+}
+
+NumericBox* BeamColumnWindow::inputRow(QWidget* parent, const RowSpec& row)
+{
+    const RowColumns& c = *row.columns;
+    auto* box = new NumericBox(row.decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole, parent);
+    box->setObjectName(boxName(row.decimal ? "txDec" : "txInt", row.index));
+    placeTw(box, c.boxLeft, row.top, c.boxWidth, row.height);
+    if (row.symbol)
+        symbolLabel(parent, row.symbol, c.symbolLeft, row.top, c.symbolWidth, row.height);
+    if (row.unit)
+        symbolLabel(parent, row.unit, c.unitLeft, row.top, c.unitWidth, row.height);
+    if (row.decimal) {
+        txDec[row.index] = box;
+        connect(box, &NumericBox::textEdited, this, &BeamColumnWindow::decimalEdited);
+    } else {
+        txInt[row.index] = box;
+        connect(box, &NumericBox::lostFocus, this, &BeamColumnWindow::wholeNumberLostFocus);
+    }
+    return box;
+}
+
+void BeamColumnWindow::buildExistingInputs()
+{
+    auto* inputs = panel(client_, "asxPanel2", 5160, 1005, 2700, 4380);
+    const RowColumns* cols = &kExistingColumns;
+    auto top = [](int row) { return 75 + row * 390; };
+    inputRow(inputs, {false, 1, top(0), 300, "b", "[mm]", cols});
+    inputRow(inputs, {false, 2, top(1), 300, "h", "[mm]", cols});
+    inputRow(inputs, {false, 3, top(2), 300, "c", "[mm]", cols});
+    inputRow(inputs, {false, 4, top(3), 300, "A<sub>f</sub>", "[mm²]", cols});
+    inputRow(inputs, {false, 5, top(4), 300, "A'<sub>f</sub>", "[mm²]", cols});
+    inputRow(inputs, {true, 1, top(5), 300, "f<sub>cm</sub>", "[MPa]", cols});
+    inputRow(inputs, {true, 2, top(6), 300, "f<sub>ym</sub>", "[MPa]", cols});
+    inputRow(inputs, {false, 6, top(7), 300, "φ", "[mm]", cols});
+    inputRow(inputs, {false, 7, top(8), 300, "S", "[mm]", cols});
+    for (auto [index, row] : {std::pair{15, 7}, std::pair{17, 8}}) {
+        auto* staffe = new QLabel(inputs);
+        staffe->setObjectName(QStringLiteral("Label3(%1)").arg(index));
+        staffe->setFont(uiFont(7));
+        staffe->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+        placeTw(staffe, 300, top(row) + 60, 420, 270);
+    }
+    symbolLabel(inputs, "FC", kExistingColumns.symbolLeft, top(9), 450, 300);
+    auto fc = [inputs, this](const char* name, const char* caption, int left, int width) {
+        auto* o = new QRadioButton(QString::fromUtf8(caption), inputs);
+        o->setObjectName(QString::fromUtf8(name));
+        placeTw(o, left, 75 + 9 * 390, width, 300);
+        connect(o, &QRadioButton::clicked, this, [this] {
+            form_.optFC1 = optFC1->isChecked();
+            form_.optFC2 = optFC2->isChecked();
+            form_.optFC3 = optFC3->isChecked();
+        });
+        return o;
+    };
+    optFC1 = fc("optFC1", "1.0", 560, 660);
+    optFC2 = fc("optFC2", "1.2", 1230, 660);
+    optFC3 = fc("optFC3", "1.35", 1890, 780);
+    inputRow(inputs, {true, 3, top(10), 300, "N<sub>Sd</sub>", "[kN]", cols});
+
+    Label7[8] = new ClickableLabel(QStringLiteral("?"), inputs);
+    Label7[8]->setObjectName(QStringLiteral("Label7(8)"));
+    Label7[8]->setAlignment(Qt::AlignCenter);
+    placeTw(Label7[8], 1320, top(5), 200, 300);
+    Label7[8]->setCursor(Qt::PointingHandCursor);
+    connect(Label7[8], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
+    setPresetMarker(false);
+}
+
+void BeamColumnWindow::buildJacketInputs()
+{
+    asxPanel3 = panel(client_, "asxPanel3", 7980, 1005, 2580, 4380);
+    const RowColumns* cols = &kJacketColumns;
+    auto top = [](int row) { return 60 + row * 336; };
+    Check2 = new QCheckBox(asxPanel3);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    placeTw(Check2, 60, top(0), 270, 290);
+    auto* label45 = new QLabel(asxPanel3);
+    label45->setObjectName(QStringLiteral("Label45"));
+    label45->setFont(uiFont(8));
+    label45->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+    placeTw(label45, 345, top(0), 2220, 290);
+    Check1 = new QCheckBox(asxPanel3);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    placeTw(Check1, 60, top(1), 270, 290);
+    Label44 = new ClickableLabel(QString(), asxPanel3);
+    Label44->setObjectName(QStringLiteral("Label44"));
+    QFont link = uiFont(8);
+    link.setUnderline(true);
+    Label44->setFont(link);
+    Label44->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+    Label44->setCursor(Qt::PointingHandCursor);
+    placeTw(Label44, 345, top(1), 2220, 290);
+    connect(Check2, &QCheckBox::clicked, this, &BeamColumnWindow::clickCheck2);
+    connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) { form_.Check1 = ticked ? 1 : 0; });
+    connect(Label44, &ClickableLabel::clicked, this, &BeamColumnWindow::openCoverRemovalHelp);
+
+    inputRow(asxPanel3, {false, 8, top(2), 290, "b<sub>1</sub>", "[mm]", cols});
+    inputRow(asxPanel3, {false, 9, top(3), 290, "b<sub>2</sub>", "[mm]", cols});
+    inputRow(asxPanel3, {false, 10, top(4), 290, "h<sub>1</sub>", "[mm]", cols});
+    inputRow(asxPanel3, {false, 11, top(5), 290, "h<sub>2</sub>", "[mm]", cols});
+    inputRow(asxPanel3, {false, 12, top(6), 290, "h<sub>sol</sub>", "[mm]", cols});
+    inputRow(asxPanel3, {true, 4, top(7), 290, "f*<sub>Fck</sub>", "[MPa]", cols});
+    inputRow(asxPanel3, {true, 7, top(8), 290, "f*<sub>Ftk</sub>", "[MPa]", cols});
+    inputRow(asxPanel3, {true, 5, top(9), 290, "E*<sub>c</sub>", "[MPa]", cols});
+    inputRow(asxPanel3, {true, 6, top(10), 290, "γ<sub>c</sub>", "[kg/m³]", cols});
+    inputRow(asxPanel3, {true, 8, top(11), 290, "λ", nullptr, cols});
+    inputRow(asxPanel3, {true, 9, top(12), 290, "η", nullptr, cols});
+    // The HPC values are fixed properties of the product: shown, not typed.
+    for (int i = 4; i <= 9; ++i)
+        txDec[i]->setReadOnly(true);
+}
+
+void BeamColumnWindow::buildPresetsPanel()
+{
+    asxPanel18 = panel(client_, "asxPanel18", 7980, 1005, 2580, 4380);
+    asxPanel18->setBackgroundColour(hpc::colours::white);
+    auto* label75 = new QLabel(asxPanel18);
+    label75->setObjectName(QStringLiteral("Label75"));
+    label75->setWordWrap(true);
+    label75->setFont(uiFont(7.5));
+    label75->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label75->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+    placeTw(label75, 105, 90, 2370, 2100);
+    auto* formula = symbolLabel(asxPanel18, "<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>", 105, 2220, 2370, 330);
+    formula->setAlignment(Qt::AlignCenter);
+
+    Combo1 = new QComboBox(asxPanel18);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    placeTw(Combo1, 105, 2640, 1260, 330);
+    for (const hpc::ConcreteClass& c : hpc::kConcreteClasses)
+        Combo1->addItem(QString::fromUtf8(c.name));
+    Combo2 = new QComboBox(asxPanel18);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    placeTw(Combo2, 105, 3060, 1260, 330);
+    for (const hpc::SteelGrade& g : hpc::steelGrades(hpc::Italian))
+        Combo2->addItem(QString::fromUtf8(g.name));
+    Combo1->setCurrentIndex(-1);
+    Combo2->setCurrentIndex(-1);
+    connect(Combo1, &QComboBox::activated, this, &BeamColumnWindow::selectConcreteClass);
+    connect(Combo2, &QComboBox::activated, this, &BeamColumnWindow::selectSteelGrade);
+
+    txRck0 = new ResultField(asxPanel18);
+    txRck0->setObjectName(QStringLiteral("txRck(0)"));
+    placeTw(txRck0, 1425, 2640, 690, 330);
+    txACC1 = new ResultField(asxPanel18);
+    txACC1->setObjectName(QStringLiteral("txACC(1)"));
+    placeTw(txACC1, 1425, 3060, 690, 330);
+    for (auto [index, top] : {std::pair{9, 2640}, std::pair{10, 3060}}) {
+        Label7[index] = new ClickableLabel(QStringLiteral("MPa"), asxPanel18);
+        Label7[index]->setObjectName(QStringLiteral("Label7(%1)").arg(index));
+        Label7[index]->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+        placeTw(Label7[index], 2145, top, 420, 330);
+        Label7[index]->hide();
+        connect(Label7[index], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
+    }
+    Command2 = new QPushButton(asxPanel18);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    placeTw(Command2, 790, 3720, 1000, 390);
+    connect(Command2, &QPushButton::clicked, this, &BeamColumnWindow::clickChiudi);
+    asxPanel18->hide();
+}
+
+void BeamColumnWindow::buildButtons()
+{
+    pCalcola = new QPushButton(client_);
+    pCalcola->setObjectName(QStringLiteral("pCalcola"));
+    pCalcola->setFont(uiFont(9, true));
+    placeTw(pCalcola, 5160, 5460, 2700, 420);
+    pVisualizza = new QPushButton(client_);
+    pVisualizza->setObjectName(QStringLiteral("pVisualizza"));
+    placeTw(pVisualizza, 7980, 5460, 2580, 420);
+    connect(pCalcola, &QPushButton::clicked, this, &BeamColumnWindow::clickCalcola);
+    // The interaction-domain viewer comes with its own module; until then the
+    // button only keeps its enabled state.
+}
+
+void BeamColumnWindow::buildResults()
+{
+    struct ResultRow {
+        ResultId id;
+        const char* symbol;
+        const char* unit;
+    };
+    struct ResultPanel {
+        const char* name;
+        int left, width;
+        std::vector<ResultRow> rows;
+    };
+    const ResultPanel panels[] = {
+        {"asxPanel14", 5160, 2700, {{ResultId::Text1, "N<sub>Rd</sub>", "[kN]"}, {ResultId::Txfcd, "f<sub>cd</sub>", "[MPa]"}, {ResultId::TxFyd, "f<sub>yd</sub>", "[MPa]"}}},
+        {"asxPanel4", 5160, 2700, {{ResultId::txMRd, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::txasse, "x", "[mm]"}, {ResultId::txepssup, "ε<sub>sup</sub>", nullptr}, {ResultId::txepsinf, "ε<sub>inf</sub>", nullptr}}},
+        {"asxPanel7", 5160, 2700, {{ResultId::txVRd, "V<sub>Rd</sub>", "[kN]"}, {ResultId::txVRdc, "V<sub>Rd,c</sub>", "[kN]"}, {ResultId::txVRds, "V<sub>Rd,s</sub>", "[kN]"}}},
+        {"asxPanel13", 7980, 2580, {{ResultId::Text4, "N*<sub>Rd</sub>", "[kN]"}, {ResultId::txffcd, "f*<sub>fcd</sub>", "[MPa]"}, {ResultId::TxFftd, "f*<sub>ftd</sub>", "[MPa]"}}},
+        {"asxPanel9", 7980, 2580, {{ResultId::txMRd2, "M*<sub>Rd</sub>", "[kNm]"}, {ResultId::txasse_post, "x*", "[mm]"}, {ResultId::txepssup_post, "ε*<sub>sup</sub>", nullptr}, {ResultId::txepsinf_post, "ε*<sub>inf</sub>", nullptr}}},
+        {"asxPanel10", 7980, 2580, {{ResultId::txVRd2, "V*<sub>Rd</sub>", "[kN]"}, {ResultId::txVRdc_post, "V*<sub>Rd,c</sub>", "[kN]"}, {ResultId::txVRdf, "V<sub>Rd,f</sub>", "[kN]"}}},
+    };
+    constexpr int kPitch = 315, kRowHeight = 300, kPadding = 30, kGap = 45, kFirstTop = 5940;
+    int top = kFirstTop;
+    for (const ResultPanel& p : panels) {
+        if (p.left == 7980 && std::string(p.name) == "asxPanel13")
+            top = kFirstTop;
+        const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
+        auto* frame = panel(client_, p.name, p.left, top, p.width, height);
+        const int boxWidth = p.width - kResultColumns.boxLeft - 90;
+        int rowTop = kPadding;
+        for (const ResultRow& r : p.rows) {
+            auto* field = new ResultField(frame);
+            field->setObjectName(QString::fromUtf8(hpc::beamcolumn::resultName(r.id)));
+            placeTw(field, kResultColumns.boxLeft, rowTop, boxWidth, kRowHeight);
+            results[static_cast<int>(r.id)] = field;
+            symbolLabel(frame, r.symbol, kResultColumns.symbolLeft, rowTop, kResultColumns.symbolWidth, kRowHeight);
+            if (r.unit)
+                symbolLabel(frame, r.unit, kResultColumns.unitLeft, rowTop, kResultColumns.unitWidth, kRowHeight);
+            rowTop += kPitch;
+        }
+        if (std::string(p.name) == "asxPanel4")
+            asxPanel4 = frame;
+        if (std::string(p.name) == "asxPanel9")
+            asxPanel9 = frame;
+        if (std::string(p.name) == "asxPanel10") {
+            StaffeEq = new ClickableLabel(QStringLiteral("!"), frame);
+            StaffeEq->setObjectName(QStringLiteral("StaffeEq(11)"));
+            StaffeEq->setFont(uiFont(10, true));
+            StaffeEq->setStyleSheet(QStringLiteral("color: red;"));
+            StaffeEq->setAlignment(Qt::AlignCenter);
+            StaffeEq->setCursor(Qt::PointingHandCursor);
+            placeTw(StaffeEq, 1290, kPadding + 2 * kPitch, 195, kRowHeight);
+            StaffeEq->hide();
+            connect(StaffeEq, &ClickableLabel::clicked, this, [this] {
+                dialogs_.showMessage(hpc::beamcolumn::staffeEqMessage(form_, session_.decimalSeparator));
+            });
+        }
+        top += height + kGap;
+    }
+}
+
+void BeamColumnWindow::buildSketchArea()
+{
+    auto* area = panel(client_, "asxPanel5", 120, 5040, 4935, 4275);
+    Picture1 = new SketchCanvas(area);
+    placeTw(Picture1, 120, 90, static_cast<int>(hpc::beamcolumn::kSketchCanvasWidth),
+            static_cast<int>(hpc::beamcolumn::kSketchCanvasHeight));
+    connect(Picture1, &SketchCanvas::clicked, this, &BeamColumnWindow::clickCanvas);
+    Label68 = new QLabel(Picture1);
+    Label68->setObjectName(QStringLiteral("Label68"));
+    Label68->setFont(uiFont(8, true));
+    placeTw(Label68, 60, 45, 1000, 270);
+    LabNomeFile = new QLabel(Picture1);
+    LabNomeFile->setObjectName(QStringLiteral("LabNomeFile"));
+    LabNomeFile->setFont(uiFont(8));
+    placeTw(LabNomeFile, 1000, 45, 3630, 270);
+    for (QLabel* l : {Label68, LabNomeFile}) {
+        l->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166); background: transparent;"));
+        l->hide();
+    }
+}
+
+// ---- Texts --------------------------------------------------------------------
+
+namespace {
+void applyText(QObject* target, TextProperty property, const QString& text)
+{
+    if (!target)
+        return;
+    if (property == TextProperty::Tooltip) {
+        if (auto* w = qobject_cast<QWidget*>(target))
+            w->setToolTip(text);
+    } else if (auto* p = qobject_cast<BorderedPanel*>(target)) {
+        p->setCaption(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(target)) {
+        b->setText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(target)) {
+        l->setText(text);
+    } else if (auto* a = qobject_cast<QAction*>(target)) {
+        a->setText(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(target)) {
+        c->setPlaceholderText(text);
+    }
+}
+} // namespace
+
+void BeamColumnWindow::applyTexts(std::int16_t lingua, bool italianOnlyToo)
+{
+    auto apply = [this, lingua](const WindowText& t) {
+        if (const char* text = textOf(t, lingua))
+            applyText(findChild<QObject*>(QString::fromUtf8(t.element)), t.property, QString::fromUtf8(text));
+    };
+    for (const WindowText& t : windowTexts())
+        apply(t);
+    if (italianOnlyToo)
+        for (const WindowText& t : italianOnlyTexts())
+            apply(t);
+}
+
+void BeamColumnWindow::Lingua()
+{
+    const std::int16_t lingua = session_.lingua;
+    if (lingua != hpc::Spanish && lingua != hpc::English)
+        return;
+    Stampa->setVisible(lingua == hpc::Spanish);
+    applyTexts(lingua, false);
+    if (lingua == hpc::Spanish) {
+        Combo2->clear();
+        for (const hpc::SteelGrade& g : hpc::steelGrades(lingua))
+            Combo2->addItem(QString::fromUtf8(g.name));
+        Combo2->setCurrentIndex(-1);
+    }
+}
+
+void BeamColumnWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!Attivata) {
+        Attivata = true;
+        Lingua();
+    }
+}
+
+// ---- State binding ------------------------------------------------------------
+
+template <typename Operation>
+void BeamColumnWindow::run(Operation&& operation)
+{
+    pullTexts();
+    std::array<std::string, 10> decimalsBefore;
+    for (int i = 1; i <= 9; ++i)
+        decimalsBefore[i] = form_.txDec[i].text;
+    try {
+        operation();
+    } catch (const vb::RuntimeError& e) {
+        hpc::showError(dialogs_, e.description());
+    } catch (const std::exception& e) {
+        hpc::showError(dialogs_, e.what());
+    }
+    // A decimal box changed by the program raises its change event too.
+    for (int i = 1; i <= 9; ++i)
+        if (form_.txDec[i].text != decimalsBefore[i]) {
+            hpc::beamcolumn::decimalChanged(form_);
+            break;
+        }
+    syncFromState();
+}
+
+void BeamColumnWindow::pullTexts()
+{
+    for (int i = 1; i <= 12; ++i)
+        form_.txInt[i].text = txInt[i]->text().toStdString();
+    for (int i = 1; i <= 9; ++i)
+        form_.txDec[i].text = txDec[i]->text().toStdString();
+}
+
+namespace {
+void showInputBox(NumericBox* widget, const hpc::InputBox& box)
+{
+    const QString text = QString::fromStdString(box.text);
+    if (widget->text() != text)
+        widget->setText(text);
+    widget->setEnabled(box.enabled);
+    widget->setFocusPolicy(box.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    setBackground(widget, box.background);
+}
+
+void showResult(ResultField* widget, const hpc::ResultBox& box)
+{
+    const QString text = QString::fromStdString(box.text);
+    if (widget->text() != text)
+        widget->setText(text);
+    setBackground(widget, box.background);
+}
+
+void check(QRadioButton* button, bool on)
+{
+    if (on && !button->isChecked())
+        button->setChecked(true);
+}
+} // namespace
+
+void BeamColumnWindow::syncFromState()
+{
+    for (int i = 1; i <= 12; ++i)
+        showInputBox(txInt[i], form_.txInt[i]);
+    for (int i = 1; i <= 9; ++i)
+        showInputBox(txDec[i], form_.txDec[i]);
+    for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i)
+        showResult(results[i], form_.results[i]);
+    check(optTrave, form_.optTrave);
+    check(optPilastro, form_.optPilastro);
+    check(optFC1, form_.optFC1);
+    check(optFC2, form_.optFC2);
+    check(optFC3, form_.optFC3);
+    ckRinforzo->setChecked(form_.ckRinforzo == 1);
+    Check1->setChecked(form_.Check1 == 1);
+    Check2->setChecked(form_.Check2 == 1);
+    asxPanel3->setEnabled(form_.jacketPanelEnabled);
+
+    labtitolo->setText(QString::fromStdString(form_.labtitolo));
+    Image1->setVisible(form_.illustration == Illustration::Image1);
+    Image2->setVisible(form_.illustration == Illustration::Image2);
+    ImageViga->setVisible(form_.illustration == Illustration::ImageViga);
+    ImageSlab->setVisible(form_.illustration == Illustration::ImageSlab);
+
+    asxPanel8->setCaption(QString::fromStdString(form_.status.caption));
+    asxPanel8->setBackgroundColour(form_.status.background);
+    pVisualizza->setEnabled(form_.pVisualizzaEnabled);
+    pVisualizza->setVisible(form_.pVisualizzaVisible);
+    Stampa->setEnabled(form_.stampaEnabled);
+    Picture1->setVisible(form_.sketchVisible);
+    Label68->setVisible(form_.projectLabelVisible);
+    LabNomeFile->setVisible(form_.projectLabelVisible);
+    LabNomeFile->setText(QString::fromStdString(form_.projectLabel));
+    StaffeEq->setVisible(form_.staffeEqVisible);
+    asxPanel4->setVisible(form_.resultPanelsVisible);
+    asxPanel9->setVisible(form_.resultPanelsVisible);
+    moveFocusAsAsked();
+}
+
+void BeamColumnWindow::moveFocusAsAsked()
+{
+    if (!form_.focus)
+        return;
+    const hpc::BoxRef ref = *form_.focus;
+    form_.focus.reset();
+    NumericBox* box = ref.kind == hpc::BoxRef::Int ? txInt[ref.index] : txDec[ref.index];
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void BeamColumnWindow::drawSketch()
+{
+    hpc::beamcolumn::SketchOptions options;
+    options.jacket = form_.ckRinforzo == 1;
+    options.coverRemoval = form_.Check1 == 1;
+    options.column = form_.isColumn();
+    std::vector<hpc::beamcolumn::SketchItem> items;
+    try {
+        hpc::beamcolumn::DisegnaSezione(form_.record.value_or(hpc::CParametri{}), options, items);
+    } catch (const vb::RuntimeError& e) {
+        hpc::showError(dialogs_, e.description());
+    }
+    form_.sketchVisible = true;
+    Picture1->setItems(std::move(items));
+    Picture1->show();
+}
+
+// ---- Events -------------------------------------------------------------------
+
+void BeamColumnWindow::clickCalcola()
+{
+    runPendingLostFocus();
+    std::optional<hpc::BoxRef> missing;
+    {
+        const WaitPointer hourglass;
+        run([&] { missing = hpc::beamcolumn::Calcola(form_, session_); });
+        if (!missing && form_.sketchVisible)
+            drawSketch();
+    }
+}
+
+void BeamColumnWindow::clickCanvas()
+{
+    runPendingLostFocus();
+    run([&] { hpc::beamcolumn::canvasClick(form_, session_); });
+    drawSketch();
+}
+
+void BeamColumnWindow::clickApri()
+{
+    runPendingLostFocus();
+    const QString folder = QString::fromStdString(projectFolder_.string());
+    const QString chosen = dialogs_.openFileName({QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder});
+    const std::vector<double> before = recordSnapshot(form_);
+    const bool hadRecord = form_.record.has_value();
+    run([&] { hpc::beamcolumn::openProject(form_, chosen.toStdString(), projectFolder_, session_); });
+    // A file that could not be read changes nothing, not even the sketch.
+    if (!hadRecord || recordSnapshot(form_) != before || chosen.isEmpty())
+        drawSketch();
+}
+
+void BeamColumnWindow::clickSalva()
+{
+    runPendingLostFocus();
+    const QString folder = QString::fromStdString(projectFolder_.string());
+    const QString chosen = dialogs_.saveFileName({QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder});
+    if (chosen.isEmpty())
+        return;
+    run([&] {
+        form_.nomefile = chosen.toStdString();
+        hpc::beamcolumn::Salvafile(form_, form_.nomefile, session_);
+    });
+}
+
+void BeamColumnWindow::clickOptTrave()
+{
+    runPendingLostFocus();
+    run([&] { hpc::beamcolumn::APRI_TRAVE(form_, session_); });
+}
+
+void BeamColumnWindow::clickOptPilastro()
+{
+    runPendingLostFocus();
+    run([&] { hpc::beamcolumn::APRI_PILASTRO(form_, session_); });
+}
+
+void BeamColumnWindow::clickRinforzo(bool ticked)
+{
+    runPendingLostFocus();
+    run([&] {
+        form_.ckRinforzo = ticked ? 1 : 0;
+        hpc::beamcolumn::OPT_RINFORZO(form_, session_);
+    });
+}
+
+void BeamColumnWindow::clickCheck2(bool ticked)
+{
+    runPendingLostFocus();
+    run([&] {
+        form_.Check2 = ticked ? 1 : 0;
+        hpc::beamcolumn::clickCheck2(form_);
+    });
+}
+
+void BeamColumnWindow::wholeNumberLostFocus()
+{
+    if (lostFocusPending_)
+        return;
+    lostFocusPending_ = true;
+    QTimer::singleShot(0, this, &BeamColumnWindow::runPendingLostFocus);
+}
+
+void BeamColumnWindow::runPendingLostFocus()
+{
+    if (!lostFocusPending_)
+        return;
+    lostFocusPending_ = false;
+    run([&] { hpc::beamcolumn::lostFocusWholeNumber(form_, session_); });
+}
+
+void BeamColumnWindow::decimalEdited()
+{
+    run([&] { hpc::beamcolumn::decimalChanged(form_); });
+}
+
+void BeamColumnWindow::openCoverRemovalHelp()
+{
+    runPendingLostFocus();
+    HelpWindow help(session_.lingua, this);
+    help.exec();
+}
+
+// ---- Material presets -----------------------------------------------------------
+
+void BeamColumnWindow::setPresetMarker(bool open)
+{
+    QFont marker = uiFont(open ? 14 : 10, true);
+    Label7[8]->setFont(marker);
+    Label7[8]->setStyleSheet(QStringLiteral("color: %1;").arg(
+        (open ? toQColor(hpc::colours::red) : labelColour()).name()));
+}
+
+void BeamColumnWindow::setPresetPanelOpen(bool open)
+{
+    asxPanel18->setVisible(open);
+    asxPanel18->raise();
+    setPresetMarker(open);
+    InfoAperta = open ? 1 : 0;
+}
+
+void BeamColumnWindow::copyPresetsIntoInputs()
+{
+    run([&] {
+        form_.txDec[1].text = txRck0->text().toStdString();
+        form_.txDec[2].text = txACC1->text().toStdString();
+        form_.optFC1 = true;
+        form_.optFC2 = form_.optFC3 = false;
+    });
+}
+
+void BeamColumnWindow::clickPresetToggle()
+{
+    runPendingLostFocus();
+    setPresetPanelOpen(InfoAperta == 0);
+    copyPresetsIntoInputs();
+}
+
+void BeamColumnWindow::clickChiudi()
+{
+    setPresetPanelOpen(false);
+    copyPresetsIntoInputs();
+}
+
+void BeamColumnWindow::selectConcreteClass(int index)
+{
+    txRck0->setText(QString::fromStdString(hpc::concretePresetText(index, session_.decimalSeparator)));
+    Label7[9]->show();
+}
+
+void BeamColumnWindow::selectSteelGrade(int index)
+{
+    txACC1->setText(QString::fromStdString(hpc::steelPresetText(session_.lingua, index, session_.decimalSeparator)));
+    Label7[10]->show();
+}
+
+} // namespace hpcapp::beamcolumn

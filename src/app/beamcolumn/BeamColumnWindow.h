@@ -1,0 +1,142 @@
+#pragma once
+// The beam/column window. It holds the window state of the core, calls the core's
+// operations on every event and then shows the state again; widgets never
+// compute, format or parse a number.
+
+#include <QDialog>
+#include <array>
+#include <filesystem>
+
+#include "beamcolumn/BeamColumnForm.h"
+#include "shell/Session.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace hpcapp {
+class AppDialogs;
+class BorderedPanel;
+class ClickableLabel;
+class NumericBox;
+class Picture;
+class ResultField;
+} // namespace hpcapp
+
+namespace hpcapp::beamcolumn {
+
+class SketchCanvas;
+
+class BeamColumnWindow : public QDialog {
+    Q_OBJECT
+public:
+    BeamColumnWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
+                     QWidget* parent = nullptr);
+    ~BeamColumnWindow() override;
+
+    // True when the user asked for the other module ("Passa a Solaio").
+    bool switchRequested() const { return switchRequested_; }
+    hpc::beamcolumn::BeamColumnForm& form() { return form_; }
+
+    // Applies the texts of the current language (once, at the first showing).
+    void Lingua();
+
+    // User actions, as the menus and buttons trigger them.
+    void clickCalcola();
+    void clickApri();
+    void clickSalva();
+    void clickCanvas();
+    void clickOptTrave();
+    void clickOptPilastro();
+    void clickRinforzo(bool ticked);
+    void clickCheck2(bool ticked);
+    void clickPresetToggle();
+    void clickChiudi();
+    void selectConcreteClass(int index);
+    void selectSteelGrade(int index);
+
+    // Controls by their names, for the tests.
+    std::array<NumericBox*, 13> txInt{};
+    std::array<NumericBox*, 10> txDec{};
+    std::array<ResultField*, hpc::beamcolumn::kResultCount> results{};
+    QRadioButton *optTrave = nullptr, *optPilastro = nullptr;
+    QRadioButton *optFC1 = nullptr, *optFC2 = nullptr, *optFC3 = nullptr;
+    QCheckBox *ckRinforzo = nullptr, *Check1 = nullptr, *Check2 = nullptr;
+    QPushButton *pCalcola = nullptr, *pVisualizza = nullptr, *Command2 = nullptr;
+    QAction *Apri = nullptr, *Salva = nullptr, *Solaio = nullptr, *Guida = nullptr, *Stampa = nullptr;
+    BorderedPanel *asxPanel3 = nullptr, *asxPanel8 = nullptr, *asxPanel18 = nullptr;
+    BorderedPanel *asxPanel4 = nullptr, *asxPanel9 = nullptr;
+    QLabel* labtitolo = nullptr;
+    Picture *Image1 = nullptr, *Image2 = nullptr, *ImageViga = nullptr, *ImageSlab = nullptr;
+    Picture *Image3 = nullptr, *Image4 = nullptr;
+    ClickableLabel *Label44 = nullptr, *StaffeEq = nullptr;
+    std::array<ClickableLabel*, 11> Label7{}; // elements 8, 9, 10
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    ResultField *txRck0 = nullptr, *txACC1 = nullptr;
+    SketchCanvas* Picture1 = nullptr;
+    QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+public:
+    // Columns of an input or result row, twips from the panel's left edge.
+    struct RowColumns {
+        int symbolLeft, symbolWidth, unitLeft, unitWidth, boxLeft, boxWidth;
+    };
+    struct RowSpec {
+        bool decimal;
+        int index;
+        int top, height;
+        const char* symbol; // rich text
+        const char* unit;
+        const RowColumns* columns;
+    };
+
+private:
+    NumericBox* inputRow(QWidget* parent, const RowSpec& row);
+    void setPresetMarker(bool open);
+    void openCoverRemovalHelp();
+    void buildMenus();
+    void buildPictureArea();
+    void buildMemberType();
+    void buildExistingInputs();
+    void buildJacketInputs();
+    void buildPresetsPanel();
+    void buildButtons();
+    void buildResults();
+    void buildSketchArea();
+    void applyTexts(std::int16_t lingua, bool italianOnlyToo);
+
+    // Runs one operation of the core on the state: widget texts go into the
+    // state first, the widgets show the state afterwards.
+    template <typename Operation>
+    void run(Operation&& operation);
+    void pullTexts();
+    void syncFromState();
+    void moveFocusAsAsked();
+    void drawSketch();
+    void wholeNumberLostFocus();
+    void runPendingLostFocus();
+    void decimalEdited();
+    void setPresetPanelOpen(bool open);
+    void copyPresetsIntoInputs();
+    void openSteelPanelDocument();
+
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    hpc::Session& session_;
+    AppDialogs& dialogs_;
+    std::filesystem::path projectFolder_;
+    hpc::beamcolumn::BeamColumnForm form_;
+    bool switchRequested_ = false;
+    bool Attivata = false;
+    int InfoAperta = 0;
+    bool lostFocusPending_ = false;
+};
+
+} // namespace hpcapp::beamcolumn

@@ -1,0 +1,94 @@
+#include "beamcolumn/SketchCanvas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "shell/Twips.h"
+
+namespace hpcapp::beamcolumn {
+
+using namespace hpc::beamcolumn;
+
+namespace {
+
+// Height of the axis labels, twips (9 points).
+constexpr int kLabelHeight_twips = 180;
+
+struct Painter {
+    QPainter& p;
+    QTransform toDevice;
+
+    void operator()(const SketchRect& r) const
+    {
+        const QRectF area(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+        if (r.fill == SketchFill::Solid) {
+            p.fillRect(area, toQColor(r.fillColour));
+        } else {
+            // Hatching is drawn in device pixels so the lines keep their spacing.
+            p.save();
+            p.resetTransform();
+            const Qt::BrushStyle style = r.fill == SketchFill::UpwardHatch ? Qt::BDiagPattern : Qt::FDiagPattern;
+            p.fillRect(toDevice.mapRect(area), QBrush(toQColor(r.fillColour), style));
+            p.restore();
+        }
+        p.setPen(QPen(toQColor(r.border), 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(area);
+    }
+    void operator()(const SketchLine& l) const
+    {
+        QPen pen(toQColor(l.colour), 0);
+        pen.setStyle(l.dashDot ? Qt::DashDotLine : Qt::SolidLine);
+        p.setPen(pen);
+        p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    }
+    void operator()(const SketchCircle& c) const
+    {
+        p.setPen(QPen(toQColor(c.outline), 0));
+        p.setBrush(toQColor(c.fill));
+        p.drawEllipse(QPointF(c.centreX, c.centreY), c.radius, c.radius);
+    }
+    void operator()(const SketchText& t) const
+    {
+        QFont font = uiFont(9, true);
+        font.setPixelSize(kLabelHeight_twips);
+        p.setFont(font);
+        p.setPen(toQColor(t.colour));
+        p.drawText(QRectF(t.left, t.top, 1000, 2 * kLabelHeight_twips), Qt::AlignLeft | Qt::AlignTop,
+                   QString::fromStdString(t.text));
+    }
+};
+
+} // namespace
+
+SketchCanvas::SketchCanvas(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setAutoFillBackground(true);
+    setBackground(this, hpc::colours::white);
+}
+
+void SketchCanvas::setItems(std::vector<SketchItem> items)
+{
+    items_ = std::move(items);
+    update();
+}
+
+void SketchCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(width() / kSketchCanvasWidth, height() / kSketchCanvasHeight);
+    const Painter draw{painter, painter.transform()};
+    for (const SketchItem& item : items_)
+        std::visit(draw, item);
+}
+
+void SketchCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+} // namespace hpcapp::beamcolumn

@@ -1,0 +1,89 @@
+// Strativ HPC: design aid for strengthening reinforced-concrete beams, columns
+// and floors with a thin jacket of high-performance fibre-reinforced mortar.
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/AppDialogs.h"
+#include "shell/Avvio.h"
+#include "shell/DataFolder.h"
+#include "shell/NumericInput.h"
+#include "shell/Pictures.h"
+#include "shell/Screenshots.h"
+
+namespace {
+
+char userDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point == QLatin1String(".") ? '.' : ',';
+}
+
+std::filesystem::path dataFolder()
+{
+    const QByteArray overridden = qgetenv("STRATIV_HPC_DATA_DIR");
+    std::filesystem::path folder = overridden.isEmpty() ? hpc::defaultDataFolder()
+                                                        : std::filesystem::path(overridden.toStdString());
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder;
+}
+
+// Start-up timing: ends the program once the first window has been painted.
+class ExitAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && !seen_) {
+            seen_ = true;
+            QTimer::singleShot(0, [] {
+                std::puts("shown");
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool seen_ = false;
+};
+
+std::filesystem::path projectFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents.toStdString();
+    return QDir::homePath().toStdString();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    hpcapp::loadResources();
+    QApplication::setApplicationName(QStringLiteral("strativ-hpc"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Strativ HPC"));
+    QApplication::setWindowIcon(hpcapp::applicationIcon());
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    hpcapp::QtDialogs dialogs;
+    hpc::Session session;
+    session.decimalSeparator = userDecimalSeparator();
+    session.dataDir = dataFolder();
+    session.ui = &dialogs;
+
+    const QStringList arguments = QApplication::arguments();
+    if (hpcapp::screenshotRequested(arguments))
+        return hpcapp::takeScreenshot(arguments, session, dialogs);
+    ExitAfterFirstPaint exitAfterFirstPaint;
+    if (arguments.contains(QStringLiteral("--exit-when-shown")))
+        app.installEventFilter(&exitAfterFirstPaint);
+    return hpcapp::Avvio(session, dialogs, {session.dataDir, projectFolder()});
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Everything the windows ask of the user or of the desktop goes through this one
+// interface: message boxes, yes/no questions, the beep, the open and save file
+// dialogs and the desktop's document and web-address services. The program uses
+// QtDialogs; the widget tests answer with a scripted implementation, so no real
+// modal dialog is ever left waiting.
+
+#include <QString>
+#include <QUrl>
+
+#include "shell/Ui.h"
+
+namespace hpcapp {
+
+struct FileDialogRequest {
+    QString title;
+    QString filter;        // e.g. "file ORVANE (*.hpc)"
+    QString initialFolder;
+};
+
+class AppDialogs : public hpc::UserInterface {
+public:
+    // Chosen file name, or an empty text when the dialog was cancelled.
+    virtual QString openFileName(const FileDialogRequest& request) = 0;
+    // Chosen file name, or an empty text when cancelled. Asks before
+    // overwriting an existing file.
+    virtual QString saveFileName(const FileDialogRequest& request) = 0;
+    // Opens a local document or a web address with the desktop's default
+    // application; false when the desktop could not open it.
+    virtual bool openExternal(const QUrl& url) = 0;
+};
+
+// Real dialogs: QMessageBox, QFileDialog, QDesktopServices, QApplication::beep.
+class QtDialogs : public AppDialogs {
+public:
+    void showMessage(const hpc::Message& message) override;
+    bool askYesNo(const hpc::Message& question) override;
+    void beep() override;
+    QString openFileName(const FileDialogRequest& request) override;
+    QString saveFileName(const FileDialogRequest& request) override;
+    bool openExternal(const QUrl& url) override;
+};
+
+} // namespace hpcapp

@@ -1,0 +1,47 @@
+#include "shell/Avvio.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include "beamcolumn/BeamColumnWindow.h"
+#include "shell/AppDialogs.h"
+#include "shell/IntroWindow.h"
+#include "shell/LanguageFile.h"
+#include "shell/Startup.h"
+
+namespace hpcapp {
+
+int systemLanguageId()
+{
+    // Only Italian is told apart; any other language starts without a choice.
+    return QLocale::system().language() == QLocale::Italian ? hpc::kItalianLanguageId : 0;
+}
+
+int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders)
+{
+    hpc::Modulo moduloScelto = hpc::Modulo::None;
+    for (;;) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            session.lingua = hpc::loadStartLanguage(folders.data, systemLanguageId(), moduloScelto);
+        } catch (const vb::RuntimeError& e) {
+            QApplication::restoreOverrideCursor();
+            dialogs.showMessage({hpc::MessageKind::Error, hpc::kApplicationTitle, hpc::startupErrorText(e)});
+            return 1;
+        }
+        QApplication::restoreOverrideCursor();
+        {
+            IntroWindow launcher(session, moduloScelto, dialogs);
+            launcher.exec();
+        }
+        // Closing the launcher without a choice reopens the module chosen last.
+        if (moduloScelto != hpc::Modulo::BeamColumn)
+            return 0;
+        beamcolumn::BeamColumnWindow window(session, dialogs, folders.projects);
+        window.exec();
+        if (!window.switchRequested())
+            return 0;
+    }
+}
+
+} // namespace hpcapp

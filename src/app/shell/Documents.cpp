@@ -1,0 +1,54 @@
+#include "shell/Documents.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "shell/AppDialogs.h"
+#include "shell/Session.h"
+
+namespace hpcapp {
+
+namespace {
+
+QStringList documentFolders()
+{
+    const QString exe = QCoreApplication::applicationDirPath();
+    return {exe, exe + QStringLiteral("/docs"), exe + QStringLiteral("/../share/strativ-hpc"),
+            exe + QStringLiteral("/../share/strativ-hpc/docs")};
+}
+
+QString missingDocumentText(std::int16_t lingua, const QString& fileName)
+{
+    const char* text = hpc::byLanguage(lingua, "Il documento \"%1\" non è stato trovato nella cartella del programma.",
+                                       "No se ha encontrado el documento \"%1\" en la carpeta del programa.",
+                                       "The document \"%1\" was not found in the program folder.");
+    if (!text)
+        text = "Il documento \"%1\" non è stato trovato nella cartella del programma.";
+    return QString::fromUtf8(text).arg(fileName);
+}
+
+} // namespace
+
+void openProgramDocument(AppDialogs& dialogs, std::int16_t lingua, const QString& fileName)
+{
+    for (const QString& folder : documentFolders()) {
+        const QFileInfo file(QDir(folder), fileName);
+        if (file.isFile()) {
+            dialogs.openExternal(QUrl::fromLocalFile(file.canonicalFilePath()));
+            return;
+        }
+    }
+    dialogs.showMessage({hpc::MessageKind::Warning, hpc::kApplicationTitle, missingDocumentText(lingua, fileName).toStdString()});
+}
+
+void openMakerWebSite(AppDialogs& dialogs, std::int16_t lingua)
+{
+    const char* address = hpc::byLanguage(lingua, "https://www.orvane.example/it/", "https://www.orvane.example/es/",
+                                          "https://www.orvane.example/en/");
+    if (address)
+        dialogs.openExternal(QUrl(QString::fromUtf8(address)));
+}
+
+} // namespace hpcapp

@@ -1,0 +1,24 @@
+#pragma once
+// The help window of the cover-removal option: one explanatory text and an
+// illustration with two examples, (a) and (b), in the interface language.
+
+#include <QDialog>
+
+class QLabel;
+
+namespace hpcapp {
+
+class Picture;
+
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    HelpWindow(std::int16_t lingua, QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    Picture* ImagITA = nullptr;
+    Picture* ImagESP = nullptr;
+    Picture* ImagENG = nullptr;
+};
+
+} // namespace hpcapp

@@ -1,0 +1,262 @@
+#include "shell/IntroWindow.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "shell/AppDialogs.h"
+#include "shell/BorderedPanel.h"
+#include "shell/LanguageFile.h"
+#include "shell/Pictures.h"
+#include "shell/Twips.h"
+
+namespace hpcapp {
+
+namespace {
+
+constexpr hpc::Rgb kLauncherBlue{3, 113, 185};
+constexpr hpc::Rgb kBottomBarBlue{2, 82, 138};
+constexpr const char* kContactAddress = "info@orvane.example";
+
+struct LauncherTexts {
+    const char* beamColumnBox;
+    const char* floorBox;
+    int floorBoxTop_twips;
+};
+
+const LauncherTexts& launcherTexts(std::int16_t lingua)
+{
+    static const LauncherTexts italian{"     Strativ HPC      Travi e Pilastri", "Strativ HPC Floor     Solai", 2800};
+    static const LauncherTexts spanish{"    Strativ HPC       Viga y Pilar ", "Strativ HPC Floor", 3000};
+    static const LauncherTexts english{"Strativ HPC  Beams and Columns", "Strativ HPC Floor", 3000};
+    return lingua == hpc::Spanish ? spanish : lingua == hpc::English ? english : italian;
+}
+
+const char* floorNotInThisBuild(std::int16_t lingua)
+{
+    const char* text = hpc::byLanguage(
+        lingua, "Il modulo Strativ HPC Floor non è disponibile in questa versione del programma.",
+        "El módulo Strativ HPC Floor no está disponible en esta versión del programa.",
+        "The Strativ HPC Floor module is not available in this version of the program.");
+    return text ? text : "Il modulo Strativ HPC Floor non è disponibile in questa versione del programma.";
+}
+
+QLabel* whiteText(const QString& text, QWidget* parent, double pointSize, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(uiFont(pointSize, bold));
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return label;
+}
+
+} // namespace
+
+IntroWindow::IntroWindow(hpc::Session& session, hpc::Modulo& moduloScelto, AppDialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), session_(session), moduloScelto_(moduloScelto),
+      dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("frmIntro"));
+    setWindowTitle(QString::fromUtf8(hpc::kApplicationTitle));
+    setWindowIcon(applicationIcon());
+    setFixedSize(px(9045), px(5370));
+    setFont(uiFont(9));
+    setBackground(this, kLauncherBlue);
+    buildPictures();
+    buildModuleBoxes();
+    buildAffiliations();
+    buildInfoPanels();
+}
+
+void IntroWindow::buildPictures()
+{
+    imgOrvane = new Picture(QStringLiteral(":/assets/logo.svg"), this);
+    placeTw(imgOrvane, 240, 180, 3300, 780);
+    auto flag = [this](const char* resource, const char* tip, int left, std::int16_t lingua) {
+        auto* p = new Picture(QString::fromUtf8(resource), this);
+        placeTw(p, left, 270, 480, 330);
+        p->setToolTip(QString::fromUtf8(tip));
+        connect(p, &Picture::clicked, this, [this, lingua] { chooseLanguage(lingua); });
+        return p;
+    };
+    imglangITA = flag(":/assets/flag-it.svg", "Italiano", 6420, hpc::Italian);
+    imglang = flag(":/assets/flag-es.svg", "Español", 7005, hpc::Spanish);
+    imglangENG = flag(":/assets/flag-en.svg", "English", 7590, hpc::English);
+    imgIcon = new Picture(QStringLiteral(":/assets/minimise.svg"), this);
+    placeTw(imgIcon, 8235, 105, 330, 330);
+    imgClose = new Picture(QStringLiteral(":/assets/close.svg"), this);
+    placeTw(imgClose, 8610, 105, 330, 330);
+    connect(imgClose, &Picture::clicked, this, &QDialog::reject);
+    connect(imgIcon, &Picture::clicked, this, &QWidget::showMinimized);
+    for (Picture* p : {imgOrvane, imglangITA, imglang, imglangENG, imgIcon, imgClose})
+        p->setHoverPointer();
+
+    auto* section = new Picture(QStringLiteral(":/assets/intro-section.svg"), this);
+    placeTw(section, 5100, 1050, 3600, 3600);
+}
+
+void IntroWindow::buildModuleBoxes()
+{
+    const QString boxStyle = QStringLiteral("border: 2px solid white; border-radius: 6px; color: white;"
+                                            " background: rgba(255, 255, 255, 28);");
+    Label6 = new ClickableLabel(QString(), this);
+    placeTw(Label6, 480, 1350, 4050, 1050);
+    Label6->setStyleSheet(boxStyle);
+    Label6->setFont(uiFont(12, true));
+    Label6->setAlignment(Qt::AlignCenter);
+    Label6->setWordWrap(true);
+    Label6->setContentsMargins(px(630), 0, px(630), 0); // wraps after the product name
+    Label6->setCursor(Qt::PointingHandCursor);
+
+    Label7 = new ClickableLabel(QString(), this);
+    placeTw(Label7, 480, 2640, 4050, 1050);
+    Label7->setStyleSheet(boxStyle);
+    Label7->setCursor(Qt::PointingHandCursor);
+    Label16 = new ClickableLabel(QString(), this);
+    Label16->setFont(uiFont(12, true));
+    Label16->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label16->setWordWrap(true);
+    Label16->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label16->setCursor(Qt::PointingHandCursor);
+
+    connect(Label6, &ClickableLabel::clicked, this, &IntroWindow::chooseBeamColumn);
+    connect(Label7, &ClickableLabel::clicked, this, &IntroWindow::chooseFloor);
+    connect(Label16, &ClickableLabel::clicked, this, &IntroWindow::chooseFloor);
+    // Design captions: the Italian ones, kept while no language is chosen.
+    Label6->setText(QString::fromUtf8(launcherTexts(hpc::Italian).beamColumnBox));
+    Label16->setText(QString::fromUtf8(launcherTexts(hpc::Italian).floorBox));
+    placeTw(Label16, 930, launcherTexts(hpc::Italian).floorBoxTop_twips, 3150, 800);
+}
+
+void IntroWindow::buildAffiliations()
+{
+    const char* blocks[3][3] = {
+        {"Orvane S.r.l.", "Sistemi di rinforzo strutturale", "Calcolo secondo NTC 2008"},
+        {"Orvane S.r.l.", "Sistemas de refuerzo estructural", "Cálculo según NTC 2008 y EHE-08"},
+        {"Orvane S.r.l.", "Structural strengthening systems", "Design to NTC 2008"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* block = new QWidget(this);
+        placeTw(block, 480, 3870, 4400, 900);
+        auto* layout = new QVBoxLayout(block);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        for (int line = 0; line < 3; ++line)
+            layout->addWidget(whiteText(QString::fromUtf8(blocks[i][line]), block, line == 0 ? 9 : 8, line == 0));
+        block->setVisible(i == 0);
+        affiliations[i] = block;
+    }
+    auto* bar = new QWidget(this);
+    placeTw(bar, 0, 4950, 9045, 420);
+    setBackground(bar, kBottomBarBlue);
+    auto* product = whiteText(QStringLiteral("Strativ HPC 4.1"), bar, 8);
+    product->setGeometry(px(240), 0, px(3000), px(420));
+    LabInfo = new ClickableLabel(QStringLiteral("Info"), bar);
+    LabInfo->setGeometry(px(8220), 0, px(600), px(420));
+    QFont underlined = uiFont(9, true);
+    underlined.setUnderline(true);
+    LabInfo->setFont(underlined);
+    LabInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    LabInfo->setCursor(hoverPointer());
+    connect(LabInfo, &ClickableLabel::clicked, this, &IntroWindow::toggleInfo);
+}
+
+QWidget* IntroWindow::infoPanel(const QString& usage, const QString& disclaimer, const QString& versionCaption,
+                                const QString& version, const QString& contactCaption)
+{
+    auto* panel = new ClickableLabel(QString(), this);
+    placeTw(panel, 4860, 900, 3900, 3500);
+    panel->setStyleSheet(QStringLiteral("background: white; border: 1px solid #9bb7d4;"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(px(180), px(150), px(180), px(150));
+    layout->setSpacing(px(90));
+    auto text = [panel](const QString& t, bool bold = false) {
+        auto* label = new QLabel(t, panel);
+        label->setWordWrap(true);
+        label->setFont(uiFont(8.5, bold));
+        label->setStyleSheet(QStringLiteral("color: #1f3d5c; border: none; background: transparent;"));
+        return label;
+    };
+    layout->addWidget(text(usage));
+    layout->addWidget(text(disclaimer));
+    layout->addStretch(1);
+    layout->addWidget(text(versionCaption, true));
+    layout->addWidget(text(version));
+    layout->addWidget(text(contactCaption, true));
+    layout->addWidget(text(QString::fromUtf8(kContactAddress)));
+    panel->hide();
+    return panel;
+}
+
+void IntroWindow::buildInfoPanels()
+{
+    PicInfo = infoPanel(QString(), QString(), QStringLiteral("Versione software:"), QStringLiteral("4.1  (Luglio 2016)"),
+                        QStringLiteral("Per informazioni:"));
+    // Only the Italian panel hides itself when clicked.
+    connect(static_cast<ClickableLabel*>(PicInfo), &ClickableLabel::clicked, PicInfo, &QWidget::hide);
+    Picture3 = infoPanel(QStringLiteral("Espanol"), QString(), QStringLiteral("Versione software:"),
+                         QStringLiteral("4.1  (Julio 2016)"), QStringLiteral("Per informazioni:"));
+    Picture2 = infoPanel(QString(), QStringLiteral(" "), QStringLiteral("Software Release:"),
+                         QStringLiteral("4.1  E  (July 2016)"), QStringLiteral("For information:"));
+}
+
+QWidget* IntroWindow::infoPanelOfLanguage() const
+{
+    switch (session_.lingua) {
+    case hpc::Italian: return PicInfo;
+    case hpc::Spanish: return Picture3;
+    case hpc::English: return Picture2;
+    default: return nullptr;
+    }
+}
+
+void IntroWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    LinguaIntro();
+}
+
+void IntroWindow::LinguaIntro()
+{
+    const std::int16_t lingua = session_.lingua;
+    if (lingua < hpc::Italian || lingua > hpc::English)
+        return;
+    const LauncherTexts& texts = launcherTexts(lingua);
+    Label6->setText(QString::fromUtf8(texts.beamColumnBox));
+    Label16->setText(QString::fromUtf8(texts.floorBox));
+    Label16->move(Label16->x(), px(texts.floorBoxTop_twips));
+    for (int i = 0; i < 3; ++i)
+        affiliations[i]->setVisible(i == lingua - 1);
+}
+
+void IntroWindow::chooseBeamColumn()
+{
+    moduloScelto_ = hpc::Modulo::BeamColumn;
+    accept();
+}
+
+void IntroWindow::chooseFloor()
+{
+    // The floor window is not part of this build: say so and stay here.
+    dialogs_.showMessage({hpc::MessageKind::Info, hpc::kApplicationTitle, floorNotInThisBuild(session_.lingua)});
+}
+
+void IntroWindow::chooseLanguage(std::int16_t lingua)
+{
+    session_.lingua = lingua;
+    try {
+        hpc::writeLanguageFile(session_.dataDir / hpc::kLanguageFileName, lingua);
+    } catch (const vb::RuntimeError& e) {
+        hpc::showError(dialogs_, e.description());
+    }
+    LinguaIntro();
+}
+
+void IntroWindow::toggleInfo()
+{
+    if (QWidget* panel = infoPanelOfLanguage()) {
+        panel->setVisible(!panel->isVisible());
+        panel->raise();
+    }
+}
+
+} // namespace hpcapp

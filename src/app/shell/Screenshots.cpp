@@ -1,0 +1,79 @@
+#include "shell/Screenshots.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "beamcolumn/BeamColumnWindow.h"
+#include "shell/AppDialogs.h"
+#include "shell/HelpWindow.h"
+#include "shell/IntroWindow.h"
+#include "shell/NumericBox.h"
+#include "shell/Startup.h"
+
+namespace hpcapp {
+
+namespace {
+
+QString option(const QStringList& arguments, const QString& name)
+{
+    const QString prefix = QStringLiteral("--%1=").arg(name);
+    for (const QString& a : arguments)
+        if (a.startsWith(prefix))
+            return a.mid(prefix.size());
+    return {};
+}
+
+bool grab(QWidget& window, const QString& file)
+{
+    window.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    return window.grab().save(file);
+}
+
+// A jacketed column: 300 x 500 mm, 4 + 4 bars of 16 mm, 40 mm HPC on every face.
+void fillJacketedColumn(beamcolumn::BeamColumnWindow& w)
+{
+    w.optPilastro->click();
+    w.ckRinforzo->click();
+    const char* whole[] = {"", "300", "500", "40", "804", "804", "8", "200", "40", "40", "40", "40", ""};
+    for (int i = 1; i <= 11; ++i)
+        w.txInt[i]->setText(QString::fromUtf8(whole[i]));
+    w.txDec[1]->setText(QStringLiteral("25"));
+    w.txDec[2]->setText(QStringLiteral("430"));
+    w.txDec[3]->setText(QStringLiteral("1200"));
+    w.optFC2->click();
+    w.clickCalcola();
+}
+
+} // namespace
+
+bool screenshotRequested(const QStringList& arguments) { return !option(arguments, QStringLiteral("screenshot")).isEmpty(); }
+
+int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialogs& dialogs)
+{
+    const QString what = option(arguments, QStringLiteral("screenshot"));
+    const QString out = option(arguments, QStringLiteral("out"));
+    session.lingua = static_cast<std::int16_t>(option(arguments, QStringLiteral("language")).toInt());
+    bool saved = false;
+    if (what == QLatin1String("launcher")) {
+        hpc::Modulo modulo = hpc::Modulo::None;
+        IntroWindow launcher(session, modulo, dialogs);
+        saved = grab(launcher, out);
+    } else if (what == QLatin1String("help")) {
+        HelpWindow help(session.lingua);
+        saved = grab(help, out);
+    } else if (what == QLatin1String("beam") || what == QLatin1String("column")) {
+        beamcolumn::BeamColumnWindow window(session, dialogs, session.dataDir);
+        window.show();
+        if (what == QLatin1String("column"))
+            fillJacketedColumn(window);
+        saved = grab(window, out);
+    }
+    return saved ? 0 : 1;
+}
+
+} // namespace hpcapp

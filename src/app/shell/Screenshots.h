@@ -1,0 +1,18 @@
+#pragma once
+// Renders one window in a given state to a PNG file, for the documentation.
+// Started with --screenshot=launcher|beam|column|help --language=N --out=FILE.
+
+#include <QStringList>
+
+#include "shell/Session.h"
+
+namespace hpcapp {
+
+class AppDialogs;
+
+// Returns the exit status; handles the arguments when they ask for a screenshot.
+int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialogs& dialogs);
+
+bool screenshotRequested(const QStringList& arguments);
+
+} // namespace hpcapp

@@ -1,0 +1,126 @@
+#include "beamcolumn/SectionSketch.h"
+
+#include <algorithm>
+
+#include "vb/VbMath.h"
+
+namespace hpc::beamcolumn {
+
+namespace {
+
+// Room left around the drawing, twips (400 on each side).
+constexpr double kMargin = 800;
+// Radius of the symbol of the larger bar area, twips.
+constexpr double kBarRadius = 80;
+// Axis labels sit 100 twips above the axis; the left one 250 twips before it.
+constexpr double kLabelRise = 100;
+constexpr double kLabelGapRight = 10;
+constexpr double kLabelWidth = 250;
+
+// Model (mm, origin bottom-left of the outline, y up) to canvas twips (y down).
+struct Scale {
+    double A = 0;  // twips per mm
+    double ox = 0, oy = 0;
+    double height = 0;
+    double X(double x_mm) const { return ox + A * x_mm; }
+    double Y(double y_mm) const { return height - A * y_mm - oy; }
+};
+
+Scale sketchScale(const CParametri& p, const SketchOptions& o)
+{
+    const std::int32_t width_mm = vb::add32(vb::add32(p.b, p.b1), p.b2);
+    const std::int32_t height_mm = vb::add32(vb::add32(p.H, p.h1), p.h2); // h2 is 0 for a beam
+    Scale s;
+    s.height = o.canvasHeight;
+    s.A = std::min(vb::div(o.canvasWidth - kMargin, width_mm), vb::div(o.canvasHeight - kMargin, height_mm));
+    s.ox = (o.canvasWidth - s.A * vb::add32(p.b, p.b1)) / 2;
+    s.oy = (o.canvasHeight - s.A * vb::add32(p.H, p.h1)) / 2;
+    return s;
+}
+
+SketchRect modelRect(const Scale& s, double x1, double y1, double x2, double y2, Rgb border,
+                     SketchFill fill, Rgb fillColour)
+{
+    return {s.X(x1), s.Y(y2), s.X(x2), s.Y(y1), border, fill, fillColour};
+}
+
+SketchRect existingSection(const CParametri& p, const Scale& s, SketchFill fill, Rgb fillColour)
+{
+    return modelRect(s, p.b1, p.h1, vb::add32(p.b1, p.b), vb::add32(p.h1, p.H), colours::red, fill, fillColour);
+}
+
+// The jacketed outline: a column is wrapped on four faces; the jacket of a beam
+// stops under the floor slab of depth q cast on its top.
+SketchRect outline(const CParametri& p, const SketchOptions& o, const Scale& s)
+{
+    const std::int32_t width_mm = vb::add32(vb::add32(p.b, p.b1), p.b2);
+    const std::int32_t top_mm = o.column ? vb::add32(vb::add32(p.H, p.h1), p.h2)
+                                         : vb::sub32(vb::add32(p.H, p.h1), p.q);
+    return modelRect(s, 0, 0, width_mm, top_mm, colours::black, SketchFill::Solid, colours::grey);
+}
+
+void drawNeutralAxis(double y, const char* label, Rgb colour, const SketchRect& frame,
+                     std::vector<SketchItem>& items)
+{
+    const double right = 1.1 * frame.right;
+    const double left = 0.8 * frame.left;
+    items.push_back(SketchLine{right, y, left, y, colour, true});
+    items.push_back(SketchText{right + kLabelGapRight, y - kLabelRise, label, colour});
+    items.push_back(SketchText{left - kLabelWidth, y - kLabelRise, label, colour});
+}
+
+// Draws the axes after a calculation; returns the colour of the last label,
+// which also outlines the bar symbols.
+Rgb drawNeutralAxes(const CParametri& p, const SketchOptions& o, const Scale& s, const SketchRect& frame,
+                    std::vector<SketchItem>& items)
+{
+    // Depths are measured from the compressed top face: of the existing section
+    // for "X" and for a beam's "X*", of the jacketed outline for a column's "X*".
+    const double topOfExisting_mm = vb::add32(p.H, p.h1);
+    drawNeutralAxis(s.Y(topOfExisting_mm - p.asse_n), "X", colours::red, frame, items);
+    if (!o.jacket)
+        return colours::red;
+    const double yPost = o.column ? frame.top + s.A * p.asse_n_post : s.Y(topOfExisting_mm - p.asse_n_post);
+    drawNeutralAxis(yPost, "X*", colours::black, frame, items);
+    return colours::black;
+}
+
+// Bar symbols on the section's vertical centre line, the larger area with the
+// larger circle. Without cover removal they sit on the bar axes, C inside the
+// faces; with cover removal they touch the faces from inside.
+void drawBars(const CParametri& p, const SketchOptions& o, const Scale& s, Rgb outlineColour,
+              std::vector<SketchItem>& items)
+{
+    const double largerArea = std::max(p.Afsup, p.Afinf);
+    const double rTop = vb::div(kBarRadius * p.Afsup, largerArea);
+    const double rBottom = vb::div(kBarRadius * p.Afinf, largerArea);
+    const int k = o.coverRemoval ? 0 : 1;
+    const double x = s.ox + s.A * vb::add32(vb::add32(p.b, p.b1), p.b2) / 2;
+    const double yTop = s.Y(vb::sub32(vb::add32(p.H, p.h1), k * p.C)) + (1 - k) * rTop;
+    const double yBottom = s.Y(vb::add32(p.h1, k * p.C)) - (1 - k) * rBottom;
+    items.push_back(SketchCircle{x, yTop, rTop, outlineColour, colours::lightGrey});
+    items.push_back(SketchCircle{x, yBottom, rBottom, outlineColour, colours::lightGrey});
+}
+
+} // namespace
+
+void DisegnaSezione(const CParametri& p, const SketchOptions& options, std::vector<SketchItem>& items)
+{
+    const Scale s = sketchScale(p, options);
+    SketchRect frame;
+    if (options.jacket) {
+        frame = outline(p, options, s);
+        items.push_back(frame);
+        items.push_back(existingSection(p, s, SketchFill::Solid, colours::white));
+        items.push_back(existingSection(p, s, SketchFill::DownwardHatch, colours::lightGrey));
+    } else {
+        frame = existingSection(p, s, SketchFill::UpwardHatch, colours::lightGrey);
+        items.push_back(frame);
+    }
+    Rgb textColour = colours::black;
+    if (p.calcoloeseguito == 1)
+        textColour = drawNeutralAxes(p, options, s, frame, items);
+    drawBars(p, options, s, textColour, items);
+}
+
+} // namespace hpc::beamcolumn

@@ -1,0 +1,65 @@
+#pragma once
+// The to-scale sketch of the beam/column cross-section as a list of drawing
+// primitives in canvas twips (origin at the canvas's top-left corner, y down):
+// the existing section, the jacket around it, one symbol for the top bars and one
+// for the bottom bars, and after a calculation the neutral axes before ("X") and
+// after ("X*") strengthening. The window paints the list; this code decides
+// every coordinate.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "shell/CParametri.h"
+#include "shell/Ui.h"
+
+namespace hpc::beamcolumn {
+
+// Canvas size at design, twips.
+inline constexpr double kSketchCanvasWidth = 4695;
+inline constexpr double kSketchCanvasHeight = 4095;
+
+enum class SketchFill { Solid, UpwardHatch, DownwardHatch };
+
+struct SketchRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    Rgb border;
+    SketchFill fill = SketchFill::Solid;
+    Rgb fillColour;
+};
+
+struct SketchLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Rgb colour;
+    bool dashDot = false;
+};
+
+struct SketchCircle {
+    double centreX = 0, centreY = 0, radius = 0;
+    Rgb outline;
+    Rgb fill;
+};
+
+struct SketchText {
+    double left = 0, top = 0; // top-left corner of the text
+    std::string text;
+    Rgb colour;
+};
+
+using SketchItem = std::variant<SketchRect, SketchLine, SketchCircle, SketchText>;
+
+// What the sketch reads from the window besides the record.
+struct SketchOptions {
+    bool jacket = false;       // ckRinforzo ticked
+    bool coverRemoval = false; // Check1 ticked
+    bool column = false;       // optPilastro selected
+    double canvasWidth = kSketchCanvasWidth;
+    double canvasHeight = kSketchCanvasHeight;
+};
+
+// Appends the sketch of `p` to `items`. A run-time error (a zero width or depth,
+// both bar areas 0, an overflowing sum of dimensions) throws vb::RuntimeError
+// and leaves in `items` what was drawn up to that point.
+void DisegnaSezione(const CParametri& p, const SketchOptions& options, std::vector<SketchItem>& items);
+
+} // namespace hpc::beamcolumn
