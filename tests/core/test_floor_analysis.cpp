@@ -198,11 +198,11 @@ TEST_P(FloorAnalysisFailure, EndsAtTheErrorWithFiniteValues)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Degenerate, FloorAnalysisFailure, ::testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(FloorAnalysis, FloorAnalysisFailure, ::testing::ValuesIn(kFailures));
 
 // When even the yield force of all the bars cannot balance a 0.1 mm deep HPC
 // block, the topped mid-span section has no flexural result; shear still runs.
-TEST(FloorAnalysis, TinyBarsUnderATopppingSkipTheMidSpanBending)
+TEST(FloorAnalysis, TinyBarsUnderAToppingSkipTheMidSpanBending)
 {
     CParametri p = workedFloorRecord();
     p.Afinf = 1, p.Afsup = 1;

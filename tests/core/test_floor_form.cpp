@@ -1,0 +1,520 @@
+// The floor window's switches, topping warnings, input check, loaders and
+// "Calcola" driver, exercised on the window state without any widget. The
+// results are checked as the texts the window shows.
+
+#include <fstream>
+
+#include "test_floor_fixture.h"
+
+namespace hpc::testing {
+namespace {
+
+using floor::ResultId;
+
+class FloorForm : public FloorFixture {};
+
+// ---- Switches ------------------------------------------------------------------
+
+TEST_F(FloorForm, StartsAtMidSpanWithoutToppingAndFC135)
+{
+    EXPECT_TRUE(form.optCampata);
+    EXPECT_FALSE(form.optAppoggi);
+    EXPECT_EQ(form.InCampata, 1);
+    EXPECT_EQ(form.LABZONA, "Zona Tesa");
+    EXPECT_EQ(form.scheme, floor::Scheme::MidSpan);
+    EXPECT_EQ(form.ckRinforzo, 0);
+    EXPECT_FALSE(form.txInt[8].enabled);
+    EXPECT_EQ(form.txInt[8].background, colours::panel);
+    for (int i : {0, 4, 5, 6, 7, 8, 9, 10})
+        EXPECT_TRUE(txDec(i).empty()) << i;
+    EXPECT_TRUE(form.optFC3 && !form.optFC1 && !form.optFC2);
+    EXPECT_FALSE(form.stampaEnabled);
+    EXPECT_FALSE(form.record);
+}
+
+TEST_F(FloorForm, ToppingShowsTheHpcPresetsInTheUsersFormat)
+{
+    struct Case {
+        char sep;
+        const char* texts[11]; // txDec(0) .. txDec(10); null for the boxes the switch leaves alone
+    };
+    for (const Case& c : {Case{',', {"1,5", nullptr, nullptr, nullptr, "70", "38000", "0,825", "8,5", "39,67", "5,67", "0,712"}},
+                          Case{'.', {"1.5", nullptr, nullptr, nullptr, "70", "38000", "0.825", "8.5", "39.67", "5.67", "0.712"}}}) {
+        load(c.sep, Italian);
+        tickTopping("");
+        for (int i = 0; i <= 10; ++i)
+            if (c.texts[i]) {
+                EXPECT_EQ(txDec(i), c.texts[i]) << "txDec(" << i << ") with " << c.sep;
+            }
+        EXPECT_TRUE(form.txInt[8].enabled);
+        EXPECT_EQ(form.txInt[8].background, colours::white);
+    }
+}
+
+TEST_F(FloorForm, TickingAgainEmptiesTheThicknessAndUntickingKeepsTheFactors)
+{
+    tickTopping("40");
+    tickTopping("");
+    EXPECT_TRUE(txInt(8).empty());
+    EXPECT_EQ(txDec(8), "39,67");
+
+    txInt(8) = "40";
+    form.ckRinforzo = 0;
+    floor::OPT_RINFORZO(form, session);
+    for (int i : {4, 5, 7, 8, 9})
+        EXPECT_TRUE(txDec(i).empty()) << i;
+    EXPECT_EQ(txDec(0), "1,5");
+    EXPECT_EQ(txDec(6), "0,825");
+    EXPECT_EQ(txDec(10), "0,712");
+    EXPECT_TRUE(txInt(8).empty());
+    EXPECT_FALSE(form.txInt[8].enabled);
+}
+
+TEST_F(FloorForm, SectionSwitchesFollowTheLanguage)
+{
+    struct Case {
+        std::int16_t lingua;
+        const char* tension;
+        const char* compression;
+    };
+    for (const Case& c : {Case{NotChosen, "Zona Tesa", "Zona Compressa"}, Case{Italian, "Zona Tesa", "Zona Compressa"},
+                          Case{Spanish, "Zona Tracionada", "Zona Comprimida"},
+                          Case{English, "Tensile Area", "Compressive Area"}}) {
+        load(',', c.lingua);
+        support();
+        EXPECT_EQ(form.LABZONA, c.compression);
+        EXPECT_EQ(form.InCampata, 0);
+        EXPECT_TRUE(form.optAppoggi && !form.optCampata);
+        EXPECT_EQ(form.scheme, floor::Scheme::Support);
+        floor::clickCampata(form, session);
+        EXPECT_EQ(form.LABZONA, c.tension);
+        EXPECT_EQ(form.InCampata, 1);
+    }
+}
+
+// Back to mid-span the strengthened moment and shear are emptied; the other
+// results stay until the next calculation.
+TEST_F(FloorForm, SwitchingSectionsKeepsMostResults)
+{
+    for (ResultBox& box : form.results)
+        box.text = "1,00";
+    support();
+    EXPECT_EQ(shown(ResultId::txMRd2), "1,00");
+    floor::clickCampata(form, session);
+    EXPECT_TRUE(shown(ResultId::txMRd2).empty());
+    EXPECT_TRUE(shown(ResultId::txVRd2).empty());
+    EXPECT_EQ(shown(ResultId::txMRd), "1,00");
+    EXPECT_EQ(shown(ResultId::txasse_post), "1,00");
+}
+
+TEST_F(FloorForm, ThinToppingIsQuestionedUntilAccepted)
+{
+    tickTopping("8");
+    ui.answers = {false};
+    floor::lostFocusWholeNumber(form, session);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Question);
+    EXPECT_EQ(ui.messages[0].text,
+              "Attenzione è consigliato uno spessore minimo di Strativ HPC non inferiore a 10 mm. Continuare con "
+              "questo spessore?");
+    EXPECT_EQ(form.focus, (BoxRef{BoxRef::Int, 8}));
+    EXPECT_EQ(txInt(8), "8"); // a No keeps the text and only brings the focus back
+
+    floor::lostFocusWholeNumber(form, session); // asked again, answered Yes
+    floor::lostFocusWholeNumber(form, session);
+    txInt(8) = "3";
+    floor::lostFocusWholeNumber(form, session);
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(form.SpessoreMinimoAccettato, 1);
+}
+
+TEST_F(FloorForm, ThinToppingQuestionIsItalianInEveryLanguage)
+{
+    load(',', English);
+    tickTopping("5");
+    floor::lostFocusWholeNumber(form, session);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.substr(0, 10), "Attenzione");
+}
+
+TEST_F(FloorForm, ThickToppingIsWarnedOncePerWindow)
+{
+    struct Case {
+        std::int16_t lingua;
+        const char* text; // null: nothing shown
+    };
+    for (const Case& c :
+         {Case{Italian, "Attenzione per spessori superiori a 40 mm è consigliato l'uso di una armatura aggiuntiva"},
+          Case{Spanish, "¡Atención! Con un espesor mayor de 40 mm de Sartiv HPC se sugiere el uso de rejilla metálica"},
+          Case{English, "Attention! With thickness greater than 40 mm of Strativ HPC is suggested the use of metallic grid"},
+          Case{NotChosen, nullptr}}) {
+        ui.messages.clear();
+        load(',', c.lingua);
+        tickTopping("40");
+        floor::lostFocusWholeNumber(form, session);
+        EXPECT_TRUE(ui.messages.empty()); // 40 mm itself is fine
+        txInt(8) = "45";
+        floor::lostFocusWholeNumber(form, session);
+        txInt(8) = "50";
+        floor::lostFocusWholeNumber(form, session);
+        if (c.text) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].text, c.text);
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+        }
+        EXPECT_EQ(form.AvvisoSpessoreDato, 1);
+    }
+}
+
+TEST_F(FloorForm, ToppingWarningsNeedTheToppingTicked)
+{
+    txInt(8) = "5";
+    floor::lostFocusWholeNumber(form, session);
+    txInt(8) = "60";
+    floor::lostFocusWholeNumber(form, session);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(FloorForm, EditingADecimalBoxWhitensTheSlabWidth)
+{
+    form.txDec[3].background = colours::yellow;
+    floor::decimalChanged(form);
+    EXPECT_EQ(form.txDec[3].background, colours::white);
+}
+
+// ---- Input check -------------------------------------------------------------
+
+struct CheckCase {
+    const char* what;
+    bool support;
+    const char* topping; // null: not ticked
+    int emptiedBox;      // txInt index to empty (0: none)
+    int zeroedBox;       // txInt index to set to "0"
+    const char* slabWidth;
+    std::optional<BoxRef> expected;
+};
+
+class FloorCheck : public FloorFixture, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(FloorCheck, FindsTheFirstMissingInput)
+{
+    const CheckCase& c = GetParam();
+    typeWorkedSection();
+    txDec(3) = c.slabWidth;
+    if (c.support)
+        support();
+    if (c.topping)
+        tickTopping(c.topping);
+    if (c.emptiedBox)
+        txInt(c.emptiedBox).clear();
+    if (c.zeroedBox)
+        txInt(c.zeroedBox) = "0";
+    EXPECT_EQ(floor::ControllaDati(form, session), c.expected) << c.what;
+    if (c.expected) {
+        EXPECT_EQ(form.focus, c.expected) << c.what;
+    }
+    EXPECT_TRUE(ui.messages.empty()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FloorForm, FloorCheck,
+    ::testing::Values(CheckCase{"complete mid-span strip", false, nullptr, 0, 0, "500", std::nullopt},
+                      CheckCase{"no bottom bars", false, nullptr, 4, 0, "500", BoxRef{BoxRef::Int, 4}},
+                      CheckCase{"zero web width", false, nullptr, 0, 1, "500", BoxRef{BoxRef::Int, 1}},
+                      CheckCase{"zero joist depth", false, nullptr, 0, 6, "500", BoxRef{BoxRef::Int, 6}},
+                      CheckCase{"zero cover", false, nullptr, 0, 3, "500", BoxRef{BoxRef::Int, 3}},
+                      CheckCase{"mid-span without slab width", false, nullptr, 0, 0, "", std::nullopt},
+                      CheckCase{"support without slab width", true, nullptr, 0, 0, "", BoxRef{BoxRef::Dec, 3}},
+                      CheckCase{"support with zero slab width", true, nullptr, 0, 0, "0", BoxRef{BoxRef::Dec, 3}},
+                      CheckCase{"zero topping", false, "0", 0, 0, "500", std::nullopt},
+                      CheckCase{"empty topping", true, "", 0, 0, "500", BoxRef{BoxRef::Int, 8}},
+                      CheckCase{"topping with the existing inputs missing", false, "", 2, 0, "500",
+                                BoxRef{BoxRef::Int, 2}}));
+
+TEST_F(FloorForm, CheckNeedsTheStrengthsAndTheHpcValues)
+{
+    EXPECT_EQ(floor::ControllaDati(form, session), (BoxRef{BoxRef::Int, 1}));
+    typeWorkedSection();
+    txDec(2) = "0,0";
+    EXPECT_EQ(floor::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 2}));
+    txDec(2) = "430";
+    tickTopping("40");
+    txDec(9).clear();
+    EXPECT_EQ(floor::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 9}));
+    txDec(6).clear(); // the stress-block factors are not checked
+    txDec(10).clear();
+    txDec(9) = "5,67";
+    EXPECT_EQ(floor::ControllaDati(form, session), std::nullopt);
+}
+
+TEST_F(FloorForm, MalformedDecimalInTheCheckIsReportedAndFails)
+{
+    typeWorkedSection();
+    txDec(1) = "25,5,5";
+    EXPECT_EQ(floor::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 1}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Type mismatch");
+}
+
+// ---- Loaders -----------------------------------------------------------------
+
+TEST_F(FloorForm, LoadersDeriveTheDesignValues)
+{
+    typeWorkedSection();
+    txDec(1) = "25,5";
+    form.optFC3 = false, form.optFC2 = true;
+    tickTopping("41");
+    form.record.emplace();
+    EXPECT_FALSE(floor::CaricaDatiEsistente(form, session));
+    EXPECT_FALSE(floor::CaricaDatiRinforzo(form, session));
+    const CParametri& p = *form.record;
+    EXPECT_EQ(p.b, 100);
+    EXPECT_EQ(p.Bs, 500);
+    EXPECT_EQ(p.H, 240);
+    EXPECT_EQ(p.d_staffe, 200); // the joist depth, kept where the beam keeps its stirrups
+    EXPECT_EQ(p.Esteel, 210000);
+    EXPECT_EQ(p.FC, 1.2);
+    EXPECT_DOUBLE_EQ(p.fcd, 25.5 / 1.2);
+    EXPECT_DOUBLE_EQ(p.fck, 17.5);
+    EXPECT_EQ(shown(ResultId::Txfcd), "21,25");
+    EXPECT_EQ(shown(ResultId::Txfyd), "358");
+    EXPECT_EQ(p.hR, 41);
+    EXPECT_EQ(p.fck_fibro, 70);
+    EXPECT_DOUBLE_EQ(p.ffcd, 70 * 0.85 / 1.5);
+    EXPECT_DOUBLE_EQ(p.eps_HPC, (8.5 / 1.5) / 3800);
+    EXPECT_EQ(p.eta, 0.825);
+    EXPECT_EQ(p.lambda, 0.712);
+    EXPECT_EQ(txDec(1), "25,5"); // the box keeps what the user typed
+}
+
+TEST_F(FloorForm, ToppingThicknessIsRoundedHalfToEven)
+{
+    typeWorkedSection();
+    for (const auto& [typed, hR] : {std::pair{"40,5", 40}, std::pair{"41,5", 42}}) {
+        tickTopping(typed);
+        form.record.emplace();
+        floor::CaricaDatiRinforzo(form, session);
+        EXPECT_EQ(form.record->hR, hR) << typed;
+    }
+}
+
+TEST_F(FloorForm, LoaderStopsAtAConversionErrorKeepingWhatItRead)
+{
+    typeWorkedSection();
+    txDec(3).clear();
+    form.result(ResultId::Txfcd).text = "18,52";
+    form.record.emplace();
+    const auto error = floor::CaricaDatiEsistente(form, session);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->description(), "Type mismatch");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.messages[0].text, "Type mismatch");
+    EXPECT_EQ(form.record->b, 100);
+    EXPECT_EQ(form.record->ha, 0);
+    EXPECT_TRUE(shown(ResultId::Txfcd).empty()); // no design strength of an earlier record
+}
+
+// ---- Driver ------------------------------------------------------------------
+
+class FloorDriver : public FloorFixture {
+protected:
+    std::map<std::string, std::string> display() const
+    {
+        std::map<std::string, std::string> texts;
+        for (int i = 0; i < floor::kResultCount; ++i)
+            texts[floor::resultName(ResultId(i))] = form.results[i].text;
+        return texts;
+    }
+};
+
+struct WorkedCase {
+    bool support;
+    char sep;
+    std::map<std::string, std::string> texts;
+};
+
+class FloorWorked : public FloorDriver, public ::testing::WithParamInterface<WorkedCase> {};
+
+TEST_P(FloorWorked, ShowsTheWorkedStripBeforeAndAfterTheTopping)
+{
+    const WorkedCase& c = GetParam();
+    load(c.sep, Italian);
+    typeWorkedSection();
+    if (c.support)
+        support();
+    tickTopping("40");
+    EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
+    EXPECT_EQ(display(), c.texts);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(form.status.caption.empty());
+    EXPECT_EQ(form.status.background, colours::statusBar);
+    EXPECT_EQ(form.record->calcoloeseguito, 1);
+    EXPECT_TRUE(form.stampaEnabled);
+    EXPECT_TRUE(form.picture2Visible && form.picture3Visible && form.axisPanelsVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FloorDriver, FloorWorked,
+    ::testing::Values(
+        WorkedCase{false, ',', {{"Txfcd", "18,52"}, {"Txfyd", "319"}, {"txMRd", "11,21"}, {"txasse", "10,97"},
+                                {"txepssup", "-1,52‰"}, {"txepsinf", "-1,52‰"}, {"txVRd", "20,93"},
+                                {"txVRdc", "220,00"}, {"txVRdmin", "8,67"}, {"txMRd2", "14,62"},
+                                {"txasse_post", "4,94"}, {"txepssup_post", "-1,52‰"}, {"txepsinf_post", "-1,52‰"},
+                                {"txVRd2", "22,48"}, {"txVRdc_post", "260,00"}, {"txVRdfmin", "9,65"}}},
+        WorkedCase{true, '.', {{"Txfcd", "18.52"}, {"Txfyd", "319"}, {"txMRd", "-6.66"}, {"txasse", "20.21"},
+                               {"txepssup", "-1.52‰"}, {"txepsinf", "0.04‰"}, {"txVRd", "20.93"},
+                               {"txVRdc", "220.00"}, {"txVRdmin", "8.67"}, {"txMRd2", "-30.02"},
+                               {"txasse_post", "80.50"}, {"txepssup_post", "-1.04‰"}, {"txepsinf_post", "0.45‰"},
+                               {"txVRd2", "22.48"}, {"txVRdc_post", "260.00"}, {"txVRdfmin", "9.65"}}}));
+
+// At mid-span the bottom bars are stretched: the strain is shown negative and
+// kept negative in the record for the report. Over a support it is compressed.
+TEST_F(FloorDriver, BottomStrainIsStoredCompressionPositive)
+{
+    typeWorkedSection();
+    floor::Calcola(form, session);
+    EXPECT_LT(form.record->eps_inf, 0);
+    support();
+    floor::Calcola(form, session);
+    EXPECT_GT(form.record->eps_inf, 0);
+}
+
+TEST_F(FloorDriver, MissingInputBeepsAndTurnsTheStatusBarYellow)
+{
+    for (std::int16_t lingua : {Italian, English}) {
+        load(',', lingua);
+        ui.beeps = 0;
+        EXPECT_EQ(floor::Calcola(form, session), (BoxRef{BoxRef::Int, 1}));
+        EXPECT_EQ(ui.beeps, 1);
+        EXPECT_EQ(form.status.caption, "Attenzione! E' necessario valorizzare tutti i campi richiesti.");
+        EXPECT_EQ(form.status.background, colours::yellow);
+        EXPECT_FALSE(form.record);
+    }
+}
+
+TEST_F(FloorDriver, UntickedToppingLeavesTheEarlierToppedResults)
+{
+    typeWorkedSection();
+    tickTopping("40");
+    floor::Calcola(form, session);
+    form.ckRinforzo = 0;
+    floor::OPT_RINFORZO(form, session);
+    txDec(1) = "30";
+    floor::Calcola(form, session);
+    EXPECT_EQ(shown(ResultId::txMRd2), "14,62");
+    EXPECT_EQ(shown(ResultId::txVRdfmin), "9,65");
+    EXPECT_NE(shown(ResultId::txMRd), "11,21");
+    EXPECT_EQ(form.record->MRd_post, 0); // the record is new
+}
+
+// A slab width left empty at mid-span passes the check but stops the loader:
+// the incomplete record must not produce results.
+TEST_F(FloorDriver, LoaderStopNeverShowsResultsOfTheIncompleteRecord)
+{
+    typeWorkedSection();
+    tickTopping("40");
+    floor::Calcola(form, session); // earlier results on display
+    form.stampaEnabled = true;
+    txDec(3).clear();
+    EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Type mismatch");
+    for (int i = 0; i < floor::kResultCount; ++i)
+        EXPECT_TRUE(form.results[i].text.empty()) << floor::resultName(ResultId(i));
+    EXPECT_EQ(form.status.caption,
+              "Attenzione! Calcolo non completato (Type mismatch): i risultati non calcolati sono lasciati vuoti.");
+    EXPECT_EQ(form.status.background, colours::yellow);
+    EXPECT_EQ(form.record->calcoloeseguito, 0);
+    EXPECT_FALSE(form.stampaEnabled);
+}
+
+TEST_F(FloorDriver, NotCompletedCaptionFollowsTheLanguage)
+{
+    for (const auto& [lingua, start] : {std::pair{Spanish, "¡Atención! Cálculo no completado (Type mismatch)"},
+                                        std::pair{English, "Attention! Calculation not completed (Type mismatch)"},
+                                        std::pair{NotChosen, "Attenzione! Calcolo non completato (Type mismatch)"}}) {
+        load(',', lingua);
+        typeWorkedSection();
+        txDec(3).clear();
+        floor::Calcola(form, session);
+        EXPECT_EQ(form.status.caption.substr(0, std::string(start).size()), start);
+    }
+}
+
+// fcm = 7 MPa: the shear formulas meet a negative fck. Bending results are
+// shown, the shear boxes stay empty; the existing analysis reports the error,
+// the topped one ends silently and only the status bar tells.
+TEST_F(FloorDriver, ShearErrorLeavesOnlyTheShearBoxesEmpty)
+{
+    typeWorkedSection();
+    txDec(1) = "7";
+    tickTopping("40");
+    floor::Calcola(form, session);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Invalid procedure call or argument");
+    for (ResultId id : {ResultId::txMRd, ResultId::txasse, ResultId::txepssup, ResultId::txepsinf, ResultId::txMRd2,
+                        ResultId::txasse_post, ResultId::txepssup_post, ResultId::txepsinf_post})
+        EXPECT_FALSE(shown(id).empty()) << floor::resultName(id);
+    for (ResultId id : {ResultId::txVRd, ResultId::txVRdc, ResultId::txVRdmin, ResultId::txVRd2, ResultId::txVRdc_post,
+                        ResultId::txVRdfmin})
+        EXPECT_TRUE(shown(id).empty()) << floor::resultName(id);
+    EXPECT_NE(form.status.caption.find("Invalid procedure call or argument"), std::string::npos);
+    EXPECT_FALSE(form.stampaEnabled);
+    EXPECT_EQ(form.record->calcoloeseguito, 1);
+}
+
+// With bars too small to balance a 0.1 mm HPC block the topped mid-span section
+// has no flexural result: the zeros of the fresh record, no error.
+TEST_F(FloorDriver, TinyBarsUnderAToppingShowZeroMoment)
+{
+    typeWorkedSection();
+    txInt(4) = "1";
+    txInt(5) = "1";
+    tickTopping("40");
+    floor::Calcola(form, session);
+    EXPECT_EQ(shown(ResultId::txMRd2), "0,00");
+    EXPECT_EQ(shown(ResultId::txasse_post), "0,00");
+    EXPECT_EQ(shown(ResultId::txepssup_post), "0,00‰");
+    EXPECT_FALSE(shown(ResultId::txVRd2).empty());
+    EXPECT_TRUE(form.status.caption.empty());
+}
+
+TEST_F(FloorDriver, ReportMenuIsForItalianAndSpanish)
+{
+    for (const auto& [lingua, enabled] : {std::pair{Italian, true}, std::pair{Spanish, true}, std::pair{English, false}}) {
+        load(',', lingua);
+        typeWorkedSection();
+        floor::Calcola(form, session);
+        EXPECT_EQ(form.stampaEnabled, enabled) << lingua;
+    }
+}
+
+TEST_F(FloorDriver, DeletesTheDomainFilesWhateverTheirLetterCase)
+{
+    for (const char* name : {"SDF.TXT", "sdp.txt", "other.txt"})
+        std::ofstream(session.dataDir / name) << "x";
+    typeWorkedSection();
+    floor::Calcola(form, session);
+    EXPECT_FALSE(std::filesystem::exists(session.dataDir / "SDF.TXT"));
+    EXPECT_FALSE(std::filesystem::exists(session.dataDir / "sdp.txt"));
+    EXPECT_TRUE(std::filesystem::exists(session.dataDir / "other.txt"));
+}
+
+TEST_F(FloorDriver, CanvasClickReloadsWithoutCalculating)
+{
+    typeWorkedSection();
+    tickTopping("40");
+    floor::Calcola(form, session);
+    txInt(1) = "120";
+    floor::canvasClick(form, session);
+    EXPECT_EQ(form.record->b, 120);
+    EXPECT_EQ(form.record->hR, 40);
+    EXPECT_EQ(form.record->calcoloeseguito, 0);
+    EXPECT_EQ(form.record->MRd, 0);
+    EXPECT_EQ(shown(ResultId::txMRd), "11,21"); // results untouched
+}
+
+} // namespace
+} // namespace hpc::testing
