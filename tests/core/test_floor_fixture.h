@@ -30,11 +30,16 @@ protected:
     void SetUp() override { load(',', Italian); }
     void TearDown() override { std::filesystem::remove_all(session.dataDir); }
 
+    // A freshly loaded window; the test's folder is made on the first load and
+    // kept by the following ones.
     void load(char separator, std::int16_t lingua)
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        session = Session{separator, lingua,
-                          freshFloorFolder(std::string(info->test_suite_name()) + "-" + info->name()), &ui};
+        std::filesystem::path folder = session.dataDir;
+        if (folder.empty()) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            folder = freshFloorFolder(std::string(info->test_suite_name()) + "-" + info->name());
+        }
+        session = Session{separator, lingua, folder, &ui};
         form = floor::FloorForm{};
         floor::formLoad(form, session);
     }
