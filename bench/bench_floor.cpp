@@ -12,6 +12,7 @@
 
 #include "Batch.h"
 #include "floor/FloorAnalysis.h"
+#include "shell/Session.h"
 
 namespace {
 
