@@ -85,5 +85,5 @@ int main(int argc, char* argv[])
     ExitAfterFirstPaint exitAfterFirstPaint;
     if (arguments.contains(QStringLiteral("--exit-when-shown")))
         app.installEventFilter(&exitAfterFirstPaint);
-    return hpcapp::Avvio(session, dialogs, {session.dataDir, projectFolder()});
+    return hpcapp::Avvio(session, dialogs, {session.dataDir, projectFolder()}, hpcapp::systemLanguageId());
 }

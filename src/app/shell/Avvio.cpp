@@ -17,13 +17,13 @@ int systemLanguageId()
     return QLocale::system().language() == QLocale::Italian ? hpc::kItalianLanguageId : 0;
 }
 
-int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders)
+int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders, int systemLanguage)
 {
     hpc::Modulo moduloScelto = hpc::Modulo::None;
     for (;;) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
-            session.lingua = hpc::loadStartLanguage(folders.data, systemLanguageId(), moduloScelto);
+            session.lingua = hpc::loadStartLanguage(folders.data, systemLanguage, moduloScelto);
         } catch (const vb::RuntimeError& e) {
             QApplication::restoreOverrideCursor();
             dialogs.showMessage({hpc::MessageKind::Error, hpc::kApplicationTitle, hpc::startupErrorText(e)});

@@ -20,6 +20,6 @@ struct StartupFolders {
 int systemLanguageId();
 
 // Runs the sequence until the program ends; returns the process exit status.
-int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders);
+int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders, int systemLanguage);
 
 } // namespace hpcapp

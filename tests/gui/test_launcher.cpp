@@ -1,0 +1,240 @@
+// Start-up: the remembered language, the launcher's choices and the module
+// switch, walked through the real windows.
+
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "ScriptedDialogs.h"
+#include "beamcolumn/BeamColumnWindow.h"
+#include "shell/Avvio.h"
+#include "shell/IntroWindow.h"
+#include "shell/NumericBox.h"
+#include "shell/Startup.h"
+#include "shell/Twips.h"
+
+namespace fs = std::filesystem;
+using hpcapp::IntroWindow;
+using hpcapp::beamcolumn::BeamColumnWindow;
+
+namespace {
+constexpr int kItalianSystem = hpc::kItalianLanguageId;
+constexpr int kEnglishSystem = 2057;
+
+template <typename W>
+W* as(QWidget* w)
+{
+    auto* typed = qobject_cast<W*>(w);
+    if (!typed)
+        qWarning() << "unexpected window" << (w ? w->objectName() : QString());
+    return typed;
+}
+} // namespace
+
+class LauncherTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { hpcapp::loadResources(); }
+    void init();
+    void startLanguage_data();
+    void startLanguage();
+    void unreadableLanguageFileStopsBeforeAnyWindow();
+    void closingTheLauncherEndsTheProgram();
+    void beamColumnBoxOpensTheWindow();
+    void moduleSwitchReopensTheLastModuleWithEmptyInputs();
+    void flagsRewriteTheFileAndTheTexts_data();
+    void flagsRewriteTheFileAndTheTexts();
+    void floorBoxSaysItIsNotInThisBuild();
+    void infoShowsThePanelOfTheLanguage();
+
+private:
+    int runAvvio(std::vector<std::function<void(QWidget*)>> steps, int systemLanguage = kEnglishSystem);
+    fs::path languageFile() const { return fs::path(dir->path().toStdString()) / "L.txt"; }
+    void writeLanguageFile(const std::string& bytes) { std::ofstream(languageFile(), std::ios::binary) << bytes; }
+    std::string readLanguageFile() const
+    {
+        std::ifstream in(languageFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    hpc::Session session;
+    QStringList seen;
+};
+
+void LauncherTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    session = hpc::Session{};
+    session.dataDir = dir->path().toStdString();
+    session.ui = dialogs.get();
+}
+
+int LauncherTest::runAvvio(std::vector<std::function<void(QWidget*)>> steps, int systemLanguage)
+{
+    ModalScript script(std::move(steps));
+    const int status = hpcapp::Avvio(session, *dialogs, {session.dataDir, session.dataDir}, systemLanguage);
+    seen = script.seen;
+    return status;
+}
+
+void LauncherTest::startLanguage_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // "missing": no file
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("beamColumnCaption");
+    QTest::addColumn<QByteArray>("fileAfter");
+    const QString italian = QStringLiteral("     Strativ HPC      Travi e Pilastri");
+    QTest::newRow("chosen English kept") << QByteArray("3\r\n") << kItalianSystem << 3
+                                         << "Strativ HPC  Beams and Columns" << QByteArray("3\r\n");
+    QTest::newRow("chosen Spanish kept") << QByteArray("2\r\n") << kEnglishSystem << 2
+                                         << "    Strativ HPC       Viga y Pilar " << QByteArray("2\r\n");
+    QTest::newRow("0 on an Italian system") << QByteArray("0\r\n") << kItalianSystem << 1 << italian
+                                            << QByteArray("1\r\n");
+    QTest::newRow("0 elsewhere: built-in Italian captions") << QByteArray("0\r\n") << kEnglishSystem << 0 << italian
+                                                            << QByteArray("0\r\n");
+    QTest::newRow("missing file is created") << QByteArray("missing") << kEnglishSystem << 0 << italian
+                                             << QByteArray("0\r\n");
+    QTest::newRow("missing file on an Italian system") << QByteArray("missing") << kItalianSystem << 1 << italian
+                                                       << QByteArray("1\r\n");
+}
+
+void LauncherTest::startLanguage()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, system);
+    QFETCH(int, lingua);
+    QFETCH(QString, beamColumnCaption);
+    QFETCH(QByteArray, fileAfter);
+    if (contents != "missing")
+        writeLanguageFile(contents.toStdString());
+    QString caption;
+    const int status = runAvvio({[&](QWidget* w) {
+                                    auto* launcher = as<IntroWindow>(w);
+                                    caption = launcher->Label6->text();
+                                    QTest::mouseClick(launcher->imgClose, Qt::LeftButton);
+                                }},
+                                system);
+    QCOMPARE(status, 0);
+    QCOMPARE(session.lingua, lingua);
+    QCOMPARE(caption, beamColumnCaption);
+    QCOMPARE(QByteArray::fromStdString(readLanguageFile()), fileAfter);
+    QVERIFY(dialogs->messages.empty());
+}
+
+void LauncherTest::unreadableLanguageFileStopsBeforeAnyWindow()
+{
+    fs::create_directory(languageFile()); // exists, cannot be read as a file
+    const int status = runAvvio({});
+    QCOMPARE(status, 1);
+    QVERIFY(seen.isEmpty());
+    QCOMPARE(dialogs->messages.size(), size_t(1));
+    QVERIFY(QString::fromStdString(dialogs->messages[0].text).startsWith("[Index 1001] Errore n. 75: "));
+}
+
+void LauncherTest::closingTheLauncherEndsTheProgram()
+{
+    writeLanguageFile("1\r\n");
+    QCOMPARE(runAvvio({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->imgClose, Qt::LeftButton); }}), 0);
+    QCOMPARE(seen, QStringList{"frmIntro"});
+}
+
+void LauncherTest::beamColumnBoxOpensTheWindow()
+{
+    writeLanguageFile("1\r\n");
+    runAvvio({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label6, Qt::LeftButton); },
+              [](QWidget* w) { w->close(); }});
+    QCOMPARE(seen, (QStringList{"frmIntro", "frmRingrosso"}));
+}
+
+void LauncherTest::moduleSwitchReopensTheLastModuleWithEmptyInputs()
+{
+    writeLanguageFile("1\r\n");
+    QString widthAfterSwitch = QStringLiteral("not reopened");
+    runAvvio({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label6, Qt::LeftButton); },
+              [](QWidget* w) {
+                  auto* window = as<BeamColumnWindow>(w);
+                  window->txInt[1]->setText(QStringLiteral("300"));
+                  window->Solaio->trigger();
+              },
+              // Closing the launcher without a choice reopens the module chosen last.
+              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->imgClose, Qt::LeftButton); },
+              [&](QWidget* w) {
+                  widthAfterSwitch = as<BeamColumnWindow>(w)->txInt[1]->text();
+                  w->close();
+              }});
+    QCOMPARE(seen, (QStringList{"frmIntro", "frmRingrosso", "frmIntro", "frmRingrosso"}));
+    QCOMPARE(widthAfterSwitch, QString());
+}
+
+void LauncherTest::flagsRewriteTheFileAndTheTexts_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::addColumn<QString>("floorCaption");
+    QTest::addColumn<int>("floorTop");
+    QTest::newRow("Italiano") << 1 << QByteArray("1\r\n") << "Strativ HPC Floor     Solai" << 2800;
+    QTest::newRow("Español") << 2 << QByteArray("2\r\n") << "Strativ HPC Floor" << 3000;
+    QTest::newRow("English") << 3 << QByteArray("3\r\n") << "Strativ HPC Floor" << 3000;
+}
+
+void LauncherTest::flagsRewriteTheFileAndTheTexts()
+{
+    QFETCH(int, flag);
+    QFETCH(QByteArray, fileAfter);
+    QFETCH(QString, floorCaption);
+    QFETCH(int, floorTop);
+    writeLanguageFile("0\r\n");
+    hpc::Modulo modulo = hpc::Modulo::None;
+    IntroWindow launcher(session, modulo, *dialogs);
+    launcher.show();
+    hpcapp::Picture* flags[] = {nullptr, launcher.imglangITA, launcher.imglang, launcher.imglangENG};
+    QTest::mouseClick(flags[flag], Qt::LeftButton);
+    QCOMPARE(session.lingua, flag);
+    QCOMPARE(QByteArray::fromStdString(readLanguageFile()), fileAfter);
+    QCOMPARE(launcher.Label16->text(), floorCaption);
+    QCOMPARE(launcher.Label16->y(), hpcapp::px(floorTop));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(launcher.affiliations[i]->isVisible(), i == flag - 1);
+}
+
+void LauncherTest::floorBoxSaysItIsNotInThisBuild()
+{
+    session.lingua = 3;
+    hpc::Modulo modulo = hpc::Modulo::BeamColumn;
+    IntroWindow launcher(session, modulo, *dialogs);
+    launcher.show();
+    QTest::mouseClick(launcher.Label16, Qt::LeftButton);
+    QCOMPARE(modulo, hpc::Modulo::BeamColumn);
+    QVERIFY(launcher.isVisible());
+    QCOMPARE(dialogs->messages.size(), size_t(1));
+    QVERIFY(QString::fromStdString(dialogs->messages[0].text).contains("not available"));
+}
+
+void LauncherTest::infoShowsThePanelOfTheLanguage()
+{
+    hpc::Modulo modulo = hpc::Modulo::None;
+    IntroWindow launcher(session, modulo, *dialogs);
+    launcher.show();
+    session.lingua = 0;
+    QTest::mouseClick(launcher.LabInfo, Qt::LeftButton);
+    QVERIFY(!launcher.PicInfo->isVisible() && !launcher.Picture3->isVisible() && !launcher.Picture2->isVisible());
+    session.lingua = 3;
+    QTest::mouseClick(launcher.LabInfo, Qt::LeftButton);
+    QVERIFY(launcher.Picture2->isVisible());
+    QTest::mouseClick(launcher.Picture2, Qt::LeftButton); // only the Italian panel hides on a click
+    QVERIFY(launcher.Picture2->isVisible());
+    QTest::mouseClick(launcher.LabInfo, Qt::LeftButton);
+    QVERIFY(!launcher.Picture2->isVisible());
+    session.lingua = 1;
+    QTest::mouseClick(launcher.LabInfo, Qt::LeftButton);
+    QVERIFY(launcher.PicInfo->isVisible());
+    QTest::mouseClick(launcher.PicInfo, Qt::LeftButton);
+    QVERIFY(!launcher.PicInfo->isVisible());
+}
+
+QTEST_MAIN(LauncherTest)
+#include "test_launcher.moc"
