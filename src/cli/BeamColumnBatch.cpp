@@ -71,7 +71,7 @@ std::string jsonReport(const RunResult& run, const BatchOptions& options)
     j["messages"] = messagesJson(messages);
     if (form.isColumn() && !run.failedBox)
         j["domains"] = domainsJson(options);
-    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    return jsonLine(j);
 }
 
 struct Row {
@@ -101,15 +101,6 @@ const std::pair<const char*, BoxRef> kInputRows[] = {
     {"b2 [mm]", {BoxRef::Int, 9}}, {"h1 [mm]", {BoxRef::Int, 10}}, {"h2 [mm]", {BoxRef::Int, 11}},
     {"slab depth [mm]", {BoxRef::Int, 12}}};
 
-// Pads to a column width counted in characters (UTF-8 continuation bytes do not count).
-std::string pad(const std::string& text, std::size_t width)
-{
-    std::size_t characters = 0;
-    for (unsigned char c : text)
-        characters += (c & 0xC0) != 0x80;
-    return characters >= width ? text + " " : text + std::string(width - characters, ' ');
-}
-
 std::string textReport(RunResult& run, const std::filesystem::path& file)
 {
     BeamColumnForm& form = run.form;
@@ -121,12 +112,12 @@ std::string textReport(RunResult& run, const std::filesystem::path& file)
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)
         if (!form.box(ref).text.empty())
-            out << "  " << pad(label, 24) << form.box(ref).text << "\n";
+            out << "  " << padToWidth(label, 24) << form.box(ref).text << "\n";
     out << "Input check: " << (run.failedBox ? "failed at " + run.failedBox->name() : std::string("passed")) << "\n";
     if (!run.failedBox) {
-        out << "Results:  " << pad("", 22) << pad("before", 14) << "after\n";
+        out << "Results:  " << padToWidth("", 22) << padToWidth("before", 14) << "after\n";
         for (const Row& row : kReportRows)
-            out << "  " << pad(row.label, 30) << pad(form.result(row.before).text, 14)
+            out << "  " << padToWidth(row.label, 30) << padToWidth(form.result(row.before).text, 14)
                 << (row.after ? form.result(*row.after).text : "") << "\n";
     }
     std::vector<Message> messages = run.ui.messages;
@@ -148,8 +139,7 @@ FileReport runBeamColumnFile(const std::filesystem::path& file, const BatchOptio
     }
     if (!run.opened) {
         const std::string why = run.ui.messages.empty() ? "cannot be read" : run.ui.messages.back().text;
-        return {Unreadable, options.json ? nlohmann::ordered_json({{"module", "beamcolumn"}, {"file", file.string()},
-                                                                   {"error", why}}).dump() + "\n"
+        return {Unreadable, options.json ? jsonLine({{"module", "beamcolumn"}, {"file", file.string()}, {"error", why}})
                                          : file.string() + ": " + why + "\n"};
     }
     const ExitStatus status = run.failedBox ? CheckFailed : Calculated;
