@@ -188,6 +188,8 @@ TEST(SectionSketch, BarOutlineTakesTheColourOfTheLastAxisLabel)
 
 TEST(SectionSketch, DegenerateRecordsRaiseAndKeepWhatWasDrawn)
 {
+    CParametri tooWide = section(2147483647, 500, 30, 603, 603);
+    tooWide.b1 = 1;
     struct Case {
         const char* what;
         CParametri p;
@@ -197,16 +199,13 @@ TEST(SectionSketch, DegenerateRecordsRaiseAndKeepWhatWasDrawn)
     const Case cases[] = {
         {"empty form: zero width", section(0, 0, 0, 0, 0), vb::DivisionByZero, 0},
         {"both bar areas 0", section(300, 500, 30, 0, 0), vb::Overflow, 1},
-        {"dimensions overflow 32 bits", section(2147483647, 500, 30, 603, 603), vb::Overflow, 0},
+        {"dimensions overflow 32 bits", tooWide, vb::Overflow, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CParametri p = c.p;
-        if (c.error == vb::Overflow && p.b == 2147483647)
-            p.b1 = 1;
         std::vector<SketchItem> items;
         try {
-            DisegnaSezione(p, {}, items);
+            DisegnaSezione(c.p, {}, items);
             ADD_FAILURE() << "no error raised";
         } catch (const vb::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error);

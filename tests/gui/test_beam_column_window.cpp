@@ -18,6 +18,7 @@
 #include "ScriptedDialogs.h"
 #include "beamcolumn/BeamColumnWindow.h"
 #include "beamcolumn/SketchCanvas.h"
+#include "shell/Pictures.h"
 #include "shell/BorderedPanel.h"
 #include "shell/NumericBox.h"
 
@@ -48,6 +49,8 @@ private slots:
     void cancelledDialogs();
     void languageTexts_data();
     void languageTexts();
+    void guideDataSheetAndWebSite_data();
+    void guideDataSheetAndWebSite();
 
 private:
     BeamColumnWindow& open(std::int16_t lingua, char separator = ',');
@@ -412,6 +415,45 @@ void BeamColumnWindowTest::languageTexts()
     QCOMPARE(grades, steelGrades);
     // Tooltips without a translation stay Italian.
     QCOMPARE(w.Label7[8]->toolTip(), QStringLiteral("Clicca per Info"));
+}
+
+void BeamColumnWindowTest::guideDataSheetAndWebSite_data()
+{
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("dataSheet");
+    QTest::addColumn<QString>("site");
+    QTest::newRow("none chosen") << 0 << "" << "" << "";
+    QTest::newRow("Italian") << 1 << "guida.pdf" << "tds.pdf" << "https://www.orvane.example/it/";
+    QTest::newRow("Spanish") << 2 << "guidaENG.pdf" << "tds-Es.pdf" << "https://www.orvane.example/es/";
+    QTest::newRow("English") << 3 << "guidaENG.pdf" << "tds-Eng.pdf" << "https://www.orvane.example/en/";
+}
+
+void BeamColumnWindowTest::guideDataSheetAndWebSite()
+{
+    QFETCH(int, lingua);
+    QFETCH(QString, guide);
+    QFETCH(QString, dataSheet);
+    QFETCH(QString, site);
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    // No document ships with the test build: each request is answered with a
+    // message naming the missing file, never silently dropped.
+    w.Guida->trigger();
+    QTest::mouseClick(w.Image4, Qt::LeftButton);
+    QTest::mouseClick(w.Image3, Qt::LeftButton);
+    QStringList missing;
+    for (const auto& m : dialogs->messages)
+        missing << QString::fromStdString(m.text);
+    if (guide.isEmpty()) {
+        QVERIFY(missing.isEmpty());
+        QVERIFY(dialogs->opened.empty());
+        return;
+    }
+    QCOMPARE(missing.size(), 2);
+    QVERIFY(missing[0].contains(guide));
+    QVERIFY(missing[1].contains(dataSheet));
+    QCOMPARE(dialogs->opened.size(), size_t(1));
+    QCOMPARE(dialogs->opened[0], QUrl(site));
 }
 
 QTEST_MAIN(BeamColumnWindowTest)

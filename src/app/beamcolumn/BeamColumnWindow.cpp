@@ -582,10 +582,16 @@ void showResult(ResultField* widget, const hpc::ResultBox& box)
     setBackground(widget, box.background);
 }
 
+// Shows an option button's state, including a group left with no option
+// selected (a project file may say so), which an exclusive group cannot show
+// through setChecked alone.
 void check(QRadioButton* button, bool on)
 {
-    if (on && !button->isChecked())
-        button->setChecked(true);
+    if (button->isChecked() == on)
+        return;
+    button->setAutoExclusive(false);
+    button->setChecked(on);
+    button->setAutoExclusive(true);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
@@ -49,6 +50,16 @@ void fillJacketedColumn(beamcolumn::BeamColumnWindow& w)
     w.clickCalcola();
 }
 
+// The material-presets panel open with a class and a grade chosen.
+void openPresets(beamcolumn::BeamColumnWindow& w)
+{
+    w.clickPresetToggle();
+    w.Combo1->setCurrentIndex(4);
+    w.selectConcreteClass(4);
+    w.Combo2->setCurrentIndex(1);
+    w.selectSteelGrade(1);
+}
+
 } // namespace
 
 bool screenshotRequested(const QStringList& arguments) { return !option(arguments, QStringLiteral("screenshot")).isEmpty(); }
@@ -66,11 +77,13 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
     } else if (what == QLatin1String("help")) {
         HelpWindow help(session.lingua);
         saved = grab(help, out);
-    } else if (what == QLatin1String("beam") || what == QLatin1String("column")) {
+    } else if (what == QLatin1String("beam") || what == QLatin1String("column") || what == QLatin1String("presets")) {
         beamcolumn::BeamColumnWindow window(session, dialogs, session.dataDir);
         window.show();
         if (what == QLatin1String("column"))
             fillJacketedColumn(window);
+        if (what == QLatin1String("presets"))
+            openPresets(window);
         saved = grab(window, out);
     }
     return saved ? 0 : 1;

@@ -1,6 +1,6 @@
 #pragma once
 // Renders one window in a given state to a PNG file, for the documentation.
-// Started with --screenshot=launcher|beam|column|help --language=N --out=FILE.
+// Started with --screenshot=launcher|beam|column|presets|help --language=N --out=FILE.
 
 #include <QStringList>
 

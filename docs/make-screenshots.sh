@@ -1,0 +1,30 @@
+#!/bin/sh
+# Renders the documentation screenshots of the desktop program under a virtual
+# X server: the launcher, the empty beam window, a jacketed column after
+# "Calcola" in Italian and in English, and the cover-removal help window.
+# Usage: docs/make-screenshots.sh [path/to/strativ-hpc]
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+program=${1:-"$here/../build/src/app/strativ-hpc"}
+out="$here/screenshots"
+mkdir -p "$out"
+
+display=:$(( 90 + $$ % 9 ))
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT INT TERM
+sleep 1
+
+data=$(mktemp -d)
+shoot() { # window language locale file
+    DISPLAY=$display STRATIV_HPC_DATA_DIR=$data LC_ALL=$3 \
+        "$program" --screenshot="$1" --language="$2" --out="$out/$4" 2>/dev/null
+    echo "wrote $out/$4"
+}
+shoot launcher 1 it_IT.UTF-8 launcher.png
+shoot beam 1 it_IT.UTF-8 beam-empty.png
+shoot column 1 it_IT.UTF-8 column-calculated-it.png
+shoot column 3 en_GB.UTF-8 column-calculated-en.png
+shoot help 1 it_IT.UTF-8 help.png
+rm -rf "$data"
