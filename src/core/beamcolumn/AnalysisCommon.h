@@ -4,7 +4,10 @@
 // axial stress on the shear strut. Each expression keeps the order of operations
 // of the original calculation, which decides the last bits of the results.
 
+#include <cmath>
+
 #include "shell/CParametri.h"
+#include "vb/VbError.h"
 #include "vb/VbMath.h"
 
 namespace hpc::beamcolumn::detail {
@@ -43,7 +46,43 @@ struct StrutCoefficient {
 };
 StrutCoefficient strutAxialCoefficient(double nsd_N, double sigmaCp_MPa, double strutStrength_MPa);
 
-// A value about to be stored in the record: never infinite or NaN.
-inline double finiteResult(double v) { return vb::finite(v); }
+// A value about to be stored in the record: never infinite or NaN ("Overflow").
+inline double finiteResult(double v)
+{
+    if (!std::isfinite(v))
+        vb::raise(vb::Overflow);
+    return v;
+}
+
+// A value of the section that a sweep needs at every trial (a 32-bit sum or
+// product of sizes, the yield strain) worked out once, ahead of the sweep. Its
+// run-time error (an overflow, a division by zero) is raised where the value is
+// used, as the straight evaluation of the formula would raise it there.
+class DeferredValue {
+public:
+    DeferredValue() = default;
+    template <typename Compute>
+    static DeferredValue of(Compute&& compute)
+    {
+        DeferredValue result;
+        try {
+            result.value_ = compute();
+        } catch (const vb::RuntimeError& e) {
+            result.error_ = e.number();
+        }
+        return result;
+    }
+    bool valid() const { return error_ == 0; }
+    double operator()() const
+    {
+        if (error_ != 0)
+            vb::raise(error_);
+        return value_;
+    }
+
+private:
+    double value_ = 0;
+    int error_ = 0;
+};
 
 } // namespace hpc::beamcolumn::detail

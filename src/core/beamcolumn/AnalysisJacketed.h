@@ -1,6 +1,6 @@
 #pragma once
 // Ultimate-limit-state response of the jacketed section at a trial neutral-axis
-// depth, with the quantities that do not depend on the depth worked out once.
+// depth, and the two sweeps of the jacketed analysis over trial depths.
 //
 // Depths are measured downwards from the top face of the jacketed section: the
 // top jacket (h2) lies above the core, the top bars at d' = h2 + C, the bottom
@@ -8,47 +8,76 @@
 // in compression (N), M positive with the top face compressed (N*mm), taken
 // about the mid-depth of the core unless a term says otherwise.
 
-#include <cstdint>
 #include <optional>
 
+#include "beamcolumn/AnalysisCommon.h"
 #include "beamcolumn/SectionAnalysis.h"
 
 namespace hpc::beamcolumn::detail {
 
+// The record's inputs as plain numbers, copied once so that a sweep works on
+// values it can keep in registers. The integers convert to double exactly, so
+// every expression gives the same bits as on the record itself.
+struct SectionValues {
+    SectionValues(const CParametri& p, const JacketedGeometry& g);
+
+    double b, H, C, h1, h2, q;
+    double Afsup, Afinf;
+    double fcd, ffcd, fftd, eta, lambda, Es, Nsd;
+    double Btot, Htot, Arinf;
+};
+
 class JacketedModel {
 public:
-    // Throws vb::RuntimeError when the bar depths overflow 32 bits or the yield
-    // strain cannot be formed (Esteel = 0).
     JacketedModel(const CParametri& p, const JacketedGeometry& g);
 
     // domainForm: the variant of N used for the interaction domain, where the
-    // side jackets' compression carries eta * ffcd.
-    JacketedResponse response(double x, bool domainForm) const;
+    // side jackets' compression carries eta * ffcd. Without withMoment, M is
+    // left at 0 (a sweep needs it only at the depth it accepts).
+    JacketedResponse response(double x, bool domainForm, bool withMoment) const;
+
+    // False when one of the integer sizes overflows or the yield strain cannot
+    // be formed: the response then raises that error where it uses the value.
+    bool sizesValid() const;
 
 private:
     struct BarForces;
 
     BarForces barForces(double epsSup, double epsInf) const;
     double compressionPivotStrain(double depth, double x) const; // tension positive
-    JacketedResponse wholeSectionInTension(double x) const;                  // case 1
-    JacketedResponse axisInTopJacket(double x) const;                        // case 2
-    JacketedResponse axisAboveTopBars(double x, bool domainForm) const;      // case 3
-    JacketedResponse axisAtTopBars(double x) const;                          // case 4
-    JacketedResponse axisBetweenBars(double x) const;                        // case 5
-    JacketedResponse axisAtBottomBars(double x, bool domainForm) const;      // case 6
-    JacketedResponse axisBelowBottomBars(double x, bool domainForm) const;   // case 7
-    JacketedResponse axisInBottomJacket(double x, bool domainForm) const;    // case 8
-    JacketedResponse wholeSectionCompressed(double x) const;                 // case 9
+    double sideJacketFactor(bool domainForm) const;
+    JacketedResponse wholeSectionInTension(double x, bool withMoment) const;                  // case 1
+    JacketedResponse axisInTopJacket(double x, bool withMoment) const;                        // case 2
+    JacketedResponse axisAboveTopBars(double x, bool domainForm, bool withMoment) const;      // case 3
+    JacketedResponse axisAtTopBars(double x, bool withMoment) const;                          // case 4
+    JacketedResponse axisBetweenBars(double x, bool withMoment) const;                        // case 5
+    JacketedResponse axisAtBottomBars(double x, bool domainForm, bool withMoment) const;      // case 6
+    JacketedResponse axisBelowBottomBars(double x, bool domainForm, bool withMoment) const;   // case 7
+    JacketedResponse axisInBottomJacket(double x, bool domainForm, bool withMoment) const;    // case 8
+    JacketedResponse wholeSectionCompressed(double x, bool withMoment) const;                 // case 9
 
-    const CParametri& p_;
-    const JacketedGeometry& g_;
-    std::int32_t topBarDepth_;    // d' (mm)
-    std::int32_t bottomBarDepth_; // d (mm)
-    std::int32_t coreBottom_;     // h2 + H (mm)
-    std::int32_t sideJackets_;    // b1 + b2 (mm)
-    double yieldStrain_;
-    double barArm_;               // e = H/2 - C (mm), lever arm of either bar layer
+    SectionValues s_;
+    DeferredValue yieldStrain_;
+    double barArm_; // e = H/2 - C (mm), lever arm of either bar layer
+    // 32-bit integer sizes of the formulas (mm, mm^2, mm^3).
+    DeferredValue topBarDepth_;       // h2 + C
+    DeferredValue bottomBarDepth_;    // h2 + H - C
+    DeferredValue coreBottom_;        // h2 + H
+    DeferredValue sideJackets_;       // b1 + b2
+    DeferredValue h1PlusH_;           // h1 + H
+    DeferredValue tensionDepth_;      // H + h1 - C
+    DeferredValue h2TimesB_, h1TimesB_, h2TimesBtot_, h1TimesBtot_, sidesTimesC_;
+    DeferredValue bottomJacketMomentB_;    // b * h1 * (h1 + H)
+    DeferredValue topJacketMomentB_;       // b * h2 * (h2 + H)
+    DeferredValue bottomJacketMomentBtot_; // Btot * h1 * (h1 + H)
 };
+
+// The final search at the acting axial load: trial depths from -Htot/2 to
+// 1.5 Htot in steps of Htot / 10000, x advanced by repeated addition, until
+// |N - Nsd| < tolerance. Writes Nrd_post (N of the last trial) and, on
+// acceptance, MRd_post (kNm). `x` ends on the accepted depth or one step past
+// the end, and holds the current trial when a run-time error interrupts.
+bool finalEquilibriumSearch(CParametri& p, const JacketedGeometry& g, double tolerance, double& x);
 
 // Simplified neutral-axis search at the acting axial load: the depth it ended
 // on (accepted, or one step past Htot), the moment there (none without a member
@@ -62,5 +91,9 @@ struct SimplifiedSearchResult {
 };
 SimplifiedSearchResult simplifiedNeutralAxis(const CParametri& p, MemberType member, const JacketedGeometry& g,
                                              double tolerance);
+// The same search evaluating every trial depth in turn (the reference the
+// faster search is checked against).
+SimplifiedSearchResult simplifiedNeutralAxisLiterally(const CParametri& p, MemberType member,
+                                                      const JacketedGeometry& g, double tolerance);
 
 } // namespace hpc::beamcolumn::detail

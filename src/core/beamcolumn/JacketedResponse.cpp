@@ -1,5 +1,6 @@
 // Response of the jacketed section at a trial neutral-axis depth x: working bar
-// strains, axial resistance N and moment M, in nine cases by where the axis lies.
+// strains, axial resistance N and moment M, in nine cases by where the axis
+// lies; and the final search of the depth that carries the acting axial load.
 //
 // Material model of the sums: core concrete at fcd over 0.8 of its compressed
 // depth (the whole core b*H without the 0.8 once the axis is below it); HPC in
@@ -12,13 +13,22 @@
 // crushing strain; with the whole section in tension the bottom bars are at the
 // 1 % steel limit. Which sign is positive changes with the case (commented at
 // each one); the force sums are written for those conventions.
+//
+// Each expression keeps the order of operations of the original calculation,
+// which decides the last bits of N and so the depth the search accepts.
 
-#include "beamcolumn/AnalysisCommon.h"
+#include <cmath>
+
 #include "beamcolumn/AnalysisJacketed.h"
 
-namespace hpc::beamcolumn {
+namespace hpc::beamcolumn::detail {
 
-namespace detail {
+SectionValues::SectionValues(const CParametri& p, const JacketedGeometry& g)
+    : b(p.b), H(p.H), C(p.C), h1(p.h1), h2(p.h2), q(p.q), Afsup(p.Afsup), Afinf(p.Afinf), fcd(p.fcd),
+      ffcd(p.ffcd), fftd(p.fftd), eta(p.eta), lambda(p.lambda), Es(p.Esteel), Nsd(p.Nsd), Btot(g.Btot),
+      Htot(g.Htot), Arinf(g.Arinf)
+{
+}
 
 struct JacketedModel::BarForces {
     double sup = 0; // Afsup * eps_sup * Es (N)
@@ -26,122 +36,38 @@ struct JacketedModel::BarForces {
 };
 
 JacketedModel::JacketedModel(const CParametri& p, const JacketedGeometry& g)
-    : p_(p),
-      g_(g),
-      topBarDepth_(vb::add32(p.h2, p.C)),
-      bottomBarDepth_(vb::sub32(vb::add32(p.h2, p.H), p.C)),
-      coreBottom_(vb::add32(p.h2, p.H)),
-      sideJackets_(vb::add32(p.b1, p.b2)),
-      yieldStrain_(yieldStrain(p)),
-      barArm_(p.H / 2.0 - p.C)
+    : s_(p, g),
+      yieldStrain_(DeferredValue::of([&] { return yieldStrain(p); })),
+      barArm_(p.H / 2.0 - p.C),
+      topBarDepth_(DeferredValue::of([&] { return vb::add32(p.h2, p.C); })),
+      bottomBarDepth_(DeferredValue::of([&] { return vb::sub32(vb::add32(p.h2, p.H), p.C); })),
+      coreBottom_(DeferredValue::of([&] { return vb::add32(p.h2, p.H); })),
+      sideJackets_(DeferredValue::of([&] { return vb::add32(p.b1, p.b2); })),
+      h1PlusH_(DeferredValue::of([&] { return vb::add32(p.h1, p.H); })),
+      tensionDepth_(DeferredValue::of([&] { return vb::sub32(vb::add32(p.H, p.h1), p.C); })),
+      h2TimesB_(DeferredValue::of([&] { return vb::mul32(p.h2, p.b); })),
+      h1TimesB_(DeferredValue::of([&] { return vb::mul32(p.h1, p.b); })),
+      h2TimesBtot_(DeferredValue::of([&] { return vb::mul32(p.h2, g.Btot); })),
+      h1TimesBtot_(DeferredValue::of([&] { return vb::mul32(p.h1, g.Btot); })),
+      sidesTimesC_(DeferredValue::of([&] { return vb::mul32(vb::add32(p.b1, p.b2), p.C); })),
+      bottomJacketMomentB_(DeferredValue::of([&] { return vb::mul32(vb::mul32(p.b, p.h1), vb::add32(p.h1, p.H)); })),
+      topJacketMomentB_(DeferredValue::of([&] { return vb::mul32(vb::mul32(p.b, p.h2), vb::add32(p.h2, p.H)); })),
+      bottomJacketMomentBtot_(
+          DeferredValue::of([&] { return vb::mul32(vb::mul32(g.Btot, p.h1), vb::add32(p.h1, p.H)); }))
 {
 }
 
-JacketedModel::BarForces JacketedModel::barForces(double epsSup, double epsInf) const
+inline JacketedModel::BarForces JacketedModel::barForces(double epsSup, double epsInf) const
 {
-    return {p_.Afsup * epsSup * p_.Esteel, p_.Afinf * epsInf * p_.Esteel};
+    return {s_.Afsup * epsSup * s_.Es, s_.Afinf * epsInf * s_.Es};
 }
 
 // Strain at `depth` with the top face at the crushing strain and the axis at x,
-// tension positive; the compression-positive strain is its negative, written
-// (x - depth) / x in the cases that use it.
-double JacketedModel::compressionPivotStrain(double depth, double x) const
+// tension positive; the compression-positive strain is written (x - depth) / x
+// in the cases that use it.
+inline double JacketedModel::compressionPivotStrain(double depth, double x) const
 {
-    return clampToYield(kConcreteUltimateStrain * (depth - x) / x, yieldStrain_);
-}
-
-// Case 1, x <= 0: the whole section in tension. Both strains tension positive.
-JacketedResponse JacketedModel::wholeSectionInTension(double x) const
-{
-    const CParametri& p = p_;
-    const double epsInf = yieldStrain_;
-    const double epsSup = clampToYield(
-        vb::div(kSteelTensionPivotStrain * (topBarDepth_ - x), bottomBarDepth_ - x), yieldStrain_);
-    const BarForces f = barForces(epsSup, epsInf);
-    const double e = barArm_;
-    const double n = -(f.inf + f.sup) - p.fftd * g_.Arinf;
-    // The side jackets, wholly in tension, contribute no moment.
-    const double m = f.inf * e - f.sup * e - (p.H / 2.0 + p.h2 / 2.0) * p.fftd * p.b * p.h2 +
-                     (p.H / 2.0 + p.h1 / 2.0) * p.fftd * p.b * p.h1;
-    return {n, m, epsSup, epsInf, 1};
-}
-
-// Case 2, 0 < x <= h2: axis in the top jacket. Both strains tension positive.
-JacketedResponse JacketedModel::axisInTopJacket(double x) const
-{
-    const CParametri& p = p_;
-    const double epsSup = compressionPivotStrain(topBarDepth_, x);
-    const double epsInf = compressionPivotStrain(bottomBarDepth_, x);
-    const BarForces f = barForces(epsSup, epsInf);
-    const double e = barArm_;
-    const double n = p.ffcd * g_.Btot * x - f.inf - f.sup -
-                     p.fftd * ((g_.Htot - x) * sideJackets_ + (p.h2 - x) * p.b + vb::mul32(p.h1, p.b));
-    const double m = (g_.Htot / 2.0 - p.lambda * x / 2) * p.eta * p.ffcd * g_.Btot * x -
-                     (p.H / 2.0 + (p.h2 - x) / 2) * p.fftd * g_.Btot * (p.h2 - x) +
-                     (p.H / 2.0 + p.h1 / 2.0) * p.fftd * g_.Btot * p.h1 - f.sup * e + f.inf * e;
-    return {n, m, epsSup, epsInf, 2};
-}
-
-// Case 3, h2 < x < d': axis in the core above the top bars. Both strains
-// tension positive. The domain takes the HPC compression at eta * ffcd.
-JacketedResponse JacketedModel::axisAboveTopBars(double x, bool domainForm) const
-{
-    const CParametri& p = p_;
-    const double epsSup = compressionPivotStrain(topBarDepth_, x);
-    const double epsInf = compressionPivotStrain(bottomBarDepth_, x);
-    const BarForces f = barForces(epsSup, epsInf);
-    const double e = barArm_;
-    const double hpcCompression = domainForm ? p.eta * p.ffcd : p.ffcd;
-    const double n = 0.8 * p.b * p.fcd * (x - p.h2) - f.sup - f.inf +
-                     hpcCompression * (sideJackets_ * x + vb::mul32(p.h2, p.b)) -
-                     p.fftd * ((vb::add32(p.H, p.h2) - x) * sideJackets_ + vb::mul32(p.h1, g_.Btot));
-    const double m = 0.8 * p.b * p.fcd * (x - p.h2) * (p.H / 2.0 - 0.4 * (x - p.h2)) - f.sup * e + f.inf * e +
-                     (p.H / 2.0 + p.h2 / 2.0) * p.ffcd * p.b * p.h2 +
-                     (p.H / 2.0 + p.h2 - p.lambda * x / 2) * p.eta * p.ffcd * sideJackets_ * x +
-                     (g_.Htot / 2.0 - (g_.Htot - x) / 2) * p.fftd * sideJackets_ * (g_.Htot - x) +
-                     (p.H / 2.0 + p.h1 / 2.0) * p.fftd * p.b * p.h1;
-    return {n, m, epsSup, epsInf, 3};
-}
-
-// Case 4, x = d' exactly: the top bars on the axis (no strain). Bottom strain
-// tension positive.
-JacketedResponse JacketedModel::axisAtTopBars(double x) const
-{
-    const CParametri& p = p_;
-    const double epsSup = 0;
-    const double epsInf = compressionPivotStrain(bottomBarDepth_, x);
-    const BarForces f = barForces(epsSup, epsInf);
-    const double e = barArm_;
-    const std::int32_t tensionDepth = vb::sub32(vb::add32(p.H, p.h1), p.C); // H + h1 - C
-    const double n = 0.8 * p.b * p.fcd * p.C - f.inf + p.ffcd * (sideJackets_ * x + vb::mul32(p.h2, p.b)) -
-                     p.fftd * ((g_.Htot - x) * sideJackets_ + vb::mul32(p.h1, p.b));
-    const double m =
-        p.fftd * ((g_.Htot / 2.0 - tensionDepth / 2.0) * sideJackets_ * tensionDepth +
-                  vb::mul32(vb::mul32(p.b, p.h1), vb::add32(p.h1, p.H)) / 2.0) +
-        p.ffcd * ((g_.Htot / 2.0 - p.lambda * x / 2) * p.eta * sideJackets_ * x +
-                  vb::mul32(vb::mul32(p.b, p.h2), vb::add32(p.h2, p.H)) / 2.0) +
-        f.inf * e + (p.H / 2.0 - 0.4 * p.C) * 0.8 * p.b * p.fcd * p.C;
-    return {n, m, epsSup, epsInf, 4};
-}
-
-// Case 5, d' < x < d: axis between the bar layers. Top strain compression
-// positive, bottom strain tension positive.
-JacketedResponse JacketedModel::axisBetweenBars(double x) const
-{
-    const CParametri& p = p_;
-    const double epsSup = clampToYield(kConcreteUltimateStrain * (x - topBarDepth_) / x, yieldStrain_);
-    const double epsInf = compressionPivotStrain(bottomBarDepth_, x);
-    const BarForces f = barForces(epsSup, epsInf);
-    const double e = barArm_;
-    const double n = 0.8 * p.b * p.fcd * (x - p.h2) + f.sup - f.inf +
-                     p.ffcd * (sideJackets_ * x + vb::mul32(p.h2, p.b)) -
-                     p.fftd * ((g_.Htot - x) * sideJackets_ + vb::mul32(p.h1, p.b));
-    const double m = 0.8 * p.b * p.fcd * (x - p.h2) * (p.H / 2.0 - 0.4 * (x - p.h2)) + f.sup * e + f.inf * e +
-                     p.ffcd * p.b * p.h2 * vb::add32(p.h2, p.H) / 2 +
-                     (p.H / 2.0 + p.h2 - p.lambda * x / 2) * p.eta * p.ffcd * sideJackets_ * x +
-                     (g_.Htot / 2.0 - (g_.Htot - x) / 2) * p.fftd * sideJackets_ * (g_.Htot - x) +
-                     (p.H / 2.0 + p.h1 / 2.0) * p.fftd * p.b * p.h1;
-    return {n, m, epsSup, epsInf, 5};
+    return clampToYield(kConcreteUltimateStrain * (depth - x) / x, yieldStrain_());
 }
 
 // Factor on the side jackets' share of the HPC compression in N for cases 6 to
@@ -150,117 +76,264 @@ JacketedResponse JacketedModel::axisBetweenBars(double x) const
 // in the moment sums and in the domain's case 3; the top jacket and the
 // compressed part of the bottom jacket, whose whole thickness is compressed,
 // stay at ffcd as in their moment terms.
-static double sideJacketFactor(const CParametri& p, bool domainForm) { return domainForm ? p.eta : 1.0; }
+inline double JacketedModel::sideJacketFactor(bool domainForm) const { return domainForm ? s_.eta : 1.0; }
+
+// Case 1, x <= 0: the whole section in tension. Both strains tension positive.
+inline JacketedResponse JacketedModel::wholeSectionInTension(double x, bool withMoment) const
+{
+    const SectionValues& s = s_;
+    const double epsInf = yieldStrain_();
+    const double epsSup = clampToYield(
+        vb::div(kSteelTensionPivotStrain * (topBarDepth_() - x), bottomBarDepth_() - x), yieldStrain_());
+    const BarForces f = barForces(epsSup, epsInf);
+    const double e = barArm_;
+    const double n = -(f.inf + f.sup) - s.fftd * s.Arinf;
+    // The side jackets, wholly in tension, contribute no moment.
+    const double m = !withMoment ? 0 : f.inf * e - f.sup * e - (s.H / 2 + s.h2 / 2) * s.fftd * s.b * s.h2 +
+                     (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1;
+    return {n, m, epsSup, epsInf, 1};
+}
+
+// Case 2, 0 < x <= h2: axis in the top jacket. Both strains tension positive.
+inline JacketedResponse JacketedModel::axisInTopJacket(double x, bool withMoment) const
+{
+    const SectionValues& s = s_;
+    const double epsSup = compressionPivotStrain(topBarDepth_(), x);
+    const double epsInf = compressionPivotStrain(bottomBarDepth_(), x);
+    const BarForces f = barForces(epsSup, epsInf);
+    const double e = barArm_;
+    const double n = s.ffcd * s.Btot * x - f.inf - f.sup -
+                     s.fftd * ((s.Htot - x) * sideJackets_() + (s.h2 - x) * s.b + h1TimesB_());
+    const double m = !withMoment ? 0 : (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * s.Btot * x -
+                     (s.H / 2 + (s.h2 - x) / 2) * s.fftd * s.Btot * (s.h2 - x) +
+                     (s.H / 2 + s.h1 / 2) * s.fftd * s.Btot * s.h1 - f.sup * e + f.inf * e;
+    return {n, m, epsSup, epsInf, 2};
+}
+
+// Case 3, h2 < x < d': axis in the core above the top bars. Both strains
+// tension positive. The domain takes the HPC compression at eta * ffcd.
+inline JacketedResponse JacketedModel::axisAboveTopBars(double x, bool domainForm, bool withMoment) const
+{
+    const SectionValues& s = s_;
+    const double sides = sideJackets_();
+    const double epsSup = compressionPivotStrain(topBarDepth_(), x);
+    const double epsInf = compressionPivotStrain(bottomBarDepth_(), x);
+    const BarForces f = barForces(epsSup, epsInf);
+    const double e = barArm_;
+    const double hpcCompression = domainForm ? s.eta * s.ffcd : s.ffcd;
+    const double n = 0.8 * s.b * s.fcd * (x - s.h2) - f.sup - f.inf + hpcCompression * (sides * x + h2TimesB_()) -
+                     s.fftd * ((coreBottom_() - x) * sides + h1TimesBtot_());
+    const double m = !withMoment ? 0 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.H / 2 - 0.4 * (x - s.h2)) - f.sup * e + f.inf * e +
+                     (s.H / 2 + s.h2 / 2) * s.ffcd * s.b * s.h2 +
+                     (s.H / 2 + s.h2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
+                     (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * sides * (s.Htot - x) +
+                     (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1;
+    return {n, m, epsSup, epsInf, 3};
+}
+
+// Case 4, x = d' exactly: the top bars on the axis (no strain). Bottom strain
+// tension positive.
+inline JacketedResponse JacketedModel::axisAtTopBars(double x, bool withMoment) const
+{
+    const SectionValues& s = s_;
+    const double sides = sideJackets_();
+    const double epsSup = 0;
+    const double epsInf = compressionPivotStrain(bottomBarDepth_(), x);
+    const BarForces f = barForces(epsSup, epsInf);
+    const double e = barArm_;
+    const double tensionDepth = tensionDepth_(); // H + h1 - C
+    const double n = 0.8 * s.b * s.fcd * s.C - f.inf + s.ffcd * (sides * x + h2TimesB_()) -
+                     s.fftd * ((s.Htot - x) * sides + h1TimesB_());
+    const double m = !withMoment ? 0 : s.fftd * ((s.Htot / 2 - tensionDepth / 2) * sides * tensionDepth + bottomJacketMomentB_() / 2) +
+                     s.ffcd * ((s.Htot / 2 - s.lambda * x / 2) * s.eta * sides * x + topJacketMomentB_() / 2) +
+                     f.inf * e + (s.H / 2 - 0.4 * s.C) * 0.8 * s.b * s.fcd * s.C;
+    return {n, m, epsSup, epsInf, 4};
+}
+
+// Case 5, d' < x < d: axis between the bar layers. Top strain compression
+// positive, bottom strain tension positive.
+inline JacketedResponse JacketedModel::axisBetweenBars(double x, bool withMoment) const
+{
+    const SectionValues& s = s_;
+    const double sides = sideJackets_();
+    const double epsSup = clampToYield(kConcreteUltimateStrain * (x - topBarDepth_()) / x, yieldStrain_());
+    const double epsInf = compressionPivotStrain(bottomBarDepth_(), x);
+    const BarForces f = barForces(epsSup, epsInf);
+    const double e = barArm_;
+    const double n = 0.8 * s.b * s.fcd * (x - s.h2) + f.sup - f.inf + s.ffcd * (sides * x + h2TimesB_()) -
+                     s.fftd * ((s.Htot - x) * sides + h1TimesB_());
+    const double m = !withMoment ? 0 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.H / 2 - 0.4 * (x - s.h2)) + f.sup * e + f.inf * e +
+                     s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
+                     (s.H / 2 + s.h2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
+                     (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * sides * (s.Htot - x) +
+                     (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1;
+    return {n, m, epsSup, epsInf, 5};
+}
 
 // Case 6, x = d exactly: the bottom bars on the axis (no strain). Top strain
 // compression positive. The core-concrete lever arm is taken from the mid-depth
 // of the jacketed section.
-JacketedResponse JacketedModel::axisAtBottomBars(double x, bool domainForm) const
+inline JacketedResponse JacketedModel::axisAtBottomBars(double x, bool domainForm, bool withMoment) const
 {
-    const CParametri& p = p_;
-    const double epsSup = clampToYield(kConcreteUltimateStrain * (x - topBarDepth_) / x, yieldStrain_);
+    const SectionValues& s = s_;
+    const double sides = sideJackets_();
+    const double epsSup = clampToYield(kConcreteUltimateStrain * (x - topBarDepth_()) / x, yieldStrain_());
     const double epsInf = 0;
     const BarForces f = barForces(epsSup, epsInf);
     const double e = barArm_;
-    const double n =
-        0.8 * p.b * p.fcd * (x - p.h2) + f.sup +
-        p.ffcd * (sideJacketFactor(p, domainForm) * sideJackets_ * (x - p.h2) + vb::mul32(p.h2, g_.Btot)) -
-        p.fftd * (vb::mul32(sideJackets_, p.C) + vb::mul32(p.h1, g_.Btot));
-    const double m = 0.8 * p.b * p.fcd * (x - p.h2) * (g_.Htot / 2.0 - 0.4 * (x - p.h2)) + f.sup * e +
-                     p.ffcd * p.b * p.h2 * vb::add32(p.h2, p.H) / 2 +
-                     (g_.Htot / 2.0 - p.lambda * x / 2) * p.eta * p.ffcd * sideJackets_ * x +
-                     p.fftd * ((p.H / 2.0 - p.C / 2.0) * sideJackets_ * p.C +
-                               vb::mul32(vb::mul32(g_.Btot, p.h1), vb::add32(p.h1, p.H)) / 2.0);
+    const double n = 0.8 * s.b * s.fcd * (x - s.h2) + f.sup +
+                     s.ffcd * (sideJacketFactor(domainForm) * sides * (x - s.h2) + h2TimesBtot_()) -
+                     s.fftd * (sidesTimesC_() + h1TimesBtot_());
+    const double m = !withMoment ? 0 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.Htot / 2 - 0.4 * (x - s.h2)) + f.sup * e +
+                     s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
+                     (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
+                     s.fftd * ((s.H / 2 - s.C / 2) * sides * s.C + bottomJacketMomentBtot_() / 2);
     return {n, m, epsSup, epsInf, 6};
 }
 
 // Case 7, d < x <= h2 + H: axis in the core below the bottom bars. Both strains
 // compression positive.
-JacketedResponse JacketedModel::axisBelowBottomBars(double x, bool domainForm) const
+inline JacketedResponse JacketedModel::axisBelowBottomBars(double x, bool domainForm, bool withMoment) const
 {
-    const CParametri& p = p_;
-    const double epsSup = clampToYield(kConcreteUltimateStrain * (x - topBarDepth_) / x, yieldStrain_);
-    const double epsInf = clampToYield(kConcreteUltimateStrain * (x - bottomBarDepth_) / x, yieldStrain_);
+    const SectionValues& s = s_;
+    const double sides = sideJackets_();
+    const double epsSup = clampToYield(kConcreteUltimateStrain * (x - topBarDepth_()) / x, yieldStrain_());
+    const double epsInf = clampToYield(kConcreteUltimateStrain * (x - bottomBarDepth_()) / x, yieldStrain_());
     const BarForces f = barForces(epsSup, epsInf);
     const double e = barArm_;
-    const double n =
-        0.8 * p.b * p.fcd * (x - p.h2) + f.sup + f.inf +
-        p.ffcd * (sideJacketFactor(p, domainForm) * sideJackets_ * (x - p.h2) + vb::mul32(p.h2, g_.Btot)) -
-        p.fftd * ((coreBottom_ - x) * sideJackets_ + vb::mul32(p.h1, g_.Btot));
-    const double m = 0.8 * p.b * p.fcd * (x - p.h2) * (p.H / 2.0 - 0.4 * (x - p.h2)) + f.sup * e - f.inf * e +
-                     p.ffcd * p.b * p.h2 * vb::add32(p.h2, p.H) / 2 +
-                     (g_.Htot / 2.0 - p.lambda * x / 2) * p.eta * p.ffcd * sideJackets_ * x +
-                     (g_.Htot / 2.0 - (g_.Htot - x) / 2) * p.fftd * sideJackets_ * (g_.Htot - x) +
-                     p.fftd * p.b * p.h1 * vb::add32(p.h1, p.H) / 2;
+    const double n = 0.8 * s.b * s.fcd * (x - s.h2) + f.sup + f.inf +
+                     s.ffcd * (sideJacketFactor(domainForm) * sides * (x - s.h2) + h2TimesBtot_()) -
+                     s.fftd * ((coreBottom_() - x) * sides + h1TimesBtot_());
+    const double m = !withMoment ? 0 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.H / 2 - 0.4 * (x - s.h2)) + f.sup * e - f.inf * e +
+                     s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
+                     (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
+                     (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * sides * (s.Htot - x) +
+                     s.fftd * s.b * s.h1 * h1PlusH_() / 2;
     return {n, m, epsSup, epsInf, 7};
 }
 
 // Case 8, h2 + H <= x < Htot: axis in the bottom jacket, the whole core at fcd.
 // Both strains compression positive.
-JacketedResponse JacketedModel::axisInBottomJacket(double x, bool domainForm) const
+inline JacketedResponse JacketedModel::axisInBottomJacket(double x, bool domainForm, bool withMoment) const
 {
-    const CParametri& p = p_;
-    const double epsSup = clampToYield(kConcreteUltimateStrain * (x - topBarDepth_) / x, yieldStrain_);
-    const double epsInf = clampToYield(kConcreteUltimateStrain * (x - bottomBarDepth_) / x, yieldStrain_);
+    const SectionValues& s = s_;
+    const double sides = sideJackets_();
+    const double epsSup = clampToYield(kConcreteUltimateStrain * (x - topBarDepth_()) / x, yieldStrain_());
+    const double epsInf = clampToYield(kConcreteUltimateStrain * (x - bottomBarDepth_()) / x, yieldStrain_());
     const BarForces f = barForces(epsSup, epsInf);
     const double e = barArm_;
-    const double bottomJacketCompressed = x - p.h2 - p.H; // mm
-    const double n = p.b * p.fcd * p.H + f.sup + f.inf +
-                     p.ffcd * (sideJacketFactor(p, domainForm) * sideJackets_ * x + vb::mul32(p.h2, p.b) +
-                               bottomJacketCompressed * p.b) -
-                     p.fftd * g_.Btot * (g_.Htot - x);
-    const double m = f.sup * e - f.inf * e + p.ffcd * p.b * p.h2 * vb::add32(p.h2, p.H) / 2 +
-                     (g_.Htot / 2.0 - p.lambda * x / 2) * p.eta * p.ffcd * sideJackets_ * x -
-                     (p.H / 2.0 + bottomJacketCompressed / 2) * p.ffcd * p.b * bottomJacketCompressed +
-                     (g_.Htot / 2.0 - (g_.Htot - x) / 2) * p.fftd * g_.Btot * (g_.Htot - x);
+    const double bottomJacketCompressed = x - s.h2 - s.H; // mm
+    const double n = s.b * s.fcd * s.H + f.sup + f.inf +
+                     s.ffcd * (sideJacketFactor(domainForm) * sides * x + h2TimesB_() + bottomJacketCompressed * s.b) -
+                     s.fftd * s.Btot * (s.Htot - x);
+    const double m = !withMoment ? 0 : f.sup * e - f.inf * e + s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
+                     (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x -
+                     (s.H / 2 + bottomJacketCompressed / 2) * s.ffcd * s.b * bottomJacketCompressed +
+                     (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * s.Btot * (s.Htot - x);
     return {n, m, epsSup, epsInf, 8};
 }
 
 // Case 9, any other x (x >= Htot): the whole section compressed. Both strains
 // compression positive.
-JacketedResponse JacketedModel::wholeSectionCompressed(double x) const
+inline JacketedResponse JacketedModel::wholeSectionCompressed(double x, bool withMoment) const
 {
-    const CParametri& p = p_;
-    const double epsSup = clampToYield(kConcreteUltimateStrain * (x - topBarDepth_) / x, yieldStrain_);
-    const double epsInf = clampToYield(kConcreteUltimateStrain * (x - bottomBarDepth_) / x, yieldStrain_);
+    const SectionValues& s = s_;
+    const double epsSup = clampToYield(kConcreteUltimateStrain * (x - topBarDepth_()) / x, yieldStrain_());
+    const double epsInf = clampToYield(kConcreteUltimateStrain * (x - bottomBarDepth_()) / x, yieldStrain_());
     const BarForces f = barForces(epsSup, epsInf);
     const double e = barArm_;
-    const double n = p.b * p.fcd * p.H + f.sup + f.inf + p.ffcd * g_.Arinf;
-    const double m = f.sup * e - f.inf * e + (g_.Htot / 2.0 - p.h2 / 2.0) * p.ffcd * g_.Btot * p.h2 -
-                     (g_.Htot / 2.0 - p.h1 / 2.0) * p.ffcd * g_.Btot * p.h1;
+    const double n = s.b * s.fcd * s.H + f.sup + f.inf + s.ffcd * s.Arinf;
+    const double m = !withMoment ? 0 : f.sup * e - f.inf * e + (s.Htot / 2 - s.h2 / 2) * s.ffcd * s.Btot * s.h2 -
+                     (s.Htot / 2 - s.h1 / 2) * s.ffcd * s.Btot * s.h1;
     return {n, m, epsSup, epsInf, 9};
 }
 
 // The cases are tested in order and the first that holds applies; x = d' and
 // x = d are exact floating comparisons.
-JacketedResponse JacketedModel::response(double x, bool domainForm) const
+JacketedResponse JacketedModel::response(double x, bool domainForm, bool withMoment) const
 {
-    const CParametri& p = p_;
+    const double h2 = s_.h2;
     if (x <= 0)
-        return wholeSectionInTension(x);
-    if (0 < x && x <= p.h2)
-        return axisInTopJacket(x);
-    if (p.h2 < x && x < topBarDepth_)
-        return axisAboveTopBars(x, domainForm);
-    if (x == topBarDepth_)
-        return axisAtTopBars(x);
-    if (topBarDepth_ < x && x < bottomBarDepth_)
-        return axisBetweenBars(x);
-    if (x == bottomBarDepth_)
-        return axisAtBottomBars(x, domainForm);
-    if (bottomBarDepth_ < x && x <= coreBottom_)
-        return axisBelowBottomBars(x, domainForm);
-    if (coreBottom_ <= x && x < g_.Htot)
-        return axisInBottomJacket(x, domainForm);
-    return wholeSectionCompressed(x);
+        return wholeSectionInTension(x, withMoment);
+    if (0 < x && x <= h2)
+        return axisInTopJacket(x, withMoment);
+    if (h2 < x && x < topBarDepth_())
+        return axisAboveTopBars(x, domainForm, withMoment);
+    if (x == topBarDepth_())
+        return axisAtTopBars(x, withMoment);
+    if (topBarDepth_() < x && x < bottomBarDepth_())
+        return axisBetweenBars(x, withMoment);
+    if (x == bottomBarDepth_())
+        return axisAtBottomBars(x, domainForm, withMoment);
+    if (bottomBarDepth_() < x && x <= coreBottom_())
+        return axisBelowBottomBars(x, domainForm, withMoment);
+    if (coreBottom_() <= x && x < s_.Htot)
+        return axisInBottomJacket(x, domainForm, withMoment);
+    return wholeSectionCompressed(x, withMoment);
 }
 
-} // namespace detail
+namespace {
+constexpr int kFinalSearchSteps = 10000; // step Htot / 10000
+}
+
+bool finalEquilibriumSearch(CParametri& p, const JacketedGeometry& g, double tolerance, double& xOut)
+{
+    double x = -(g.Htot / 2.0);
+    xOut = x;
+    const double step = g.Htot / static_cast<double>(kFinalSearchSteps);
+    const double end = 1.5 * g.Htot;
+    const JacketedModel model(p, g);
+    // The moment matters only at the accepted depth. It is worked out at every
+    // trial only when one of its sizes overflows, so that the error is raised
+    // at the same trial as in the straight evaluation.
+    const bool momentAtEveryTrial = !model.sizesValid();
+    const double nsd = p.Nsd;
+    std::optional<double> lastN; // Nrd_post, published when the sweep stops
+    auto publish = [&] {
+        if (lastN)
+            p.Nrd_post = *lastN;
+        xOut = x;
+    };
+    try {
+        while (x <= end) {
+            const JacketedResponse r = model.response(x, false, momentAtEveryTrial);
+            lastN = finiteResult(r.N);
+            if (std::fabs(*lastN - nsd) < tolerance) {
+                publish();
+                p.MRd_post = finiteResult(model.response(x, false, true).M / 1000000);
+                return true;
+            }
+            if (step == 0)
+                break; // a section of no depth has a single trial depth; never loop on it
+            x = x + step;
+        }
+    } catch (const vb::RuntimeError&) {
+        publish();
+        throw;
+    }
+    publish();
+    return false;
+}
+
+bool JacketedModel::sizesValid() const
+{
+    for (const DeferredValue* v : {&yieldStrain_, &topBarDepth_, &bottomBarDepth_, &coreBottom_, &sideJackets_,
+                                   &h1PlusH_, &tensionDepth_, &h2TimesB_, &h1TimesB_, &h2TimesBtot_, &h1TimesBtot_,
+                                   &sidesTimesC_, &bottomJacketMomentB_, &topJacketMomentB_,
+                                   &bottomJacketMomentBtot_})
+        if (!v->valid())
+            return false;
+    return true;
+}
+
+} // namespace hpc::beamcolumn::detail
+
+namespace hpc::beamcolumn {
 
 JacketedResponse rispostaSezioneRinforzata(const CParametri& p, const JacketedGeometry& g, double x,
                                            bool domainForm)
 {
-    return detail::JacketedModel(p, g).response(x, domainForm);
+    return detail::JacketedModel(p, g).response(x, domainForm, true);
 }
 
 } // namespace hpc::beamcolumn

@@ -7,6 +7,7 @@
 //
 // Depths are measured downwards from the top face of the jacketed section.
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -18,6 +19,7 @@ namespace hpc::beamcolumn {
 namespace {
 
 using detail::clampToYield;
+using detail::DeferredValue;
 using detail::finiteResult;
 
 constexpr double kHpcPartialFactor = 1.5;         // ffcd and fftd
@@ -25,8 +27,7 @@ constexpr double kHpcLongTermFactor = 0.85;       // on fck_fibro
 constexpr double kConcretePartialFactorShear = 1.5;
 constexpr double kExistingConcreteFckOffset_MPa = 8;
 constexpr double kMinTolerance_N = 100;
-constexpr int kSimplifiedSearchSteps = 100000;    // step Htot / 100000
-constexpr int kFinalSearchSteps = 10000;          // step Htot / 10000
+constexpr double kSimplifiedSearchSteps = 100000; // step Htot / 100000
 constexpr double kFirstSimplifiedDepth_mm = 0.1;
 
 // ---- Set-up ------------------------------------------------------------------
@@ -83,30 +84,70 @@ struct SimplifiedStrains {
 class SimplifiedSearch {
 public:
     SimplifiedSearch(const CParametri& p, MemberType member, const JacketedGeometry& g)
-        : p_(p), member_(member), g_(g), sides_(vb::add32(p.b1, p.b2)), yieldStrain_(detail::yieldStrain(p))
+        : s_(p, g),
+          member_(member),
+          yieldStrain_(DeferredValue::of([&] { return detail::yieldStrain(p); })),
+          sides_(DeferredValue::of([&] { return vb::add32(p.b1, p.b2); })),
+          columnBottomBarDepth_(DeferredValue::of([&] { return vb::sub32(vb::add32(p.H, p.h2), p.C); })),
+          beamBottomBarDepth_(DeferredValue::of([&] { return vb::sub32(p.H, p.C); })),
+          lowestCoreDepth_(DeferredValue::of([&] { return vb::sub32(g.Htot, p.h1); })),
+          belowSlab_(DeferredValue::of([&] { return vb::sub32(g.Htot, p.q); })),
+          coreBottom_(DeferredValue::of([&] { return vb::add32(p.H, p.h2); })),
+          beamJacketDepth_(DeferredValue::of([&] { return vb::sub32(vb::add32(p.h1, p.H), p.q); })),
+          beamBottom_(DeferredValue::of([&] { return vb::add32(p.h1, p.H); }))
     {
     }
 
     // Sweeps x from 0.1 mm to Htot in steps of Htot / 100000 (x advanced by
     // repeated addition) and stops at the first accepted residual. Without one,
     // x ends one step past Htot with the strains of the last trial.
-    double search(double tolerance)
+    double search(double tolerance) { return residualsMonotonic() ? searchByBlocks(tolerance) : searchLiterally(tolerance); }
+
+    // The sweep as written: every trial depth evaluated in turn.
+    double searchLiterally(double tolerance)
     {
-        const double step = g_.Htot / static_cast<double>(kSimplifiedSearchSteps);
-        const std::int32_t lowestCoreDepth = vb::sub32(g_.Htot, p_.h1);
+        const double step = s_.Htot / kSimplifiedSearchSteps;
         double x = kFirstSimplifiedDepth_mm;
-        while (x <= g_.Htot) {
-            computeStrains(x);
-            if (x <= p_.h2) {
-                if (member_ == MemberType::Column && accepted(topJacketResidual(x), tolerance))
-                    break;
-            } else if (x > lowestCoreDepth) {
-                // Axis in the bottom jacket: not evaluated by this search.
-            } else if (accepted(coreResidual(x), tolerance) || accepted(wholeCoreResidual(x), tolerance)) {
+        while (x <= s_.Htot) {
+            if (acceptedAt(x, tolerance))
                 break;
-            }
             x = x + step;
         }
+        return x;
+    }
+
+    // The same sweep, same trial depths, same acceptance, with blocks of trial
+    // depths passed over when no depth of the block can be accepted: with
+    // physical inputs every residual grows with x (more concrete and HPC in
+    // compression, top bars less stretched, bottom bars more), so its values in
+    // a block lie between those at the block's ends. A block is passed over
+    // only when both end values miss the tolerance window on the same side by
+    // more than any rounding difference.
+    double searchByBlocks(double tolerance)
+    {
+        const double step = s_.Htot / kSimplifiedSearchSteps;
+        double x = kFirstSimplifiedDepth_mm;
+        std::array<double, kBlockSize> block;
+        std::optional<double> lastTried;
+        for (;;) {
+            int n = 0;
+            while (n < kBlockSize && x <= s_.Htot) {
+                block[n++] = x;
+                x = x + step;
+            }
+            if (n == 0)
+                break;
+            lastTried = block[n - 1];
+            if (!blockMayAccept(block[0], block[n - 1], tolerance))
+                continue;
+            for (int i = 0; i < n; ++i)
+                if (acceptedAt(block[i], tolerance))
+                    return block[i];
+        }
+        if (lastTried)
+            computeStrains(*lastTried); // the strains of the last trial
+        else
+            eps_ = {};
         return x;
     }
 
@@ -123,115 +164,203 @@ public:
     const SimplifiedStrains& strains() const { return eps_; }
 
 private:
+    static constexpr int kBlockSize = 256;
+
     static bool accepted(double residual, double tolerance) { return -tolerance <= residual && residual < tolerance; }
+
+    // One trial depth: its strains, then the residuals that apply where the
+    // axis lies.
+    bool acceptedAt(double x, double tolerance)
+    {
+        computeStrains(x);
+        if (x <= s_.h2)
+            return member_ == MemberType::Column && accepted(topJacketResidual(x), tolerance);
+        if (x > lowestCoreDepth_())
+            return false; // axis in the bottom jacket: not evaluated by this search
+        return accepted(coreResidual(x), tolerance) || accepted(wholeCoreResidual(x), tolerance);
+    }
+
+    // Every residual is a non-decreasing function of x when the material and
+    // size factors are not negative, the bars lie below the top face and above
+    // the bottom face, and no size overflows.
+    bool residualsMonotonic() const
+    {
+        const detail::SectionValues& s = s_;
+        if (member_ == MemberType::None)
+            return false;
+        for (const DeferredValue* v : {&yieldStrain_, &sides_, &columnBottomBarDepth_, &beamBottomBarDepth_,
+                                       &lowestCoreDepth_, &belowSlab_})
+            if (!v->valid())
+                return false;
+        const bool column = member_ == MemberType::Column;
+        const double topBars = column ? s.h2 + s.C : s.C;
+        const double bottomBars = column ? columnBottomBarDepth_() : beamBottomBarDepth_();
+        const double sides = sides_();
+        const double factors[] = {yieldStrain_(), s.b * s.fcd, sides * s.eta * s.ffcd, s.ffcd * s.Btot * s.eta,
+                                  s.fftd * s.Btot, sides * s.fftd, s.b * s.fftd, s.Afsup * s.Es, s.Afinf * s.Es,
+                                  topBars, bottomBars, s_.Htot};
+        for (double f : factors)
+            if (!(f >= 0) || !std::isfinite(f))
+                return false;
+        return std::isfinite(s.Nsd) && std::isfinite(s.H) && std::isfinite(s.q);
+    }
+
+    // Whether a depth in [xa, xb] (trial depths xa <= x <= xb) might be
+    // accepted: false only when the block lies in one zone of the section and
+    // every residual that applies there misses the window at both ends.
+    bool blockMayAccept(double xa, double xb, double tolerance)
+    {
+        const double h2 = s_.h2;
+        const double lowest = lowestCoreDepth_();
+        if (xb <= h2)
+            return member_ == MemberType::Column && mayAccept(xa, xb, tolerance, &SimplifiedSearch::topJacketResidual);
+        if (xa > h2 && xa > lowest)
+            return false;
+        if (!(xa > h2 && xb <= lowest))
+            return true; // the block straddles a zone boundary
+        if (member_ == MemberType::Beam && !(xb <= s_.q || xa > s_.q))
+            return true; // the beam's core residual changes form at the slab depth
+        return mayAccept(xa, xb, tolerance, &SimplifiedSearch::coreResidual) ||
+               mayAccept(xa, xb, tolerance, &SimplifiedSearch::wholeCoreResidual);
+    }
+
+    bool mayAccept(double xa, double xb, double tolerance, double (SimplifiedSearch::*residual)(double) const)
+    {
+        computeStrains(xa);
+        const double ra = (this->*residual)(xa);
+        computeStrains(xb);
+        const double rb = (this->*residual)(xb);
+        const double margin = roundingMargin(xa);
+        const bool allBelow = rb + margin < -tolerance;
+        const bool allAbove = ra - margin >= tolerance;
+        return !(allBelow || allAbove);
+    }
+
+    // Bound of the difference between two evaluations of a residual in the
+    // block (rounding of some thirty operations on terms no larger than this
+    // scale), with a factor of about a million to spare.
+    double roundingMargin(double xa) const
+    {
+        const detail::SectionValues& s = s_;
+        const double sizes = std::fabs(s.Htot) + std::fabs(s.h1) + std::fabs(s.h2) + std::fabs(s.H) + std::fabs(s.C) +
+                             std::fabs(s.q) + 1;
+        const double forcePerLength = 0.8 * std::fabs(s.b * s.fcd) + std::fabs(sides_() * s.eta * s.ffcd) +
+                                      std::fabs(s.ffcd * s.Btot * s.eta) + std::fabs(s.fftd * s.Btot) +
+                                      std::fabs(sides_() * s.fftd) + std::fabs(s.b * s.fftd) +
+                                      std::fabs(s.ffcd * s.eta * s.b);
+        const double bars = (std::fabs(s.Afsup) + std::fabs(s.Afinf)) * std::fabs(s.Es) *
+                            (yieldStrain_() + kConcreteUltimateStrain * 2 * sizes / xa);
+        return 1e-9 * (forcePerLength * sizes + bars + std::fabs(s.Nsd));
+    }
 
     void computeStrains(double x)
     {
-        const CParametri& p = p_;
+        const detail::SectionValues& s = s_;
         if (member_ == MemberType::Column) {
-            eps_.sup = clampToYield(kConcreteUltimateStrain * (x - p.h2 - p.C) / x, yieldStrain_);
-            eps_.inf = clampToYield(
-                kConcreteUltimateStrain * (vb::sub32(vb::add32(p.H, p.h2), p.C) - x) / x, yieldStrain_);
+            eps_.sup = clampToYield(kConcreteUltimateStrain * (x - s.h2 - s.C) / x, yieldStrain_());
+            eps_.inf = clampToYield(kConcreteUltimateStrain * (columnBottomBarDepth_() - x) / x, yieldStrain_());
         } else if (member_ == MemberType::Beam) {
-            eps_.sup = clampToYield(kConcreteUltimateStrain * (x - p.C) / x, yieldStrain_);
-            eps_.inf = clampToYield(kConcreteUltimateStrain * (vb::sub32(p.H, p.C) - x) / x, yieldStrain_);
+            eps_.sup = clampToYield(kConcreteUltimateStrain * (x - s.C) / x, yieldStrain_());
+            eps_.inf = clampToYield(kConcreteUltimateStrain * (beamBottomBarDepth_() - x) / x, yieldStrain_());
         }
     }
 
-    double fSup() const { return p_.Afsup * eps_.sup * p_.Esteel; }
-    double fInf() const { return p_.Afinf * eps_.inf * p_.Esteel; }
+    double fSup() const { return s_.Afsup * eps_.sup * s_.Es; }
+    double fInf() const { return s_.Afinf * eps_.inf * s_.Es; }
 
     // Column, axis in the top jacket: HPC block over the full width, the rest of
     // the HPC in tension. The top bars lie below the axis, so their force
     // (compression positive, here negative) is added as it stands.
     double topJacketResidual(double x) const
     {
-        const CParametri& p = p_;
-        return p.ffcd * x * g_.Btot * p.eta - (p.h2 - x) * p.fftd * g_.Btot - p.H * p.fftd * sides_ -
-               p.h1 * p.fftd * g_.Btot + fSup() - fInf() - p.Nsd;
+        const detail::SectionValues& s = s_;
+        return s.ffcd * x * s.Btot * s.eta - (s.h2 - x) * s.fftd * s.Btot - s.H * s.fftd * sides_() -
+               s.h1 * s.fftd * s.Btot + fSup() - fInf() - s.Nsd;
     }
 
     // Axis in the core, the core concrete over 0.8 of its compressed depth.
     double coreResidual(double x) const
     {
-        const CParametri& p = p_;
+        const detail::SectionValues& s = s_;
         if (member_ == MemberType::Column)
-            return 0.8 * p.b * p.fcd * (x - p.h2) + sides_ * p.eta * p.ffcd * x + p.ffcd * p.eta * p.b * p.h2 +
-                   fSup() - sides_ * p.fftd * (g_.Htot - x) - p.b * p.fftd * p.h1 - fInf() - p.Nsd;
+            return 0.8 * s.b * s.fcd * (x - s.h2) + sides_() * s.eta * s.ffcd * x + s.ffcd * s.eta * s.b * s.h2 +
+                   fSup() - sides_() * s.fftd * (s.Htot - x) - s.b * s.fftd * s.h1 - fInf() - s.Nsd;
         if (member_ != MemberType::Beam)
             return kNotEvaluated;
         // Beam: the side jackets start below the slab of depth q.
-        if (x > p.q)
-            return sides_ * p.eta * p.ffcd * (x - p.q) + 0.8 * p.b * p.fcd * x + fSup() -
-                   sides_ * p.fftd * (g_.Htot - x) - p.b * p.fftd * p.h1 - fInf() - p.Nsd;
-        return 0.8 * p.b * p.fcd * x + fSup() - sides_ * p.fftd * vb::sub32(g_.Htot, p.q) - p.b * p.fftd * p.h1 -
-               fInf() - p.Nsd;
+        if (x > s.q)
+            return sides_() * s.eta * s.ffcd * (x - s.q) + 0.8 * s.b * s.fcd * x + fSup() -
+                   sides_() * s.fftd * (s.Htot - x) - s.b * s.fftd * s.h1 - fInf() - s.Nsd;
+        return 0.8 * s.b * s.fcd * x + fSup() - sides_() * s.fftd * belowSlab_() - s.b * s.fftd * s.h1 - fInf() -
+               s.Nsd;
     }
 
     // The whole core depth at 0.8 fcd, the HPC below the axis over the full
     // width in tension.
     double wholeCoreResidual(double x) const
     {
-        const CParametri& p = p_;
+        const detail::SectionValues& s = s_;
         if (member_ == MemberType::Column)
-            return sides_ * p.eta * p.ffcd * x + 0.8 * p.b * p.fcd * p.H + p.ffcd * p.eta * p.b * p.h2 + fSup() -
-                   sides_ * p.fftd * (g_.Htot - x) - p.b * p.fftd * (g_.Htot - x) - fInf() - p.Nsd;
+            return sides_() * s.eta * s.ffcd * x + 0.8 * s.b * s.fcd * s.H + s.ffcd * s.eta * s.b * s.h2 + fSup() -
+                   sides_() * s.fftd * (s.Htot - x) - s.b * s.fftd * (s.Htot - x) - fInf() - s.Nsd;
         if (member_ != MemberType::Beam)
             return kNotEvaluated;
-        return sides_ * p.eta * p.ffcd * (x - p.q) + 0.8 * p.b * p.fcd * p.H + fSup() -
-               sides_ * p.fftd * (g_.Htot - x) - p.b * p.fftd * (g_.Htot - x) - fInf() - p.Nsd;
+        return sides_() * s.eta * s.ffcd * (x - s.q) + 0.8 * s.b * s.fcd * s.H + fSup() -
+               sides_() * s.fftd * (s.Htot - x) - s.b * s.fftd * (s.Htot - x) - fInf() - s.Nsd;
     }
 
     double columnMoment(double x) const
     {
-        const CParametri& p = p_;
-        const double e = p.H / 2.0 - p.C;
-        const double lx2 = p.lambda * x / 2;
-        if (x <= p.h2)
+        const detail::SectionValues& s = s_;
+        const double e = s.H / 2 - s.C;
+        const double lx2 = s.lambda * x / 2;
+        if (x <= s.h2)
             // Two side-jacket tension terms of equal size and opposite sign cancel.
-            return (p.H / 2.0 + p.h2 - lx2) * p.eta * p.ffcd * g_.Btot * x -
-                   (p.H / 2.0 + (p.h2 - x) / 2) * p.fftd * g_.Btot * (p.h2 - x) +
-                   (p.H / 2.0 + p.h1 / 2.0) * p.fftd * g_.Btot * p.h1 + fSup() * e + fInf() * e;
-        if (x <= vb::add32(p.H, p.h2))
-            return 0.8 * p.b * p.fcd * (x - p.h2) * (p.H / 2.0 - 0.4 * (x - p.h2)) +
-                   (p.H / 2.0 + p.h2 / 2.0) * p.ffcd * p.b * p.h2 +
-                   (p.H / 2.0 + p.h2 - lx2) * p.eta * p.ffcd * sides_ * x +
-                   (p.H / 2.0 - (g_.Htot - x) / 2) * p.fftd * sides_ * (g_.Htot - x) +
-                   (p.H / 2.0 + p.h1 / 2.0) * p.fftd * p.b * p.h1 + fSup() * e + fInf() * e;
-        return (p.H / 2.0 - lx2) * p.eta * p.ffcd * sides_ * x + (p.H / 2.0 + p.h2 / 2.0) * p.ffcd * p.b * p.h2 -
-               (p.H / 2.0 - lx2 + p.lambda * p.h1 / 2 + p.lambda * p.H / 2) * p.eta * p.ffcd * p.b *
-                   (x - p.h1 - p.H) +
-               (p.H / 2.0 + (g_.Htot - x) / 2) * p.fftd * g_.Btot * (g_.Htot - x) + fSup() * e - fInf() * e;
+            return (s.H / 2 + s.h2 - lx2) * s.eta * s.ffcd * s.Btot * x -
+                   (s.H / 2 + (s.h2 - x) / 2) * s.fftd * s.Btot * (s.h2 - x) +
+                   (s.H / 2 + s.h1 / 2) * s.fftd * s.Btot * s.h1 + fSup() * e + fInf() * e;
+        if (x <= coreBottom_())
+            return 0.8 * s.b * s.fcd * (x - s.h2) * (s.H / 2 - 0.4 * (x - s.h2)) +
+                   (s.H / 2 + s.h2 / 2) * s.ffcd * s.b * s.h2 + (s.H / 2 + s.h2 - lx2) * s.eta * s.ffcd * sides_() * x +
+                   (s.H / 2 - (s.Htot - x) / 2) * s.fftd * sides_() * (s.Htot - x) +
+                   (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1 + fSup() * e + fInf() * e;
+        return (s.H / 2 - lx2) * s.eta * s.ffcd * sides_() * x + (s.H / 2 + s.h2 / 2) * s.ffcd * s.b * s.h2 -
+               (s.H / 2 - lx2 + s.lambda * s.h1 / 2 + s.lambda * s.H / 2) * s.eta * s.ffcd * s.b * (x - s.h1 - s.H) +
+               (s.H / 2 + (s.Htot - x) / 2) * s.fftd * s.Btot * (s.Htot - x) + fSup() * e - fInf() * e;
     }
 
     double beamMoment(double x) const
     {
-        const CParametri& p = p_;
-        const double e = p.H / 2.0 - p.C;
-        const double lx2 = p.lambda * x / 2;
-        const std::int32_t tensionDepth = vb::sub32(vb::add32(p.h1, p.H), p.q); // h1 + H - q
-        if (x <= p.q)
-            return (p.H / 2.0 - 0.4 * x) * 0.8 * p.b * p.fcd * x + fSup() * e +
-                   (p.q / 2.0 - p.h1 / 2.0) * p.fftd * sides_ * tensionDepth +
-                   (p.H / 2.0 + p.h1 / 2.0) * p.fftd * p.b * p.h1 + fInf() * e;
-        if (x <= p.H)
-            return (p.H / 2.0 - lx2 + p.lambda * p.q / 2) * p.eta * p.ffcd * sides_ * (x - p.q) +
-                   (p.H / 2.0 - 0.4 * x) * 0.8 * p.b * p.fcd * x + fSup() * e +
-                   (p.H / 2.0 - (vb::add32(p.h1, p.H) - x) / 2) * p.fftd * sides_ * (vb::add32(p.h1, p.H) - x) +
-                   fInf() * e;
-        return p.fftd * g_.Btot * vb::power(vb::add32(p.h1, p.H) - x, 2) / 2 + fSup() * e -
-               (p.H / 2.0 - lx2 + p.lambda * p.q / 2) * p.eta * p.ffcd * sides_ * (x - p.q) -
-               (p.H / 2.0 + lx2 - p.lambda * p.H / 2) * p.eta * p.ffcd * p.b * (x - p.H) + fInf() * e;
+        const detail::SectionValues& s = s_;
+        const double e = s.H / 2 - s.C;
+        const double lx2 = s.lambda * x / 2;
+        if (x <= s.q)
+            return (s.H / 2 - 0.4 * x) * 0.8 * s.b * s.fcd * x + fSup() * e +
+                   (s.q / 2 - s.h1 / 2) * s.fftd * sides_() * beamJacketDepth_() +
+                   (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1 + fInf() * e;
+        if (x <= s.H)
+            return (s.H / 2 - lx2 + s.lambda * s.q / 2) * s.eta * s.ffcd * sides_() * (x - s.q) +
+                   (s.H / 2 - 0.4 * x) * 0.8 * s.b * s.fcd * x + fSup() * e +
+                   (s.H / 2 - (beamBottom_() - x) / 2) * s.fftd * sides_() * (beamBottom_() - x) + fInf() * e;
+        return s.fftd * s.Btot * vb::power(beamBottom_() - x, 2) / 2 + fSup() * e -
+               (s.H / 2 - lx2 + s.lambda * s.q / 2) * s.eta * s.ffcd * sides_() * (x - s.q) -
+               (s.H / 2 + lx2 - s.lambda * s.H / 2) * s.eta * s.ffcd * s.b * (x - s.H) + fInf() * e;
     }
 
     // A residual that can never be accepted (no member type chosen).
     static constexpr double kNotEvaluated = 1e300;
 
-    const CParametri& p_;
+    detail::SectionValues s_;
     MemberType member_;
-    const JacketedGeometry& g_;
-    std::int32_t sides_;
-    double yieldStrain_;
+    DeferredValue yieldStrain_;
+    DeferredValue sides_;                 // b1 + b2
+    DeferredValue columnBottomBarDepth_;  // H + h2 - C
+    DeferredValue beamBottomBarDepth_;    // H - C
+    DeferredValue lowestCoreDepth_;       // Htot - h1
+    DeferredValue belowSlab_;             // Htot - q
+    DeferredValue coreBottom_;            // H + h2
+    DeferredValue beamJacketDepth_;       // h1 + H - q
+    DeferredValue beamBottom_;            // h1 + H
     SimplifiedStrains eps_;
 };
 
@@ -242,6 +371,14 @@ detail::SimplifiedSearchResult detail::simplifiedNeutralAxis(const CParametri& p
 {
     SimplifiedSearch search(p, member, g);
     const double x = search.search(tolerance);
+    return {x, search.moment(x), search.strains().sup, search.strains().inf};
+}
+
+detail::SimplifiedSearchResult detail::simplifiedNeutralAxisLiterally(const CParametri& p, MemberType member,
+                                                                      const JacketedGeometry& g, double tolerance)
+{
+    SimplifiedSearch search(p, member, g);
+    const double x = search.searchLiterally(tolerance);
     return {x, search.moment(x), search.strains().sup, search.strains().inf};
 }
 
@@ -311,39 +448,14 @@ DomainTable jacketedDomain(const CParametri& p, const JacketedGeometry& g, doubl
     const double tension_kN = finiteResult(-(bars * p.fyd + g.Arinf * p.fftd) / 1000);
     const double compression_kN =
         finiteResult((bars * p.fyd + vb::mul32(p.H, p.b) * p.fcd + g.Arinf * p.ffcd) / 1000);
-    auto depth = [&](int k) { return vb::mul32(g.Htot, k - 25) / 50.0; };
-    x = depth(0);
     const detail::JacketedModel model(p, g);
     std::array<DomainPoint, kDomainSweepPoints> sweep{};
     for (int k = 0; k < kDomainSweepPoints; ++k) {
-        x = depth(k);
-        const JacketedResponse r = model.response(x, true);
+        x = vb::mul32(g.Htot, k - 25) / 50.0;
+        const JacketedResponse r = model.response(x, true, true);
         sweep[k] = {finiteResult(r.N / 1000), finiteResult(r.M / 1000000)};
     }
     return assembleDomain(tension_kN, compression_kN, sweep);
-}
-
-// Sweeps x from -Htot/2 to 1.5 Htot in steps of Htot / 10000 (repeated
-// addition) until |N - Nsd| < tolerance; Nrd_post holds N of every trial.
-// Returns whether a depth was accepted; `x` ends on it, or one step past the end.
-bool finalSearch(CParametri& p, const JacketedGeometry& g, double tolerance, double& x)
-{
-    x = -(g.Htot / 2.0);
-    const double step = g.Htot / static_cast<double>(kFinalSearchSteps);
-    const double end = 1.5 * g.Htot;
-    const detail::JacketedModel model(p, g);
-    while (x <= end) {
-        const JacketedResponse r = model.response(x, false);
-        p.Nrd_post = finiteResult(r.N);
-        if (std::fabs(p.Nrd_post - p.Nsd) < tolerance) {
-            p.MRd_post = finiteResult(r.M / 1000000);
-            return true;
-        }
-        if (step == 0)
-            break; // a section of no depth has a single trial depth; never loop on it
-        x = x + step;
-    }
-    return false;
 }
 
 // Steps after the gate; x is the trial depth that the common ending stores.
@@ -360,7 +472,7 @@ void analyseAfterGate(CParametri& p, MemberType member, double gammaSteelShear,
         if (writeDomain)
             writeDomain(*events.domain);
     }
-    events.finalSearchAccepted = finalSearch(p, g, tolerance, x);
+    events.finalSearchAccepted = detail::finalEquilibriumSearch(p, g, tolerance, x);
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+// The jacketed analysis's two sweeps take short cuts (blocks of trial depths
+// passed over, the moment worked out only where a depth is accepted). Their
+// results must be bit for bit those of the sweeps evaluated trial by trial, over
+// a wide range of sections and acting loads.
+
+#include <cmath>
+#include <optional>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "beamcolumn/AnalysisJacketed.h"
+#include "test_analysis_fixtures.h"
+
+namespace hpc::beamcolumn {
+namespace {
+
+using fixtures::jacketedRecord;
+using fixtures::kGammaSteelShear;
+
+struct Case {
+    CParametri p;
+    MemberType member;
+};
+
+// Random sections within and somewhat beyond the sizes engineers meet, each
+// at acting loads from beyond the tensile limit to the squash load.
+std::vector<Case> sampleCases()
+{
+    std::mt19937 random(20260613);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::vector<Case> cases;
+    for (int i = 0; i < 120; ++i) {
+        const MemberType member = i % 2 == 0 ? MemberType::Column : MemberType::Beam;
+        fixtures::Jacket jacket{whole(0, 120), whole(0, 120), whole(10, 120), whole(10, 120), 0};
+        CParametri p = jacketedRecord(member, 0, jacket);
+        p.b = whole(150, 800);
+        p.H = whole(200, 1000);
+        p.C = whole(15, 70);
+        p.q = member == MemberType::Beam ? whole(40, p.H - 50) : 0;
+        p.Afinf = whole(0, 4000);
+        p.Afsup = whole(0, 4000);
+        const double fc = i % 3 == 0 ? 1.35 : 1.0;
+        p.fcd = uniform(8, 45) / fc;
+        p.fyd = uniform(220, 500) / fc;
+        p.fck_fibro = whole(40, 120);
+        p.fftk = p.fftuk = uniform(4, 12);
+        p.NRd = p.b * p.fcd * 0.8 * p.H + (p.Afinf + p.Afsup) * p.fyd;
+        for (double share : {-1.2, -0.6, -0.2, 0.0, 0.05, 0.15, 0.3, 0.45, 0.6, 0.8, 0.95}) {
+            Case c{p, member};
+            c.p.Nsd = share * p.NRd + uniform(-5000, 5000);
+            cases.push_back(c);
+        }
+    }
+    return cases;
+}
+
+JacketedSectionEvents analyse(CParametri& p, MemberType member)
+{
+    JacketedSectionEvents events;
+    analyseJacketedSection(p, member, false, kGammaSteelShear, nullptr, events);
+    return events;
+}
+
+// The final search evaluated trial by trial, N and M at every depth.
+struct LiteralFinal {
+    bool accepted = false;
+    double x = 0;
+    double nrdPost = 0;
+    double mRd_kNm = 0;
+};
+
+LiteralFinal finalSearchLiterally(const CParametri& p, const JacketedGeometry& g, double tolerance)
+{
+    LiteralFinal result;
+    const double step = g.Htot / 10000.0;
+    double x = -(g.Htot / 2.0);
+    while (x <= 1.5 * g.Htot) {
+        const JacketedResponse r = rispostaSezioneRinforzata(p, g, x, false);
+        result.nrdPost = r.N;
+        if (std::fabs(r.N - p.Nsd) < tolerance) {
+            result.accepted = true;
+            result.mRd_kNm = r.M / 1000000;
+            break;
+        }
+        x = x + step;
+    }
+    result.x = x;
+    return result;
+}
+
+TEST(JacketedSearchShortCuts, GiveTheResultsOfTheTrialByTrialSweeps)
+{
+    for (Case& c : sampleCases()) {
+        const JacketedSectionEvents events = analyse(c.p, c.member);
+        if (events.axialLoadTooHigh || events.interruptedBy)
+            continue;
+        const double tolerance = std::max(c.p.NRd / 1000, 100.0);
+        const JacketedGeometry& g = events.geometry;
+        SCOPED_TRACE(::testing::Message() << "b " << c.p.b << " H " << c.p.H << " C " << c.p.C << " Nsd "
+                                          << c.p.Nsd << (c.member == MemberType::Column ? " column" : " beam"));
+
+        const detail::SimplifiedSearchResult fast = detail::simplifiedNeutralAxis(c.p, c.member, g, tolerance);
+        const detail::SimplifiedSearchResult literal =
+            detail::simplifiedNeutralAxisLiterally(c.p, c.member, g, tolerance);
+        EXPECT_EQ(fast.x, literal.x);
+        EXPECT_EQ(fast.moment_Nmm, literal.moment_Nmm);
+        EXPECT_EQ(fast.epsSup, literal.epsSup);
+        EXPECT_EQ(fast.epsInf, literal.epsInf);
+        EXPECT_EQ(c.p.eps_sup_post, literal.epsSup);
+
+        const LiteralFinal final = finalSearchLiterally(c.p, g, tolerance);
+        EXPECT_EQ(events.finalSearchAccepted, final.accepted);
+        EXPECT_EQ(c.p.asse_n_post, final.x);
+        EXPECT_EQ(c.p.Nrd_post, final.nrdPost);
+        if (final.accepted)
+            EXPECT_EQ(c.p.MRd_post, final.mRd_kNm);
+        else if (literal.moment_Nmm)
+            EXPECT_EQ(c.p.MRd_post, *literal.moment_Nmm / 1000000);
+    }
+}
+
+} // namespace
+} // namespace hpc::beamcolumn
