@@ -183,6 +183,50 @@ TEST_F(FloorForm, EditingADecimalBoxWhitensTheSlabWidth)
     EXPECT_EQ(form.txDec[3].background, colours::white);
 }
 
+// ---- Strength information panel ---------------------------------------------------
+
+TEST_F(FloorForm, OpeningTheInfoPanelFirstEmptiesTheStrengthsAndSelectsFC1)
+{
+    typeWorkedSection();
+    floor::clickInfoLabel(form);
+    EXPECT_TRUE(form.infoPanelVisible && form.infoMarkHighlighted);
+    EXPECT_EQ(form.InfoAperta, 1);
+    EXPECT_TRUE(txDec(1).empty() && txDec(2).empty());
+    EXPECT_TRUE(form.optFC1 && !form.optFC2 && !form.optFC3);
+
+    floor::clickConcreteClass(form, 4, session); // C25/30
+    floor::clickSteelGrade(form, 0, session);    // B450C
+    EXPECT_EQ(form.txRck0, "33,00");
+    EXPECT_EQ(form.txACC1, "391,30");
+    EXPECT_TRUE(form.fcmUnitVisible && form.fymUnitVisible);
+    floor::clickInfoLabel(form); // closes and takes the proposals over
+    EXPECT_FALSE(form.infoPanelVisible || form.infoMarkHighlighted);
+    EXPECT_EQ(form.InfoAperta, 0);
+    EXPECT_EQ(txDec(1), "33,00");
+    EXPECT_EQ(txDec(2), "391,30");
+
+    form.optFC3 = true, form.optFC1 = false;
+    floor::clickConcreteClass(form, -1, session);
+    floor::closeInfoPanel(form);
+    EXPECT_EQ(txDec(1), "8,00"); // no class selected
+    EXPECT_TRUE(form.optFC1);
+}
+
+TEST_F(FloorForm, SteelProposalsFollowTheLanguagesGradeList)
+{
+    struct Case {
+        std::int16_t lingua;
+        int index;
+        const char* proposal;
+    };
+    for (const Case& c : {Case{Italian, 1, "373,91"}, Case{Italian, 3, "273,91"}, Case{Italian, 4, "0,00"},
+                          Case{Spanish, 1, "434,78"}, Case{Spanish, 2, "0,00"}, Case{English, 0, "391,30"}}) {
+        load(',', c.lingua);
+        floor::clickSteelGrade(form, c.index, session);
+        EXPECT_EQ(form.txACC1, c.proposal) << c.lingua << " " << c.index;
+    }
+}
+
 // ---- Input check -------------------------------------------------------------
 
 struct CheckCase {

@@ -49,6 +49,15 @@ struct FloorForm {
     std::int16_t SpessoreMinimoAccettato = 0; // a topping under 10 mm was accepted
     std::int16_t AvvisoSpessoreDato = 0;      // the over-40 mm warning was shown
 
+    // Strength information panel: proposals of fcm from a concrete class and of
+    // fym from a steel grade, taken over into txDec(1) and txDec(2).
+    bool infoPanelVisible = false;    // asxPanel18
+    bool infoMarkHighlighted = false; // the "?" label red and larger while the panel is open
+    std::string txRck0;               // proposed fcm
+    std::string txACC1;               // proposed fym
+    bool fcmUnitVisible = false;      // "MPa" beside the proposed fcm
+    bool fymUnitVisible = false;      // "MPa" beside the proposed fym
+
     std::string LABZONA;              // caption over the scheme picture
     Scheme scheme = Scheme::MidSpan;
 

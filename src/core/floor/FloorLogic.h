@@ -48,6 +48,15 @@ void lostFocusWholeNumber(FloorForm& form, const Session& session);
 // Change of any decimal box: the slab-width box turns white again.
 void decimalChanged(FloorForm& form);
 
+// Strength information panel. A class or grade index out of the list (-1: no
+// selection) proposes fcm = 8.00 and fym = 0.00.
+void clickConcreteClass(FloorForm& form, int index, const Session& session);
+void clickSteelGrade(FloorForm& form, int index, const Session& session);
+// Click on the "?" label (or any label of its group): opens or closes the panel.
+// Both take the proposals over into fcm and fym and select FC = 1.0.
+void clickInfoLabel(FloorForm& form);
+void closeInfoPanel(FloorForm& form);
+
 // Input check before a calculation; the first offending box, or nothing when
 // every required input is present. Also sets form.focus.
 std::optional<BoxRef> ControllaDati(FloorForm& form, const Session& session);

@@ -1,0 +1,63 @@
+// The strength information panel of the floor window: when no test results of
+// the existing structure are at hand, mean strengths are proposed from the
+// concrete class (fcm = fck + 8 MPa) and the steel grade, and taken over into
+// the fcm and fym boxes with the confidence factor 1.0.
+
+#include "floor/FloorLogic.h"
+#include "shell/MaterialPresets.h"
+#include "vb/VbFormat.h"
+#include "vb/VbMath.h"
+
+namespace hpc::floor {
+
+namespace {
+
+// The floor module proposes the grade's strength over 1.15 for every grade list,
+// the Spanish one included.
+constexpr double kSteelProposalFactor = 1.15;
+
+void takeOverProposals(FloorForm& form)
+{
+    form.txDec[1].text = form.txRck0;
+    form.txDec[2].text = form.txACC1;
+    form.optFC1 = true;
+    form.optFC2 = form.optFC3 = false;
+}
+
+void showInfoPanel(FloorForm& form, bool open)
+{
+    form.infoPanelVisible = open;
+    form.infoMarkHighlighted = open;
+    form.InfoAperta = open ? 1 : 0;
+}
+
+} // namespace
+
+void clickConcreteClass(FloorForm& form, int index, const Session& session)
+{
+    form.fcmUnitVisible = true;
+    form.txRck0 = concretePresetText(index, session.decimalSeparator);
+}
+
+void clickSteelGrade(FloorForm& form, int index, const Session& session)
+{
+    const auto grades = steelGrades(session.lingua);
+    const bool listed = index >= 0 && index < static_cast<int>(grades.size());
+    const double fyk_MPa = listed ? grades[index].strength_MPa : 0;
+    form.txACC1 = vb::format(fyk_MPa / kSteelProposalFactor, "0.00", session.decimalSeparator);
+    form.fymUnitVisible = true;
+}
+
+void clickInfoLabel(FloorForm& form)
+{
+    showInfoPanel(form, form.InfoAperta == 0);
+    takeOverProposals(form);
+}
+
+void closeInfoPanel(FloorForm& form)
+{
+    showInfoPanel(form, false);
+    takeOverProposals(form);
+}
+
+} // namespace hpc::floor
