@@ -81,7 +81,10 @@ void BM_HpcCalcOver1000FloorProjects(benchmark::State& state)
     options.json = true;
     options.decimalSeparator = ',';
     options.lingua = Italian;
-    options.domainDir = folder;
+    // The domain files are deleted at every calculation: a folder of their own
+    // keeps the directory listing short, as the per-user data folder is.
+    options.domainDir = folder / "data";
+    fs::create_directories(options.domainDir);
     for (auto _ : state) {
         std::size_t bytes = 0;
         for (const fs::path& file : files)
