@@ -18,6 +18,7 @@
 #include "ScriptedDialogs.h"
 #include "beamcolumn/BeamColumnWindow.h"
 #include "beamcolumn/SketchCanvas.h"
+#include "shell/HelpWindow.h"
 #include "shell/Pictures.h"
 #include "shell/BorderedPanel.h"
 #include "shell/NumericBox.h"
@@ -49,6 +50,8 @@ private slots:
     void cancelledDialogs();
     void languageTexts_data();
     void languageTexts();
+    void coverRemovalHelp_data();
+    void coverRemovalHelp();
     void guideDataSheetAndWebSite_data();
     void guideDataSheetAndWebSite();
 
@@ -104,6 +107,11 @@ void BeamColumnWindowTest::startsAsAnEmptyBeam()
     QCOMPARE(w.labtitolo->text(), QStringLiteral("Trave"));
     QVERIFY(w.Image2->isVisible() && !w.Image1->isVisible());
     QVERIFY(!w.Picture1->isVisible());
+    // Neither Escape nor Enter in a box closes the window or starts a calculation.
+    QTest::keyClick(w.txInt[1], Qt::Key_Return);
+    QTest::keyClick(w.txInt[1], Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QCOMPARE(dialogs->beeps, 0);
 }
 
 void BeamColumnWindowTest::memberTypeAndJacketSwitches_data()
@@ -415,6 +423,41 @@ void BeamColumnWindowTest::languageTexts()
     QCOMPARE(grades, steelGrades);
     // Tooltips without a translation stay Italian.
     QCOMPARE(w.Label7[8]->toolTip(), QStringLiteral("Clicca per Info"));
+}
+
+void BeamColumnWindowTest::coverRemovalHelp_data()
+{
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("textStart");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("none chosen: design state") << 0 << "" << "ImagITA";
+    QTest::newRow("Italian") << 1 << "Selezionando l'opzione 'Rimozione del Copriferro'" << "ImagITA";
+    QTest::newRow("Spanish: picture only") << 2 << "" << "ImagESP";
+    QTest::newRow("English") << 3 << "Selecting the option 'Cover Removing'" << "ImagENG";
+}
+
+void BeamColumnWindowTest::coverRemovalHelp()
+{
+    QFETCH(int, lingua);
+    QFETCH(QString, textStart);
+    QFETCH(QString, picture);
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    QString text, shown;
+    ModalScript script({[&](QWidget* help) {
+        auto* h = qobject_cast<hpcapp::HelpWindow*>(help);
+        text = h->Label1->text();
+        for (hpcapp::Picture* p : {h->ImagITA, h->ImagESP, h->ImagENG})
+            if (p->isVisible())
+                shown += p->objectName();
+        help->close();
+    }});
+    QTest::mouseClick(w.Label44, Qt::LeftButton); // inside the locked jacket panel: no reaction
+    QVERIFY(script.seen.isEmpty());
+    w.ckRinforzo->click();
+    QTest::mouseClick(w.Label44, Qt::LeftButton); // modal: returns once the script closed it
+    QCOMPARE(script.seen, QStringList(QStringLiteral("frmHelp")));
+    QVERIFY(textStart.isEmpty() ? text.isEmpty() : text.startsWith(textStart));
+    QCOMPARE(shown, picture);
 }
 
 void BeamColumnWindowTest::guideDataSheetAndWebSite_data()

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -370,6 +371,7 @@ void BeamColumnWindow::buildPresetsPanel()
     Command2 = new QPushButton(asxPanel18);
     Command2->setObjectName(QStringLiteral("Command2"));
     placeTw(Command2, 790, 3720, 1000, 390);
+    Command2->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &BeamColumnWindow::clickChiudi);
     asxPanel18->hide();
 }
@@ -384,6 +386,9 @@ void BeamColumnWindow::buildButtons()
     pVisualizza->setObjectName(QStringLiteral("pVisualizza"));
     placeTw(pVisualizza, 7980, 5460, 2580, 420);
     connect(pCalcola, &QPushButton::clicked, this, &BeamColumnWindow::clickCalcola);
+    // Enter in a box does not press a button.
+    for (QPushButton* b : {pCalcola, pVisualizza})
+        b->setAutoDefault(false);
     // The interaction-domain viewer comes with its own module; until then the
     // button only keeps its enabled state.
 }
@@ -519,6 +524,16 @@ void BeamColumnWindow::Lingua()
             Combo2->addItem(QString::fromUtf8(g.name));
         Combo2->setCurrentIndex(-1);
     }
+}
+
+void BeamColumnWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would close the window and end the program with the inputs lost.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void BeamColumnWindow::showEvent(QShowEvent* event)

@@ -51,6 +51,9 @@ HelpWindow::HelpWindow(std::int16_t lingua, QWidget* parent)
     ImagITA = new Picture(QStringLiteral(":/assets/help-it.svg"), this);
     ImagESP = new Picture(QStringLiteral(":/assets/help-es.svg"), this);
     ImagENG = new Picture(QStringLiteral(":/assets/help-en.svg"), this);
+    ImagITA->setObjectName(QStringLiteral("ImagITA"));
+    ImagESP->setObjectName(QStringLiteral("ImagESP"));
+    ImagENG->setObjectName(QStringLiteral("ImagENG"));
     for (Picture* p : {ImagITA, ImagESP, ImagENG})
         placeTw(p, 120, 2520, 7575, 2625);
     // Design state: the Italian picture, no text.

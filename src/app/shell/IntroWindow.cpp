@@ -1,5 +1,6 @@
 #include "shell/IntroWindow.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -213,6 +214,23 @@ void IntroWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     LinguaIntro();
+}
+
+void IntroWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        LinguaIntro();
+}
+
+void IntroWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The launcher closes through its close picture only.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void IntroWindow::LinguaIntro()
