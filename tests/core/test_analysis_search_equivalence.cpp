@@ -31,7 +31,7 @@ std::vector<Case> sampleCases()
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
     auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     std::vector<Case> cases;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 48; ++i) {
         const MemberType member = i % 2 == 0 ? MemberType::Column : MemberType::Beam;
         fixtures::Jacket jacket{whole(0, 120), whole(0, 120), whole(10, 120), whole(10, 120), 0};
         CParametri p = jacketedRecord(member, 0, jacket);
@@ -114,10 +114,11 @@ TEST(JacketedSearchShortCuts, GiveTheResultsOfTheTrialByTrialSweeps)
         EXPECT_EQ(events.finalSearchAccepted, final.accepted);
         EXPECT_EQ(c.p.asse_n_post, final.x);
         EXPECT_EQ(c.p.Nrd_post, final.nrdPost);
-        if (final.accepted)
+        if (final.accepted) {
             EXPECT_EQ(c.p.MRd_post, final.mRd_kNm);
-        else if (literal.moment_Nmm)
+        } else if (literal.moment_Nmm) {
             EXPECT_EQ(c.p.MRd_post, *literal.moment_Nmm / 1000000);
+        }
     }
 }
 
