@@ -2,6 +2,7 @@
 // the exit statuses, and arbitrary bytes in place of a project.
 
 #include <fstream>
+#include <map>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -78,6 +79,34 @@ TEST_F(FloorBatch, WorkedToppedStripGivesOneJsonLineWithTheWindowsTexts)
     forEachField(CParametri{}, [&](const char*, double) { ++fields; });
     EXPECT_EQ(j["record"].size(), fields); // every field of the record by its name
     EXPECT_TRUE(j["messages"].empty());
+}
+
+// The example projects and what the window shows for them after "Apri" and
+// "Calcola" (comma separator, Italian); the worked strips are checked above.
+TEST_F(FloorBatch, ExampleProjectsShowTheirResults)
+{
+    using Texts = std::map<std::string, std::string>;
+    const std::pair<const char*, Texts> examples[] = {
+        {"floor-midspan.hpcf",
+         {{"Txfcd", "23,75"}, {"Txfyd", "313"}, {"txMRd", "17,56"}, {"txasse", "8,85"}, {"txepssup", "-1,49‰"},
+          {"txepsinf", "-1,49‰"}, {"txVRd", "28,53"}, {"txVRdc", "245,00"}, {"txVRdmin", "12,24"}}},
+        {"floor-support.hpcf",
+         {{"Txfcd", "28,5"}, {"Txfyd", "375"}, {"txMRd", "-26,31"}, {"txasse", "30,58"}, {"txepssup", "-1,79‰"},
+          {"txepsinf", "0,64‰"}, {"txVRd", "33,60"}, {"txVRdc", "245,00"}, {"txVRdmin", "12,24"}}},
+        {"floor-support-topping-60.hpcf",
+         {{"Txfcd", "23,75"}, {"Txfyd", "313"}, {"txDec(8)", "39,67"}, {"txDec(9)", "5,67"}, {"txMRd", "-21,93"},
+          {"txasse", "29,85"}, {"txepssup", "-1,49‰"}, {"txepsinf", "0,57‰"}, {"txVRd", "33,60"},
+          {"txVRdc", "245,00"}, {"txVRdmin", "12,24"}, {"txMRd2", "-65,17"}, {"txasse_post", "104,14"},
+          {"txepssup_post", "-0,93‰"}, {"txepsinf_post", "0,52‰"}, {"txVRd2", "36,97"}, {"txVRdc_post", "305,00"},
+          {"txVRdfmin", "14,12"}}},
+    };
+    for (const auto& [name, expected] : examples) {
+        const cli::FileReport report = cli::runProjectFile(fs::path(HPC_EXAMPLES_DIR) / name, options);
+        EXPECT_EQ(report.status, cli::Calculated) << name;
+        const Json j = Json::parse(report.text);
+        EXPECT_EQ(j["display"].get<Texts>(), expected) << name;
+        EXPECT_TRUE(j["messages"].empty()) << name;
+    }
 }
 
 TEST_F(FloorBatch, WithoutToppingItsBoxesAreLeftOut)
