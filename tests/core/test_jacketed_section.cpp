@@ -444,6 +444,20 @@ TEST(JacketedCommonEnding, ZeroStirrupSpacingLeavesTheLaterShearUndone)
     EXPECT_EQ(run.p.asse_n_post, 0);
 }
 
+TEST(JacketedCommonEnding, SectionWithNoOverallDepthEndsTheFinalSearch)
+{
+    // A negative bottom jacket cancelling the core: Htot = 0, so the step of the
+    // final search is 0 and only the depth 0 can be tried.
+    CParametri p = jacketedRecord(MemberType::Column, 1000, Jacket{50, 50, -100, 0, 0});
+    p.H = 100;
+    p.Nrd_post = kSentinel;
+    const JacketedRun run = analyse(p, MemberType::Column);
+    ASSERT_EQ(run.events.geometry.Htot, 0);
+    EXPECT_FALSE(run.events.interruptedBy.has_value());
+    EXPECT_NE(run.p.Nrd_post, kSentinel);
+    EXPECT_EQ(run.p.asse_n_post, 0);
+}
+
 TEST(JacketedCommonEnding, DegenerateInputsNeverLeaveNonFiniteValues)
 {
     auto zeroed = [](auto field) { return [field](CParametri& p) { p.*field = 0; }; };
@@ -454,7 +468,6 @@ TEST(JacketedCommonEnding, DegenerateInputsNeverLeaveNonFiniteValues)
         zeroed(&CParametri::eta),    zeroed(&CParametri::lambda),  zeroed(&CParametri::fck_fibro),
         [](CParametri& p) { p.C = 260; },                 // bottom bars above the top bars
         [](CParametri& p) { p.H = -50; p.h2 = 25; p.h1 = 25; }, // no overall depth, no shear depth
-        [](CParametri& p) { p.H = 100; p.h2 = 0; p.h1 = -100; }, // no overall depth
         [](CParametri& p) { p.h2 = -550; },               // bottom bars at the top face
         [](CParametri& p) { p.fcd = 1e308; },
         [](CParametri& p) { p.Nsd = -1e300; },

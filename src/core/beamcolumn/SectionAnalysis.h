@@ -23,8 +23,8 @@ inline constexpr double kSteelTensionPivotStrain = 0.01;
 
 struct ExistingSectionEvents {
     bool axialLoadTooHigh = false; // Nsd > NRd: nothing after the gate was computed
-    bool strutCrushed = false;     // strut stress at or above f'cd: alpha_c = 0
-    std::optional<DomainTable> domain; // column only, once the gate has passed
+    bool strutCrushed = false;     // strut stress at or above f'cd: alpha_c = 0 (orange status)
+    std::optional<DomainTable> domain; // column only, set once everything else has been computed
 };
 
 // Maximum axial load and its gate, neutral-axis sweep at Nsd, MRd, bar strains,
@@ -49,26 +49,30 @@ struct JacketedResponse {
     int caseNumber = 0; // 1..9
 };
 
-// Response of the jacketed section at trial depth x (mm from the top face).
-// domainForm selects the variant of N used for the interaction domain.
+// Response of the jacketed section at trial depth x (mm from the top face of the
+// jacketed section), with N and M. The record must hold ffcd and fftd and the
+// geometry must be that of the section (both as analyseJacketedSection leaves
+// them). domainForm selects the variant of N used for the interaction domain.
 // Throws vb::RuntimeError (for example a division by zero with degenerate sizes).
 JacketedResponse rispostaSezioneRinforzata(const CParametri& p, const JacketedGeometry& g, double x,
                                            bool domainForm);
 
 struct JacketedSectionEvents {
     JacketedGeometry geometry;         // as far as it was computed
-    bool axialLoadTooHigh = false;     // Nsd > NRd_max: the routine ended at the gate
-    std::optional<double> VrdStaffeEq; // set once the shear step has run
-    bool shearComputed = false;
-    std::optional<DomainTable> domain; // column only
-    bool finalSearchAccepted = false;
+    bool axialLoadTooHigh = false;     // Nsd > NRd_max: the routine ended at the gate, before the common ending
+    std::optional<double> VrdStaffeEq; // equivalent-stirrup shear (N), once computed
+    bool shearComputed = false;        // the whole shear step has run
+    std::optional<DomainTable> domain; // column only, handed to writeDomain
+    bool finalSearchAccepted = false;  // false: MRd_post is the simplified search's
     std::optional<vb::RuntimeError> interruptedBy; // run-time error that sent control to the ending
 };
 
 // The whole jacketed analysis: cover removal, NRd_max and its gate, simplified
-// search, shear, domain (column; handed to writeDomain, which may throw), final
-// search and the common ending. Never throws a vb::RuntimeError: such an error
-// ends the routine silently at the common ending, as the analysis requires.
+// search, shear, domain (column; handed to writeDomain, which may throw a
+// vb::RuntimeError), final search and the common ending (asse_n_post := the
+// current trial depth, 0 before the domain). Never throws a vb::RuntimeError:
+// such an error ends the routine silently at the common ending, recorded in
+// events.interruptedBy; the values computed before it stay in the record.
 void analyseJacketedSection(CParametri& p, MemberType member, bool coverRemoval, double gammaSteelShear,
                             const std::function<void(const DomainTable&)>& writeDomain,
                             JacketedSectionEvents& events);
