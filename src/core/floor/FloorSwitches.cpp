@@ -34,7 +34,8 @@ constexpr double kThickToppingLimit_mm = 40;
 // factor and the stress-block factors keep their text once written.
 constexpr int kSwitchedHpcBoxes[] = {4, 5, 7, 8, 9};
 
-// Empties the strengthened results and shows the drawings afresh.
+// Empties the moment and the shear of the section with the topping; the window
+// repaints the neutral-axis drawings.
 void PulisciRinforzo(FloorForm& form)
 {
     form.result(ResultId::txMRd2).text.clear();
