@@ -16,7 +16,7 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 # One clang build serves the sanitizer run of the core tests and the fuzzer.
 CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHPC_SANITIZE=ON -DHPC_FUZZ=ON \
   -DHPC_BUILD_APP=OFF -DHPC_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$jobs" --target core_tests
+cmake --build build-asan -j"$jobs" --target core_tests hpc-calc
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 ./fuzz/run-fuzz.sh --smoke

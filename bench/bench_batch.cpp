@@ -43,7 +43,10 @@ void BM_HpcCalcOver1000ColumnProjects(benchmark::State& state)
     options.json = true;
     options.decimalSeparator = ',';
     options.lingua = 1;
-    options.domainDir = folder;
+    // Domain files in a folder of their own: the driver looks through that folder
+    // for old domain files at every calculation.
+    options.domainDir = folder / "domains";
+    fs::create_directories(options.domainDir);
     for (auto _ : state) {
         std::size_t bytes = 0;
         for (const fs::path& file : files)

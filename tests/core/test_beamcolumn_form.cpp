@@ -181,6 +181,8 @@ struct CheckCase {
     std::optional<BoxRef> expected;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
+
 class BeamColumnCheck : public BeamColumnFixture, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(BeamColumnCheck, FindsTheFirstMissingInput)

@@ -20,6 +20,11 @@ struct FormatCase {
     const char* expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.value << " as \"" << c.pattern << "\" with '" << c.separator << "'";
+}
+
 class FormatPattern : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatPattern, MatchesRuntimeText)
