@@ -1,7 +1,7 @@
 // Input check and the loaders that copy the boxes into the parameter record.
 
 #include "beamcolumn/FormLogic.h"
-#include "shell/NumericInput.h"
+#include "shell/FormInputs.h"
 #include "vb/VbError.h"
 #include "vb/VbMath.h"
 
@@ -9,20 +9,12 @@ namespace hpc::beamcolumn {
 
 namespace {
 
-constexpr double kConfidenceFactors[] = {1.0, 1.2, 1.35};
 constexpr double kSteelPartialFactorShear = 1.15;
 
-BoxRef intBox(int i) { return {BoxRef::Int, i}; }
-BoxRef decBox(int i) { return {BoxRef::Dec, i}; }
-
-bool wholeIsZero(const BeamColumnForm& form, int i) { return numberAtStart(form.txInt[i].text) == 0.0; }
-
-// A decimal box must hold a number other than 0 (raises "Type mismatch" when
-// the text is malformed).
+bool wholeIsZero(const BeamColumnForm& form, int i) { return hpc::wholeIsZero(form.txInt[i]); }
 bool decimalMissing(const BeamColumnForm& form, int i, char separator)
 {
-    const std::string& text = form.txDec[i].text;
-    return text.empty() || plainNumber(text, separator) == 0.0;
+    return hpc::decimalMissing(form.txDec[i], separator);
 }
 
 std::optional<BoxRef> firstMissingInput(const BeamColumnForm& form, char separator, BoxRef& checking)
@@ -58,21 +50,6 @@ std::optional<BoxRef> firstMissingInput(const BeamColumnForm& form, char separat
     return std::nullopt;
 }
 
-double confidenceFactor(const BeamColumnForm& form)
-{
-    if (form.optFC1) return kConfidenceFactors[0];
-    if (form.optFC2) return kConfidenceFactors[1];
-    if (form.optFC3) return kConfidenceFactors[2];
-    return 0.0; // no option selected: the design strengths raise a division error
-}
-
-// Reads a decimal box through a copy, so that the box keeps what the user typed.
-double readDecimal(const BeamColumnForm& form, int i, const Session& session)
-{
-    std::string text = form.txDec[i].text;
-    return leggiNumero(text, session);
-}
-
 void loadExisting(BeamColumnForm& form, CParametri& p, const Session& session)
 {
     const char sep = session.decimalSeparator;
@@ -82,16 +59,16 @@ void loadExisting(BeamColumnForm& form, CParametri& p, const Session& session)
     p.C = wholeNumber(form.txInt[3].text, sep);
     p.Afinf = wholeNumber(form.txInt[4].text, sep);
     p.Afsup = wholeNumber(form.txInt[5].text, sep);
-    p.fcm = readDecimal(form, 1, session);
-    p.fym = readDecimal(form, 2, session);
+    p.fcm = readDecimal(form.txDec[1], session);
+    p.fym = readDecimal(form.txDec[2], session);
     p.d_staffe = wholeNumber(form.txInt[6].text, sep);
     p.s_staffe = wholeNumber(form.txInt[7].text, sep);
     if (form.optTrave)
         p.Nsd = 1000.0; // a beam is analysed under a nominal axial load of 1 kN
     else if (form.optPilastro)
-        p.Nsd = vb::finite(readDecimal(form, 3, session) * 1000.0); // kN -> N
+        p.Nsd = vb::finite(readDecimal(form.txDec[3], session) * 1000.0); // kN -> N
     p.Esteel = kEsteel;
-    p.FC = confidenceFactor(form);
+    p.FC = confidenceFactor(form.optFC1, form.optFC2, form.optFC3);
     p.fcd = vb::div(p.fcm, p.FC);
     p.fyd = vb::div(p.fym, p.FC);
     form.gammaSteelShear = kSteelPartialFactorShear;
@@ -114,44 +91,23 @@ void loadJacket(const BeamColumnForm& form, CParametri& p, const Session& sessio
     p.lambda = 0.75;
 }
 
-// Runs a loader; a run-time error is shown and ends the loader, keeping the
-// fields already written.
-template <typename Load>
-void runLoader(BeamColumnForm& form, const Session& session, Load load)
-{
-    if (!form.record)
-        form.record.emplace();
-    try {
-        load(*form.record);
-    } catch (const vb::RuntimeError& e) {
-        showError(session.dialogs(), e.description());
-    }
-}
-
 } // namespace
 
 std::optional<BoxRef> ControllaDati(BeamColumnForm& form, const Session& session)
 {
-    BoxRef checking;
-    try {
-        std::optional<BoxRef> missing = firstMissingInput(form, session.decimalSeparator, checking);
-        if (missing)
-            form.focus = missing;
-        return missing;
-    } catch (const vb::RuntimeError& e) {
-        showError(session.dialogs(), e.description());
-        return checking;
-    }
+    return runInputCheck(form.focus, session, [&](BoxRef& checking) {
+        return firstMissingInput(form, session.decimalSeparator, checking);
+    });
 }
 
 void CaricaDatiEsistente(BeamColumnForm& form, const Session& session)
 {
-    runLoader(form, session, [&](CParametri& p) { loadExisting(form, p, session); });
+    runLoader(form.record, session, [&](CParametri& p) { loadExisting(form, p, session); });
 }
 
 void CaricaDatiRinforzo(BeamColumnForm& form, const Session& session)
 {
-    runLoader(form, session, [&](CParametri& p) { loadJacket(form, p, session); });
+    runLoader(form.record, session, [&](CParametri& p) { loadJacket(form, p, session); });
 }
 
 } // namespace hpc::beamcolumn

@@ -3,7 +3,7 @@
 
 #include "floor/FloorLogic.h"
 #include "shell/MaterialPresets.h"
-#include "shell/NumericInput.h"
+#include "shell/FormInputs.h"
 #include "vb/VbError.h"
 #include "vb/VbFormat.h"
 #include "vb/VbMath.h"
@@ -12,21 +12,13 @@ namespace hpc::floor {
 
 namespace {
 
-constexpr double kConfidenceFactors[] = {1.0, 1.2, 1.35};
 // The HPC's tensile modulus is taken as a tenth of its compressive one.
 constexpr double kTensileModulusRatio = 10;
 
-BoxRef intBox(int i) { return {BoxRef::Int, i}; }
-BoxRef decBox(int i) { return {BoxRef::Dec, i}; }
-
-bool wholeIsZero(const FloorForm& form, int i) { return numberAtStart(form.txInt[i].text) == 0.0; }
-
-// A decimal box must hold a number other than 0 (raises "Type mismatch" when
-// the text is malformed).
+bool wholeIsZero(const FloorForm& form, int i) { return hpc::wholeIsZero(form.txInt[i]); }
 bool decimalMissing(const FloorForm& form, int i, char separator)
 {
-    const std::string& text = form.txDec[i].text;
-    return text.empty() || plainNumber(text, separator) == 0.0;
+    return hpc::decimalMissing(form.txDec[i], separator);
 }
 
 std::optional<BoxRef> firstMissingInput(const FloorForm& form, char separator, BoxRef& checking)
@@ -50,21 +42,6 @@ std::optional<BoxRef> firstMissingInput(const FloorForm& form, char separator, B
     return std::nullopt;
 }
 
-double confidenceFactor(const FloorForm& form)
-{
-    if (form.optFC1) return kConfidenceFactors[0];
-    if (form.optFC2) return kConfidenceFactors[1];
-    if (form.optFC3) return kConfidenceFactors[2];
-    return 0.0; // no option selected: the design strengths raise a division error
-}
-
-// Reads a decimal box through a copy, so that the box keeps what the user typed.
-double readDecimal(const FloorForm& form, int i, const Session& session)
-{
-    std::string text = form.txDec[i].text;
-    return leggiNumero(text, session);
-}
-
 // Mean strengths divided by the confidence factor only: no partial factor on the
 // existing materials.
 void loadExisting(FloorForm& form, CParametri& p, const Session& session)
@@ -80,10 +57,10 @@ void loadExisting(FloorForm& form, CParametri& p, const Session& session)
     p.C = wholeNumber(form.txInt[3].text, sep);
     p.Afinf = wholeNumber(form.txInt[4].text, sep);
     p.Afsup = wholeNumber(form.txInt[5].text, sep);
-    p.fcm = readDecimal(form, 1, session);
-    p.fym = readDecimal(form, 2, session);
+    p.fcm = readDecimal(form.txDec[1], session);
+    p.fym = readDecimal(form.txDec[2], session);
     p.Esteel = kEsteel;
-    p.FC = confidenceFactor(form);
+    p.FC = confidenceFactor(form.optFC1, form.optFC2, form.optFC3);
     p.fcd = vb::div(p.fcm, p.FC);
     p.fyd = vb::div(p.fym, p.FC);
     form.result(ResultId::Txfcd).text = vb::format(p.fcd, "0.##", sep);
@@ -107,42 +84,18 @@ void loadTopping(const FloorForm& form, CParametri& p, const Session& session)
     p.lambda = plainNumber(form.txDec[10].text, sep);
 }
 
-// Runs a loader; a run-time error is shown and ends the loader, keeping the
-// fields already written. Returns the error.
-template <typename Load>
-std::optional<vb::RuntimeError> runLoader(FloorForm& form, const Session& session, Load load)
-{
-    if (!form.record)
-        form.record.emplace();
-    try {
-        load(*form.record);
-    } catch (const vb::RuntimeError& e) {
-        showError(session.dialogs(), e.description());
-        return e;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<BoxRef> ControllaDati(FloorForm& form, const Session& session)
 {
-    BoxRef checking;
-    try {
-        std::optional<BoxRef> missing = firstMissingInput(form, session.decimalSeparator, checking);
-        if (missing)
-            form.focus = missing;
-        return missing;
-    } catch (const vb::RuntimeError& e) {
-        showError(session.dialogs(), e.description());
-        form.focus = checking;
-        return checking;
-    }
+    return runInputCheck(form.focus, session, [&](BoxRef& checking) {
+        return firstMissingInput(form, session.decimalSeparator, checking);
+    });
 }
 
 std::optional<vb::RuntimeError> CaricaDatiEsistente(FloorForm& form, const Session& session)
 {
-    auto error = runLoader(form, session, [&](CParametri& p) { loadExisting(form, p, session); });
+    auto error = runLoader(form.record, session, [&](CParametri& p) { loadExisting(form, p, session); });
     if (error) {
         // Design strengths of an earlier record must not stand beside this one.
         form.result(ResultId::Txfcd).text.clear();
@@ -153,7 +106,7 @@ std::optional<vb::RuntimeError> CaricaDatiEsistente(FloorForm& form, const Sessi
 
 std::optional<vb::RuntimeError> CaricaDatiRinforzo(FloorForm& form, const Session& session)
 {
-    return runLoader(form, session, [&](CParametri& p) { loadTopping(form, p, session); });
+    return runLoader(form.record, session, [&](CParametri& p) { loadTopping(form, p, session); });
 }
 
 } // namespace hpc::floor
