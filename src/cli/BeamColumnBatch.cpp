@@ -5,6 +5,7 @@
 
 #include "Batch.h"
 #include "JsonOut.h"
+#include "ModuleRun.h"
 #include "beamcolumn/FormLogic.h"
 #include "domain/DomainFile.h"
 #include "vb/VbError.h"
@@ -16,12 +17,7 @@ namespace {
 using beamcolumn::BeamColumnForm;
 using beamcolumn::ResultId;
 
-struct RunResult {
-    BeamColumnForm form;
-    RecordingUserInterface ui;
-    bool opened = false;
-    std::optional<BoxRef> failedBox;
-};
+using RunResult = ModuleRun<BeamColumnForm>;
 
 void runBeamColumn(RunResult& run, const std::filesystem::path& file, const BatchOptions& options)
 {
@@ -57,8 +53,7 @@ nlohmann::ordered_json domainsJson(const BatchOptions& options)
 std::string jsonReport(const RunResult& run, const BatchOptions& options)
 {
     const BeamColumnForm& form = run.form;
-    std::vector<Message> messages = run.ui.messages;
-    appendStatus(messages, form.status);
+    const std::vector<Message> messages = run.allMessages();
     nlohmann::ordered_json j;
     j["module"] = "beamcolumn";
     j["check"] = checkJson(!run.failedBox, run.failedBox ? run.failedBox->name() : "");
@@ -113,17 +108,14 @@ std::string textReport(RunResult& run, const std::filesystem::path& file)
     for (const auto& [label, ref] : kInputRows)
         if (!form.box(ref).text.empty())
             out << "  " << padToWidth(label, 24) << form.box(ref).text << "\n";
-    out << "Input check: " << (run.failedBox ? "failed at " + run.failedBox->name() : std::string("passed")) << "\n";
+    out << inputCheckLine(run.failedBox);
     if (!run.failedBox) {
         out << "Results:  " << padToWidth("", 22) << padToWidth("before", 14) << "after\n";
         for (const Row& row : kReportRows)
             out << "  " << padToWidth(row.label, 30) << padToWidth(form.result(row.before).text, 14)
                 << (row.after ? form.result(*row.after).text : "") << "\n";
     }
-    std::vector<Message> messages = run.ui.messages;
-    appendStatus(messages, form.status);
-    for (const Message& m : messages)
-        out << "[" << messageKindName(m.kind) << "] " << (m.title.empty() ? "" : m.title + ": ") << m.text << "\n";
+    out << messageLines(run.allMessages());
     return out.str();
 }
 
@@ -131,19 +123,9 @@ std::string textReport(RunResult& run, const std::filesystem::path& file)
 
 FileReport runBeamColumnFile(const std::filesystem::path& file, const BatchOptions& options)
 {
-    RunResult run;
-    try {
-        runBeamColumn(run, file, options);
-    } catch (const vb::RuntimeError& e) {
-        return {Unreadable, file.string() + ": " + e.description() + "\n"};
-    }
-    if (!run.opened) {
-        const std::string why = run.ui.messages.empty() ? "cannot be read" : run.ui.messages.back().text;
-        return {Unreadable, options.json ? jsonLine({{"module", "beamcolumn"}, {"file", file.string()}, {"error", why}})
-                                         : file.string() + ": " + why + "\n"};
-    }
-    const ExitStatus status = run.failedBox ? CheckFailed : Calculated;
-    return {status, options.json ? jsonReport(run, options) : textReport(run, file)};
+    return reportModuleRun<RunResult>(
+        "beamcolumn", file, options, [&](RunResult& run) { runBeamColumn(run, file, options); },
+        [&](const RunResult& run) { return jsonReport(run, options); }, [&](RunResult& run) { return textReport(run, file); });
 }
 
 } // namespace hpc::cli

@@ -5,6 +5,7 @@
 
 #include "Batch.h"
 #include "JsonOut.h"
+#include "ModuleRun.h"
 #include "floor/FloorLogic.h"
 #include "vb/VbError.h"
 
@@ -15,12 +16,7 @@ namespace {
 using floor::FloorForm;
 using floor::ResultId;
 
-struct RunResult {
-    FloorForm form;
-    RecordingUserInterface ui;
-    bool opened = false;
-    std::optional<BoxRef> failedBox;
-};
+using RunResult = ModuleRun<FloorForm>;
 
 void runFloor(RunResult& run, const std::filesystem::path& file, const BatchOptions& options)
 {
@@ -68,13 +64,6 @@ const std::string& displayText(const FloorForm& form, const DisplayBox& box)
     return box.result ? form.result(*box.result).text : form.txDec[box.decimalBox].text;
 }
 
-std::vector<Message> allMessages(const RunResult& run)
-{
-    std::vector<Message> messages = run.ui.messages;
-    appendStatus(messages, run.form.status);
-    return messages;
-}
-
 std::string jsonReport(const RunResult& run)
 {
     const FloorForm& form = run.form;
@@ -88,7 +77,7 @@ std::string jsonReport(const RunResult& run)
         if (!box.topping || form.strengthened())
             display[box.name] = displayText(form, box);
     j["display"] = display;
-    j["messages"] = messagesJson(allMessages(run));
+    j["messages"] = messagesJson(run.allMessages());
     return jsonLine(j);
 }
 
@@ -132,15 +121,14 @@ std::string textReport(const RunResult& run, const std::filesystem::path& file)
     for (const auto& [label, ref] : kInputRows)
         if (!form.box(ref).text.empty())
             out << "  " << padToWidth(label, 24) << form.box(ref).text << "\n";
-    out << "Input check: " << (run.failedBox ? "failed at " + run.failedBox->name() : std::string("passed")) << "\n";
+    out << inputCheckLine(run.failedBox);
     if (!run.failedBox) {
         out << "Results:  " << padToWidth("", 22) << padToWidth("before", 14) << "after\n";
         for (const Row& row : kReportRows)
             out << "  " << padToWidth(row.label, 30) << padToWidth(displayTextByName(form, row.before), 14)
                 << displayTextByName(form, row.after) << "\n";
     }
-    for (const Message& m : allMessages(run))
-        out << "[" << messageKindName(m.kind) << "] " << (m.title.empty() ? "" : m.title + ": ") << m.text << "\n";
+    out << messageLines(run.allMessages());
     return out.str();
 }
 
@@ -148,19 +136,9 @@ std::string textReport(const RunResult& run, const std::filesystem::path& file)
 
 FileReport runFloorFile(const std::filesystem::path& file, const BatchOptions& options)
 {
-    RunResult run;
-    try {
-        runFloor(run, file, options);
-    } catch (const vb::RuntimeError& e) {
-        return {Unreadable, file.string() + ": " + e.description() + "\n"};
-    }
-    if (!run.opened) {
-        const std::string why = run.ui.messages.empty() ? "cannot be read" : run.ui.messages.back().text;
-        return {Unreadable, options.json ? jsonLine({{"module", "floor"}, {"file", file.string()}, {"error", why}})
-                                         : file.string() + ": " + why + "\n"};
-    }
-    const ExitStatus status = run.failedBox ? CheckFailed : Calculated;
-    return {status, options.json ? jsonReport(run) : textReport(run, file)};
+    return reportModuleRun<RunResult>(
+        "floor", file, options, [&](RunResult& run) { runFloor(run, file, options); },
+        [&](const RunResult& run) { return jsonReport(run); }, [&](RunResult& run) { return textReport(run, file); });
 }
 
 } // namespace hpc::cli

@@ -1,0 +1,63 @@
+#pragma once
+// The shape every module's batch run shares: a window state opened from a
+// project file, the messages it showed, the input check outcome, and the report
+// pieces common to both modules.
+
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Batch.h"
+#include "JsonOut.h"
+#include "shell/FormState.h"
+#include "shell/Ui.h"
+#include "vb/VbError.h"
+
+namespace hpc::cli {
+
+template <typename Form>
+struct ModuleRun {
+    Form form;
+    RecordingUserInterface ui;
+    bool opened = false;
+    std::optional<BoxRef> failedBox;
+
+    // Message boxes in the order shown, then the status-bar caption.
+    std::vector<Message> allMessages() const
+    {
+        std::vector<Message> messages = ui.messages;
+        appendStatus(messages, form.status);
+        return messages;
+    }
+};
+
+// "Input check: passed" or "Input check: failed at txInt(2)".
+std::string inputCheckLine(const std::optional<BoxRef>& failedBox);
+
+// One "[kind] title: text" line per message.
+std::string messageLines(const std::vector<Message>& messages);
+
+// Opens and calculates through `execute`, then reports: an unreadable project as
+// an error (JSON object or line), otherwise the module's JSON or readable report.
+template <typename Run, typename Execute, typename JsonReport, typename TextReport>
+FileReport reportModuleRun(const char* module, const std::filesystem::path& file, const BatchOptions& options,
+                           Execute execute, JsonReport json, TextReport text)
+{
+    Run run;
+    try {
+        execute(run);
+    } catch (const vb::RuntimeError& e) {
+        return {Unreadable, file.string() + ": " + e.description() + "\n"};
+    }
+    if (!run.opened) {
+        const std::string why = run.ui.messages.empty() ? "cannot be read" : run.ui.messages.back().text;
+        return {Unreadable, options.json ? jsonLine({{"module", module}, {"file", file.string()}, {"error", why}})
+                                         : file.string() + ": " + why + "\n"};
+    }
+    const ExitStatus status = run.failedBox ? CheckFailed : Calculated;
+    return {status, options.json ? json(run) : text(run)};
+}
+
+} // namespace hpc::cli
