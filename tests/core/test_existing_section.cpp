@@ -121,6 +121,8 @@ TEST_P(ExistingStrut, AxialStressScalesTheStrut)
     };
     CParametri reference = withLoad(0);
     analyse(reference, MemberType::Column);
+    // alpha_c = 1: (H - C) 0.9 b (0.5 f'cd) (cot alpha + 1) / 2, cot alpha a residue of 1e-15.
+    ASSERT_NEAR(reference.Vrdc, 470 * 0.9 * 300 * (0.5 * 16) / 2, 1e-6);
     CParametri p = withLoad(GetParam().nsd_N);
     const ExistingSectionEvents events = analyse(p, MemberType::Column);
     EXPECT_NEAR(p.Vrdc, GetParam().alphaC * reference.Vrdc, 1e-9 * reference.Vrdc);

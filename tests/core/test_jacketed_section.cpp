@@ -354,6 +354,8 @@ class JacketedStrut : public ::testing::TestWithParam<JacketedStrutCase> {};
 TEST_P(JacketedStrut, AxialStressScalesTheStrut)
 {
     const JacketedRun reference = analyse(jacketedRecord(MemberType::Column, 0), MemberType::Column);
+    // alpha_c = 1: 0.9 (H - C) Btot 0.5 (fcd / 1.5) (cot alpha + 1) / 2.
+    ASSERT_NEAR(reference.p.Vrdc_post, 0.9 * 470 * 400 * 0.5 * (25 / 1.5) / 2, 1e-6);
     const JacketedRun run = analyse(jacketedRecord(MemberType::Column, GetParam().nsd_N), MemberType::Column);
     ASSERT_TRUE(run.events.shearComputed);
     EXPECT_NEAR(run.p.Vrdc_post, GetParam().alphaC * reference.p.Vrdc_post, 1e-9 * reference.p.Vrdc_post);

@@ -37,10 +37,10 @@ constexpr double kFirstSimplifiedDepth_mm = 0.1;
 // sides and the bottom only.
 void removeCover(CParametri& p, MemberType member)
 {
-    const std::int32_t faces = member == MemberType::Column ? 2 : member == MemberType::Beam ? 1 : 0;
+    const std::int32_t coversInDepth = member == MemberType::Column ? 2 : member == MemberType::Beam ? 1 : 0;
     const std::int32_t cover = p.C;
     p.b = vb::sub32(p.b, vb::mul32(2, cover));
-    p.H = vb::sub32(p.H, vb::mul32(faces, cover));
+    p.H = vb::sub32(p.H, vb::mul32(coversInDepth, cover));
     p.C = 0;
 }
 
