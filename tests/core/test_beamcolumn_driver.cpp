@@ -162,6 +162,21 @@ TEST_F(BeamColumnDriver, AxialLoadAboveTheJacketedMaximumTurnsItsBoxRed)
     EXPECT_FALSE(domainFileExists("SdP.txt"));
 }
 
+TEST_F(BeamColumnDriver, JacketedAnalysisCutShortIsNotShownAsAResult)
+{
+    typeWorkedSection();
+    txInt(1) = "2147483000"; // the overall width b + b1 + b2 overflows 32 bits
+    tickJacket();
+    typeJacket("400", "400", "50", "150");
+    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    EXPECT_EQ(form.status.background, colours::yellow);
+    EXPECT_EQ(form.status.caption,
+              "Attenzione! Calcolo non completato (Overflow): i risultati non calcolati sono lasciati vuoti.");
+    for (ResultId id : {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post, ResultId::txVRd2})
+        EXPECT_TRUE(shown(id).empty()) << beamcolumn::resultName(id);
+    EXPECT_FALSE(form.stampaEnabled);
+}
+
 TEST_F(BeamColumnDriver, CanvasClickReloadsWithoutCalculating)
 {
     typeWorkedSection();

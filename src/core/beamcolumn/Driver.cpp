@@ -9,6 +9,7 @@
 #include "domain/DomainFile.h"
 #include "project/LineFile.h"
 #include "shell/ResultText.h"
+#include "shell/SharedMessages.h"
 #include "vb/VbError.h"
 #include "vb/VbFormat.h"
 
@@ -103,9 +104,10 @@ void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
         showError(session.dialogs(), error->description());
 }
 
-// The jacketed analysis with its window-facing effects. Its run-time errors end
-// it silently, as the analysis itself prescribes.
-void CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
+// The jacketed analysis with its window-facing effects. A run-time error ends the
+// analysis at its common ending; the status bar then says that the calculation
+// was not completed (returns false).
+bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
 {
     CParametri& p = *form.record;
     const char sep = session.decimalSeparator;
@@ -121,22 +123,43 @@ void CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
         if (auto warning = messages::jacketedAxialLoadTooHigh(session.lingua, kN(p.NRd_max, "##0", sep)))
             session.dialogs().showMessage(*warning);
         form.result(ResultId::Text4).background = colours::red;
-        return;
+        return true;
     }
     if (events.VrdStaffeEq)
         form.VrdStaffeEq = *events.VrdStaffeEq;
     if (events.shearComputed)
         form.staffeEqVisible = true;
     form.resultPanelsVisible = true;
+    if (events.interruptedBy)
+        form.status = StatusBar{hpc::messages::calculationNotCompleted(session.lingua, events.interruptedBy->description()),
+                                colours::yellow};
+    return !events.interruptedBy;
 }
 
-void strengthenedBranch(BeamColumnForm& form, const Session& session)
+// After a run-time error inside the jacketed analysis the searches did not finish:
+// their boxes stay empty rather than show zeros or intermediate values as results.
+void emptyUnfinishedJacketedResults(BeamColumnForm& form)
+{
+    for (ResultId id : {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post, ResultId::txepsinf_post,
+                        ResultId::txVRd2, ResultId::txVRdc_post, ResultId::txVRdf})
+        form.result(id).text.clear();
+    if (form.record->ffcd == 0 && form.record->fftd == 0) {
+        form.result(ResultId::txffcd).text.clear();
+        form.result(ResultId::TxFftd).text.clear();
+    }
+}
+
+// Returns false when the jacketed analysis was cut short by a run-time error.
+bool strengthenedBranch(BeamColumnForm& form, const Session& session)
 {
     CaricaDatiRinforzo(form, session);
-    CalcoloSezioneRinforzata(form, session);
+    const bool completed = CalcoloSezioneRinforzata(form, session);
     CParametri& p = *form.record;
     p.eps_sup_post = signedTopStrain(p.eps_sup_post, p.asse_n_post, static_cast<double>(p.h2) + p.C);
     showJacketedResults(form, session.decimalSeparator);
+    if (!completed)
+        emptyUnfinishedJacketedResults(form);
+    return completed;
 }
 
 void runCalculation(BeamColumnForm& form, const Session& session)
@@ -155,12 +178,12 @@ void runCalculation(BeamColumnForm& form, const Session& session)
     p.eps_sup = signedTopStrain(p.eps_sup, p.asse_n, p.C);
     showExistingResults(form, session.decimalSeparator);
 
-    if (form.ckRinforzo == 1)
-        strengthenedBranch(form, session);
+    const bool completed = form.ckRinforzo != 1 || strengthenedBranch(form, session);
     form.record->calcoloeseguito = 1;
     form.sketchVisible = true;
     form.pVisualizzaVisible = true;
-    form.stampaEnabled = session.lingua != English;
+    // No report of a calculation that did not complete.
+    form.stampaEnabled = session.lingua != English && completed;
 }
 
 } // namespace
@@ -172,7 +195,7 @@ std::optional<BoxRef> Calcola(BeamColumnForm& form, const Session& session)
             form.txInt[i].text = form.txInt[8].text;
     if (std::optional<BoxRef> missing = ControllaDati(form, session)) {
         session.dialogs().beep();
-        form.status = StatusBar{messages::kMissingInputs, colours::yellow};
+        form.status = StatusBar{hpc::messages::kMissingInputs, colours::yellow};
         return missing;
     }
     try {

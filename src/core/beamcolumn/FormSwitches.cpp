@@ -4,6 +4,7 @@
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/Messages.h"
 #include "shell/NumericInput.h"
+#include "shell/SharedMessages.h"
 #include "vb/VbFormat.h"
 
 namespace hpc::beamcolumn {
@@ -127,7 +128,7 @@ void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
         InputBox& box = form.txInt[i];
         if (box.text.empty() || form.SpessoreMinimoAccettato || form.ckRinforzo != 1)
             continue;
-        const char* question = messages::thinJacketQuestion(session.lingua);
+        const char* question = hpc::messages::thinLayerQuestion(session.lingua);
         if (!question || numberAtStart(box.text) >= kMinimumJacket_mm)
             continue;
         if (session.dialogs().askYesNo({MessageKind::Question, kApplicationTitle, question})) {

@@ -2,14 +2,6 @@
 
 namespace hpc::beamcolumn::messages {
 
-const char* thinJacketQuestion(std::int16_t lingua)
-{
-    return byLanguage(lingua,
-        "Attenzione è consigliato uno spessore minimo di Strativ HPC non inferiore a 10 mm. Continuare con questo spessore?",
-        "¡Atención! Se sugiere un espesor mínimo de 10 mm de Strativ HPC. Continuar con este grosor ?",
-        "Attention! Minimum 10 mm thickness of Sartiv HPC is suggested. Continue with this thickness??");
-}
-
 std::optional<Message> existingAxialLoadTooHigh(std::int16_t lingua, const std::string& nrd_kN)
 {
     const char* title = byLanguage(lingua, "Il valore dello sforzo normale sollecitante è troppo elevato!",
@@ -46,21 +38,6 @@ std::string equivalentStirrups(const std::string& vrd_kN)
 {
     return "Utilizzando il metodo delle staffe equivalneti la resitenza al taglio trazione della sezione "
            "rinforzata (staffe + HPC) è pari a " + vrd_kN + " kN";
-}
-
-std::string projectNotSaved(std::int16_t lingua)
-{
-    const char* t = byLanguage(lingua, "Il progetto non è stato salvato.", "El proyecto no se ha guardado.",
-                               "The project was not saved.");
-    return t ? t : "Il progetto non è stato salvato.";
-}
-
-std::string projectNotOpened(std::int16_t lingua)
-{
-    const char* t = byLanguage(lingua, "Il file non è un progetto Strativ HPC leggibile; nulla è stato modificato.",
-                               "El archivo no es un proyecto Strativ HPC legible; no se ha modificado nada.",
-                               "The file is not a readable Strativ HPC project; nothing was changed.");
-    return t ? t : "Il file non è un progetto Strativ HPC leggibile; nulla è stato modificato.";
 }
 
 } // namespace hpc::beamcolumn::messages

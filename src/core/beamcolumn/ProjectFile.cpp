@@ -5,6 +5,7 @@
 #include "beamcolumn/Messages.h"
 #include "project/LineFile.h"
 #include "project/ProjectFields.h"
+#include "shell/SharedMessages.h"
 #include "vb/VbConvert.h"
 #include "vb/VbError.h"
 #include "vb/VbFormat.h"
@@ -121,7 +122,7 @@ bool Salvafile(BeamColumnForm& form, const std::string& name, const Session& ses
         writeLinesAtomically(fileName, projectLines(form));
     } catch (const vb::RuntimeError& e) {
         session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
-                                       messages::projectNotSaved(session.lingua) + "\n" + fileName + "\n" +
+                                       hpc::messages::projectNotSaved(session.lingua) + "\n" + fileName + "\n" +
                                            e.description()});
         return false;
     }
@@ -140,7 +141,7 @@ bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& 
     }
     if (!values) {
         session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
-                                       messages::projectNotOpened(session.lingua) + "\n" + fileName + reason});
+                                       hpc::messages::projectNotOpened(session.lingua) + "\n" + fileName + reason});
         return false;
     }
     applyProject(form, *values, session);

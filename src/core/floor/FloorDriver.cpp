@@ -5,13 +5,13 @@
 // run-time error inside an analysis) never shows the values it did not reach:
 // their boxes stay empty and the status bar says so.
 
-#include "beamcolumn/Messages.h"
 #include "domain/DomainFile.h"
 #include "floor/FloorAnalysis.h"
 #include "floor/FloorLogic.h"
 #include "floor/FloorMessages.h"
 #include "project/LineFile.h"
 #include "shell/ResultText.h"
+#include "shell/SharedMessages.h"
 #include "vb/VbError.h"
 #include "vb/VbFormat.h"
 
@@ -44,7 +44,7 @@ void markIncomplete(FloorForm& form, const Session& session, const vb::RuntimeEr
 {
     if (!form.status.caption.empty())
         return;
-    form.status = StatusBar{messages::calculationNotCompleted(session.lingua, reason.description()), colours::yellow};
+    form.status = StatusBar{hpc::messages::calculationNotCompleted(session.lingua, reason.description()), colours::yellow};
 }
 
 // Existing section. At mid-span the analysis gives the bottom-bar strain tension
@@ -161,7 +161,7 @@ std::optional<BoxRef> Calcola(FloorForm& form, const Session& session)
 {
     if (std::optional<BoxRef> missing = ControllaDati(form, session)) {
         session.dialogs().beep();
-        form.status = StatusBar{beamcolumn::messages::kMissingInputs, colours::yellow};
+        form.status = StatusBar{hpc::messages::kMissingInputs, colours::yellow};
         return missing;
     }
     try {

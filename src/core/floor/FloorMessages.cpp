@@ -1,18 +1,11 @@
 #include "floor/FloorMessages.h"
 
-#include "beamcolumn/Messages.h"
+#include "shell/SharedMessages.h"
 #include "shell/Session.h"
 
 namespace hpc::floor::messages {
 
-namespace {
-// Per-language text with the Italian one when no language has been chosen.
-std::string italianByDefault(std::int16_t lingua, const char* it, const char* es, const char* en)
-{
-    const char* text = byLanguage(lingua, it, es, en);
-    return text ? text : it;
-}
-} // namespace
+using hpc::messages::italianByDefault;
 
 std::string tensionZoneCaption(std::int16_t lingua)
 {
@@ -26,7 +19,7 @@ std::string compressionZoneCaption(std::int16_t lingua)
 
 Message thinToppingQuestion()
 {
-    return {MessageKind::Question, kApplicationTitle, beamcolumn::messages::thinJacketQuestion(Italian)};
+    return {MessageKind::Question, kApplicationTitle, hpc::messages::thinLayerQuestion(Italian)};
 }
 
 std::optional<Message> thickToppingWarning(std::int16_t lingua)
@@ -38,16 +31,6 @@ std::optional<Message> thickToppingWarning(std::int16_t lingua)
     if (!text)
         return std::nullopt;
     return Message{MessageKind::Info, kApplicationTitle, text};
-}
-
-std::string calculationNotCompleted(std::int16_t lingua, const std::string& description)
-{
-    return italianByDefault(lingua, "Attenzione! Calcolo non completato (", "¡Atención! Cálculo no completado (",
-                            "Attention! Calculation not completed (") +
-           description +
-           italianByDefault(lingua, "): i risultati non calcolati sono lasciati vuoti.",
-                            "): los resultados no calculados se dejan vacíos.",
-                            "): results that were not calculated are left empty.");
 }
 
 std::string malformedProjectLine(std::int16_t lingua, int line)

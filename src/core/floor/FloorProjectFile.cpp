@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "beamcolumn/Messages.h"
 #include "floor/FloorLogic.h"
 #include "floor/FloorMessages.h"
 #include "project/LineFile.h"
 #include "project/ProjectFields.h"
+#include "shell/SharedMessages.h"
 #include "vb/VbError.h"
 
 namespace hpc::floor {
@@ -119,7 +119,7 @@ constexpr ResultId kEmptiedOnOpen[] = {
 void reportUnreadable(const Session& session, const std::string& fileName, const std::string& reason)
 {
     session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
-                                   beamcolumn::messages::projectNotOpened(session.lingua) + "\n" + fileName +
+                                   hpc::messages::projectNotOpened(session.lingua) + "\n" + fileName +
                                        "\n" + reason});
 }
 
@@ -132,7 +132,7 @@ bool Salvafile(FloorForm& form, const std::string& name, const Session& session)
         writeLinesAtomically(fileName, projectLines(form));
     } catch (const vb::RuntimeError& e) {
         session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
-                                       beamcolumn::messages::projectNotSaved(session.lingua) + "\n" + fileName +
+                                       hpc::messages::projectNotSaved(session.lingua) + "\n" + fileName +
                                            "\n" + e.description()});
         return false;
     }

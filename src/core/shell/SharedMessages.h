@@ -1,0 +1,28 @@
+#pragma once
+// Message texts both module windows use, in one place.
+
+#include <cstdint>
+#include <string>
+
+#include "shell/Session.h"
+
+namespace hpc::messages {
+
+// Status bar when a required input is missing (the same in every language).
+inline constexpr const char* kMissingInputs = "Attenzione! E' necessario valorizzare tutti i campi richiesti.";
+
+// Per-language text; the Italian one when no language has been chosen.
+std::string italianByDefault(std::int16_t lingua, const char* it, const char* es, const char* en);
+
+// Question for an HPC layer thinner than 10 mm; nullptr for language 0.
+const char* thinLayerQuestion(std::int16_t lingua);
+
+// Status-bar caption when a calculation could not be completed: a box could not
+// be read or an analysis met a run-time error.
+std::string calculationNotCompleted(std::int16_t lingua, const std::string& description);
+
+// A project file that could not be written or read.
+std::string projectNotSaved(std::int16_t lingua);
+std::string projectNotOpened(std::int16_t lingua);
+
+} // namespace hpc::messages
