@@ -110,6 +110,8 @@ struct StrutCase {
     bool crushed;
 };
 
+void PrintTo(const StrutCase& c, std::ostream* os) { *os << "Nsd " << c.nsd_N << " N"; }
+
 class ExistingStrut : public ::testing::TestWithParam<StrutCase> {};
 
 TEST_P(ExistingStrut, AxialStressScalesTheStrut)

@@ -176,6 +176,8 @@ const FailureCase kFailures[] = {
     {"zero web width, topped", [](CParametri& p) { p.b = 0; }, true, "Division by zero", true},
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class FloorAnalysisFailure : public ::testing::TestWithParam<FailureCase> {};
 
 // A run-time error ends the analysis where it happened and is returned; what was

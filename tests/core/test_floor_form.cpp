@@ -239,6 +239,8 @@ struct CheckCase {
     std::optional<BoxRef> expected;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
+
 class FloorCheck : public FloorFixture, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(FloorCheck, FindsTheFirstMissingInput)
@@ -378,6 +380,8 @@ struct WorkedCase {
     char sep;
     std::map<std::string, std::string> texts;
 };
+
+void PrintTo(const WorkedCase& c, std::ostream* os) { *os << (c.support ? "support" : "mid-span") << " with '" << c.sep << "'"; }
 
 class FloorWorked : public FloorDriver, public ::testing::WithParamInterface<WorkedCase> {};
 

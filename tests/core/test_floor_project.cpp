@@ -140,6 +140,8 @@ struct MalformedCase {
     int reportedLine;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.what; }
+
 class FloorMalformed : public FloorProject, public ::testing::WithParamInterface<MalformedCase> {};
 
 // A file that is not a floor project is reported with the line at fault and

@@ -65,6 +65,8 @@ struct CoverCase {
     std::int32_t b, H;
 };
 
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << (c.member == MemberType::Column ? "column" : "beam"); }
+
 class JacketedCoverRemoval : public ::testing::TestWithParam<CoverCase> {};
 
 TEST_P(JacketedCoverRemoval, CoreLosesTheCoverOnTheJacketedFaces)
@@ -178,6 +180,8 @@ struct UnbalancedCase {
     std::function<double(const CParametri&, const JacketedGeometry&)> nsd_N;
 };
 
+void PrintTo(const UnbalancedCase& c, std::ostream* os) { *os << c.what; }
+
 class JacketedUnbalanced : public ::testing::TestWithParam<UnbalancedCase> {};
 
 TEST_P(JacketedUnbalanced, KeepsTheSimplifiedMoment)
@@ -259,6 +263,8 @@ struct EtaCase {
     double reducedArea_mm2; // HPC area whose compression the domain reduces by (1 - eta)
 };
 
+void PrintTo(const EtaCase& c, std::ostream* os) { *os << "case " << c.caseNumber << " at x = " << c.x; }
+
 class JacketedDomainForm : public ::testing::TestWithParam<EtaCase> {};
 
 TEST_P(JacketedDomainForm, ReducesOnlyTheSideJacketCompression)
@@ -322,6 +328,11 @@ struct MinimumShearCase {
     double k;
 };
 
+void PrintTo(const MinimumShearCase& c, std::ostream* os)
+{
+    *os << (c.member == MemberType::Column ? "column" : "beam") << " H " << c.H;
+}
+
 class JacketedMinimumShear : public ::testing::TestWithParam<MinimumShearCase> {};
 
 TEST_P(JacketedMinimumShear, SizeFactorIsCappedAt2)
@@ -348,6 +359,8 @@ struct JacketedStrutCase {
     double nsd_N;
     double alphaC;
 };
+
+void PrintTo(const JacketedStrutCase& c, std::ostream* os) { *os << "Nsd " << c.nsd_N << " N"; }
 
 class JacketedStrut : public ::testing::TestWithParam<JacketedStrutCase> {};
 
@@ -392,6 +405,8 @@ struct OverflowCase {
     const char* what;
     std::function<void(CParametri&)> change;
 };
+
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.what; }
 
 class JacketedOverflow : public ::testing::TestWithParam<OverflowCase> {};
 
