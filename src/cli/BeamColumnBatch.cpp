@@ -19,18 +19,6 @@ using beamcolumn::ResultId;
 
 using RunResult = ModuleRun<BeamColumnForm>;
 
-void runBeamColumn(RunResult& run, const std::filesystem::path& file, const BatchOptions& options)
-{
-    Session session{options.decimalSeparator, options.lingua, options.domainDir, &run.ui};
-    beamcolumn::formLoad(run.form, session);
-    run.opened = beamcolumn::Aprifile(run.form, file.string(), session);
-    if (!run.opened)
-        return;
-    // The rest of the open handler, then "Calcola".
-    beamcolumn::openProject(run.form, "", file.parent_path(), session);
-    run.failedBox = beamcolumn::Calcola(run.form, session);
-}
-
 nlohmann::ordered_json domainJson(const std::filesystem::path& file, char separator)
 {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
@@ -124,7 +112,7 @@ std::string textReport(RunResult& run, const std::filesystem::path& file)
 FileReport runBeamColumnFile(const std::filesystem::path& file, const BatchOptions& options)
 {
     return reportModuleRun<RunResult>(
-        "beamcolumn", file, options, [&](RunResult& run) { runBeamColumn(run, file, options); },
+        "beamcolumn", file, options, [&](RunResult& run) { openAndCalculate(run, file, options); },
         [&](const RunResult& run) { return jsonReport(run, options); }, [&](RunResult& run) { return textReport(run, file); });
 }
 

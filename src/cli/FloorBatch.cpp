@@ -18,18 +18,6 @@ using floor::ResultId;
 
 using RunResult = ModuleRun<FloorForm>;
 
-void runFloor(RunResult& run, const std::filesystem::path& file, const BatchOptions& options)
-{
-    Session session{options.decimalSeparator, options.lingua, options.domainDir, &run.ui};
-    floor::formLoad(run.form, session);
-    run.opened = floor::Aprifile(run.form, file.string(), session);
-    if (!run.opened)
-        return;
-    // The rest of the open handler, then "Calcola".
-    floor::openProject(run.form, "", file.parent_path(), session);
-    run.failedBox = floor::Calcola(run.form, session);
-}
-
 // A box of the display: a result box or one of the HPC design-strength boxes.
 struct DisplayBox {
     const char* name;
@@ -137,7 +125,7 @@ std::string textReport(const RunResult& run, const std::filesystem::path& file)
 FileReport runFloorFile(const std::filesystem::path& file, const BatchOptions& options)
 {
     return reportModuleRun<RunResult>(
-        "floor", file, options, [&](RunResult& run) { runFloor(run, file, options); },
+        "floor", file, options, [&](RunResult& run) { openAndCalculate(run, file, options); },
         [&](const RunResult& run) { return jsonReport(run); }, [&](RunResult& run) { return textReport(run, file); });
 }
 

@@ -12,6 +12,7 @@
 #include "Batch.h"
 #include "JsonOut.h"
 #include "shell/FormState.h"
+#include "shell/Session.h"
 #include "shell/Ui.h"
 #include "vb/VbError.h"
 
@@ -32,6 +33,20 @@ struct ModuleRun {
         return messages;
     }
 };
+
+// What the window does on "Apri" with the file, then on "Calcola". The module's
+// own functions are found by argument-dependent lookup on its form type.
+template <typename Form>
+void openAndCalculate(ModuleRun<Form>& run, const std::filesystem::path& file, const BatchOptions& options)
+{
+    Session session{options.decimalSeparator, options.lingua, options.domainDir, &run.ui};
+    formLoad(run.form, session);
+    run.opened = Aprifile(run.form, file.string(), session);
+    if (!run.opened)
+        return;
+    openProject(run.form, "", file.parent_path(), session); // the rest of the open handler
+    run.failedBox = Calcola(run.form, session);
+}
 
 // "Input check: passed" or "Input check: failed at txInt(2)".
 std::string inputCheckLine(const std::optional<BoxRef>& failedBox);

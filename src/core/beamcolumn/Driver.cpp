@@ -194,8 +194,7 @@ std::optional<BoxRef> Calcola(BeamColumnForm& form, const Session& session)
         for (int i = 9; i <= 11; ++i)
             form.txInt[i].text = form.txInt[8].text;
     if (std::optional<BoxRef> missing = ControllaDati(form, session)) {
-        session.dialogs().beep();
-        form.status = StatusBar{hpc::messages::kMissingInputs, colours::yellow};
+        hpc::messages::reportMissingInputs(form.status, session);
         return missing;
     }
     try {

@@ -160,8 +160,7 @@ void runCalculation(FloorForm& form, const Session& session)
 std::optional<BoxRef> Calcola(FloorForm& form, const Session& session)
 {
     if (std::optional<BoxRef> missing = ControllaDati(form, session)) {
-        session.dialogs().beep();
-        form.status = StatusBar{hpc::messages::kMissingInputs, colours::yellow};
+        hpc::messages::reportMissingInputs(form.status, session);
         return missing;
     }
     try {
