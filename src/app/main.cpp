@@ -26,9 +26,7 @@ char userDecimalSeparator()
 
 std::filesystem::path dataFolder()
 {
-    const QByteArray overridden = qgetenv("STRATIV_HPC_DATA_DIR");
-    std::filesystem::path folder = overridden.isEmpty() ? hpc::defaultDataFolder()
-                                                        : std::filesystem::path(overridden.toStdString());
+    const std::filesystem::path folder = hpc::defaultDataFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return folder;

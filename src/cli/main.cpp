@@ -89,7 +89,7 @@ int main(int argc, char** argv)
         return hpc::cli::Unreadable;
     }
     if (!args.languageGiven)
-        args.options.lingua = rememberedLanguage(args.options.domainDir);
+        args.options.lingua = rememberedLanguage(hpc::defaultDataFolder());
     std::error_code ec;
     std::filesystem::create_directories(args.options.domainDir, ec);
 

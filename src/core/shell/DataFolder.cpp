@@ -6,6 +6,8 @@ namespace hpc {
 
 std::filesystem::path defaultDataFolder()
 {
+    if (const char* chosen = std::getenv("STRATIV_HPC_DATA_DIR"); chosen && *chosen)
+        return std::filesystem::path(chosen);
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "strativ-hpc";
     if (const char* home = std::getenv("HOME"); home && *home)
