@@ -65,14 +65,6 @@ BorderedPanel* panel(QWidget* parent, const char* name, int left, int top, int w
     return p;
 }
 
-std::vector<double> recordSnapshot(const BeamColumnForm& form)
-{
-    std::vector<double> values;
-    if (form.record)
-        hpc::forEachField(*form.record, [&](const char*, double v) { values.push_back(v); });
-    return values;
-}
-
 // The hourglass for the length of a calculation.
 class WaitPointer {
 public:
@@ -702,11 +694,10 @@ void BeamColumnWindow::clickApri()
     runPendingLostFocus();
     const QString folder = QString::fromStdString(projectFolder_.string());
     const QString chosen = dialogs_.openFileName({QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder});
-    const std::vector<double> before = recordSnapshot(form_);
-    const bool hadRecord = form_.record.has_value();
-    run([&] { hpc::beamcolumn::openProject(form_, chosen.toStdString(), projectFolder_, session_); });
+    bool opened = false;
+    run([&] { opened = hpc::beamcolumn::openProject(form_, chosen.toStdString(), projectFolder_, session_); });
     // A file that could not be read changes nothing, not even the sketch.
-    if (!hadRecord || recordSnapshot(form_) != before || chosen.isEmpty())
+    if (opened)
         drawSketch();
 }
 
@@ -717,10 +708,7 @@ void BeamColumnWindow::clickSalva()
     const QString chosen = dialogs_.saveFileName({QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder});
     if (chosen.isEmpty())
         return;
-    run([&] {
-        form_.nomefile = chosen.toStdString();
-        hpc::beamcolumn::Salvafile(form_, form_.nomefile, session_);
-    });
+    run([&] { hpc::beamcolumn::Salvafile(form_, chosen.toStdString(), session_); });
 }
 
 void BeamColumnWindow::clickOptTrave()

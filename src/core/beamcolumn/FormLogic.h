@@ -59,8 +59,9 @@ bool Salvafile(BeamColumnForm& form, const std::string& name, const Session& ses
 bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& session);
 // "Apri" menu after the dialog: chosenName is empty when the dialog was cancelled.
 // Reads the file (when chosen), then shows the project label, reloads the record,
-// empties the results and disables the domain button.
-void openProject(BeamColumnForm& form, const std::string& chosenName,
+// empties the results and disables the domain button. Returns false, with the
+// form unchanged, when the chosen file could not be read.
+bool openProject(BeamColumnForm& form, const std::string& chosenName,
                  const std::filesystem::path& applicationFolder, const Session& session);
 
 // The text of the project label for a chosen file name.

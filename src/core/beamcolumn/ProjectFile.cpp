@@ -153,11 +153,11 @@ std::string projectLabelText(const std::string& chosenName, const std::filesyste
     return hpc::projectLabelText(chosenName, applicationFolder, kExtension);
 }
 
-void openProject(BeamColumnForm& form, const std::string& chosenName,
+bool openProject(BeamColumnForm& form, const std::string& chosenName,
                  const std::filesystem::path& applicationFolder, const Session& session)
 {
     if (!chosenName.empty() && !Aprifile(form, chosenName, session))
-        return; // nothing read, nothing changed
+        return false; // nothing read, nothing changed
     form.projectLabelVisible = true;
     form.projectLabel = projectLabelText(chosenName, applicationFolder);
     form.record.emplace();
@@ -168,6 +168,7 @@ void openProject(BeamColumnForm& form, const std::string& chosenName,
     emptyResultBoxes(form);
     form.pVisualizzaEnabled = false;
     form.record->calcoloeseguito = 0;
+    return true;
 }
 
 } // namespace hpc::beamcolumn
