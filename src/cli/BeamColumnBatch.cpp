@@ -95,13 +95,12 @@ std::string textReport(RunResult& run, const std::filesystem::path& file)
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)
         if (!form.box(ref).text.empty())
-            out << "  " << padToWidth(label, 24) << form.box(ref).text << "\n";
+            out << inputLine(label, form.box(ref).text);
     out << inputCheckLine(run.failedBox);
     if (!run.failedBox) {
-        out << "Results:  " << padToWidth("", 22) << padToWidth("before", 14) << "after\n";
+        out << resultsHeader();
         for (const Row& row : kReportRows)
-            out << "  " << padToWidth(row.label, 30) << padToWidth(form.result(row.before).text, 14)
-                << (row.after ? form.result(*row.after).text : "") << "\n";
+            out << resultLine(row.label, form.result(row.before).text, row.after ? form.result(*row.after).text : "");
     }
     out << messageLines(run.allMessages());
     return out.str();

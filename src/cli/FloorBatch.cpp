@@ -108,13 +108,12 @@ std::string textReport(const RunResult& run, const std::filesystem::path& file)
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)
         if (!form.box(ref).text.empty())
-            out << "  " << padToWidth(label, 24) << form.box(ref).text << "\n";
+            out << inputLine(label, form.box(ref).text);
     out << inputCheckLine(run.failedBox);
     if (!run.failedBox) {
-        out << "Results:  " << padToWidth("", 22) << padToWidth("before", 14) << "after\n";
+        out << resultsHeader();
         for (const Row& row : kReportRows)
-            out << "  " << padToWidth(row.label, 30) << padToWidth(displayTextByName(form, row.before), 14)
-                << displayTextByName(form, row.after) << "\n";
+            out << resultLine(row.label, displayTextByName(form, row.before), displayTextByName(form, row.after));
     }
     out << messageLines(run.allMessages());
     return out.str();

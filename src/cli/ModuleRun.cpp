@@ -7,6 +7,18 @@ std::string inputCheckLine(const std::optional<BoxRef>& failedBox)
     return "Input check: " + (failedBox ? "failed at " + failedBox->name() : std::string("passed")) + "\n";
 }
 
+std::string inputLine(const std::string& label, const std::string& text)
+{
+    return "  " + padToWidth(label, 24) + text + "\n";
+}
+
+std::string resultsHeader() { return "Results:  " + padToWidth("", 22) + padToWidth("before", 14) + "after\n"; }
+
+std::string resultLine(const std::string& label, const std::string& before, const std::string& after)
+{
+    return "  " + padToWidth(label, 30) + padToWidth(before, 14) + after + "\n";
+}
+
 std::string messageLines(const std::vector<Message>& messages)
 {
     std::ostringstream out;

@@ -51,6 +51,12 @@ void openAndCalculate(ModuleRun<Form>& run, const std::filesystem::path& file, c
 // "Input check: passed" or "Input check: failed at txInt(2)".
 std::string inputCheckLine(const std::optional<BoxRef>& failedBox);
 
+// Lines of the readable report: an input, the results header, one result before
+// and after strengthening.
+std::string inputLine(const std::string& label, const std::string& text);
+std::string resultsHeader();
+std::string resultLine(const std::string& label, const std::string& before, const std::string& after);
+
 // One "[kind] title: text" line per message.
 std::string messageLines(const std::vector<Message>& messages);
 

@@ -9,19 +9,12 @@
 #include <unistd.h>
 
 #include "Batch.h"
+#include "TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace hpc::cli;
-
-std::string fileText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class Batch : public ::testing::Test {
 protected:
@@ -54,9 +47,9 @@ TEST_F(Batch, ExampleProjectsGiveTheirExpectedOutput)
             continue;
         const fs::path given = fs::path("examples") / entry.path().filename();
         options.json = true;
-        EXPECT_EQ(runProjectFile(given, options).text, fileText(golden.string() + ".json")) << given;
+        EXPECT_EQ(runProjectFile(given, options).text, hpc::testing::fileBytes(golden.string() + ".json")) << given;
         options.json = false;
-        EXPECT_EQ(runProjectFile(given, options).text, fileText(golden.string() + ".txt")) << given;
+        EXPECT_EQ(runProjectFile(given, options).text, hpc::testing::fileBytes(golden.string() + ".txt")) << given;
         ++compared;
     }
     fs::current_path(previous);

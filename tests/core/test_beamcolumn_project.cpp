@@ -2,28 +2,13 @@
 // state, and refusal of files that are not projects.
 
 #include "BeamColumnFixture.h"
-
-#include <fstream>
-#include <sstream>
+#include "TestFiles.h"
 
 namespace hpc::testing {
 namespace {
 
 using beamcolumn::ResultId;
 namespace fs = std::filesystem;
-
-std::string fileBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 
 std::string crlf(std::initializer_list<const char*> lines)
 {

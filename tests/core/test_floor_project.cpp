@@ -2,26 +2,14 @@
 // window state, refusal of files that are not floor projects, and the state the
 // open handler leaves behind.
 
-#include <fstream>
-#include <sstream>
-
 #include "test_floor_fixture.h"
+#include "TestFiles.h"
 
 namespace hpc::testing {
 namespace {
 
 using floor::ResultId;
 namespace fs = std::filesystem;
-
-std::string fileBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 std::string lines(std::initializer_list<const char*> values, const char* end = "\r\n")
 {

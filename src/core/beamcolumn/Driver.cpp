@@ -8,6 +8,7 @@
 #include "beamcolumn/SectionAnalysis.h"
 #include "domain/DomainFile.h"
 #include "project/LineFile.h"
+#include "shell/FormInputs.h"
 #include "shell/ResultText.h"
 #include "shell/SharedMessages.h"
 #include "vb/VbError.h"
@@ -193,16 +194,7 @@ std::optional<BoxRef> Calcola(BeamColumnForm& form, const Session& session)
     if (form.Check2 == 1)
         for (int i = 9; i <= 11; ++i)
             form.txInt[i].text = form.txInt[8].text;
-    if (std::optional<BoxRef> missing = ControllaDati(form, session)) {
-        hpc::messages::reportMissingInputs(form.status, session);
-        return missing;
-    }
-    try {
-        runCalculation(form, session);
-    } catch (const vb::RuntimeError& e) {
-        showError(session.dialogs(), e.description());
-    }
-    return std::nullopt;
+    return checkThenCalculate(form, session, ControllaDati, runCalculation);
 }
 
 void canvasClick(BeamColumnForm& form, const Session& session)

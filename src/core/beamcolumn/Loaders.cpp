@@ -11,12 +11,6 @@ namespace {
 
 constexpr double kSteelPartialFactorShear = 1.15;
 
-bool wholeIsZero(const BeamColumnForm& form, int i) { return hpc::wholeIsZero(form.txInt[i]); }
-bool decimalMissing(const BeamColumnForm& form, int i, char separator)
-{
-    return hpc::decimalMissing(form.txDec[i], separator);
-}
-
 std::optional<BoxRef> firstMissingInput(const BeamColumnForm& form, char separator, BoxRef& checking)
 {
     for (int i = 1; i <= 7; ++i)

@@ -10,6 +10,7 @@
 #include "floor/FloorLogic.h"
 #include "floor/FloorMessages.h"
 #include "project/LineFile.h"
+#include "shell/FormInputs.h"
 #include "shell/ResultText.h"
 #include "shell/SharedMessages.h"
 #include "vb/VbError.h"
@@ -159,16 +160,7 @@ void runCalculation(FloorForm& form, const Session& session)
 
 std::optional<BoxRef> Calcola(FloorForm& form, const Session& session)
 {
-    if (std::optional<BoxRef> missing = ControllaDati(form, session)) {
-        hpc::messages::reportMissingInputs(form.status, session);
-        return missing;
-    }
-    try {
-        runCalculation(form, session);
-    } catch (const vb::RuntimeError& e) {
-        showError(session.dialogs(), e.description());
-    }
-    return std::nullopt;
+    return checkThenCalculate(form, session, ControllaDati, runCalculation);
 }
 
 void canvasClick(FloorForm& form, const Session& session)

@@ -15,12 +15,6 @@ namespace {
 // The HPC's tensile modulus is taken as a tenth of its compressive one.
 constexpr double kTensileModulusRatio = 10;
 
-bool wholeIsZero(const FloorForm& form, int i) { return hpc::wholeIsZero(form.txInt[i]); }
-bool decimalMissing(const FloorForm& form, int i, char separator)
-{
-    return hpc::decimalMissing(form.txDec[i], separator);
-}
-
 std::optional<BoxRef> firstMissingInput(const FloorForm& form, char separator, BoxRef& checking)
 {
     for (int i = 1; i <= 6; ++i)

@@ -14,6 +14,9 @@
 
 namespace hpc {
 
+// Status bar when a required input is missing (the same in every language).
+inline constexpr const char* kMissingInputsCaption = "Attenzione! E' necessario valorizzare tutti i campi richiesti.";
+
 inline BoxRef intBox(int i) { return {BoxRef::Int, i}; }
 inline BoxRef decBox(int i) { return {BoxRef::Dec, i}; }
 
@@ -25,6 +28,19 @@ inline bool wholeIsZero(const InputBox& box) { return numberAtStart(box.text) ==
 inline bool decimalMissing(const InputBox& box, char separator)
 {
     return box.text.empty() || plainNumber(box.text, separator) == 0.0;
+}
+
+// The same checks on the box arrays of a module window (txInt(i), txDec(i)).
+template <typename Form>
+bool wholeIsZero(const Form& form, int i)
+{
+    return wholeIsZero(form.txInt[i]);
+}
+
+template <typename Form>
+bool decimalMissing(const Form& form, int i, char separator)
+{
+    return decimalMissing(form.txDec[i], separator);
 }
 
 // Confidence factor FC of the three option buttons 1.0, 1.2, 1.35; 0 when none is
@@ -78,6 +94,25 @@ std::optional<BoxRef> runInputCheck(std::optional<BoxRef>& focus, const Session&
         focus = checking;
         return checking;
     }
+}
+
+// "Calcola": the input check first (a missing input beeps and turns the status
+// bar yellow), then the calculation; a run-time error of the driver itself is
+// shown and ends it. Returns the first missing box, or nothing.
+template <typename Form, typename Check, typename Calculate>
+std::optional<BoxRef> checkThenCalculate(Form& form, const Session& session, Check check, Calculate calculate)
+{
+    if (std::optional<BoxRef> missing = check(form, session)) {
+        session.dialogs().beep();
+        form.status = StatusBar{kMissingInputsCaption, colours::yellow};
+        return missing;
+    }
+    try {
+        calculate(form, session);
+    } catch (const vb::RuntimeError& e) {
+        showError(session.dialogs(), e.description());
+    }
+    return std::nullopt;
 }
 
 } // namespace hpc

@@ -2,12 +2,6 @@
 
 namespace hpc::messages {
 
-void reportMissingInputs(StatusBar& status, const Session& session)
-{
-    session.dialogs().beep();
-    status = StatusBar{kMissingInputs, colours::yellow};
-}
-
 std::string italianByDefault(std::int16_t lingua, const char* it, const char* es, const char* en)
 {
     const char* text = byLanguage(lingua, it, es, en);

@@ -4,17 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/FormState.h"
 #include "shell/Session.h"
 
 namespace hpc::messages {
-
-// Status bar when a required input is missing (the same in every language).
-inline constexpr const char* kMissingInputs = "Attenzione! E' necessario valorizzare tutti i campi richiesti.";
-
-// What "Calcola" does when a required input is missing: a beep and the yellow
-// status bar asking for every input.
-void reportMissingInputs(StatusBar& status, const Session& session);
 
 // Per-language text; the Italian one when no language has been chosen.
 std::string italianByDefault(std::int16_t lingua, const char* it, const char* es, const char* en);
