@@ -67,6 +67,7 @@ struct BeamColumnForm {
     ResultBox& result(ResultId id) { return results[static_cast<int>(id)]; }
     const ResultBox& result(ResultId id) const { return results[static_cast<int>(id)]; }
     InputBox& box(BoxRef ref) { return ref.kind == BoxRef::Int ? txInt[ref.index] : txDec[ref.index]; }
+    const InputBox& box(BoxRef ref) const { return ref.kind == BoxRef::Int ? txInt[ref.index] : txDec[ref.index]; }
     bool isColumn() const { return optPilastro; }
 };
 

@@ -1,6 +1,9 @@
 // Beam/column project files (".hpc"): 22 lines, one input control per line,
 // CR LF line ends, decimal values always stored with a point.
 
+#include <array>
+#include <iterator>
+
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/Messages.h"
 #include "project/LineFile.h"
@@ -24,16 +27,13 @@ const BoxRef kBoxesInFileOrder[] = {
     {BoxRef::Dec, 1}, {BoxRef::Dec, 2}, {BoxRef::Int, 6}, {BoxRef::Int, 7}, {BoxRef::Dec, 3},
     {BoxRef::Int, 8}, {BoxRef::Int, 9}, {BoxRef::Int, 10}, {BoxRef::Int, 11}, {BoxRef::Int, 12}};
 
-std::vector<std::string> projectLines(BeamColumnForm& form)
+std::vector<std::string> projectLines(const BeamColumnForm& form)
 {
     std::vector<std::string> lines;
     lines.push_back(booleanLine(form.optPilastro));
     lines.push_back(checkLine(form.ckRinforzo));
-    for (const BoxRef& ref : kBoxesInFileOrder)
-        lines.push_back(boxLine(form.box(ref).text));
-    lines.push_back(booleanLine(form.optFC1));
-    lines.push_back(booleanLine(form.optFC2));
-    lines.push_back(booleanLine(form.optFC3));
+    appendBoxLines(lines, form, kBoxesInFileOrder);
+    appendConfidenceFactorLines(lines, form.optFC1, form.optFC2, form.optFC3);
     lines.push_back(checkLine(form.Check1));
     lines.push_back(checkLine(form.Check2));
     return lines;
@@ -44,37 +44,34 @@ struct ProjectValues {
     bool column = false;
     int jacket = 0;
     std::vector<std::string> boxes; // as read, blanks removed; empty or a plain number
-    bool fc[3] = {false, false, false};
+    std::array<bool, 3> fc{};
     int coverRemoval = 0;
     int symmetric = 0;
 };
 
+constexpr std::size_t kFirstBoxLine = 2;  // 0-based: line 3
+constexpr std::size_t kFirstFcLine = 17;  // 0-based: line 18
+
 std::optional<ProjectValues> parseProject(std::vector<std::string> lines)
 {
-    for (std::string& line : lines)
-        line = trimBlanks(line);
-    while (lines.size() > kProjectLines && lines.back().empty())
-        lines.pop_back();
-    if (lines.size() != kProjectLines)
+    if (!normaliseProjectLines(lines, kProjectLines))
         return std::nullopt;
     ProjectValues v;
     const auto column = parseBoolean(lines[0]);
     const auto jacket = parseCheck(lines[1]);
-    const auto fc1 = parseBoolean(lines[17]), fc2 = parseBoolean(lines[18]), fc3 = parseBoolean(lines[19]);
+    std::size_t badLine = 0;
+    const auto fc = parseConfidenceFactors(lines, kFirstFcLine, badLine);
     const auto cover = parseCheck(lines[20]), symmetric = parseCheck(lines[21]);
-    if (!column || !jacket || !fc1 || !fc2 || !fc3 || !cover || !symmetric)
+    if (!column || !jacket || !fc || !cover || !symmetric)
         return std::nullopt;
-    // Exactly one confidence factor: without one the design strengths cannot be derived.
-    if (int(*fc1) + int(*fc2) + int(*fc3) != 1)
-        return std::nullopt;
-    for (std::size_t i = 2; i < 17; ++i) {
-        if (!isPlainNumber(lines[i]))
+    for (std::size_t i = 0; i < std::size(kBoxesInFileOrder); ++i) {
+        if (!isPlainNumber(lines[kFirstBoxLine + i]))
             return std::nullopt;
-        v.boxes.push_back(lines[i]);
+        v.boxes.push_back(lines[kFirstBoxLine + i]);
     }
     v.column = *column;
     v.jacket = *jacket;
-    v.fc[0] = *fc1, v.fc[1] = *fc2, v.fc[2] = *fc3;
+    v.fc = *fc;
     v.coverRemoval = *cover;
     v.symmetric = *symmetric;
     return v;
@@ -92,8 +89,7 @@ void applyProject(BeamColumnForm& form, const ProjectValues& v, const Session& s
         OPT_RINFORZO(form, session); // the check box's click handler
     if (v.jacket == 1)
         OPT_RINFORZO(form, session);
-    for (std::size_t i = 0; i < v.boxes.size(); ++i)
-        form.box(kBoxesInFileOrder[i]).text = boxTextFromFile(v.boxes[i], session.decimalSeparator);
+    fillBoxesFromFile(form, kBoxesInFileOrder, v.boxes, session.decimalSeparator);
     form.optFC1 = v.fc[0];
     form.optFC2 = v.fc[1];
     form.optFC3 = v.fc[2];

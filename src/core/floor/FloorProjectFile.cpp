@@ -30,11 +30,8 @@ std::vector<std::string> projectLines(const FloorForm& form)
     std::vector<std::string> lines;
     lines.push_back(booleanLine(form.optAppoggi));
     lines.push_back(checkLine(form.ckRinforzo));
-    for (const BoxRef& ref : kBoxesInFileOrder)
-        lines.push_back(boxLine(form.box(ref).text));
-    lines.push_back(booleanLine(form.optFC1));
-    lines.push_back(booleanLine(form.optFC2));
-    lines.push_back(booleanLine(form.optFC3));
+    appendBoxLines(lines, form, kBoxesInFileOrder);
+    appendConfidenceFactorLines(lines, form.optFC1, form.optFC2, form.optFC3);
     return lines;
 }
 
@@ -57,11 +54,7 @@ ParsedProject rejectAt(std::size_t index) { return {std::nullopt, static_cast<in
 
 ParsedProject parseProject(std::vector<std::string> lines)
 {
-    for (std::string& line : lines)
-        line = trimBlanks(line);
-    while (lines.size() > kProjectLines && lines.back().empty())
-        lines.pop_back();
-    if (lines.size() != kProjectLines)
+    if (!normaliseProjectLines(lines, kProjectLines))
         return rejectAt(std::min(lines.size(), kProjectLines));
     ProjectValues v;
     const auto support = parseBoolean(lines[0]);
@@ -76,17 +69,11 @@ ParsedProject parseProject(std::vector<std::string> lines)
             return rejectAt(kFirstBoxLine + i);
         v.boxes[i] = value;
     }
-    int selected = 0;
-    for (std::size_t i = 0; i < v.fc.size(); ++i) {
-        const auto fc = parseBoolean(lines[kFirstFcLine + i]);
-        if (!fc)
-            return rejectAt(kFirstFcLine + i);
-        v.fc[i] = *fc;
-        selected += *fc ? 1 : 0;
-    }
-    // Exactly one confidence factor: without one the design strengths cannot be derived.
-    if (selected != 1)
-        return rejectAt(kFirstFcLine);
+    std::size_t badLine = 0;
+    const auto fc = parseConfidenceFactors(lines, kFirstFcLine, badLine);
+    if (!fc)
+        return rejectAt(badLine);
+    v.fc = *fc;
     v.support = *support;
     v.topping = *topping;
     return {v, 0};
@@ -104,8 +91,7 @@ void applyProject(FloorForm& form, const ProjectValues& v, const Session& sessio
         OPT_RINFORZO(form, session); // the check box's click handler
     if (v.topping == 1)
         OPT_RINFORZO(form, session); // the presets, whatever the box's previous state
-    for (std::size_t i = 0; i < v.boxes.size(); ++i)
-        form.box(kBoxesInFileOrder[i]).text = boxTextFromFile(v.boxes[i], session.decimalSeparator);
+    fillBoxesFromFile(form, kBoxesInFileOrder, v.boxes, session.decimalSeparator);
     form.optFC1 = v.fc[0];
     form.optFC2 = v.fc[1];
     form.optFC3 = v.fc[2];

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <regex>
 
+#include "project/LineFile.h"
 #include "vb/VbConvert.h"
 #include "vb/VbFormat.h"
 
@@ -39,6 +40,42 @@ bool isPlainNumber(const std::string& value)
 {
     static const std::regex number(R"(-?(\d+\.?\d*|\.\d+))");
     return value.empty() || (value.size() <= 32 && std::regex_match(value, number));
+}
+
+bool normaliseProjectLines(std::vector<std::string>& lines, std::size_t count)
+{
+    for (std::string& line : lines)
+        line = trimBlanks(line);
+    while (lines.size() > count && lines.back().empty())
+        lines.pop_back();
+    return lines.size() == count;
+}
+
+void appendConfidenceFactorLines(std::vector<std::string>& lines, bool fc1, bool fc2, bool fc3)
+{
+    for (bool selected : {fc1, fc2, fc3})
+        lines.push_back(booleanLine(selected));
+}
+
+std::optional<std::array<bool, 3>> parseConfidenceFactors(const std::vector<std::string>& lines, std::size_t first,
+                                                          std::size_t& badLine)
+{
+    std::array<bool, 3> selected{};
+    int count = 0;
+    for (std::size_t i = 0; i < selected.size(); ++i) {
+        const auto value = parseBoolean(lines[first + i]);
+        if (!value) {
+            badLine = first + i;
+            return std::nullopt;
+        }
+        selected[i] = *value;
+        count += *value ? 1 : 0;
+    }
+    if (count != 1) {
+        badLine = first;
+        return std::nullopt;
+    }
+    return selected;
 }
 
 std::string boxTextFromFile(const std::string& value, char separator)

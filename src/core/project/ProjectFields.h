@@ -4,9 +4,12 @@
 // number with a blank on either side, box texts with a point as the decimal
 // separator whatever the user's number format.
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hpc {
 
@@ -24,9 +27,39 @@ std::optional<int> parseCheck(const std::string& value);
 // Empty, or a plain decimal number with a point ("25.5", "430", "-3", ".5").
 bool isPlainNumber(const std::string& value);
 
+// Removes the blanks around every line and the empty lines past `count`; true
+// when exactly `count` lines remain.
+bool normaliseProjectLines(std::vector<std::string>& lines, std::size_t count);
+
+// The three confidence-factor option lines (1.0, 1.2, 1.35) as stored.
+void appendConfidenceFactorLines(std::vector<std::string>& lines, bool fc1, bool fc2, bool fc3);
+
+// Reads the three option lines starting at `first`. Exactly one must be True:
+// without a confidence factor the design strengths cannot be derived. On failure
+// `badLine` holds the 0-based index of the line at fault.
+std::optional<std::array<bool, 3>> parseConfidenceFactors(const std::vector<std::string>& lines, std::size_t first,
+                                                          std::size_t& badLine);
+
+// The box texts of a window in file order, as stored.
+template <typename Form, typename Refs>
+void appendBoxLines(std::vector<std::string>& lines, const Form& form, const Refs& refs)
+{
+    for (const auto& ref : refs)
+        lines.push_back(boxLine(form.box(ref).text));
+}
+
 // A stored number shown in the user's number format (25.5 -> "25,5"); an empty
 // value gives an empty box.
 std::string boxTextFromFile(const std::string& value, char separator);
+
+// Fills the boxes of a window in file order from stored values.
+template <typename Form, typename Refs, typename Values>
+void fillBoxesFromFile(Form& form, const Refs& refs, const Values& values, char separator)
+{
+    std::size_t i = 0;
+    for (const auto& ref : refs)
+        form.box(ref).text = boxTextFromFile(values[i++], separator);
+}
 
 // `name` with `extension` appended unless it already ends with it (letter case
 // ignored, as the file systems of the users do).
