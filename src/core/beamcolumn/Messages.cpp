@@ -2,28 +2,46 @@
 
 namespace hpc::beamcolumn::messages {
 
+namespace {
+
+struct ByLanguage {
+    const char* it;
+    const char* es;
+    const char* en;
+};
+
+// An axial-load warning: the language's title, its text, the value and " kN";
+// nothing while no language has been chosen.
+std::optional<Message> axialLoadWarning(std::int16_t lingua, ByLanguage title, ByLanguage text,
+                                        const std::string& value_kN)
+{
+    const char* t = byLanguage(lingua, title.it, title.es, title.en);
+    if (!t)
+        return std::nullopt;
+    return Message{MessageKind::Warning, t, byLanguage(lingua, text.it, text.es, text.en) + value_kN + " kN"};
+}
+
+} // namespace
+
 std::optional<Message> existingAxialLoadTooHigh(std::int16_t lingua, const std::string& nrd_kN)
 {
-    const char* title = byLanguage(lingua, "Il valore dello sforzo normale sollecitante è troppo elevato!",
-                                   "Esfuerzo Normal Solicitante es Excesivo!", "Exsisting Axial Load is Excessive!");
-    const char* text = byLanguage(lingua, "Lo sforzo Normale massimo della sezione non rinforzata è ",
-                                  "Esfuerzo Normal previa el refuerzo es",
-                                  "Maximum Axial load of Unreinforced section is ");
-    if (!title)
-        return std::nullopt;
-    return Message{MessageKind::Warning, title, text + nrd_kN + " kN"};
+    return axialLoadWarning(lingua,
+                            {"Il valore dello sforzo normale sollecitante è troppo elevato!",
+                             "Esfuerzo Normal Solicitante es Excesivo!", "Exsisting Axial Load is Excessive!"},
+                            {"Lo sforzo Normale massimo della sezione non rinforzata è ",
+                             "Esfuerzo Normal previa el refuerzo es", "Maximum Axial load of Unreinforced section is "},
+                            nrd_kN);
 }
 
 std::optional<Message> jacketedAxialLoadTooHigh(std::int16_t lingua, const std::string& nrdMax_kN)
 {
-    const char* title = byLanguage(lingua, "Il valore dello Sforzo Normale sollecitante è troppo elevato!",
-                                   "Esfuerzo Normal Solicitante es Excesivo!", "Exsisting Axial Load is Excessive!");
-    const char* text = byLanguage(lingua, "Lo Sforzo Normale massimo della sezione rinforzata è ",
-                                  "El Esfuerzo Normal máximo de la sección reforzada es ",
-                                  "Maximum Axial load of Reinforced section is ");
-    if (!title)
-        return std::nullopt;
-    return Message{MessageKind::Warning, title, text + nrdMax_kN + " kN"};
+    return axialLoadWarning(lingua,
+                            {"Il valore dello Sforzo Normale sollecitante è troppo elevato!",
+                             "Esfuerzo Normal Solicitante es Excesivo!", "Exsisting Axial Load is Excessive!"},
+                            {"Lo Sforzo Normale massimo della sezione rinforzata è ",
+                             "El Esfuerzo Normal máximo de la sección reforzada es ",
+                             "Maximum Axial load of Reinforced section is "},
+                            nrdMax_kN);
 }
 
 const char* strutCrushed(std::int16_t lingua)
