@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AnalysisRecords.h"
 #include "beamcolumn/SectionAnalysis.h"
 
 namespace {
@@ -10,36 +11,11 @@ namespace {
 using namespace hpc;
 using namespace hpc::beamcolumn;
 
-constexpr double kGammaSteelShear = 1.15;
+using fixtures::kGammaSteelShear;
 
 // A 300 x 500 column, 603 mm^2 top and bottom, fcd 25, fyd 430, stirrups 8/200,
 // HPC jacket 50 mm on all four faces, 850 kN acting.
-CParametri columnRecord()
-{
-    CParametri p;
-    p.pi_greco = kPiGreco;
-    p.b = 300;
-    p.H = 500;
-    p.C = 30;
-    p.Afinf = p.Afsup = 603;
-    p.fcm = 25;
-    p.fym = 430;
-    p.FC = 1;
-    p.fcd = 25;
-    p.fyd = 430;
-    p.Esteel = kEsteel;
-    p.Nsd = 850000;
-    p.d_staffe = 8;
-    p.s_staffe = 200;
-    p.b1 = p.b2 = p.h1 = p.h2 = 50;
-    p.fck_fibro = 70;
-    p.fftk = p.fftuk = 8.5;
-    p.Ecls_fibro = 38000;
-    p.lambda = 0.75;
-    p.eta = 0.9;
-    p.fctk = 3;
-    return p;
-}
+CParametri columnRecord() { return fixtures::jacketedRecord(MemberType::Column, 850000); }
 
 void existingSection(CParametri& p)
 {

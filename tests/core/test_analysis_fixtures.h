@@ -1,66 +1,14 @@
 #pragma once
-// Records filled the way the beam/column loaders fill them, for the analysis
-// tests: a 300 x 500 section with 603 mm^2 top and bottom, C30-like concrete
-// (fcm 25) and 430 MPa steel at FC 1, stirrups 8 mm at 200 mm, and the
-// standard HPC jacket presets.
+// The analysis records (AnalysisRecords.h) and the checks the analysis tests share.
 
 #include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "beamcolumn/SectionAnalysis.h"
-#include "shell/CParametri.h"
+#include "AnalysisRecords.h"
 
 namespace hpc::beamcolumn::fixtures {
-
-inline CParametri existingRecord(double nsd_N = 1000)
-{
-    CParametri p;
-    p.pi_greco = kPiGreco;
-    p.b = 300;
-    p.H = 500;
-    p.C = 30;
-    p.Afinf = 603;
-    p.Afsup = 603;
-    p.fcm = 25;
-    p.fym = 430;
-    p.FC = 1;
-    p.fcd = 25;
-    p.fyd = 430;
-    p.Esteel = kEsteel;
-    p.Nsd = nsd_N;
-    p.d_staffe = 8;
-    p.s_staffe = 200;
-    return p;
-}
-
-inline constexpr double kGammaSteelShear = 1.15;
-
-struct Jacket {
-    std::int32_t b1 = 50, b2 = 50, h1 = 50, h2 = 50; // h2 used for a column only
-    std::int32_t q = 150;                             // slab depth, used for a beam only
-};
-
-// A record after both loaders; NRd set as the existing-section analysis sets it.
-inline CParametri jacketedRecord(MemberType member, double nsd_N, Jacket j = {})
-{
-    CParametri p = existingRecord(nsd_N);
-    p.NRd = p.b * p.fcd * 0.8 * p.H + (p.Afinf + p.Afsup) * p.fyd;
-    p.b1 = j.b1;
-    p.b2 = j.b2;
-    p.h1 = j.h1;
-    p.h2 = member == MemberType::Column ? j.h2 : 0;
-    p.q = member == MemberType::Beam ? j.q : 0;
-    p.fck_fibro = 70;
-    p.fftk = 8.5;
-    p.fftuk = 8.5;
-    p.Ecls_fibro = 38000;
-    p.lambda = 0.75;
-    p.eta = 0.9;
-    p.fctk = 3;
-    return p;
-}
 
 inline void expectEveryFieldFinite(const CParametri& p)
 {
