@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Batch.h"
+#include "cli/Batch.h"
 
 namespace {
 

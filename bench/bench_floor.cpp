@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "Batch.h"
+#include "cli/Batch.h"
 #include "floor/FloorAnalysis.h"
 #include "shell/Session.h"
 

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Batch.h"
+#include "cli/Batch.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/AppDialogs.h"
-#include "shell/Avvio.h"
+#include "app/shell/AppDialogs.h"
+#include "app/shell/Avvio.h"
 #include "shell/DataFolder.h"
 #include "shell/NumericInput.h"
-#include "shell/Pictures.h"
-#include "shell/Screenshots.h"
+#include "app/shell/Pictures.h"
+#include "app/shell/Screenshots.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <sstream>
 
-#include "Batch.h"
-#include "JsonOut.h"
-#include "ModuleRun.h"
+#include "cli/Batch.h"
+#include "cli/JsonOut.h"
+#include "cli/ModuleRun.h"
 #include "floor/FloorLogic.h"
 #include "vb/VbError.h"
 

@@ -1,4 +1,4 @@
-#include "JsonOut.h"
+#include "cli/JsonOut.h"
 
 namespace hpc::cli {
 

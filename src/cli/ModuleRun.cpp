@@ -1,4 +1,4 @@
-#include "ModuleRun.h"
+#include "cli/ModuleRun.h"
 
 namespace hpc::cli {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Batch.h"
-#include "JsonOut.h"
+#include "cli/Batch.h"
+#include "cli/JsonOut.h"
 #include "shell/FormState.h"
 #include "shell/Session.h"
 #include "shell/Ui.h"

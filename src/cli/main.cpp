@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Batch.h"
+#include "cli/Batch.h"
 #include "shell/DataFolder.h"
 #include "shell/LanguageFile.h"
 

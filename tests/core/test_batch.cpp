@@ -8,7 +8,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "Batch.h"
+#include "cli/Batch.h"
 #include "TestFiles.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Batch.h"
+#include "cli/Batch.h"
 #include "test_floor_fixture.h"
 
 namespace hpc::testing {

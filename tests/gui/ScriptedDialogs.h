@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "shell/AppDialogs.h"
-#include "shell/Pictures.h"
+#include "app/shell/AppDialogs.h"
+#include "app/shell/Pictures.h"
 
 class ScriptedDialogs : public hpcapp::AppDialogs {
 public:

@@ -14,14 +14,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "Batch.h"
+#include "cli/Batch.h"
 #include "ScriptedDialogs.h"
-#include "beamcolumn/BeamColumnWindow.h"
-#include "beamcolumn/SketchCanvas.h"
-#include "shell/HelpWindow.h"
-#include "shell/Pictures.h"
-#include "shell/BorderedPanel.h"
-#include "shell/NumericBox.h"
+#include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/beamcolumn/SketchCanvas.h"
+#include "app/shell/HelpWindow.h"
+#include "app/shell/Pictures.h"
+#include "app/shell/BorderedPanel.h"
+#include "app/shell/NumericBox.h"
 
 namespace fs = std::filesystem;
 using hpcapp::beamcolumn::BeamColumnWindow;

@@ -6,12 +6,12 @@
 #include <fstream>
 
 #include "ScriptedDialogs.h"
-#include "beamcolumn/BeamColumnWindow.h"
-#include "shell/Avvio.h"
-#include "shell/IntroWindow.h"
-#include "shell/NumericBox.h"
+#include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/shell/Avvio.h"
+#include "app/shell/IntroWindow.h"
+#include "app/shell/NumericBox.h"
 #include "shell/Startup.h"
-#include "shell/Twips.h"
+#include "app/shell/Twips.h"
 
 namespace fs = std::filesystem;
 using hpcapp::IntroWindow;

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "ScriptedDialogs.h"
-#include "shell/NumericBox.h"
+#include "app/shell/NumericBox.h"
 
 using hpcapp::NumericBox;
 

@@ -1,4 +1,4 @@
-#include "beamcolumn/BeamColumnTexts.h"
+#include "app/beamcolumn/BeamColumnTexts.h"
 
 #include <array>
 

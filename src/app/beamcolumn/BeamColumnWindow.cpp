@@ -1,4 +1,4 @@
-#include "beamcolumn/BeamColumnWindow.h"
+#include "app/beamcolumn/BeamColumnWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,17 +13,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "beamcolumn/BeamColumnTexts.h"
+#include "app/beamcolumn/BeamColumnTexts.h"
 #include "beamcolumn/FormLogic.h"
-#include "beamcolumn/SketchCanvas.h"
-#include "shell/AppDialogs.h"
-#include "shell/BorderedPanel.h"
-#include "shell/Documents.h"
-#include "shell/HelpWindow.h"
+#include "app/beamcolumn/SketchCanvas.h"
+#include "app/shell/AppDialogs.h"
+#include "app/shell/BorderedPanel.h"
+#include "app/shell/Documents.h"
+#include "app/shell/HelpWindow.h"
 #include "shell/MaterialPresets.h"
-#include "shell/NumericBox.h"
-#include "shell/Pictures.h"
-#include "shell/Twips.h"
+#include "app/shell/NumericBox.h"
+#include "app/shell/Pictures.h"
+#include "app/shell/Twips.h"
 #include "vb/VbError.h"
 
 namespace hpcapp::beamcolumn {

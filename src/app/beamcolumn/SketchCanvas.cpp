@@ -1,10 +1,10 @@
-#include "beamcolumn/SketchCanvas.h"
+#include "app/beamcolumn/SketchCanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "shell/Twips.h"
+#include "app/shell/Twips.h"
 
 namespace hpcapp::beamcolumn {
 

@@ -1,4 +1,4 @@
-#include "shell/AppDialogs.h"
+#include "app/shell/AppDialogs.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,11 +1,11 @@
-#include "shell/Avvio.h"
+#include "app/shell/Avvio.h"
 
 #include <QApplication>
 #include <QLocale>
 
-#include "beamcolumn/BeamColumnWindow.h"
-#include "shell/AppDialogs.h"
-#include "shell/IntroWindow.h"
+#include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/shell/AppDialogs.h"
+#include "app/shell/IntroWindow.h"
 #include "shell/LanguageFile.h"
 #include "shell/Startup.h"
 

@@ -1,8 +1,8 @@
-#include "shell/BorderedPanel.h"
+#include "app/shell/BorderedPanel.h"
 
 #include <QPainter>
 
-#include "shell/Twips.h"
+#include "app/shell/Twips.h"
 
 namespace hpcapp {
 

@@ -1,11 +1,11 @@
-#include "shell/Documents.h"
+#include "app/shell/Documents.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
-#include "shell/AppDialogs.h"
+#include "app/shell/AppDialogs.h"
 #include "shell/Session.h"
 
 namespace hpcapp {

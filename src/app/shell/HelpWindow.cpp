@@ -1,10 +1,10 @@
-#include "shell/HelpWindow.h"
+#include "app/shell/HelpWindow.h"
 
 #include <QLabel>
 
-#include "shell/Pictures.h"
+#include "app/shell/Pictures.h"
 #include "shell/Session.h"
-#include "shell/Twips.h"
+#include "app/shell/Twips.h"
 
 namespace hpcapp {
 

@@ -1,15 +1,15 @@
-#include "shell/IntroWindow.h"
+#include "app/shell/IntroWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "shell/AppDialogs.h"
-#include "shell/BorderedPanel.h"
+#include "app/shell/AppDialogs.h"
+#include "app/shell/BorderedPanel.h"
 #include "shell/LanguageFile.h"
-#include "shell/Pictures.h"
-#include "shell/Twips.h"
+#include "app/shell/Pictures.h"
+#include "app/shell/Twips.h"
 
 namespace hpcapp {
 

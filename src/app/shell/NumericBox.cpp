@@ -1,4 +1,4 @@
-#include "shell/NumericBox.h"
+#include "app/shell/NumericBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

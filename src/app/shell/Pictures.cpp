@@ -1,4 +1,4 @@
-#include "shell/Pictures.h"
+#include "app/shell/Pictures.h"
 
 #include <QIcon>
 #include <QMouseEvent>

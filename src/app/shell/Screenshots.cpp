@@ -1,4 +1,4 @@
-#include "shell/Screenshots.h"
+#include "app/shell/Screenshots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "beamcolumn/BeamColumnWindow.h"
-#include "shell/AppDialogs.h"
-#include "shell/HelpWindow.h"
-#include "shell/IntroWindow.h"
-#include "shell/NumericBox.h"
+#include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/shell/AppDialogs.h"
+#include "app/shell/HelpWindow.h"
+#include "app/shell/IntroWindow.h"
+#include "app/shell/NumericBox.h"
 #include "shell/Startup.h"
 
 namespace hpcapp {

@@ -1,4 +1,4 @@
-#include "shell/Twips.h"
+#include "app/shell/Twips.h"
 
 #include <QFont>
 #include <QPalette>
