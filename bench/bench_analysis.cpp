@@ -46,8 +46,9 @@ void BM_JacketedColumnWithBothDomains(benchmark::State& state)
         p.Nsd = static_cast<double>(state.range(0)) * 1000;
         existingSection(p);
         JacketedSectionEvents events;
-        analyseJacketedSection(p, MemberType::Column, false, kGammaSteelShear,
-                               [](const DomainTable& t) { benchmark::DoNotOptimize(t); }, events);
+        analyseJacketedSection(
+            p, MemberType::Column, false, kGammaSteelShear, [](const DomainTable& t) { benchmark::DoNotOptimize(t); },
+            events);
         benchmark::DoNotOptimize(p);
     }
 }

@@ -22,14 +22,31 @@ std::vector<fs::path> makeProjects(const fs::path& folder)
     for (int i = 0; i < 1000; ++i) {
         const int jacket = 20 + i % 60;
         const int axial_kN = 200 + (i * 37) % 2500;
-        const std::string lines[] = {"True", " 1 ", "300", "500", "30", "603", "603", "25", "430", "8", "200",
-                                     std::to_string(axial_kN), std::to_string(jacket), std::to_string(jacket),
-                                     std::to_string(jacket), std::to_string(jacket), "", "True", "False", "False",
-                                     " 0 ", " 0 "};
+        const std::string lines[] = {"True",
+                                     " 1 ",
+                                     "300",
+                                     "500",
+                                     "30",
+                                     "603",
+                                     "603",
+                                     "25",
+                                     "430",
+                                     "8",
+                                     "200",
+                                     std::to_string(axial_kN),
+                                     std::to_string(jacket),
+                                     std::to_string(jacket),
+                                     std::to_string(jacket),
+                                     std::to_string(jacket),
+                                     "",
+                                     "True",
+                                     "False",
+                                     "False",
+                                     " 0 ",
+                                     " 0 "};
         const fs::path file = folder / ("column" + std::to_string(i) + ".hpc");
         std::ofstream out(file, std::ios::binary);
-        for (const std::string& l : lines)
-            out << l << "\r\n";
+        for (const std::string& l : lines) out << l << "\r\n";
         files.push_back(file);
     }
     return files;
@@ -49,8 +66,7 @@ void BM_HpcCalcOver1000ColumnProjects(benchmark::State& state)
     fs::create_directories(options.domainDir);
     for (auto _ : state) {
         std::size_t bytes = 0;
-        for (const fs::path& file : files)
-            bytes += hpc::cli::runProjectFile(file, options).text.size();
+        for (const fs::path& file : files) bytes += hpc::cli::runProjectFile(file, options).text.size();
         benchmark::DoNotOptimize(bytes);
     }
     fs::remove_all(folder);

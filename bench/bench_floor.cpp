@@ -60,14 +60,24 @@ std::vector<fs::path> makeFloorProjects(const fs::path& folder)
     for (int i = 0; i < 1000; ++i) {
         const bool support = i % 2 == 1;
         const bool topping = i % 4 < 2 || i % 4 == 3;
-        const std::string lines[] = {support ? "True" : "False", topping ? " 1 " : " 0 ", "100", "40", "20",
-                                     std::to_string(113 + i % 200), std::to_string(100 + i % 57), "25", "430",
-                                     std::to_string(160 + i % 120), "500", topping ? std::to_string(20 + i % 40) : "",
-                                     "False", "False", "True"};
+        const std::string lines[] = {support ? "True" : "False",
+                                     topping ? " 1 " : " 0 ",
+                                     "100",
+                                     "40",
+                                     "20",
+                                     std::to_string(113 + i % 200),
+                                     std::to_string(100 + i % 57),
+                                     "25",
+                                     "430",
+                                     std::to_string(160 + i % 120),
+                                     "500",
+                                     topping ? std::to_string(20 + i % 40) : "",
+                                     "False",
+                                     "False",
+                                     "True"};
         const fs::path file = folder / ("floor" + std::to_string(i) + ".hpcf");
         std::ofstream out(file, std::ios::binary);
-        for (const std::string& l : lines)
-            out << l << "\r\n";
+        for (const std::string& l : lines) out << l << "\r\n";
         files.push_back(file);
     }
     return files;
@@ -87,8 +97,7 @@ void BM_HpcCalcOver1000FloorProjects(benchmark::State& state)
     fs::create_directories(options.domainDir);
     for (auto _ : state) {
         std::size_t bytes = 0;
-        for (const fs::path& file : files)
-            bytes += cli::runFloorFile(file, options).text.size();
+        for (const fs::path& file : files) bytes += cli::runFloorFile(file, options).text.size();
         benchmark::DoNotOptimize(bytes);
     }
     fs::remove_all(folder);

@@ -29,22 +29,18 @@ std::filesystem::path workFolder()
 bool hasNonFiniteText(const std::string& text)
 {
     for (const char* bad : {"nan", "NaN", "inf", "Inf", "INF", "NAN"})
-        if (text.find(bad) != std::string::npos)
-            return true;
+        if (text.find(bad) != std::string::npos) return true;
     return false;
 }
 
 void checkReport(const std::string& line)
 {
     const auto j = nlohmann::json::parse(line, nullptr, false);
-    if (j.is_discarded() || !j.contains("record"))
-        return; // an unreadable file reports an error object instead
+    if (j.is_discarded() || !j.contains("record")) return; // an unreadable file reports an error object instead
     for (const auto& [name, value] : j["record"].items())
-        if (!value.is_number() || !std::isfinite(value.get<double>()))
-            std::abort();
+        if (!value.is_number() || !std::isfinite(value.get<double>())) std::abort();
     for (const auto& [name, value] : j["display"].items())
-        if (hasNonFiniteText(value.get<std::string>()))
-            std::abort();
+        if (hasNonFiniteText(value.get<std::string>())) std::abort();
 }
 
 void runAs(const char* fileName, const std::uint8_t* data, std::size_t size)

@@ -11,10 +11,10 @@
 
 #include "app/shell/AppDialogs.h"
 #include "app/shell/Avvio.h"
-#include "shell/DataFolder.h"
-#include "shell/NumericInput.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/Screenshots.h"
+#include "shell/DataFolder.h"
+#include "shell/NumericInput.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ private:
 std::filesystem::path projectFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QDir(documents).exists())
-        return documents.toStdString();
+    if (!documents.isEmpty() && QDir(documents).exists()) return documents.toStdString();
     return QDir::homePath().toStdString();
 }
 
@@ -78,10 +77,8 @@ int main(int argc, char* argv[])
     session.ui = &dialogs;
 
     const QStringList arguments = QApplication::arguments();
-    if (hpcapp::screenshotRequested(arguments))
-        return hpcapp::takeScreenshot(arguments, session, dialogs);
+    if (hpcapp::screenshotRequested(arguments)) return hpcapp::takeScreenshot(arguments, session, dialogs);
     ExitAfterFirstPaint exitAfterFirstPaint;
-    if (arguments.contains(QStringLiteral("--exit-when-shown")))
-        app.installEventFilter(&exitAfterFirstPaint);
+    if (arguments.contains(QStringLiteral("--exit-when-shown"))) app.installEventFilter(&exitAfterFirstPaint);
     return hpcapp::Avvio(session, dialogs, {session.dataDir, projectFolder()}, hpcapp::systemLanguageId());
 }

@@ -17,10 +17,8 @@ std::string lowerExtension(const std::filesystem::path& file)
 FileReport runProjectFile(const std::filesystem::path& file, const BatchOptions& options)
 {
     const std::string ext = lowerExtension(file);
-    if (ext == ".hpc")
-        return runBeamColumnFile(file, options);
-    if (ext == ".hpcf")
-        return runFloorFile(file, options);
+    if (ext == ".hpc") return runBeamColumnFile(file, options);
+    if (ext == ".hpcf") return runFloorFile(file, options);
     return {Unreadable, file.string() + ": not a project file (expected .hpc or .hpcf)\n"};
 }
 

@@ -3,10 +3,10 @@
 
 #include <sstream>
 
+#include "beamcolumn/FormLogic.h"
 #include "cli/Batch.h"
 #include "cli/JsonOut.h"
 #include "cli/ModuleRun.h"
-#include "beamcolumn/FormLogic.h"
 #include "domain/DomainFile.h"
 #include "vb/VbError.h"
 
@@ -22,8 +22,7 @@ using RunResult = ModuleRun<BeamColumnForm>;
 nlohmann::ordered_json domainJson(const std::filesystem::path& file, char separator)
 {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (const DomainPoint& p : readDomainFile(file, separator))
-        rows.push_back({p.N_kN, p.M_kNm});
+    for (const DomainPoint& p : readDomainFile(file, separator)) rows.push_back({p.N_kN, p.M_kNm});
     return rows;
 }
 
@@ -32,8 +31,7 @@ nlohmann::ordered_json domainsJson(const BatchOptions& options)
     nlohmann::ordered_json domains = nlohmann::ordered_json::object();
     for (const auto& [key, name] : {std::pair{"SdF", kExistingDomainFile}, std::pair{"SdP", kJacketedDomainFile}}) {
         const auto file = options.domainDir / name;
-        if (std::filesystem::exists(file))
-            domains[key] = domainJson(file, options.decimalSeparator);
+        if (std::filesystem::exists(file)) domains[key] = domainJson(file, options.decimalSeparator);
     }
     return domains;
 }
@@ -52,8 +50,7 @@ std::string jsonReport(const RunResult& run, const BatchOptions& options)
         display[beamcolumn::resultName(ResultId(i))] = form.results[i].text;
     j["display"] = display;
     j["messages"] = messagesJson(messages);
-    if (form.isColumn() && !run.failedBox)
-        j["domains"] = domainsJson(options);
+    if (form.isColumn() && !run.failedBox) j["domains"] = domainsJson(options);
     return jsonLine(j);
 }
 
@@ -76,13 +73,21 @@ const Row kReportRows[] = {
     {"VRd,s / VRd,f [kN]", ResultId::txVRds, ResultId::txVRdf},
 };
 
-const std::pair<const char*, BoxRef> kInputRows[] = {
-    {"b [mm]", {BoxRef::Int, 1}}, {"h [mm]", {BoxRef::Int, 2}}, {"c [mm]", {BoxRef::Int, 3}},
-    {"Af [mm2]", {BoxRef::Int, 4}}, {"A'f [mm2]", {BoxRef::Int, 5}}, {"fcm [MPa]", {BoxRef::Dec, 1}},
-    {"fym [MPa]", {BoxRef::Dec, 2}}, {"stirrup diameter [mm]", {BoxRef::Int, 6}},
-    {"stirrup spacing [mm]", {BoxRef::Int, 7}}, {"NSd [kN]", {BoxRef::Dec, 3}}, {"b1 [mm]", {BoxRef::Int, 8}},
-    {"b2 [mm]", {BoxRef::Int, 9}}, {"h1 [mm]", {BoxRef::Int, 10}}, {"h2 [mm]", {BoxRef::Int, 11}},
-    {"slab depth [mm]", {BoxRef::Int, 12}}};
+const std::pair<const char*, BoxRef> kInputRows[] = {{"b [mm]", {BoxRef::Int, 1}},
+                                                     {"h [mm]", {BoxRef::Int, 2}},
+                                                     {"c [mm]", {BoxRef::Int, 3}},
+                                                     {"Af [mm2]", {BoxRef::Int, 4}},
+                                                     {"A'f [mm2]", {BoxRef::Int, 5}},
+                                                     {"fcm [MPa]", {BoxRef::Dec, 1}},
+                                                     {"fym [MPa]", {BoxRef::Dec, 2}},
+                                                     {"stirrup diameter [mm]", {BoxRef::Int, 6}},
+                                                     {"stirrup spacing [mm]", {BoxRef::Int, 7}},
+                                                     {"NSd [kN]", {BoxRef::Dec, 3}},
+                                                     {"b1 [mm]", {BoxRef::Int, 8}},
+                                                     {"b2 [mm]", {BoxRef::Int, 9}},
+                                                     {"h1 [mm]", {BoxRef::Int, 10}},
+                                                     {"h2 [mm]", {BoxRef::Int, 11}},
+                                                     {"slab depth [mm]", {BoxRef::Int, 12}}};
 
 std::string textReport(RunResult& run, const std::filesystem::path& file)
 {
@@ -90,12 +95,14 @@ std::string textReport(RunResult& run, const std::filesystem::path& file)
     std::ostringstream out;
     out << "File: " << file.string() << "\n";
     out << "Member: " << (form.isColumn() ? "column" : "beam") << ", jacket: " << (form.ckRinforzo == 1 ? "yes" : "no")
-        << ", FC: " << (form.optFC1 ? "1.0" : form.optFC2 ? "1.2" : "1.35")
+        << ", FC: "
+        << (form.optFC1   ? "1.0"
+            : form.optFC2 ? "1.2"
+                          : "1.35")
         << ", cover removal: " << (form.Check1 == 1 ? "yes" : "no") << "\n";
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)
-        if (!form.box(ref).text.empty())
-            out << inputLine(label, form.box(ref).text);
+        if (!form.box(ref).text.empty()) out << inputLine(label, form.box(ref).text);
     out << inputCheckLine(run.failedBox);
     if (!run.failedBox) {
         out << resultsHeader();
@@ -112,7 +119,8 @@ FileReport runBeamColumnFile(const std::filesystem::path& file, const BatchOptio
 {
     return reportModuleRun<RunResult>(
         "beamcolumn", file, options, [&](RunResult& run) { openAndCalculate(run, file, options); },
-        [&](const RunResult& run) { return jsonReport(run, options); }, [&](RunResult& run) { return textReport(run, file); });
+        [&](const RunResult& run) { return jsonReport(run, options); },
+        [&](RunResult& run) { return textReport(run, file); });
 }
 
 } // namespace hpc::cli

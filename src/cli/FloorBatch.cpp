@@ -62,8 +62,7 @@ std::string jsonReport(const RunResult& run)
     // Without the topping the driver leaves its boxes as they were: not reported.
     nlohmann::ordered_json display = nlohmann::ordered_json::object();
     for (const DisplayBox& box : kDisplay)
-        if (!box.topping || form.strengthened())
-            display[box.name] = displayText(form, box);
+        if (!box.topping || form.strengthened()) display[box.name] = displayText(form, box);
     j["display"] = display;
     j["messages"] = messagesJson(run.allMessages());
     return jsonLine(j);
@@ -76,24 +75,23 @@ struct Row {
 };
 
 const Row kReportRows[] = {
-    {"fcd / fFcd [MPa]", "Txfcd", "txDec(8)"},   {"fyd / fFtd [MPa]", "Txfyd", "txDec(9)"},
-    {"MRd [kNm]", "txMRd", "txMRd2"},            {"x [mm]", "txasse", "txasse_post"},
-    {"eps top", "txepssup", "txepssup_post"},    {"eps bottom", "txepsinf", "txepsinf_post"},
-    {"VRd [kN]", "txVRd", "txVRd2"},             {"d [mm]", "txVRdc", "txVRdc_post"},
+    {"fcd / fFcd [MPa]", "Txfcd", "txDec(8)"}, {"fyd / fFtd [MPa]", "Txfyd", "txDec(9)"},
+    {"MRd [kNm]", "txMRd", "txMRd2"},          {"x [mm]", "txasse", "txasse_post"},
+    {"eps top", "txepssup", "txepssup_post"},  {"eps bottom", "txepsinf", "txepsinf_post"},
+    {"VRd [kN]", "txVRd", "txVRd2"},           {"d [mm]", "txVRdc", "txVRdc_post"},
     {"VRd,min [kN]", "txVRdmin", "txVRdfmin"},
 };
 
 std::string displayTextByName(const FloorForm& form, const std::string& name)
 {
     for (const DisplayBox& box : kDisplay)
-        if (name == box.name)
-            return !box.topping || form.strengthened() ? displayText(form, box) : std::string();
+        if (name == box.name) return !box.topping || form.strengthened() ? displayText(form, box) : std::string();
     return {};
 }
 
 const std::pair<const char*, BoxRef> kInputRows[] = {
-    {"b [mm]", {BoxRef::Int, 1}},      {"Bs [mm]", {BoxRef::Dec, 3}},    {"hs [mm]", {BoxRef::Int, 2}},
-    {"ha [mm]", {BoxRef::Int, 6}},     {"c [mm]", {BoxRef::Int, 3}},     {"Af sup [mm2]", {BoxRef::Int, 5}},
+    {"b [mm]", {BoxRef::Int, 1}},       {"Bs [mm]", {BoxRef::Dec, 3}},   {"hs [mm]", {BoxRef::Int, 2}},
+    {"ha [mm]", {BoxRef::Int, 6}},      {"c [mm]", {BoxRef::Int, 3}},    {"Af sup [mm2]", {BoxRef::Int, 5}},
     {"Af inf [mm2]", {BoxRef::Int, 4}}, {"fcm [MPa]", {BoxRef::Dec, 1}}, {"fym [MPa]", {BoxRef::Dec, 2}},
     {"hR [mm]", {BoxRef::Int, 8}}};
 
@@ -103,12 +101,14 @@ std::string textReport(const RunResult& run, const std::filesystem::path& file)
     std::ostringstream out;
     out << "File: " << file.string() << "\n";
     out << "Section: " << (form.optAppoggi ? "support" : "mid-span")
-        << ", topping: " << (form.strengthened() ? "yes" : "no")
-        << ", FC: " << (form.optFC1 ? "1.0" : form.optFC2 ? "1.2" : "1.35") << "\n";
+        << ", topping: " << (form.strengthened() ? "yes" : "no") << ", FC: "
+        << (form.optFC1   ? "1.0"
+            : form.optFC2 ? "1.2"
+                          : "1.35")
+        << "\n";
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)
-        if (!form.box(ref).text.empty())
-            out << inputLine(label, form.box(ref).text);
+        if (!form.box(ref).text.empty()) out << inputLine(label, form.box(ref).text);
     out << inputCheckLine(run.failedBox);
     if (!run.failedBox) {
         out << resultsHeader();

@@ -39,8 +39,7 @@ nlohmann::ordered_json checkJson(bool passed, const std::string& failedBox)
 
 void appendStatus(std::vector<Message>& messages, const StatusBar& status)
 {
-    if (!status.caption.empty())
-        messages.push_back({MessageKind::Status, "", status.caption});
+    if (!status.caption.empty()) messages.push_back({MessageKind::Status, "", status.caption});
 }
 
 std::string jsonLine(const nlohmann::ordered_json& j)
@@ -51,8 +50,7 @@ std::string jsonLine(const nlohmann::ordered_json& j)
 std::string padToWidth(const std::string& text, std::size_t width)
 {
     std::size_t characters = 0;
-    for (unsigned char c : text)
-        characters += (c & 0xC0) != 0x80;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
     return characters >= width ? text + " " : text + std::string(width - characters, ' ');
 }
 

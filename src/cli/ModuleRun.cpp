@@ -24,8 +24,7 @@ std::string messageLines(const std::vector<Message>& messages)
     std::ostringstream out;
     for (const Message& m : messages) {
         out << '[' << messageKindName(m.kind) << "] ";
-        if (!m.title.empty())
-            out << m.title << ": ";
+        if (!m.title.empty()) out << m.title << ": ";
         out << m.text << '\n';
     }
     return out.str();

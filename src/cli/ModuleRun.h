@@ -42,8 +42,7 @@ void openAndCalculate(ModuleRun<Form>& run, const std::filesystem::path& file, c
     Session session{options.decimalSeparator, options.lingua, options.domainDir, &run.ui};
     formLoad(run.form, session);
     run.opened = Aprifile(run.form, file.string(), session);
-    if (!run.opened)
-        return;
+    if (!run.opened) return;
     openProject(run.form, "", file.parent_path(), session); // the rest of the open handler
     run.failedBox = Calcola(run.form, session);
 }

@@ -48,13 +48,11 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             args.options.json = true;
         } else if (a == "--separator" && hasValue) {
             const std::string v = argv[++i];
-            if (v != "," && v != ".")
-                return false;
+            if (v != "," && v != ".") return false;
             args.options.decimalSeparator = v[0];
         } else if (a == "--language" && hasValue) {
             const std::string v = argv[++i];
-            if (v.size() != 1 || v[0] < '0' || v[0] > '3')
-                return false;
+            if (v.size() != 1 || v[0] < '0' || v[0] > '3') return false;
             args.options.lingua = static_cast<std::int16_t>(v[0] - '0');
             args.languageGiven = true;
         } else if (a == "--domain-dir" && hasValue) {
@@ -88,8 +86,7 @@ int main(int argc, char** argv)
         std::cerr << kUsage;
         return hpc::cli::Unreadable;
     }
-    if (!args.languageGiven)
-        args.options.lingua = rememberedLanguage(hpc::defaultDataFolder());
+    if (!args.languageGiven) args.options.lingua = rememberedLanguage(hpc::defaultDataFolder());
     std::error_code ec;
     std::filesystem::create_directories(args.options.domainDir, ec);
 
@@ -97,8 +94,7 @@ int main(int argc, char** argv)
     for (const std::string& file : args.files) {
         const hpc::cli::FileReport report = hpc::cli::runProjectFile(file, args.options);
         (report.status == hpc::cli::Unreadable ? std::cerr : std::cout) << report.text;
-        if (!args.options.json && args.files.size() > 1)
-            std::cout << "\n";
+        if (!args.options.json && args.files.size() > 1) std::cout << "\n";
         worst = hpc::cli::worstStatus(worst, report.status);
     }
     return worst;

@@ -36,7 +36,7 @@ inline constexpr double kGammaSteelShear = 1.15;
 
 struct Jacket {
     std::int32_t b1 = 50, b2 = 50, h1 = 50, h2 = 50; // h2 used for a column only
-    std::int32_t q = 150;                             // slab depth, used for a beam only
+    std::int32_t q = 150; // slab depth, used for a beam only
 };
 
 // A record after both loaders; NRd set as the existing-section analysis sets it.

@@ -14,8 +14,8 @@ namespace hpc::testing {
 
 inline std::filesystem::path freshFolder(const std::string& name)
 {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("hpc-test-" + std::to_string(::getpid()) + "-" + name);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("hpc-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -32,7 +32,8 @@ protected:
     void load(char separator, std::int16_t lingua)
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        session = Session{separator, lingua, freshFolder(std::string(info->test_suite_name()) + "-" + info->name()), &ui};
+        session =
+            Session{separator, lingua, freshFolder(std::string(info->test_suite_name()) + "-" + info->name()), &ui};
         form = beamcolumn::BeamColumnForm{};
         beamcolumn::formLoad(form, session);
     }
@@ -48,8 +49,7 @@ protected:
     void typeWorkedSection()
     {
         const char* whole[] = {"", "300", "500", "30", "603", "603", "8", "200"};
-        for (int i = 1; i <= 7; ++i)
-            txInt(i) = whole[i];
+        for (int i = 1; i <= 7; ++i) txInt(i) = whole[i];
         txDec(1) = "25";
         txDec(2) = "430";
         form.optFC1 = true;

@@ -94,12 +94,11 @@ TEST(JacketedSearchShortCuts, GiveTheResultsOfTheTrialByTrialSweeps)
 {
     for (Case& c : sampleCases()) {
         const JacketedSectionEvents events = analyse(c.p, c.member);
-        if (events.axialLoadTooHigh || events.interruptedBy)
-            continue;
+        if (events.axialLoadTooHigh || events.interruptedBy) continue;
         const double tolerance = std::max(c.p.NRd / 1000, 100.0);
         const JacketedGeometry& g = events.geometry;
-        SCOPED_TRACE(::testing::Message() << "b " << c.p.b << " H " << c.p.H << " C " << c.p.C << " Nsd "
-                                          << c.p.Nsd << (c.member == MemberType::Column ? " column" : " beam"));
+        SCOPED_TRACE(::testing::Message() << "b " << c.p.b << " H " << c.p.H << " C " << c.p.C << " Nsd " << c.p.Nsd
+                                          << (c.member == MemberType::Column ? " column" : " beam"));
 
         const detail::SimplifiedSearchResult fast = detail::simplifiedNeutralAxis(c.p, c.member, g, tolerance);
         const detail::SimplifiedSearchResult literal =

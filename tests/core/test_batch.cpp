@@ -8,8 +8,8 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "cli/Batch.h"
 #include "TestFiles.h"
+#include "cli/Batch.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ TEST_F(Batch, ExampleProjectsGiveTheirExpectedOutput)
     int compared = 0;
     for (const auto& entry : fs::directory_iterator(examples)) {
         const fs::path golden = fs::path(HPC_TESTDATA_DIR) / "golden" / entry.path().filename();
-        if (!fs::exists(golden.string() + ".json"))
-            continue;
+        if (!fs::exists(golden.string() + ".json")) continue;
         const fs::path given = fs::path("examples") / entry.path().filename();
         options.json = true;
         EXPECT_EQ(runProjectFile(given, options).text, hpc::testing::fileBytes(golden.string() + ".json")) << given;

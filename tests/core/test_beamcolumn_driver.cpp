@@ -107,8 +107,7 @@ TEST_F(BeamColumnDriver, SymmetricJacketIsCopiedBeforeTheCheck)
     beamcolumn::clickCheck2(form);
     txInt(8) = "40";
     ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
-    for (int i = 9; i <= 11; ++i)
-        EXPECT_EQ(txInt(i), "40");
+    for (int i = 9; i <= 11; ++i) EXPECT_EQ(txInt(i), "40");
     EXPECT_EQ(form.record->h2, 40);
 }
 
@@ -125,7 +124,7 @@ TEST_F(BeamColumnDriver, JacketedColumnFillsBothColumnsAndBothDomains)
     EXPECT_EQ(form.Htot, 600);
     EXPECT_EQ(form.Arinf, 500 * 100 + 400 * 100);
     EXPECT_EQ(shown(ResultId::txffcd), "39,67"); // 0.85 * 70 / 1.5
-    EXPECT_EQ(shown(ResultId::TxFftd), "5,67");  // 8.5 / 1.5
+    EXPECT_EQ(shown(ResultId::TxFftd), "5,67"); // 8.5 / 1.5
     for (int i = 0; i < beamcolumn::kResultCount; ++i)
         EXPECT_FALSE(form.results[i].text.empty()) << beamcolumn::resultName(beamcolumn::ResultId(i));
     EXPECT_TRUE(form.staffeEqVisible);

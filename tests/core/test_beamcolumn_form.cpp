@@ -39,8 +39,7 @@ TEST_F(BeamColumnForm, JacketOnABeamOpensItsBoxesAndShowsThePresets)
         EXPECT_FALSE(form.txInt[11].enabled);
         const std::string s(1, sep);
         const std::string presets[] = {"70", "38000", "2500", "8" + s + "5", "0" + s + "75", "0" + s + "90"};
-        for (int i = 4; i <= 9; ++i)
-            EXPECT_EQ(txDec(i), presets[i - 4]) << "txDec(" << i << ") with " << sep;
+        for (int i = 4; i <= 9; ++i) EXPECT_EQ(txDec(i), presets[i - 4]) << "txDec(" << i << ") with " << sep;
     }
 }
 
@@ -96,13 +95,11 @@ TEST_F(BeamColumnForm, SymmetricJacketMirrorsTheFirstThickness)
         EXPECT_FALSE(form.txInt[i].enabled);
     }
     beamcolumn::lostFocusWholeNumber(form, session);
-    for (int i = 9; i <= 11; ++i)
-        EXPECT_EQ(txInt(i), "40");
+    for (int i = 9; i <= 11; ++i) EXPECT_EQ(txInt(i), "40");
 
     form.Check2 = 0;
     beamcolumn::clickCheck2(form);
-    for (int i = 9; i <= 11; ++i)
-        EXPECT_TRUE(form.txInt[i].enabled);
+    for (int i = 9; i <= 11; ++i) EXPECT_TRUE(form.txInt[i].enabled);
 }
 
 TEST_F(BeamColumnForm, UntickingSymmetryOnABeamKeepsTheTopJacketLocked)
@@ -125,9 +122,8 @@ TEST_F(BeamColumnForm, ThinJacketIsQuestionedUntilTheUserAcceptsIt)
     beamcolumn::lostFocusWholeNumber(form, session);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Question);
-    EXPECT_EQ(ui.messages[0].text,
-              "Attenzione è consigliato uno spessore minimo di Strativ HPC non inferiore a 10 mm. "
-              "Continuare con questo spessore?");
+    EXPECT_EQ(ui.messages[0].text, "Attenzione è consigliato uno spessore minimo di Strativ HPC non inferiore a 10 mm. "
+                                   "Continuare con questo spessore?");
     EXPECT_TRUE(txInt(8).empty());
     EXPECT_EQ(txInt(9), "20");
     EXPECT_EQ(txInt(10), "8");
@@ -189,12 +185,10 @@ TEST_P(BeamColumnCheck, FindsTheFirstMissingInput)
 {
     const CheckCase& c = GetParam();
     typeWorkedSection();
-    if (c.column)
-        makeColumn("1500");
+    if (c.column) makeColumn("1500");
     if (c.jacket) {
         tickJacket();
-        for (int i = 0; i < 5; ++i)
-            txInt(8 + i) = c.jacketBoxes[i];
+        for (int i = 0; i < 5; ++i) txInt(8 + i) = c.jacketBoxes[i];
     }
     EXPECT_EQ(beamcolumn::ControllaDati(form, session), c.expected) << c.what;
 }
@@ -323,18 +317,15 @@ TEST(NumericInput, LeggiNumeroFollowsTheUserSeparator)
 
 TEST(NumericInput, KeyFiltersLetOnlyNumbersThrough)
 {
-    for (int key : {int('0'), int('5'), int('9'), 8})
-        EXPECT_TRUE(acceptWholeNumberKey(key)) << key;
-    for (int key : {'-', '.', ',', 'a', ' '})
-        EXPECT_FALSE(acceptWholeNumberKey(key)) << key;
+    for (int key : {int('0'), int('5'), int('9'), 8}) EXPECT_TRUE(acceptWholeNumberKey(key)) << key;
+    for (int key : {'-', '.', ',', 'a', ' '}) EXPECT_FALSE(acceptWholeNumberKey(key)) << key;
 
     const struct {
         int key;
         const char* text;
         std::optional<int> result;
-    } cases[] = {{'7', "", '7'}, {8, "", 8}, {'.', "", std::nullopt}, {',', "", std::nullopt},
-                 {'.', "2", ','}, {',', "2", ','}, {',', "2,5", ','}, {'-', "2", std::nullopt},
-                 {'e', "2", std::nullopt}};
+    } cases[] = {{'7', "", '7'},  {8, "", 8},        {'.', "", std::nullopt},  {',', "", std::nullopt}, {'.', "2", ','},
+                 {',', "2", ','}, {',', "2,5", ','}, {'-', "2", std::nullopt}, {'e', "2", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(filterDecimalKey(c.key, c.text), c.result) << char(c.key) << " after \"" << c.text << '"';
 }

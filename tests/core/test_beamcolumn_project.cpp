@@ -13,8 +13,7 @@ namespace fs = std::filesystem;
 std::string crlf(std::initializer_list<const char*> lines)
 {
     std::string out;
-    for (const char* l : lines)
-        out += std::string(l) + "\r\n";
+    for (const char* l : lines) out += std::string(l) + "\r\n";
     return out;
 }
 
@@ -29,8 +28,8 @@ TEST_F(BeamColumnProject, SavesABeamWithoutJacketLineByLine)
     txDec(1) = "25,5";
     ASSERT_TRUE(beamcolumn::Salvafile(form, (folder() / "trave1").string(), session));
     EXPECT_EQ(fileBytes(folder() / "trave1.hpc"),
-              crlf({"False", " 0 ", "300", "500", "30", "603", "603", "25.5", "430", "8", "200", "", "", "", "", "",
-                    "", "True", "False", "False", " 0 ", " 0 "}));
+              crlf({"False", " 0 ", "300", "500", "30", "603", "603",  "25.5",  "430",   "8",   "200",
+                    "",      "",    "",    "",    "",   "",    "True", "False", "False", " 0 ", " 0 "}));
     EXPECT_EQ(form.nomefile, (folder() / "trave1").string());
 }
 
@@ -56,8 +55,7 @@ TEST_F(BeamColumnProject, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
     ASSERT_TRUE(beamcolumn::Salvafile(form, target.string(), session));
     EXPECT_EQ(fileBytes(target).substr(0, 7), "False\r\n");
     int files = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder()))
-        ++files;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder())) ++files;
     EXPECT_EQ(files, 1);
 }
 
@@ -65,8 +63,7 @@ TEST_F(BeamColumnProject, ExampleProjectsSurviveOpenAndSaveByteForByte)
 {
     for (char sep : {',', '.'}) {
         for (const auto& entry : fs::directory_iterator(HPC_EXAMPLES_DIR)) {
-            if (entry.path().extension() != ".hpc")
-                continue;
+            if (entry.path().extension() != ".hpc") continue;
             load(sep, Italian);
             ASSERT_TRUE(beamcolumn::Aprifile(form, entry.path().string(), session)) << entry.path();
             const fs::path copy = folder() / entry.path().filename();
@@ -81,8 +78,8 @@ TEST_F(BeamColumnProject, OpeningAColumnFillsItsBoxesInTheUserFormat)
     for (char sep : {',', '.'}) {
         load(sep, Italian);
         const fs::path file = folder() / "col.hpc";
-        writeBytes(file, crlf({"True", " 1 ", "300", "500", "30", "603", "603", "25.5", "430", "8", "200", "1500.5",
-                               "50", "50", "50", "40", "", "False", "True", "False", " 1 ", " 0 "}));
+        writeBytes(file, crlf({"True",   " 1 ", "300", "500", "30", "603", "603",   "25.5", "430",   "8",   "200",
+                               "1500.5", "50",  "50",  "50",  "40", "",    "False", "True", "False", " 1 ", " 0 "}));
         ASSERT_TRUE(beamcolumn::Aprifile(form, file.string(), session));
         EXPECT_TRUE(form.optPilastro);
         EXPECT_EQ(form.ckRinforzo, 1);
@@ -99,12 +96,11 @@ TEST_F(BeamColumnProject, OpeningAColumnFillsItsBoxesInTheUserFormat)
 TEST_F(BeamColumnProject, LfLineEndsAreAcceptedToo)
 {
     const fs::path file = folder() / "lf.hpc";
-    std::string bytes = crlf({"False", " 0 ", "300", "500", "30", "603", "603", "25", "430", "8", "200", "", "", "",
-                              "", "", "", "True", "False", "False", " 0 ", " 0 "});
+    std::string bytes = crlf({"False", " 0 ", "300", "500", "30", "603", "603",  "25",    "430",   "8",   "200",
+                              "",      "",    "",    "",    "",   "",    "True", "False", "False", " 0 ", " 0 "});
     std::string lf;
     for (char c : bytes)
-        if (c != '\r')
-            lf.push_back(c);
+        if (c != '\r') lf.push_back(c);
     writeBytes(file, lf);
     ASSERT_TRUE(beamcolumn::Aprifile(form, file.string(), session));
     EXPECT_EQ(txInt(1), "300");
@@ -113,8 +109,8 @@ TEST_F(BeamColumnProject, LfLineEndsAreAcceptedToo)
 TEST_F(BeamColumnProject, SymmetricJacketLeavesTheMirroredBoxesEmptyAndLocked)
 {
     const fs::path file = folder() / "sym.hpc";
-    writeBytes(file, crlf({"True", " 1 ", "300", "500", "30", "603", "603", "25", "430", "8", "200", "1500", "40",
-                           "40", "40", "40", "", "True", "False", "False", " 0 ", " 1 "}));
+    writeBytes(file, crlf({"True", " 1 ", "300", "500", "30", "603", "603",  "25",    "430",   "8",   "200",
+                           "1500", "40",  "40",  "40",  "40", "",    "True", "False", "False", " 0 ", " 1 "}));
     ASSERT_TRUE(beamcolumn::Aprifile(form, file.string(), session));
     EXPECT_EQ(txInt(8), "40");
     for (int i = 9; i <= 11; ++i) {
@@ -125,8 +121,8 @@ TEST_F(BeamColumnProject, SymmetricJacketLeavesTheMirroredBoxesEmptyAndLocked)
 
 TEST_F(BeamColumnProject, FilesThatAreNotProjectsChangeNothing)
 {
-    const std::string valid[] = {"False", " 0 ", "300", "500", "30", "603", "603", "25", "430", "8", "200", "",
-                                 "", "", "", "", "", "True", "False", "False", " 0 ", " 0 "};
+    const std::string valid[] = {"False", " 0 ", "300", "500", "30", "603", "603",  "25",    "430",   "8",   "200",
+                                 "",      "",    "",    "",    "",   "",    "True", "False", "False", " 0 ", " 0 "};
     const struct {
         const char* what;
         int line; // 0-based line to replace, -1 to drop the last line
@@ -143,8 +139,7 @@ TEST_F(BeamColumnProject, FilesThatAreNotProjectsChangeNothing)
     for (const auto& c : cases) {
         std::string bytes;
         for (int i = 0; i < 22; ++i) {
-            if (c.line == -1 && i == 21)
-                break;
+            if (c.line == -1 && i == 21) break;
             bytes += (i == c.line ? std::string(c.with) : valid[i]) + "\r\n";
         }
         const fs::path file = folder() / "bad.hpc";

@@ -134,11 +134,11 @@ TEST_P(ExistingStrut, AxialStressScalesTheStrut)
 
 INSTANTIATE_TEST_SUITE_P(AlphaCBranches, ExistingStrut,
                          ::testing::Values(StrutCase{-300000, 0.875, false}, // tension: 1 + sigma / f'cd
-                                           StrutCase{600000, 1.25, false},   // exactly 0.25 f'cd
+                                           StrutCase{600000, 1.25, false}, // exactly 0.25 f'cd
                                            StrutCase{900000, 1.25, false},
-                                           StrutCase{1200000, 1.25, false},  // exactly 0.5 f'cd
+                                           StrutCase{1200000, 1.25, false}, // exactly 0.5 f'cd
                                            StrutCase{1800000, 0.625, false}, // 2.5 (1 - 0.75)
-                                           StrutCase{2400000, 0, true}));    // at f'cd: crushed
+                                           StrutCase{2400000, 0, true})); // at f'cd: crushed
 
 TEST(ExistingSection, StirrupShearOfTheWorkedSection)
 {
@@ -177,9 +177,8 @@ TEST(ExistingDomain, RowsOfTheWorkedColumn)
     const ExistingSectionEvents events = analyse(p, MemberType::Column);
     ASSERT_TRUE(events.domain.has_value());
     const DomainRow rows[] = {
-        {1, "-518.58", "0.00"},    {27, "-340.12", "39.26"}, {28, "-458.58", "14.76"},
-        {52, "1500.00", "339.09"}, {102, "4174.75", "20.64"}, {103, "4268.58", "0.00"},
-        {104, "4174.75", "-20.64"}, {205, "-518.58", "0.00"},
+        {1, "-518.58", "0.00"},    {27, "-340.12", "39.26"}, {28, "-458.58", "14.76"},   {52, "1500.00", "339.09"},
+        {102, "4174.75", "20.64"}, {103, "4268.58", "0.00"}, {104, "4174.75", "-20.64"}, {205, "-518.58", "0.00"},
     };
     for (const DomainRow& r : rows) {
         const DomainPoint& point = (*events.domain)[r.row - 1];
@@ -211,18 +210,20 @@ TEST(ExistingDomain, OnlyAColumnGetsADomain)
 // leaves finite values; never inf or NaN.
 TEST(ExistingSection, DegenerateInputsNeverLeaveNonFiniteValues)
 {
-    auto zeroed = [](auto field) {
-        return [field](CParametri& p) { p.*field = 0; };
-    };
+    auto zeroed = [](auto field) { return [field](CParametri& p) { p.*field = 0; }; };
     const std::function<void(CParametri&)> changes[] = {
-        zeroed(&CParametri::b),      zeroed(&CParametri::H),      zeroed(&CParametri::fcd),
-        zeroed(&CParametri::fyd),    zeroed(&CParametri::Esteel), zeroed(&CParametri::pi_greco),
+        zeroed(&CParametri::b),
+        zeroed(&CParametri::H),
+        zeroed(&CParametri::fcd),
+        zeroed(&CParametri::fyd),
+        zeroed(&CParametri::Esteel),
+        zeroed(&CParametri::pi_greco),
         zeroed(&CParametri::d_staffe),
-        [](CParametri& p) { p.C = 250; },            // bottom bars at mid-depth
-        [](CParametri& p) { p.C = 600; },            // bars outside the section
+        [](CParametri& p) { p.C = 250; }, // bottom bars at mid-depth
+        [](CParametri& p) { p.C = 600; }, // bars outside the section
         [](CParametri& p) { p.H = -500; },
-        [](CParametri& p) { p.fcd = 1e308; },        // overflows the squash load
-        [](CParametri& p) { p.b = 2000000000; },     // b * H beyond 32 bits
+        [](CParametri& p) { p.fcd = 1e308; }, // overflows the squash load
+        [](CParametri& p) { p.b = 2000000000; }, // b * H beyond 32 bits
         [](CParametri& p) { p.Nsd = -1e300; },
     };
     for (const auto& change : changes) {

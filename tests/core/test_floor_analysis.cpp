@@ -50,8 +50,8 @@ TEST(FloorAnalysis, WorkedStripOverTheSupportBeforeTheTopping)
     EXPECT_LT(p.asse_n, p.ha); // compressed zone inside the web
     EXPECT_EQ(twoDecimals(p.MRd), "-6,66");
     EXPECT_DOUBLE_EQ(p.eps_sup, -yieldStrain(p)); // top bars in tension
-    EXPECT_GT(p.eps_inf, 0);                      // bottom bars compressed
-    EXPECT_EQ(kN(p.Vrd), "20,93");                // shear does not depend on the section
+    EXPECT_GT(p.eps_inf, 0); // bottom bars compressed
+    EXPECT_EQ(kN(p.Vrd), "20,93"); // shear does not depend on the section
 }
 
 TEST(FloorAnalysis, WorkedStripAtMidSpanWithA40mmTopping)
@@ -188,7 +188,8 @@ TEST_P(FloorAnalysisFailure, EndsAtTheErrorWithFiniteValues)
     for (bool midSpan : {kMidSpan, kSupport}) {
         CParametri p = workedFloorRecord();
         c.spoil(p);
-        const AnalysisProgress progress = c.topped ? CalcoloSolaioRinforzato(p, midSpan) : CalcoloSolaioEsistente(p, midSpan);
+        const AnalysisProgress progress =
+            c.topped ? CalcoloSolaioRinforzato(p, midSpan) : CalcoloSolaioEsistente(p, midSpan);
         ASSERT_TRUE(progress.interruptedBy) << c.name;
         EXPECT_EQ(progress.interruptedBy->description(), c.error) << c.name;
         EXPECT_EQ(progress.bendingDone, c.bendingDone) << c.name;

@@ -48,8 +48,7 @@ protected:
     static std::vector<std::string> keys(const Json& object)
     {
         std::vector<std::string> names;
-        for (const auto& item : object.items())
-            names.push_back(item.key());
+        for (const auto& item : object.items()) names.push_back(item.key());
         return names;
     }
 };
@@ -88,16 +87,43 @@ TEST_F(FloorBatch, ExampleProjectsShowTheirResults)
     using Texts = std::map<std::string, std::string>;
     const std::pair<const char*, Texts> examples[] = {
         {"floor-midspan.hpcf",
-         {{"Txfcd", "23,75"}, {"Txfyd", "313"}, {"txMRd", "17,56"}, {"txasse", "8,85"}, {"txepssup", "-1,49‰"},
-          {"txepsinf", "-1,49‰"}, {"txVRd", "28,53"}, {"txVRdc", "245,00"}, {"txVRdmin", "12,24"}}},
+         {{"Txfcd", "23,75"},
+          {"Txfyd", "313"},
+          {"txMRd", "17,56"},
+          {"txasse", "8,85"},
+          {"txepssup", "-1,49‰"},
+          {"txepsinf", "-1,49‰"},
+          {"txVRd", "28,53"},
+          {"txVRdc", "245,00"},
+          {"txVRdmin", "12,24"}}},
         {"floor-support.hpcf",
-         {{"Txfcd", "28,5"}, {"Txfyd", "375"}, {"txMRd", "-26,31"}, {"txasse", "30,58"}, {"txepssup", "-1,79‰"},
-          {"txepsinf", "0,64‰"}, {"txVRd", "33,60"}, {"txVRdc", "245,00"}, {"txVRdmin", "12,24"}}},
+         {{"Txfcd", "28,5"},
+          {"Txfyd", "375"},
+          {"txMRd", "-26,31"},
+          {"txasse", "30,58"},
+          {"txepssup", "-1,79‰"},
+          {"txepsinf", "0,64‰"},
+          {"txVRd", "33,60"},
+          {"txVRdc", "245,00"},
+          {"txVRdmin", "12,24"}}},
         {"floor-support-topping-60.hpcf",
-         {{"Txfcd", "23,75"}, {"Txfyd", "313"}, {"txDec(8)", "39,67"}, {"txDec(9)", "5,67"}, {"txMRd", "-21,93"},
-          {"txasse", "29,85"}, {"txepssup", "-1,49‰"}, {"txepsinf", "0,57‰"}, {"txVRd", "33,60"},
-          {"txVRdc", "245,00"}, {"txVRdmin", "12,24"}, {"txMRd2", "-65,17"}, {"txasse_post", "104,14"},
-          {"txepssup_post", "-0,93‰"}, {"txepsinf_post", "0,52‰"}, {"txVRd2", "36,97"}, {"txVRdc_post", "305,00"},
+         {{"Txfcd", "23,75"},
+          {"Txfyd", "313"},
+          {"txDec(8)", "39,67"},
+          {"txDec(9)", "5,67"},
+          {"txMRd", "-21,93"},
+          {"txasse", "29,85"},
+          {"txepssup", "-1,49‰"},
+          {"txepsinf", "0,57‰"},
+          {"txVRd", "33,60"},
+          {"txVRdc", "245,00"},
+          {"txVRdmin", "12,24"},
+          {"txMRd2", "-65,17"},
+          {"txasse_post", "104,14"},
+          {"txepssup_post", "-0,93‰"},
+          {"txepsinf_post", "0,52‰"},
+          {"txVRd2", "36,97"},
+          {"txVRdc_post", "305,00"},
           {"txVRdfmin", "14,12"}}},
     };
     for (const auto& [name, expected] : examples) {
@@ -112,8 +138,8 @@ TEST_F(FloorBatch, ExampleProjectsShowTheirResults)
 TEST_F(FloorBatch, WithoutToppingItsBoxesAreLeftOut)
 {
     const Json j = Json::parse(cli::runFloorFile(write(project(true, false)), options).text);
-    EXPECT_EQ(keys(j["display"]), (std::vector<std::string>{"Txfcd", "Txfyd", "txMRd", "txasse", "txepssup",
-                                                             "txepsinf", "txVRd", "txVRdc", "txVRdmin"}));
+    EXPECT_EQ(keys(j["display"]), (std::vector<std::string>{"Txfcd", "Txfyd", "txMRd", "txasse", "txepssup", "txepsinf",
+                                                            "txVRd", "txVRdc", "txVRdmin"}));
     EXPECT_EQ(j["display"]["txMRd"], "-6,66");
 }
 
@@ -135,8 +161,7 @@ TEST_F(FloorBatch, IncompleteRecordReportsNoResults)
     const cli::FileReport report = cli::runFloorFile(write(project(false, true, "")), options);
     EXPECT_EQ(report.status, cli::Calculated);
     const Json j = Json::parse(report.text);
-    for (const char* box : {"Txfcd", "txMRd", "txVRd", "txMRd2", "txVRdfmin"})
-        EXPECT_EQ(j["display"][box], "") << box;
+    for (const char* box : {"Txfcd", "txMRd", "txVRd", "txMRd2", "txVRdfmin"}) EXPECT_EQ(j["display"][box], "") << box;
     ASSERT_EQ(j["messages"].size(), 3u);
     EXPECT_EQ(j["messages"][0]["text"], "Type mismatch");
     EXPECT_EQ(j["messages"][1]["text"], "Type mismatch");
@@ -160,9 +185,9 @@ TEST_F(FloorBatch, ReadableReportListsInputsResultsAndMessages)
     options.json = false;
     const cli::FileReport report = cli::runFloorFile(write(project(true, true)), options);
     EXPECT_EQ(report.status, cli::Calculated);
-    for (const char* expected : {"Section: support, topping: yes, FC: 1.35", "Bs [mm]                 500",
-                                 "Input check: passed", "MRd [kNm]                     -6,66         -30,02",
-                                 "x [mm]                        20,21         80,50"})
+    for (const char* expected :
+         {"Section: support, topping: yes, FC: 1.35", "Bs [mm]                 500", "Input check: passed",
+          "MRd [kNm]                     -6,66         -30,02", "x [mm]                        20,21         80,50"})
         EXPECT_NE(report.text.find(expected), std::string::npos) << expected << "\n" << report.text;
 }
 
@@ -181,16 +206,19 @@ TEST_F(FloorBatch, MutatedProjectsNeverCrashOrShowNonFiniteValues)
             const std::size_t at = random() % (bytes.size() + 1);
             switch (random() % 3) {
             case 0: bytes.insert(at, 1, alphabet[random() % alphabet.size()]); break;
-            case 1: if (at < bytes.size()) bytes.erase(at, 1); break;
-            default: if (at < bytes.size()) bytes[at] = static_cast<char>(random() % 256); break;
+            case 1:
+                if (at < bytes.size()) bytes.erase(at, 1);
+                break;
+            default:
+                if (at < bytes.size()) bytes[at] = static_cast<char>(random() % 256);
+                break;
             }
         }
         options.decimalSeparator = round % 2 ? ',' : '.';
         options.lingua = static_cast<std::int16_t>(round % 4);
         const cli::FileReport report = cli::runFloorFile(write(bytes), options);
         const Json j = Json::parse(report.text);
-        if (report.status == cli::Unreadable)
-            continue;
+        if (report.status == cli::Unreadable) continue;
         for (const auto& [field, value] : j["record"].items())
             EXPECT_TRUE(value.is_number()) << field << " in round " << round;
         for (const auto& [box, text] : j["display"].items()) {

@@ -14,8 +14,8 @@ namespace hpc::testing {
 
 inline std::filesystem::path freshFloorFolder(const std::string& name)
 {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("hpc-floor-test-" + std::to_string(::getpid()) + "-" + name);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("hpc-floor-test-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -25,8 +25,7 @@ TEST_F(FloorForm, StartsAtMidSpanWithoutToppingAndFC135)
     EXPECT_EQ(form.ckRinforzo, 0);
     EXPECT_FALSE(form.txInt[8].enabled);
     EXPECT_EQ(form.txInt[8].background, colours::panel);
-    for (int i : {0, 4, 5, 6, 7, 8, 9, 10})
-        EXPECT_TRUE(txDec(i).empty()) << i;
+    for (int i : {0, 4, 5, 6, 7, 8, 9, 10}) EXPECT_TRUE(txDec(i).empty()) << i;
     EXPECT_TRUE(form.optFC3 && !form.optFC1 && !form.optFC2);
     EXPECT_FALSE(form.stampaEnabled);
     EXPECT_FALSE(form.record);
@@ -38,8 +37,9 @@ TEST_F(FloorForm, ToppingShowsTheHpcPresetsInTheUsersFormat)
         char sep;
         const char* texts[11]; // txDec(0) .. txDec(10); null for the boxes the switch leaves alone
     };
-    for (const Case& c : {Case{',', {"1,5", nullptr, nullptr, nullptr, "70", "38000", "0,825", "8,5", "39,67", "5,67", "0,712"}},
-                          Case{'.', {"1.5", nullptr, nullptr, nullptr, "70", "38000", "0.825", "8.5", "39.67", "5.67", "0.712"}}}) {
+    for (const Case& c :
+         {Case{',', {"1,5", nullptr, nullptr, nullptr, "70", "38000", "0,825", "8,5", "39,67", "5,67", "0,712"}},
+          Case{'.', {"1.5", nullptr, nullptr, nullptr, "70", "38000", "0.825", "8.5", "39.67", "5.67", "0.712"}}}) {
         load(c.sep, Italian);
         tickTopping("");
         for (int i = 0; i <= 10; ++i)
@@ -61,8 +61,7 @@ TEST_F(FloorForm, TickingAgainEmptiesTheThicknessAndUntickingKeepsTheFactors)
     txInt(8) = "40";
     form.ckRinforzo = 0;
     floor::OPT_RINFORZO(form, session);
-    for (int i : {4, 5, 7, 8, 9})
-        EXPECT_TRUE(txDec(i).empty()) << i;
+    for (int i : {4, 5, 7, 8, 9}) EXPECT_TRUE(txDec(i).empty()) << i;
     EXPECT_EQ(txDec(0), "1,5");
     EXPECT_EQ(txDec(6), "0,825");
     EXPECT_EQ(txDec(10), "0,712");
@@ -77,9 +76,9 @@ TEST_F(FloorForm, SectionSwitchesFollowTheLanguage)
         const char* tension;
         const char* compression;
     };
-    for (const Case& c : {Case{NotChosen, "Zona Tesa", "Zona Compressa"}, Case{Italian, "Zona Tesa", "Zona Compressa"},
-                          Case{Spanish, "Zona Tracionada", "Zona Comprimida"},
-                          Case{English, "Tensile Area", "Compressive Area"}}) {
+    for (const Case& c :
+         {Case{NotChosen, "Zona Tesa", "Zona Compressa"}, Case{Italian, "Zona Tesa", "Zona Compressa"},
+          Case{Spanish, "Zona Tracionada", "Zona Comprimida"}, Case{English, "Tensile Area", "Compressive Area"}}) {
         load(',', c.lingua);
         support();
         EXPECT_EQ(form.LABZONA, c.compression);
@@ -96,8 +95,7 @@ TEST_F(FloorForm, SectionSwitchesFollowTheLanguage)
 // results stay until the next calculation.
 TEST_F(FloorForm, SwitchingSectionsKeepsMostResults)
 {
-    for (ResultBox& box : form.results)
-        box.text = "1,00";
+    for (ResultBox& box : form.results) box.text = "1,00";
     support();
     EXPECT_EQ(shown(ResultId::txMRd2), "1,00");
     floor::clickCampata(form, session);
@@ -146,7 +144,8 @@ TEST_F(FloorForm, ThickToppingIsWarnedOncePerWindow)
     for (const Case& c :
          {Case{Italian, "Attenzione per spessori superiori a 40 mm è consigliato l'uso di una armatura aggiuntiva"},
           Case{Spanish, "¡Atención! Con un espesor mayor de 40 mm de Sartiv HPC se sugiere el uso de rejilla metálica"},
-          Case{English, "Attention! With thickness greater than 40 mm of Strativ HPC is suggested the use of metallic grid"},
+          Case{English,
+               "Attention! With thickness greater than 40 mm of Strativ HPC is suggested the use of metallic grid"},
           Case{NotChosen, nullptr}}) {
         ui.messages.clear();
         load(',', c.lingua);
@@ -195,7 +194,7 @@ TEST_F(FloorForm, OpeningTheInfoPanelFirstEmptiesTheStrengthsAndSelectsFC1)
     EXPECT_TRUE(form.optFC1 && !form.optFC2 && !form.optFC3);
 
     floor::clickConcreteClass(form, 4, session); // C25/30
-    floor::clickSteelGrade(form, 0, session);    // B450C
+    floor::clickSteelGrade(form, 0, session); // B450C
     EXPECT_EQ(form.txRck0, "33,00");
     EXPECT_EQ(form.txACC1, "391,30");
     EXPECT_TRUE(form.fcmUnitVisible && form.fymUnitVisible);
@@ -233,8 +232,8 @@ struct CheckCase {
     const char* what;
     bool support;
     const char* topping; // null: not ticked
-    int emptiedBox;      // txInt index to empty (0: none)
-    int zeroedBox;       // txInt index to set to "0"
+    int emptiedBox; // txInt index to empty (0: none)
+    int zeroedBox; // txInt index to set to "0"
     const char* slabWidth;
     std::optional<BoxRef> expected;
 };
@@ -248,14 +247,10 @@ TEST_P(FloorCheck, FindsTheFirstMissingInput)
     const CheckCase& c = GetParam();
     typeWorkedSection();
     txDec(3) = c.slabWidth;
-    if (c.support)
-        support();
-    if (c.topping)
-        tickTopping(c.topping);
-    if (c.emptiedBox)
-        txInt(c.emptiedBox).clear();
-    if (c.zeroedBox)
-        txInt(c.zeroedBox) = "0";
+    if (c.support) support();
+    if (c.topping) tickTopping(c.topping);
+    if (c.emptiedBox) txInt(c.emptiedBox).clear();
+    if (c.zeroedBox) txInt(c.zeroedBox) = "0";
     EXPECT_EQ(floor::ControllaDati(form, session), c.expected) << c.what;
     if (c.expected) {
         EXPECT_EQ(form.focus, c.expected) << c.what;
@@ -369,8 +364,7 @@ protected:
     std::map<std::string, std::string> display() const
     {
         std::map<std::string, std::string> texts;
-        for (int i = 0; i < floor::kResultCount; ++i)
-            texts[floor::resultName(ResultId(i))] = form.results[i].text;
+        for (int i = 0; i < floor::kResultCount; ++i) texts[floor::resultName(ResultId(i))] = form.results[i].text;
         return texts;
     }
 };
@@ -381,7 +375,10 @@ struct WorkedCase {
     std::map<std::string, std::string> texts;
 };
 
-void PrintTo(const WorkedCase& c, std::ostream* os) { *os << (c.support ? "support" : "mid-span") << " with '" << c.sep << "'"; }
+void PrintTo(const WorkedCase& c, std::ostream* os)
+{
+    *os << (c.support ? "support" : "mid-span") << " with '" << c.sep << "'";
+}
 
 class FloorWorked : public FloorDriver, public ::testing::WithParamInterface<WorkedCase> {};
 
@@ -390,8 +387,7 @@ TEST_P(FloorWorked, ShowsTheWorkedStripBeforeAndAfterTheTopping)
     const WorkedCase& c = GetParam();
     load(c.sep, Italian);
     typeWorkedSection();
-    if (c.support)
-        support();
+    if (c.support) support();
     tickTopping("40");
     EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
     EXPECT_EQ(display(), c.texts);
@@ -403,19 +399,43 @@ TEST_P(FloorWorked, ShowsTheWorkedStripBeforeAndAfterTheTopping)
     EXPECT_TRUE(form.picture2Visible && form.picture3Visible && form.axisPanelsVisible);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FloorDriver, FloorWorked,
-    ::testing::Values(
-        WorkedCase{false, ',', {{"Txfcd", "18,52"}, {"Txfyd", "319"}, {"txMRd", "11,21"}, {"txasse", "10,97"},
-                                {"txepssup", "-1,52‰"}, {"txepsinf", "-1,52‰"}, {"txVRd", "20,93"},
-                                {"txVRdc", "220,00"}, {"txVRdmin", "8,67"}, {"txMRd2", "14,62"},
-                                {"txasse_post", "4,94"}, {"txepssup_post", "-1,52‰"}, {"txepsinf_post", "-1,52‰"},
-                                {"txVRd2", "22,48"}, {"txVRdc_post", "260,00"}, {"txVRdfmin", "9,65"}}},
-        WorkedCase{true, '.', {{"Txfcd", "18.52"}, {"Txfyd", "319"}, {"txMRd", "-6.66"}, {"txasse", "20.21"},
-                               {"txepssup", "-1.52‰"}, {"txepsinf", "0.04‰"}, {"txVRd", "20.93"},
-                               {"txVRdc", "220.00"}, {"txVRdmin", "8.67"}, {"txMRd2", "-30.02"},
-                               {"txasse_post", "80.50"}, {"txepssup_post", "-1.04‰"}, {"txepsinf_post", "0.45‰"},
-                               {"txVRd2", "22.48"}, {"txVRdc_post", "260.00"}, {"txVRdfmin", "9.65"}}}));
+INSTANTIATE_TEST_SUITE_P(FloorDriver, FloorWorked,
+                         ::testing::Values(WorkedCase{false,
+                                                      ',',
+                                                      {{"Txfcd", "18,52"},
+                                                       {"Txfyd", "319"},
+                                                       {"txMRd", "11,21"},
+                                                       {"txasse", "10,97"},
+                                                       {"txepssup", "-1,52‰"},
+                                                       {"txepsinf", "-1,52‰"},
+                                                       {"txVRd", "20,93"},
+                                                       {"txVRdc", "220,00"},
+                                                       {"txVRdmin", "8,67"},
+                                                       {"txMRd2", "14,62"},
+                                                       {"txasse_post", "4,94"},
+                                                       {"txepssup_post", "-1,52‰"},
+                                                       {"txepsinf_post", "-1,52‰"},
+                                                       {"txVRd2", "22,48"},
+                                                       {"txVRdc_post", "260,00"},
+                                                       {"txVRdfmin", "9,65"}}},
+                                           WorkedCase{true,
+                                                      '.',
+                                                      {{"Txfcd", "18.52"},
+                                                       {"Txfyd", "319"},
+                                                       {"txMRd", "-6.66"},
+                                                       {"txasse", "20.21"},
+                                                       {"txepssup", "-1.52‰"},
+                                                       {"txepsinf", "0.04‰"},
+                                                       {"txVRd", "20.93"},
+                                                       {"txVRdc", "220.00"},
+                                                       {"txVRdmin", "8.67"},
+                                                       {"txMRd2", "-30.02"},
+                                                       {"txasse_post", "80.50"},
+                                                       {"txepssup_post", "-1.04‰"},
+                                                       {"txepsinf_post", "0.45‰"},
+                                                       {"txVRd2", "22.48"},
+                                                       {"txVRdc_post", "260.00"},
+                                                       {"txVRdfmin", "9.65"}}}));
 
 // At mid-span the bottom bars are stretched: the strain is shown negative and
 // kept negative in the record for the report. Over a support it is compressed.
@@ -531,7 +551,8 @@ TEST_F(FloorDriver, TinyBarsUnderAToppingShowZeroMoment)
 
 TEST_F(FloorDriver, ReportMenuIsForItalianAndSpanish)
 {
-    for (const auto& [lingua, enabled] : {std::pair{Italian, true}, std::pair{Spanish, true}, std::pair{English, false}}) {
+    for (const auto& [lingua, enabled] :
+         {std::pair{Italian, true}, std::pair{Spanish, true}, std::pair{English, false}}) {
         load(',', lingua);
         typeWorkedSection();
         floor::Calcola(form, session);
@@ -541,8 +562,7 @@ TEST_F(FloorDriver, ReportMenuIsForItalianAndSpanish)
 
 TEST_F(FloorDriver, DeletesTheDomainFilesWhateverTheirLetterCase)
 {
-    for (const char* name : {"SDF.TXT", "sdp.txt", "other.txt"})
-        std::ofstream(session.dataDir / name) << "x";
+    for (const char* name : {"SDF.TXT", "sdp.txt", "other.txt"}) std::ofstream(session.dataDir / name) << "x";
     typeWorkedSection();
     floor::Calcola(form, session);
     EXPECT_FALSE(std::filesystem::exists(session.dataDir / "SDF.TXT"));

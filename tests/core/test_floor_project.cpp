@@ -2,8 +2,8 @@
 // window state, refusal of files that are not floor projects, and the state the
 // open handler leaves behind.
 
-#include "test_floor_fixture.h"
 #include "TestFiles.h"
+#include "test_floor_fixture.h"
 
 namespace hpc::testing {
 namespace {
@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 std::string lines(std::initializer_list<const char*> values, const char* end = "\r\n")
 {
     std::string out;
-    for (const char* v : values)
-        out += std::string(v) + end;
+    for (const char* v : values) out += std::string(v) + end;
     return out;
 }
 
@@ -105,8 +104,7 @@ TEST_F(FloorProject, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
     ASSERT_TRUE(floor::Salvafile(form, target.string(), session));
     EXPECT_EQ(fileBytes(target).substr(0, 7), "False\r\n");
     int files = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder()))
-        ++files;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder())) ++files;
     EXPECT_EQ(files, 1); // no temporary file left behind
 }
 
@@ -122,8 +120,8 @@ TEST_F(FloorProject, LineFeedsAloneAndTrailingBlankLinesAreAccepted)
 
 struct MalformedCase {
     const char* what;
-    int line;              // the line to replace (1-based), or 0
-    const char* value;     // its new text
+    int line; // the line to replace (1-based), or 0
+    const char* value; // its new text
     std::size_t keepLines; // cut the file to this many lines (0: all)
     int reportedLine;
 };
@@ -138,13 +136,10 @@ TEST_P(FloorMalformed, IsReportedAndChangesNothing)
 {
     const MalformedCase& c = GetParam();
     std::vector<std::string> content(kWorkedToppedMidSpan.begin(), kWorkedToppedMidSpan.end());
-    if (c.line)
-        content[c.line - 1] = c.value;
-    if (c.keepLines)
-        content.resize(c.keepLines);
+    if (c.line) content[c.line - 1] = c.value;
+    if (c.keepLines) content.resize(c.keepLines);
     std::string bytes;
-    for (const std::string& l : content)
-        bytes += l + "\r\n";
+    for (const std::string& l : content) bytes += l + "\r\n";
     const fs::path file = write("bad.hpcf", bytes);
 
     typeWorkedSection();
@@ -154,28 +149,25 @@ TEST_P(FloorMalformed, IsReportedAndChangesNothing)
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
     EXPECT_NE(ui.messages[0].text.find("riga " + std::to_string(c.reportedLine) + "."), std::string::npos)
         << c.what << ": " << ui.messages[0].text;
-    for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(form.txInt[i].text, before.txInt[i].text) << c.what;
-    for (int i = 0; i <= 10; ++i)
-        EXPECT_EQ(form.txDec[i].text, before.txDec[i].text) << c.what;
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(form.txInt[i].text, before.txInt[i].text) << c.what;
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(form.txDec[i].text, before.txDec[i].text) << c.what;
     EXPECT_EQ(form.optAppoggi, before.optAppoggi);
     EXPECT_EQ(form.ckRinforzo, before.ckRinforzo);
     EXPECT_EQ(form.optFC3, before.optFC3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FloorProject, FloorMalformed,
-    ::testing::Values(MalformedCase{"fourteen lines", 0, "", 14, 15},
-                      MalformedCase{"empty file", 0, "", 1, 2},
-                      MalformedCase{"a sixteenth line", 15, "True\r\nmore", 0, 16},
-                      MalformedCase{"section not a boolean", 1, "Vero", 0, 1},
-                      MalformedCase{"topping switch 2", 2, " 2 ", 0, 2},
-                      MalformedCase{"letters for the web width", 3, "cento", 0, 3},
-                      MalformedCase{"two decimal points in fcm", 8, "25.5.1", 0, 8},
-                      MalformedCase{"a comma splits the slab width", 11, "500,0", 0, 11},
-                      MalformedCase{"confidence factor not a boolean", 14, "1.2", 0, 14},
-                      MalformedCase{"no confidence factor", 15, "False", 0, 13},
-                      MalformedCase{"two confidence factors", 13, "True", 0, 13}));
+INSTANTIATE_TEST_SUITE_P(FloorProject, FloorMalformed,
+                         ::testing::Values(MalformedCase{"fourteen lines", 0, "", 14, 15},
+                                           MalformedCase{"empty file", 0, "", 1, 2},
+                                           MalformedCase{"a sixteenth line", 15, "True\r\nmore", 0, 16},
+                                           MalformedCase{"section not a boolean", 1, "Vero", 0, 1},
+                                           MalformedCase{"topping switch 2", 2, " 2 ", 0, 2},
+                                           MalformedCase{"letters for the web width", 3, "cento", 0, 3},
+                                           MalformedCase{"two decimal points in fcm", 8, "25.5.1", 0, 8},
+                                           MalformedCase{"a comma splits the slab width", 11, "500,0", 0, 11},
+                                           MalformedCase{"confidence factor not a boolean", 14, "1.2", 0, 14},
+                                           MalformedCase{"no confidence factor", 15, "False", 0, 13},
+                                           MalformedCase{"two confidence factors", 13, "True", 0, 13}));
 
 TEST_F(FloorProject, MissingFileIsReportedAndChangesNothing)
 {
@@ -235,8 +227,7 @@ TEST_F(FloorProject, ExampleProjectsSurviveOpenAndSaveByteForByte)
     int examples = 0;
     for (const auto& entry : fs::directory_iterator(HPC_EXAMPLES_DIR)) {
         const fs::path example = entry.path();
-        if (example.extension() != ".hpcf")
-            continue;
+        if (example.extension() != ".hpcf") continue;
         ++examples;
         for (char sep : {',', '.'}) {
             load(sep, Italian);

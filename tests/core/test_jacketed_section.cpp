@@ -29,7 +29,7 @@ struct JacketedRun {
 };
 
 JacketedRun analyse(CParametri p, MemberType member, bool coverRemoval = false,
-            const std::function<void(const DomainTable&)>& writeDomain = nullptr)
+                    const std::function<void(const DomainTable&)>& writeDomain = nullptr)
 {
     JacketedRun run{p, {}};
     analyseJacketedSection(run.p, member, coverRemoval, kGammaSteelShear, writeDomain, run.events);
@@ -53,8 +53,7 @@ std::optional<double> firstBalancedDepth(const CParametri& p, const JacketedGeom
 {
     const double step = g.Htot / 10000.0;
     for (double x = -g.Htot / 2.0; x <= 1.5 * g.Htot; x = x + step)
-        if (std::fabs(rispostaSezioneRinforzata(p, g, x, false).N - p.Nsd) < tolerance)
-            return x;
+        if (std::fabs(rispostaSezioneRinforzata(p, g, x, false).N - p.Nsd) < tolerance) return x;
     return std::nullopt;
 }
 
@@ -202,22 +201,22 @@ TEST_P(JacketedUnbalanced, KeepsTheSimplifiedMoment)
     EXPECT_EQ(run.p.MRd_post, *simplified.moment_Nmm / 1000000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JacketedUnbalanced,
-    ::testing::Values(
-        // N jumps upwards where the axis leaves the core for the bottom jacket
-        // (core concrete from 0.8 b fcd (x - h2) to b fcd H).
-        UnbalancedCase{"in the jump below the core",
-                       [](const CParametri& p, const JacketedGeometry& g) {
-                           const double coreBottom = p.h2 + p.H;
-                           return (rispostaSezioneRinforzata(p, g, coreBottom, false).N +
-                                   rispostaSezioneRinforzata(p, g, coreBottom + 0.001, false).N) /
-                                  2;
-                       }},
-        // Beyond the full tensile resistance of bars and HPC.
-        UnbalancedCase{"beyond the tension limit", [](const CParametri& p, const JacketedGeometry& g) {
-                           return -(p.Afinf + p.Afsup) * p.fyd - p.fftd * g.Arinf - 10000;
-                       }}));
+INSTANTIATE_TEST_SUITE_P(Cases, JacketedUnbalanced,
+                         ::testing::Values(
+                             // N jumps upwards where the axis leaves the core for the bottom jacket
+                             // (core concrete from 0.8 b fcd (x - h2) to b fcd H).
+                             UnbalancedCase{"in the jump below the core",
+                                            [](const CParametri& p, const JacketedGeometry& g) {
+                                                const double coreBottom = p.h2 + p.H;
+                                                return (rispostaSezioneRinforzata(p, g, coreBottom, false).N +
+                                                        rispostaSezioneRinforzata(p, g, coreBottom + 0.001, false).N) /
+                                                       2;
+                                            }},
+                             // Beyond the full tensile resistance of bars and HPC.
+                             UnbalancedCase{"beyond the tension limit",
+                                            [](const CParametri& p, const JacketedGeometry& g) {
+                                                return -(p.Afinf + p.Afsup) * p.fyd - p.fftd * g.Arinf - 10000;
+                                            }}));
 
 TEST(JacketedFinalSearch, UnloadedSymmetricColumnBalancesInTheUpperCore)
 {
@@ -230,8 +229,10 @@ TEST(JacketedFinalSearch, UnloadedSymmetricColumnBalancesInTheUpperCore)
 
 TEST(JacketedFinalSearch, SlabDepthDoesNotChangeTheBeamsFinalAxis)
 {
-    const JacketedRun thin = analyse(jacketedRecord(MemberType::Beam, 1000, Jacket{50, 50, 50, 0, 100}), MemberType::Beam);
-    const JacketedRun thick = analyse(jacketedRecord(MemberType::Beam, 1000, Jacket{50, 50, 50, 0, 250}), MemberType::Beam);
+    const JacketedRun thin =
+        analyse(jacketedRecord(MemberType::Beam, 1000, Jacket{50, 50, 50, 0, 100}), MemberType::Beam);
+    const JacketedRun thick =
+        analyse(jacketedRecord(MemberType::Beam, 1000, Jacket{50, 50, 50, 0, 250}), MemberType::Beam);
     ASSERT_TRUE(thin.events.finalSearchAccepted);
     EXPECT_EQ(thin.p.asse_n_post, thick.p.asse_n_post);
     EXPECT_EQ(thin.p.MRd_post, thick.p.MRd_post);
@@ -282,9 +283,8 @@ TEST_P(JacketedDomainForm, ReducesOnlyTheSideJacketCompression)
 
 // h2 = 50, d' = 80, d = 520, core bottom 550, Htot 600, b1 + b2 = 100, b = 300.
 INSTANTIATE_TEST_SUITE_P(AllCases, JacketedDomainForm,
-                         ::testing::Values(EtaCase{-10, 1, 0}, EtaCase{30, 2, 0},
-                                           EtaCase{70, 3, 100 * 70 + 50 * 300}, EtaCase{80, 4, 0},
-                                           EtaCase{300, 5, 0}, EtaCase{520, 6, 100 * (520 - 50)},
+                         ::testing::Values(EtaCase{-10, 1, 0}, EtaCase{30, 2, 0}, EtaCase{70, 3, 100 * 70 + 50 * 300},
+                                           EtaCase{80, 4, 0}, EtaCase{300, 5, 0}, EtaCase{520, 6, 100 * (520 - 50)},
                                            EtaCase{540, 7, 100 * (540 - 50)}, EtaCase{570, 8, 100 * 570},
                                            EtaCase{700, 9, 0}));
 
@@ -309,7 +309,7 @@ TEST(JacketedDomain, OnlyAColumnGetsADomain)
 {
     int written = 0;
     const JacketedRun beam = analyse(jacketedRecord(MemberType::Beam, 1000), MemberType::Beam, false,
-                             [&](const DomainTable&) { ++written; });
+                                     [&](const DomainTable&) { ++written; });
     EXPECT_FALSE(beam.events.domain.has_value());
     EXPECT_EQ(written, 0);
     analyse(jacketedRecord(MemberType::Column, 1000), MemberType::Column, false,
@@ -347,12 +347,11 @@ TEST_P(JacketedMinimumShear, SizeFactorIsCappedAt2)
     EXPECT_NEAR(run.p.Vrdf, vMin, 1e-9 * vMin);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, JacketedMinimumShear,
-    ::testing::Values(MinimumShearCase{MemberType::Column, 500, {}, 1 + std::sqrt(200.0 / 550)},
-                      MinimumShearCase{MemberType::Column, 150, {}, 2},   // h2 + H = 200
-                      MinimumShearCase{MemberType::Column, 100, {}, 2},   // would be 2.15
-                      MinimumShearCase{MemberType::Beam, 500, {}, 1 + std::sqrt(200.0 / 500)}));
+INSTANTIATE_TEST_SUITE_P(Members, JacketedMinimumShear,
+                         ::testing::Values(MinimumShearCase{MemberType::Column, 500, {}, 1 + std::sqrt(200.0 / 550)},
+                                           MinimumShearCase{MemberType::Column, 150, {}, 2}, // h2 + H = 200
+                                           MinimumShearCase{MemberType::Column, 100, {}, 2}, // would be 2.15
+                                           MinimumShearCase{MemberType::Beam, 500, {}, 1 + std::sqrt(200.0 / 500)}));
 
 // alpha_c against fcd (no further factor here): sigma_cp = Nsd / 150000 mm^2.
 struct JacketedStrutCase {
@@ -376,11 +375,11 @@ TEST_P(JacketedStrut, AxialStressScalesTheStrut)
 }
 
 INSTANTIATE_TEST_SUITE_P(AlphaCBranches, JacketedStrut,
-                         ::testing::Values(JacketedStrutCase{-750000, 0.8},    // tension
-                                           JacketedStrutCase{937500, 1.25},    // exactly 0.25 fcd
-                                           JacketedStrutCase{1875000, 1.25},   // exactly 0.5 fcd
-                                           JacketedStrutCase{3000000, 0.5},    // 2.5 (1 - 0.8)
-                                           JacketedStrutCase{3750000, 0}));    // at fcd: crushed
+                         ::testing::Values(JacketedStrutCase{-750000, 0.8}, // tension
+                                           JacketedStrutCase{937500, 1.25}, // exactly 0.25 fcd
+                                           JacketedStrutCase{1875000, 1.25}, // exactly 0.5 fcd
+                                           JacketedStrutCase{3000000, 0.5}, // 2.5 (1 - 0.8)
+                                           JacketedStrutCase{3750000, 0})); // at fcd: crushed
 
 TEST(JacketedShear, CrushedStrutLeavesNoShearResistance)
 {
@@ -435,8 +434,8 @@ TEST(JacketedCommonEnding, DomainFileErrorSkipsTheFinalSearch)
 {
     CParametri p = jacketedRecord(MemberType::Column, 1000);
     p.Nrd_post = kSentinel;
-    const JacketedRun run = analyse(p, MemberType::Column, false,
-                            [](const DomainTable&) { throw vb::RuntimeError(vb::PermissionDenied); });
+    const JacketedRun run =
+        analyse(p, MemberType::Column, false, [](const DomainTable&) { throw vb::RuntimeError(vb::PermissionDenied); });
     ASSERT_TRUE(run.events.interruptedBy.has_value());
     EXPECT_EQ(run.events.interruptedBy->number(), vb::PermissionDenied);
     EXPECT_TRUE(run.events.domain.has_value());
@@ -479,13 +478,25 @@ TEST(JacketedCommonEnding, DegenerateInputsNeverLeaveNonFiniteValues)
 {
     auto zeroed = [](auto field) { return [field](CParametri& p) { p.*field = 0; }; };
     const std::function<void(CParametri&)> changes[] = {
-        zeroed(&CParametri::b),      zeroed(&CParametri::H),       zeroed(&CParametri::fcd),
-        zeroed(&CParametri::fyd),    zeroed(&CParametri::Esteel),  zeroed(&CParametri::pi_greco),
-        zeroed(&CParametri::s_staffe), zeroed(&CParametri::b1),    zeroed(&CParametri::h1),
-        zeroed(&CParametri::eta),    zeroed(&CParametri::lambda),  zeroed(&CParametri::fck_fibro),
-        [](CParametri& p) { p.C = 260; },                 // bottom bars above the top bars
-        [](CParametri& p) { p.H = -50; p.h2 = 25; p.h1 = 25; }, // no overall depth, no shear depth
-        [](CParametri& p) { p.h2 = -550; },               // bottom bars at the top face
+        zeroed(&CParametri::b),
+        zeroed(&CParametri::H),
+        zeroed(&CParametri::fcd),
+        zeroed(&CParametri::fyd),
+        zeroed(&CParametri::Esteel),
+        zeroed(&CParametri::pi_greco),
+        zeroed(&CParametri::s_staffe),
+        zeroed(&CParametri::b1),
+        zeroed(&CParametri::h1),
+        zeroed(&CParametri::eta),
+        zeroed(&CParametri::lambda),
+        zeroed(&CParametri::fck_fibro),
+        [](CParametri& p) { p.C = 260; }, // bottom bars above the top bars
+        [](CParametri& p) {
+            p.H = -50;
+            p.h2 = 25;
+            p.h1 = 25;
+        }, // no overall depth, no shear depth
+        [](CParametri& p) { p.h2 = -550; }, // bottom bars at the top face
         [](CParametri& p) { p.fcd = 1e308; },
         [](CParametri& p) { p.Nsd = -1e300; },
         [](CParametri& p) { p.fck_fibro = -70; },

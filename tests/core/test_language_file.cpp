@@ -16,18 +16,15 @@ namespace {
 
 class LanguageFileTest : public ::testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() /
-                      ("hpc-lang-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder =
+        fs::temp_directory_path() / ("hpc-lang-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::path file = folder / kLanguageFileName;
 
     void SetUp() override { fs::create_directories(folder); }
     void TearDown() override { fs::remove_all(folder); }
 
-    void writeRaw(const std::string& bytes)
-    {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
+    void writeRaw(const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
     std::string readRaw()
     {
         std::ifstream in(file, std::ios::binary);
@@ -58,8 +55,7 @@ TEST_F(LanguageFileTest, StartLanguageFromTheFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(file);
-        if (c.contents)
-            writeRaw(c.contents);
+        if (c.contents) writeRaw(c.contents);
         Modulo modulo = Modulo::BeamColumn;
         EXPECT_EQ(loadStartLanguage(folder, c.systemLanguage, modulo), c.lingua);
         EXPECT_EQ(readRaw(), c.fileAfter);
@@ -69,7 +65,10 @@ TEST_F(LanguageFileTest, StartLanguageFromTheFile)
 
 TEST_F(LanguageFileTest, UnreadableFileStopsTheStartWithItsErrorNumber)
 {
-    struct Case { const char* what; int error; };
+    struct Case {
+        const char* what;
+        int error;
+    };
     const Case cases[] = {
         {"empty file", vb::InputPastEndOfFile},
         {"a folder in place of the file", vb::PathFileAccessError},

@@ -10,26 +10,33 @@ using namespace hpc;
 
 TEST(MaterialPresets, ConcreteClassGivesFckPlusEight)
 {
-    struct Case { int index; char sep; const char* text; };
-    const Case cases[] = {
-        {4, ',', "33,00"}, {4, '.', "33.00"}, {0, ',', "16,00"}, {8, '.', "43.00"},
-        {-1, ',', "8,00"}, // nothing selected
+    struct Case {
+        int index;
+        char sep;
+        const char* text;
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(concretePresetText(c.index, c.sep), c.text) << c.index << c.sep;
+    const Case cases[] = {
+        {4, ',', "33,00"}, {4, '.', "33.00"}, {0, ',', "16,00"},
+        {8, '.', "43.00"}, {-1, ',', "8,00"}, // nothing selected
+    };
+    for (const Case& c : cases) EXPECT_EQ(concretePresetText(c.index, c.sep), c.text) << c.index << c.sep;
 }
 
 TEST(MaterialPresets, SteelGradeOverItsPartialFactorByLanguage)
 {
-    struct Case { std::int16_t lingua; int index; char sep; const char* text; };
+    struct Case {
+        std::int16_t lingua;
+        int index;
+        char sep;
+        const char* text;
+    };
     const Case cases[] = {
-        {Italian, 0, '.', "391.30"},   // B450C: 450 / 1.15
-        {English, 0, ',', "391,30"},
-        {NotChosen, 1, ',', "373,91"}, // FeB 44k: 430 / 1.15
-        {Italian, 3, '.', "273.91"},   // FeB32k
-        {Spanish, 1, ',', "416,67"},   // B500: 500 / 1.2
-        {Spanish, 0, '.', "333.33"},   // B400
-        {Spanish, 2, ',', "0,00"},     // no third grade in the Spanish list
+        {Italian, 0, '.', "391.30"}, // B450C: 450 / 1.15
+        {English, 0, ',', "391,30"}, {NotChosen, 1, ',', "373,91"}, // FeB 44k: 430 / 1.15
+        {Italian, 3, '.', "273.91"}, // FeB32k
+        {Spanish, 1, ',', "416,67"}, // B500: 500 / 1.2
+        {Spanish, 0, '.', "333.33"}, // B400
+        {Spanish, 2, ',', "0,00"}, // no third grade in the Spanish list
         {Italian, -1, '.', "0.00"},
     };
     for (const Case& c : cases)

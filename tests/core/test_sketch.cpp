@@ -41,8 +41,7 @@ std::vector<T> itemsOf(const std::vector<SketchItem>& items)
 {
     std::vector<T> out;
     for (const auto& item : items)
-        if (const T* t = std::get_if<T>(&item))
-            out.push_back(*t);
+        if (const T* t = std::get_if<T>(&item)) out.push_back(*t);
     return out;
 }
 

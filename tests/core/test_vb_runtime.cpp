@@ -30,38 +30,37 @@ class FormatPattern : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatPattern, MatchesRuntimeText)
 {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(vb::format(c.value, c.pattern, c.separator), c.expected)
-        << c.value << " with " << c.pattern;
+    EXPECT_EQ(vb::format(c.value, c.pattern, c.separator), c.expected) << c.value << " with " << c.pattern;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VbFormat, FormatPattern,
-    ::testing::Values(
-        // Half away from zero on the 15-digit value, not on the binary one.
-        FormatCase{2.675, "0.00", '.', "2.68"}, FormatCase{1.005, "0.00", '.', "1.01"},
-        FormatCase{430.5, "##0", '.', "431"}, FormatCase{3628.5, "###", '.', "3629"},
-        FormatCase{-2.5, "0", '.', "-3"}, FormatCase{0.125, "0.00", ',', "0,13"},
-        // Digit placeholders.
-        FormatCase{0.5, "##0.00", '.', "0.50"}, FormatCase{0.4, "###", '.', ""},
-        FormatCase{0.5, "###", '.', "1"}, FormatCase{20, "0.##", '.', "20."},
-        FormatCase{20, "0.##", ',', "20,"}, FormatCase{20.5, "0.##", ',', "20,5"},
-        FormatCase{1.5, "##.0", ',', "1,5"}, FormatCase{0.5, "##.0", '.', ".5"},
-        FormatCase{1.5, "0.#0", ',', "1,50"}, FormatCase{2, "0.#0", '.', "2.00"},
-        FormatCase{0.12345, "0.###0", '.', "0.1235"}, FormatCase{0.1, "0.####", '.', "0.1"},
-        FormatCase{0.75, "#0.00", ',', "0,75"}, FormatCase{0.9, "#0.00", '.', "0.90"},
-        FormatCase{3518.58, "###", '.', "3519"}, FormatCase{1.23456, "#0.000", '.', "1.235"},
-        // The domain-file example values.
-        FormatCase{1500, "##0.00", ',', "1500,00"}, FormatCase{339.0876, "##0.00", ',', "339,09"},
-        FormatCase{-518.58, "##0.00", '.', "-518.58"}, FormatCase{123456789.125, "##0.00", '.', "123456789.13"},
-        // Signs: a negative value rounding to zero keeps its sign, an exact zero does not.
-        FormatCase{-0.001, "0.00", '.', "-0.00"}, FormatCase{-0.0, "0.00", '.', "0.00"},
-        FormatCase{0.0, "##0.00", ',', "0,00"}, FormatCase{-2.1, "##0.00", ',', "-2,10"},
-        // The separator alone: how the program finds the user's separator.
-        FormatCase{0.0, ".#", ',', ","}, FormatCase{0.0, ".#", '.', "."},
-        // Carries into a new leading digit.
-        FormatCase{9.995, "0.00", '.', "10.00"}, FormatCase{999.5, "##0", '.', "1000"},
-        FormatCase{0.0004, "0.00", '.', "0.00"}, FormatCase{0.005, "0.00", '.', "0.01"},
-        FormatCase{1e20, "0", '.', "100000000000000000000"}));
+INSTANTIATE_TEST_SUITE_P(VbFormat, FormatPattern,
+                         ::testing::Values(
+                             // Half away from zero on the 15-digit value, not on the binary one.
+                             FormatCase{2.675, "0.00", '.', "2.68"}, FormatCase{1.005, "0.00", '.', "1.01"},
+                             FormatCase{430.5, "##0", '.', "431"}, FormatCase{3628.5, "###", '.', "3629"},
+                             FormatCase{-2.5, "0", '.', "-3"}, FormatCase{0.125, "0.00", ',', "0,13"},
+                             // Digit placeholders.
+                             FormatCase{0.5, "##0.00", '.', "0.50"}, FormatCase{0.4, "###", '.', ""},
+                             FormatCase{0.5, "###", '.', "1"}, FormatCase{20, "0.##", '.', "20."},
+                             FormatCase{20, "0.##", ',', "20,"}, FormatCase{20.5, "0.##", ',', "20,5"},
+                             FormatCase{1.5, "##.0", ',', "1,5"}, FormatCase{0.5, "##.0", '.', ".5"},
+                             FormatCase{1.5, "0.#0", ',', "1,50"}, FormatCase{2, "0.#0", '.', "2.00"},
+                             FormatCase{0.12345, "0.###0", '.', "0.1235"}, FormatCase{0.1, "0.####", '.', "0.1"},
+                             FormatCase{0.75, "#0.00", ',', "0,75"}, FormatCase{0.9, "#0.00", '.', "0.90"},
+                             FormatCase{3518.58, "###", '.', "3519"}, FormatCase{1.23456, "#0.000", '.', "1.235"},
+                             // The domain-file example values.
+                             FormatCase{1500, "##0.00", ',', "1500,00"}, FormatCase{339.0876, "##0.00", ',', "339,09"},
+                             FormatCase{-518.58, "##0.00", '.', "-518.58"},
+                             FormatCase{123456789.125, "##0.00", '.', "123456789.13"},
+                             // Signs: a negative value rounding to zero keeps its sign, an exact zero does not.
+                             FormatCase{-0.001, "0.00", '.', "-0.00"}, FormatCase{-0.0, "0.00", '.', "0.00"},
+                             FormatCase{0.0, "##0.00", ',', "0,00"}, FormatCase{-2.1, "##0.00", ',', "-2,10"},
+                             // The separator alone: how the program finds the user's separator.
+                             FormatCase{0.0, ".#", ',', ","}, FormatCase{0.0, ".#", '.', "."},
+                             // Carries into a new leading digit.
+                             FormatCase{9.995, "0.00", '.', "10.00"}, FormatCase{999.5, "##0", '.', "1000"},
+                             FormatCase{0.0004, "0.00", '.', "0.00"}, FormatCase{0.005, "0.00", '.', "0.01"},
+                             FormatCase{1e20, "0", '.', "100000000000000000000"}));
 
 TEST(VbFormat, RejectsPatternsWithOtherCharacters)
 {
@@ -74,13 +73,19 @@ TEST(VbFormat, DefaultConversionUsesFifteenDigitsAndTheUserSeparator)
         double value;
         char sep;
         const char* expected;
-    } cases[] = {
-        {1.35, ',', "1,35"}, {8.5, ',', "8,5"}, {8.5, '.', "8.5"}, {1000, '.', "1000"},
-        {-0.25, ',', "-0,25"}, {0.0001, '.', "0.0001"}, {0.00001, '.', "1E-05"},
-        {123456789012345678.0, '.', "1.23456789012346E+17"}, {1.0 / 3.0, '.', "0.333333333333333"},
-        {0.1 + 0.2, '.', "0.3"}, {0.0, ',', "0"}, {299.9, ',', "299,9"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(vb::toText(c.value, c.sep), c.expected) << c.value;
+    } cases[] = {{1.35, ',', "1,35"},
+                 {8.5, ',', "8,5"},
+                 {8.5, '.', "8.5"},
+                 {1000, '.', "1000"},
+                 {-0.25, ',', "-0,25"},
+                 {0.0001, '.', "0.0001"},
+                 {0.00001, '.', "1E-05"},
+                 {123456789012345678.0, '.', "1.23456789012346E+17"},
+                 {1.0 / 3.0, '.', "0.333333333333333"},
+                 {0.1 + 0.2, '.', "0.3"},
+                 {0.0, ',', "0"},
+                 {299.9, ',', "299,9"}};
+    for (const auto& c : cases) EXPECT_EQ(vb::toText(c.value, c.sep), c.expected) << c.value;
 }
 
 TEST(VbConvert, ValReadsTheNumberAtTheStartAndNeverFails)
@@ -88,11 +93,10 @@ TEST(VbConvert, ValReadsTheNumberAtTheStartAndNeverFails)
     const struct {
         const char* text;
         double expected;
-    } cases[] = {{"", 0}, {"abc", 0}, {"12abc", 12}, {"  1 2 3", 123}, {"\t-4.5", -4.5},
-                 {"3,5", 3}, {"1.2.3", 1.2}, {"1e3", 1000}, {"2E-1x", 0.2}, {"1e", 1},
-                 {"+7", 7}, {".5", 0.5}, {"-", 0}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(vb::val(c.text), c.expected) << '"' << c.text << '"';
+    } cases[] = {{"", 0},    {"abc", 0},     {"12abc", 12}, {"  1 2 3", 123}, {"\t-4.5", -4.5},
+                 {"3,5", 3}, {"1.2.3", 1.2}, {"1e3", 1000}, {"2E-1x", 0.2},   {"1e", 1},
+                 {"+7", 7},  {".5", 0.5},    {"-", 0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::val(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(VbConvert, LocaleAwareConversionFollowsTheUserSeparator)
@@ -101,11 +105,10 @@ TEST(VbConvert, LocaleAwareConversionFollowsTheUserSeparator)
         const char* text;
         char sep;
         double expected;
-    } cases[] = {{"2,5", ',', 2.5}, {"2.5", '.', 2.5}, {" 25 ", ',', 25}, {"-3,25", ',', -3.25},
-                 {"1.000,5", ',', 1000.5}, {"1,000.5", '.', 1000.5}, {"2,5", '.', 25},
-                 {"1,5e2", ',', 150}, {",5", ',', 0.5}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(vb::toDouble(c.text, c.sep), c.expected) << '"' << c.text << '"';
+    } cases[] = {{"2,5", ',', 2.5},     {"2.5", '.', 2.5},        {" 25 ", ',', 25},
+                 {"-3,25", ',', -3.25}, {"1.000,5", ',', 1000.5}, {"1,000.5", '.', 1000.5},
+                 {"2,5", '.', 25},      {"1,5e2", ',', 150},      {",5", ',', 0.5}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::toDouble(c.text, c.sep), c.expected) << '"' << c.text << '"';
 }
 
 TEST(VbConvert, MalformedTextIsATypeMismatch)

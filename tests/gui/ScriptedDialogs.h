@@ -16,8 +16,8 @@
 class ScriptedDialogs : public hpcapp::AppDialogs {
 public:
     std::vector<hpc::Message> messages;
-    std::deque<bool> answers;        // yes/no answers, in order; Yes when exhausted
-    std::deque<QString> fileNames;   // open/save dialog answers; cancelled when exhausted
+    std::deque<bool> answers; // yes/no answers, in order; Yes when exhausted
+    std::deque<QString> fileNames; // open/save dialog answers; cancelled when exhausted
     std::vector<hpcapp::FileDialogRequest> fileRequests;
     std::vector<QUrl> opened;
     int beeps = 0;
@@ -26,8 +26,7 @@ public:
     bool askYesNo(const hpc::Message& question) override
     {
         messages.push_back(question);
-        if (answers.empty())
-            return true;
+        if (answers.empty()) return true;
         const bool a = answers.front();
         answers.pop_front();
         return a;
@@ -44,8 +43,7 @@ public:
     int count(hpc::MessageKind kind) const
     {
         int n = 0;
-        for (const auto& m : messages)
-            n += m.kind == kind;
+        for (const auto& m : messages) n += m.kind == kind;
         return n;
     }
 
@@ -53,8 +51,7 @@ private:
     QString nextFile(const hpcapp::FileDialogRequest& r)
     {
         fileRequests.push_back(r);
-        if (fileNames.empty())
-            return {};
+        if (fileNames.empty()) return {};
         QString f = fileNames.front();
         fileNames.pop_front();
         return f;
@@ -78,8 +75,7 @@ private:
     void poll()
     {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == last_ || !modal->isVisible())
-            return;
+        if (!modal || modal == last_ || !modal->isVisible()) return;
         last_ = modal;
         seen << modal->objectName();
         if (steps_.empty()) {

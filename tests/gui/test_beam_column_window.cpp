@@ -14,18 +14,18 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "cli/Batch.h"
 #include "ScriptedDialogs.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/beamcolumn/SketchCanvas.h"
-#include "app/shell/HelpWindow.h"
-#include "app/shell/Pictures.h"
 #include "app/shell/BorderedPanel.h"
+#include "app/shell/HelpWindow.h"
 #include "app/shell/NumericBox.h"
+#include "app/shell/Pictures.h"
+#include "cli/Batch.h"
 
 namespace fs = std::filesystem;
-using hpcapp::beamcolumn::BeamColumnWindow;
 using hpc::beamcolumn::ResultId;
+using hpcapp::beamcolumn::BeamColumnWindow;
 
 class BeamColumnWindowTest : public QObject {
     Q_OBJECT
@@ -99,8 +99,7 @@ void BeamColumnWindowTest::startsAsAnEmptyBeam()
     QVERIFY(!w.txDec[3]->isEnabled());
     QCOMPARE(w.txDec[3]->palette().color(QPalette::Base), QColor(238, 243, 250));
     QVERIFY(!w.asxPanel3->isEnabled());
-    for (int i = 8; i <= 12; ++i)
-        QCOMPARE(w.txInt[i]->text(), QString());
+    for (int i = 8; i <= 12; ++i) QCOMPARE(w.txInt[i]->text(), QString());
     QVERIFY(!w.pVisualizza->isEnabled());
     QVERIFY(!w.Stampa->isEnabled());
     QVERIFY(w.optFC3->isChecked());
@@ -143,18 +142,16 @@ void BeamColumnWindowTest::memberTypeAndJacketSwitches()
             w.Check2->click();
     }
     QString actual;
-    for (int i = 8; i <= 12; ++i)
-        actual += w.txInt[i]->isEnabled() ? '1' : '0';
+    for (int i = 8; i <= 12; ++i) actual += w.txInt[i]->isEnabled() ? '1' : '0';
     actual += w.txDec[3]->isEnabled() ? " 1" : " 0";
     QCOMPARE(actual, editable);
     for (int i = 8; i <= 12; ++i)
         QCOMPARE(w.txInt[i]->palette().color(QPalette::Base),
                  editable[i - 8] == '1' ? QColor(Qt::white) : QColor(238, 243, 250));
     const bool jacket = w.ckRinforzo->isChecked();
-    const QStringList presets = jacket ? QStringList{"", "", "", "", "70", "38000", "2500", "8,5", "0,75", "0,90"}
-                                       : QStringList(10, QString());
-    for (int i = 4; i <= 9; ++i)
-        QCOMPARE(w.txDec[i]->text(), presets[i]);
+    const QStringList presets =
+        jacket ? QStringList{"", "", "", "", "70", "38000", "2500", "8,5", "0,75", "0,90"} : QStringList(10, QString());
+    for (int i = 4; i <= 9; ++i) QCOMPARE(w.txDec[i]->text(), presets[i]);
 }
 
 void BeamColumnWindowTest::memberChangeEmptiesAxialLoadAndTopJacket()
@@ -178,10 +175,11 @@ void BeamColumnWindowTest::thinJacketQuestions_data()
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<int>("questions");
     QTest::addColumn<QStringList>("jacketAfter"); // b1, b2, h1
-    QTest::addColumn<int>("focusBox");            // 0: focus left where the user put it
+    QTest::addColumn<int>("focusBox"); // 0: focus left where the user put it
     QTest::newRow("No empties the box and puts the focus back")
         << 1 << QList<bool>{false, false} << 2 << QStringList{"", "20", ""} << 10;
-    QTest::newRow("Yes once, then no more questions") << 1 << QList<bool>{true} << 1 << QStringList{"5", "20", "3"} << 0;
+    QTest::newRow("Yes once, then no more questions")
+        << 1 << QList<bool>{true} << 1 << QStringList{"5", "20", "3"} << 0;
     QTest::newRow("no language chosen: no question") << 0 << QList<bool>{} << 0 << QStringList{"5", "20", "3"} << 0;
 }
 
@@ -194,21 +192,18 @@ void BeamColumnWindowTest::thinJacketQuestions()
     QFETCH(int, focusBox);
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
     w.ckRinforzo->click();
-    for (bool a : answers)
-        dialogs->answers.push_back(a);
+    for (bool a : answers) dialogs->answers.push_back(a);
     w.txInt[8]->setText("5");
     w.txInt[9]->setText("20");
     w.txInt[10]->setText("3");
     leave(w.txInt[1], w.txInt[2]);
-    if (focusBox)
-        QTRY_VERIFY(w.txInt[focusBox]->hasFocus());
+    if (focusBox) QTRY_VERIFY(w.txInt[focusBox]->hasFocus());
     leave(w.txInt[2], w.txInt[3]); // a second lost focus: after a Yes nothing more is asked
     QCOMPARE(dialogs->count(hpc::MessageKind::Question), questions);
     if (questions > 0)
         QCOMPARE(dialogs->messages[0].text, std::string("Attenzione è consigliato uno spessore minimo di Strativ HPC "
                                                         "non inferiore a 10 mm. Continuare con questo spessore?"));
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(w.txInt[8 + i]->text(), jacketAfter[i]);
+    for (int i = 0; i < 3; ++i) QCOMPARE(w.txInt[8 + i]->text(), jacketAfter[i]);
 }
 
 void BeamColumnWindowTest::symmetricJacketCopiesB1OnLeavingABox()
@@ -219,8 +214,7 @@ void BeamColumnWindowTest::symmetricJacketCopiesB1OnLeavingABox()
     w.Check2->click();
     w.txInt[8]->setText("40");
     leave(w.txInt[8], w.txInt[1]);
-    for (int i = 9; i <= 11; ++i)
-        QCOMPARE(w.txInt[i]->text(), QStringLiteral("40"));
+    for (int i = 9; i <= 11; ++i) QCOMPARE(w.txInt[i]->text(), QStringLiteral("40"));
 }
 
 void BeamColumnWindowTest::presets_data()
@@ -231,10 +225,14 @@ void BeamColumnWindowTest::presets_data()
     QTest::addColumn<int>("steelGrade");
     QTest::addColumn<QString>("fcm");
     QTest::addColumn<QString>("fym");
-    QTest::newRow("C25/30 and B450C, comma") << 1 << ',' << 4 << 0 << "33,00" << "391,30";
-    QTest::newRow("C25/30 and B450C, point, English") << 3 << '.' << 4 << 0 << "33.00" << "391.30";
-    QTest::newRow("C35/45 and B500 in Spanish") << 2 << ',' << 8 << 1 << "43,00" << "416,67";
-    QTest::newRow("C8/10 and FeB32k, point") << 1 << '.' << 0 << 3 << "16.00" << "273.91";
+    QTest::newRow("C25/30 and B450C, comma") << 1 << ',' << 4 << 0 << "33,00"
+                                             << "391,30";
+    QTest::newRow("C25/30 and B450C, point, English") << 3 << '.' << 4 << 0 << "33.00"
+                                                      << "391.30";
+    QTest::newRow("C35/45 and B500 in Spanish") << 2 << ',' << 8 << 1 << "43,00"
+                                                << "416,67";
+    QTest::newRow("C8/10 and FeB32k, point") << 1 << '.' << 0 << 3 << "16.00"
+                                             << "273.91";
 }
 
 void BeamColumnWindowTest::presets()
@@ -273,8 +271,8 @@ void BeamColumnWindowTest::calcolaShowsWhatTheBatchCalculatorPrints_data()
     QTest::addColumn<QString>("project");
     QTest::addColumn<int>("lingua");
     QTest::addColumn<char>("separator");
-    for (const char* project : {"column-jacket.hpc", "column-jacket-cover-removal.hpc", "worked-column.hpc",
-                                "beam-jacket.hpc", "beam.hpc"}) {
+    for (const char* project :
+         {"column-jacket.hpc", "column-jacket-cover-removal.hpc", "worked-column.hpc", "beam-jacket.hpc", "beam.hpc"}) {
         QTest::addRow("%s, Italian, comma", project) << project << 1 << ',';
         QTest::addRow("%s, English, point", project) << project << 3 << '.';
     }
@@ -344,8 +342,7 @@ void BeamColumnWindowTest::saveAndReopen()
     a.optPilastro->click();
     a.ckRinforzo->click();
     const char* whole[] = {"", "300", "500", "30", "603", "402", "8", "200", "40", "30", "40", "20", ""};
-    for (int i = 1; i <= 11; ++i)
-        a.txInt[i]->setText(whole[i]);
+    for (int i = 1; i <= 11; ++i) a.txInt[i]->setText(whole[i]);
     a.txDec[1]->setText("25,5");
     a.txDec[2]->setText("430");
     a.txDec[3]->setText("1200,5");
@@ -357,19 +354,15 @@ void BeamColumnWindowTest::saveAndReopen()
     QVERIFY(QFileInfo::exists(base + ".hpc"));
     QCOMPARE(dialogs->fileRequests.back().title, QStringLiteral("Salva"));
     QStringList saved;
-    for (int i = 1; i <= 12; ++i)
-        saved << a.txInt[i]->text();
-    for (int i = 1; i <= 3; ++i)
-        saved << a.txDec[i]->text();
+    for (int i = 1; i <= 12; ++i) saved << a.txInt[i]->text();
+    for (int i = 1; i <= 3; ++i) saved << a.txDec[i]->text();
 
     BeamColumnWindow& b = open(1);
     dialogs->fileNames.push_back(base + ".hpc");
     b.Apri->trigger();
     QStringList reopened;
-    for (int i = 1; i <= 12; ++i)
-        reopened << b.txInt[i]->text();
-    for (int i = 1; i <= 3; ++i)
-        reopened << b.txDec[i]->text();
+    for (int i = 1; i <= 12; ++i) reopened << b.txInt[i]->text();
+    for (int i = 1; i <= 3; ++i) reopened << b.txDec[i]->text();
     QCOMPARE(reopened, saved);
     QVERIFY(b.optPilastro->isChecked() && b.ckRinforzo->isChecked() && b.optFC2->isChecked());
     QVERIFY(b.Check1->isChecked() && !b.Check2->isChecked());
@@ -397,10 +390,18 @@ void BeamColumnWindowTest::languageTexts_data()
     QTest::addColumn<bool>("printVisible");
     QTest::addColumn<QStringList>("steelGrades");
     const QStringList italianSteel{"B450C", "FeB 44k", "FeB38k", "FeB32k"};
-    QTest::newRow("none chosen") << 0 << QStringList{"Calcola", "Trave", "", " Progetto:", "Passo delle staffe", "Sezione NON Rinforzata"} << true << italianSteel;
-    QTest::newRow("Italian") << 1 << QStringList{"Calcola", "Trave", "Trave", " Progetto:", "Passo delle staffe", "Sezione NON Rinforzata"} << true << italianSteel;
-    QTest::newRow("Spanish") << 2 << QStringList{"Cálculo", "Viga", "Viga", "File", "Separación entre estribos", "Sección Inicial"} << true << QStringList{"B400", "B500"};
-    QTest::newRow("English") << 3 << QStringList{"Calculation", "Beam", "Beam", "File", "Sapcing of Stirrups", "Unreinforced Section"} << false << italianSteel;
+    QTest::newRow("none chosen")
+        << 0 << QStringList{"Calcola", "Trave", "", " Progetto:", "Passo delle staffe", "Sezione NON Rinforzata"}
+        << true << italianSteel;
+    QTest::newRow("Italian")
+        << 1 << QStringList{"Calcola", "Trave", "Trave", " Progetto:", "Passo delle staffe", "Sezione NON Rinforzata"}
+        << true << italianSteel;
+    QTest::newRow("Spanish") << 2 << QStringList{"Cálculo",        "Viga", "Viga", "File", "Separación entre estribos",
+                                                 "Sección Inicial"}
+                             << true << QStringList{"B400", "B500"};
+    QTest::newRow("English") << 3 << QStringList{"Calculation",         "Beam", "Beam", "File", "Sapcing of Stirrups",
+                                                 "Unreinforced Section"}
+                             << false << italianSteel;
 }
 
 void BeamColumnWindowTest::languageTexts()
@@ -418,8 +419,7 @@ void BeamColumnWindowTest::languageTexts()
     QCOMPARE(w.findChild<hpcapp::BorderedPanel*>("asxPanel11")->caption(), texts[5]);
     QCOMPARE(w.Stampa->isVisible(), printVisible);
     QStringList grades;
-    for (int i = 0; i < w.Combo2->count(); ++i)
-        grades << w.Combo2->itemText(i);
+    for (int i = 0; i < w.Combo2->count(); ++i) grades << w.Combo2->itemText(i);
     QCOMPARE(grades, steelGrades);
     // Tooltips without a translation stay Italian.
     QCOMPARE(w.Label7[8]->toolTip(), QStringLiteral("Clicca per Info"));
@@ -430,10 +430,14 @@ void BeamColumnWindowTest::coverRemovalHelp_data()
     QTest::addColumn<int>("lingua");
     QTest::addColumn<QString>("textStart");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("none chosen: design state") << 0 << "" << "ImagITA";
-    QTest::newRow("Italian") << 1 << "Selezionando l'opzione 'Rimozione del Copriferro'" << "ImagITA";
-    QTest::newRow("Spanish: picture only") << 2 << "" << "ImagESP";
-    QTest::newRow("English") << 3 << "Selecting the option 'Cover Removing'" << "ImagENG";
+    QTest::newRow("none chosen: design state") << 0 << ""
+                                               << "ImagITA";
+    QTest::newRow("Italian") << 1 << "Selezionando l'opzione 'Rimozione del Copriferro'"
+                             << "ImagITA";
+    QTest::newRow("Spanish: picture only") << 2 << ""
+                                           << "ImagESP";
+    QTest::newRow("English") << 3 << "Selecting the option 'Cover Removing'"
+                             << "ImagENG";
 }
 
 void BeamColumnWindowTest::coverRemovalHelp()
@@ -447,8 +451,7 @@ void BeamColumnWindowTest::coverRemovalHelp()
         auto* h = qobject_cast<hpcapp::HelpWindow*>(help);
         text = h->Label1->text();
         for (hpcapp::Picture* p : {h->ImagITA, h->ImagESP, h->ImagENG})
-            if (p->isVisible())
-                shown += p->objectName();
+            if (p->isVisible()) shown += p->objectName();
         help->close();
     }});
     QTest::mouseClick(w.Label44, Qt::LeftButton); // inside the locked jacket panel: no reaction
@@ -466,10 +469,18 @@ void BeamColumnWindowTest::guideDataSheetAndWebSite_data()
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("dataSheet");
     QTest::addColumn<QString>("site");
-    QTest::newRow("none chosen") << 0 << "" << "" << "";
-    QTest::newRow("Italian") << 1 << "guida.pdf" << "tds.pdf" << "https://www.orvane.example/it/";
-    QTest::newRow("Spanish") << 2 << "guidaENG.pdf" << "tds-Es.pdf" << "https://www.orvane.example/es/";
-    QTest::newRow("English") << 3 << "guidaENG.pdf" << "tds-Eng.pdf" << "https://www.orvane.example/en/";
+    QTest::newRow("none chosen") << 0 << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("Italian") << 1 << "guida.pdf"
+                             << "tds.pdf"
+                             << "https://www.orvane.example/it/";
+    QTest::newRow("Spanish") << 2 << "guidaENG.pdf"
+                             << "tds-Es.pdf"
+                             << "https://www.orvane.example/es/";
+    QTest::newRow("English") << 3 << "guidaENG.pdf"
+                             << "tds-Eng.pdf"
+                             << "https://www.orvane.example/en/";
 }
 
 void BeamColumnWindowTest::guideDataSheetAndWebSite()
@@ -485,8 +496,7 @@ void BeamColumnWindowTest::guideDataSheetAndWebSite()
     QTest::mouseClick(w.Image4, Qt::LeftButton);
     QTest::mouseClick(w.Image3, Qt::LeftButton);
     QStringList missing;
-    for (const auto& m : dialogs->messages)
-        missing << QString::fromStdString(m.text);
+    for (const auto& m : dialogs->messages) missing << QString::fromStdString(m.text);
     if (guide.isEmpty()) {
         QVERIFY(missing.isEmpty());
         QVERIFY(dialogs->opened.empty());

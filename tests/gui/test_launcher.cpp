@@ -10,8 +10,8 @@
 #include "app/shell/Avvio.h"
 #include "app/shell/IntroWindow.h"
 #include "app/shell/NumericBox.h"
-#include "shell/Startup.h"
 #include "app/shell/Twips.h"
+#include "shell/Startup.h"
 
 namespace fs = std::filesystem;
 using hpcapp::IntroWindow;
@@ -25,8 +25,7 @@ template <typename W>
 W* as(QWidget* w)
 {
     auto* typed = qobject_cast<W*>(w);
-    if (!typed)
-        qWarning() << "unexpected window" << (w ? w->objectName() : QString());
+    if (!typed) qWarning() << "unexpected window" << (w ? w->objectName() : QString());
     return typed;
 }
 } // namespace
@@ -92,14 +91,14 @@ void LauncherTest::startLanguage_data()
                                          << "Strativ HPC  Beams and Columns" << QByteArray("3\r\n");
     QTest::newRow("chosen Spanish kept") << QByteArray("2\r\n") << kEnglishSystem << 2
                                          << "    Strativ HPC       Viga y Pilar " << QByteArray("2\r\n");
-    QTest::newRow("0 on an Italian system") << QByteArray("0\r\n") << kItalianSystem << 1 << italian
-                                            << QByteArray("1\r\n");
-    QTest::newRow("0 elsewhere: built-in Italian captions") << QByteArray("0\r\n") << kEnglishSystem << 0 << italian
-                                                            << QByteArray("0\r\n");
-    QTest::newRow("missing file is created") << QByteArray("missing") << kEnglishSystem << 0 << italian
-                                             << QByteArray("0\r\n");
-    QTest::newRow("missing file on an Italian system") << QByteArray("missing") << kItalianSystem << 1 << italian
-                                                       << QByteArray("1\r\n");
+    QTest::newRow("0 on an Italian system")
+        << QByteArray("0\r\n") << kItalianSystem << 1 << italian << QByteArray("1\r\n");
+    QTest::newRow("0 elsewhere: built-in Italian captions")
+        << QByteArray("0\r\n") << kEnglishSystem << 0 << italian << QByteArray("0\r\n");
+    QTest::newRow("missing file is created")
+        << QByteArray("missing") << kEnglishSystem << 0 << italian << QByteArray("0\r\n");
+    QTest::newRow("missing file on an Italian system")
+        << QByteArray("missing") << kItalianSystem << 1 << italian << QByteArray("1\r\n");
 }
 
 void LauncherTest::startLanguage()
@@ -109,8 +108,7 @@ void LauncherTest::startLanguage()
     QFETCH(int, lingua);
     QFETCH(QString, beamColumnCaption);
     QFETCH(QByteArray, fileAfter);
-    if (contents != "missing")
-        writeLanguageFile(contents.toStdString());
+    if (contents != "missing") writeLanguageFile(contents.toStdString());
     QString caption;
     const int status = runAvvio({[&](QWidget* w) {
                                     auto* launcher = as<IntroWindow>(w);
@@ -197,8 +195,7 @@ void LauncherTest::flagsRewriteTheFileAndTheTexts()
     QCOMPARE(QByteArray::fromStdString(readLanguageFile()), fileAfter);
     QCOMPARE(launcher.Label16->text(), floorCaption);
     QCOMPARE(launcher.Label16->y(), hpcapp::px(floorTop));
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(launcher.affiliations[i]->isVisible(), i == flag - 1);
+    for (int i = 0; i < 3; ++i) QCOMPARE(launcher.affiliations[i]->isVisible(), i == flag - 1);
 }
 
 void LauncherTest::floorBoxSaysItIsNotInThisBuild()

@@ -23,17 +23,39 @@ void NumericBoxTest::typing_data()
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("whole: digits pass") << false << "" << "300" << "300";
-    QTest::newRow("whole: letters, sign, separators dropped") << false << "" << "-1a2,5.0 " << "1250";
-    QTest::newRow("decimal: point becomes comma") << true << "" << "2.5" << "2,5";
-    QTest::newRow("decimal: comma passes after a digit") << true << "" << "2,5" << "2,5";
-    QTest::newRow("decimal: separator into an empty box dropped") << true << "" << ".5" << "5";
-    QTest::newRow("decimal: leading comma dropped") << true << "" << ",5" << "5";
-    QTest::newRow("decimal: no sign") << true << "" << "-25" << "25";
-    QTest::newRow("decimal: second comma not refused") << true << "" << "1.2.3" << "1,2,3";
-    QTest::newRow("decimal: letters and exponent dropped") << true << "" << "2e5x" << "25";
-    QTest::newRow("whole: at most ten typed characters") << false << "" << "123456789012" << "1234567890";
-    QTest::newRow("decimal: typing after text already there") << true << "25" << ".5" << "25,5";
+    QTest::newRow("whole: digits pass") << false << ""
+                                        << "300"
+                                        << "300";
+    QTest::newRow("whole: letters, sign, separators dropped") << false << ""
+                                                              << "-1a2,5.0 "
+                                                              << "1250";
+    QTest::newRow("decimal: point becomes comma") << true << ""
+                                                  << "2.5"
+                                                  << "2,5";
+    QTest::newRow("decimal: comma passes after a digit") << true << ""
+                                                         << "2,5"
+                                                         << "2,5";
+    QTest::newRow("decimal: separator into an empty box dropped") << true << ""
+                                                                  << ".5"
+                                                                  << "5";
+    QTest::newRow("decimal: leading comma dropped") << true << ""
+                                                    << ",5"
+                                                    << "5";
+    QTest::newRow("decimal: no sign") << true << ""
+                                      << "-25"
+                                      << "25";
+    QTest::newRow("decimal: second comma not refused") << true << ""
+                                                       << "1.2.3"
+                                                       << "1,2,3";
+    QTest::newRow("decimal: letters and exponent dropped") << true << ""
+                                                           << "2e5x"
+                                                           << "25";
+    QTest::newRow("whole: at most ten typed characters") << false << ""
+                                                         << "123456789012"
+                                                         << "1234567890";
+    QTest::newRow("decimal: typing after text already there") << true << "25"
+                                                              << ".5"
+                                                              << "25,5";
 }
 
 void NumericBoxTest::typing()

@@ -9,11 +9,11 @@ namespace {
 constexpr TextProperty C = TextProperty::Caption;
 constexpr TextProperty T = TextProperty::Tooltip;
 
-#define STRESS_BLOCK_DEPTH_IT \
-    "Coefficiente che limita convezionalmente l'estensione del blocco  nello schema semplificato di stress block " \
+#define STRESS_BLOCK_DEPTH_IT                                                                                          \
+    "Coefficiente che limita convezionalmente l'estensione del blocco  nello schema semplificato di stress block "     \
     "[EC2 3.1.7(3)]. Vedi \"Esempio di calcolo\""
-#define STRESS_BLOCK_STRENGTH_IT \
-    "Coefficiente che riduce la resistenza a compressione della malta nello schema semplificato di stress block " \
+#define STRESS_BLOCK_STRENGTH_IT                                                                                       \
+    "Coefficiente che riduce la resistenza a compressione della malta nello schema semplificato di stress block "      \
     "[EC2 3.1.7(3)]. Vedi \"Esempio di calcolo\""
 
 const std::array kTexts = {
@@ -34,9 +34,12 @@ const std::array kTexts = {
     WindowText{"txInt(1)", T, "Base della sezione esistente", "Base", "Section Width"},
     WindowText{"txInt(2)", T, "Altezza della sezione esistente", "Canto", "Section Height"},
     WindowText{"txInt(3)", T, "Copriferro", "Recubrimiento a eje de armadura", "Cover"},
-    WindowText{"txInt(4)", T, "Area di Acciaio in Trazione", "Área de armadura a tracción", "Area of Steel in Bottom Side"},
-    WindowText{"txInt(5)", T, "Area di acciaio in compressione", "Área de armadura a compresión", "Area of Steel in Top Side"},
-    WindowText{"txInt(6)", T, "Diametro delle staffe", "Diámetro de los estribos (acero transversal)", "Diameter of Stirrups"},
+    WindowText{"txInt(4)", T, "Area di Acciaio in Trazione", "Área de armadura a tracción",
+               "Area of Steel in Bottom Side"},
+    WindowText{"txInt(5)", T, "Area di acciaio in compressione", "Área de armadura a compresión",
+               "Area of Steel in Top Side"},
+    WindowText{"txInt(6)", T, "Diametro delle staffe", "Diámetro de los estribos (acero transversal)",
+               "Diameter of Stirrups"},
     WindowText{"txInt(7)", T, "Passo delle staffe", "Separación entre estribos", "Sapcing of Stirrups"},
     WindowText{"Label3(15)", C, "staffe", "Estr.", "Stirr."},
     WindowText{"Label3(17)", C, "staffe", "Estr.", "Stirr."},
@@ -44,7 +47,8 @@ const std::array kTexts = {
                "Resistencia a compresión  media del hormigon", "Mean Compressive Strength of Concrete"},
     WindowText{"txDec(2)", T, "Tensione media di snervamento dell'acciao esistente",
                "Resistencia a tracción media del acero", "Mean Tensile strength of Steel"},
-    WindowText{"txDec(3)", T, "Sforzo normale sollecitante", "Esfuerzo Normal Previa de Refuerzo", "Existing Axial Load"},
+    WindowText{"txDec(3)", T, "Sforzo normale sollecitante", "Esfuerzo Normal Previa de Refuerzo",
+               "Existing Axial Load"},
     // Jacket.
     WindowText{"txInt(8)", T, "Spessore del ringrosso (vedi figura)", "Espesor del refuerzo", "Enlarge Thickness"},
     WindowText{"txInt(9)", T, "Spessore del ringrosso (vedi figura)", "Espesor del refuerzo", "Enlarge Thickness"},
@@ -84,7 +88,8 @@ const std::array kTexts = {
                "Resistencia a compresión de calculo del hormigon", "Design Compressive Strength of Concrete"},
     WindowText{"TxFyd", T, "Resistenza a trazione di calcolo dell'acciaio esistente", "Limite de cálculo del acero",
                "Design Tensile Strength of Steel"},
-    WindowText{"txMRd", T, nullptr, "Momento último de la sección a reforzar", "Ultimate Moment of Unreinforced Section"},
+    WindowText{"txMRd", T, nullptr, "Momento último de la sección a reforzar",
+               "Ultimate Moment of Unreinforced Section"},
     WindowText{"txasse", T, "Distanza del'asse neutro dal lembo maggiormente compresso", "Eje neutro", "Neutral Axis"},
     WindowText{"txepssup", T, "Deformazione massima dell'armatura superiore. Positiva se di compressione",
                "Deformación de aramdura compresa. Positiva se de compresión",

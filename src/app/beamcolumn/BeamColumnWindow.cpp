@@ -4,26 +4,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/beamcolumn/BeamColumnTexts.h"
-#include "beamcolumn/FormLogic.h"
 #include "app/beamcolumn/SketchCanvas.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
 #include "app/shell/HelpWindow.h"
-#include "shell/MaterialPresets.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/Twips.h"
+#include "beamcolumn/FormLogic.h"
+#include "shell/MaterialPresets.h"
 #include "vb/VbError.h"
 
 namespace hpcapp::beamcolumn {
@@ -187,8 +187,7 @@ void BeamColumnWindow::buildMemberType()
     Image4 = new Picture(QStringLiteral(":/assets/datasheet.svg"), client_);
     Image4->setObjectName(QStringLiteral("Image4"));
     placeTw(Image4, 10110, 45, 450, 540);
-    for (Picture* p : {Image3, Image4})
-        p->setCursor(Qt::PointingHandCursor);
+    for (Picture* p : {Image3, Image4}) p->setCursor(Qt::PointingHandCursor);
     connect(Image3, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.lingua); });
     connect(Image4, &Picture::clicked, this, [this] {
         if (const char* sheet = hpc::byLanguage(session_.lingua, "tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"))
@@ -212,10 +211,8 @@ NumericBox* BeamColumnWindow::inputRow(QWidget* parent, const RowSpec& row)
     auto* box = new NumericBox(row.decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole, parent);
     box->setObjectName(boxName(row.decimal ? "txDec" : "txInt", row.index));
     placeTw(box, c.boxLeft, row.top, c.boxWidth, row.height);
-    if (row.symbol)
-        symbolLabel(parent, row.symbol, c.symbolLeft, row.top, c.symbolWidth, row.height);
-    if (row.unit)
-        symbolLabel(parent, row.unit, c.unitLeft, row.top, c.unitWidth, row.height);
+    if (row.symbol) symbolLabel(parent, row.symbol, c.symbolLeft, row.top, c.symbolWidth, row.height);
+    if (row.unit) symbolLabel(parent, row.unit, c.unitLeft, row.top, c.unitWidth, row.height);
     if (row.decimal) {
         txDec[row.index] = box;
         connect(box, &NumericBox::textEdited, this, &BeamColumnWindow::decimalEdited);
@@ -313,8 +310,7 @@ void BeamColumnWindow::buildJacketInputs()
     inputRow(asxPanel3, {true, 8, top(11), 290, "λ", nullptr, cols});
     inputRow(asxPanel3, {true, 9, top(12), 290, "η", nullptr, cols});
     // The HPC values are fixed properties of the product: shown, not typed.
-    for (int i = 4; i <= 9; ++i)
-        txDec[i]->setReadOnly(true);
+    for (int i = 4; i <= 9; ++i) txDec[i]->setReadOnly(true);
 }
 
 void BeamColumnWindow::buildPresetsPanel()
@@ -334,13 +330,11 @@ void BeamColumnWindow::buildPresetsPanel()
     Combo1 = new QComboBox(asxPanel18);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     placeTw(Combo1, 105, 2640, 1260, 330);
-    for (const hpc::ConcreteClass& c : hpc::kConcreteClasses)
-        Combo1->addItem(QString::fromUtf8(c.name));
+    for (const hpc::ConcreteClass& c : hpc::kConcreteClasses) Combo1->addItem(QString::fromUtf8(c.name));
     Combo2 = new QComboBox(asxPanel18);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     placeTw(Combo2, 105, 3060, 1260, 330);
-    for (const hpc::SteelGrade& g : hpc::steelGrades(hpc::Italian))
-        Combo2->addItem(QString::fromUtf8(g.name));
+    for (const hpc::SteelGrade& g : hpc::steelGrades(hpc::Italian)) Combo2->addItem(QString::fromUtf8(g.name));
     Combo1->setCurrentIndex(-1);
     Combo2->setCurrentIndex(-1);
     connect(Combo1, &QComboBox::activated, this, &BeamColumnWindow::selectConcreteClass);
@@ -379,8 +373,7 @@ void BeamColumnWindow::buildButtons()
     placeTw(pVisualizza, 7980, 5460, 2580, 420);
     connect(pCalcola, &QPushButton::clicked, this, &BeamColumnWindow::clickCalcola);
     // Enter in a box does not press a button.
-    for (QPushButton* b : {pCalcola, pVisualizza})
-        b->setAutoDefault(false);
+    for (QPushButton* b : {pCalcola, pVisualizza}) b->setAutoDefault(false);
     // The interaction-domain viewer comes with its own module; until then the
     // button only keeps its enabled state.
 }
@@ -398,18 +391,49 @@ void BeamColumnWindow::buildResults()
         std::vector<ResultRow> rows;
     };
     const ResultPanel panels[] = {
-        {"asxPanel14", 5160, 2700, {{ResultId::Text1, "N<sub>Rd</sub>", "[kN]"}, {ResultId::Txfcd, "f<sub>cd</sub>", "[MPa]"}, {ResultId::TxFyd, "f<sub>yd</sub>", "[MPa]"}}},
-        {"asxPanel4", 5160, 2700, {{ResultId::txMRd, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::txasse, "x", "[mm]"}, {ResultId::txepssup, "ε<sub>sup</sub>", nullptr}, {ResultId::txepsinf, "ε<sub>inf</sub>", nullptr}}},
-        {"asxPanel7", 5160, 2700, {{ResultId::txVRd, "V<sub>Rd</sub>", "[kN]"}, {ResultId::txVRdc, "V<sub>Rd,c</sub>", "[kN]"}, {ResultId::txVRds, "V<sub>Rd,s</sub>", "[kN]"}}},
-        {"asxPanel13", 7980, 2580, {{ResultId::Text4, "N*<sub>Rd</sub>", "[kN]"}, {ResultId::txffcd, "f*<sub>fcd</sub>", "[MPa]"}, {ResultId::TxFftd, "f*<sub>ftd</sub>", "[MPa]"}}},
-        {"asxPanel9", 7980, 2580, {{ResultId::txMRd2, "M*<sub>Rd</sub>", "[kNm]"}, {ResultId::txasse_post, "x*", "[mm]"}, {ResultId::txepssup_post, "ε*<sub>sup</sub>", nullptr}, {ResultId::txepsinf_post, "ε*<sub>inf</sub>", nullptr}}},
-        {"asxPanel10", 7980, 2580, {{ResultId::txVRd2, "V*<sub>Rd</sub>", "[kN]"}, {ResultId::txVRdc_post, "V*<sub>Rd,c</sub>", "[kN]"}, {ResultId::txVRdf, "V<sub>Rd,f</sub>", "[kN]"}}},
+        {"asxPanel14",
+         5160,
+         2700,
+         {{ResultId::Text1, "N<sub>Rd</sub>", "[kN]"},
+          {ResultId::Txfcd, "f<sub>cd</sub>", "[MPa]"},
+          {ResultId::TxFyd, "f<sub>yd</sub>", "[MPa]"}}},
+        {"asxPanel4",
+         5160,
+         2700,
+         {{ResultId::txMRd, "M<sub>Rd</sub>", "[kNm]"},
+          {ResultId::txasse, "x", "[mm]"},
+          {ResultId::txepssup, "ε<sub>sup</sub>", nullptr},
+          {ResultId::txepsinf, "ε<sub>inf</sub>", nullptr}}},
+        {"asxPanel7",
+         5160,
+         2700,
+         {{ResultId::txVRd, "V<sub>Rd</sub>", "[kN]"},
+          {ResultId::txVRdc, "V<sub>Rd,c</sub>", "[kN]"},
+          {ResultId::txVRds, "V<sub>Rd,s</sub>", "[kN]"}}},
+        {"asxPanel13",
+         7980,
+         2580,
+         {{ResultId::Text4, "N*<sub>Rd</sub>", "[kN]"},
+          {ResultId::txffcd, "f*<sub>fcd</sub>", "[MPa]"},
+          {ResultId::TxFftd, "f*<sub>ftd</sub>", "[MPa]"}}},
+        {"asxPanel9",
+         7980,
+         2580,
+         {{ResultId::txMRd2, "M*<sub>Rd</sub>", "[kNm]"},
+          {ResultId::txasse_post, "x*", "[mm]"},
+          {ResultId::txepssup_post, "ε*<sub>sup</sub>", nullptr},
+          {ResultId::txepsinf_post, "ε*<sub>inf</sub>", nullptr}}},
+        {"asxPanel10",
+         7980,
+         2580,
+         {{ResultId::txVRd2, "V*<sub>Rd</sub>", "[kN]"},
+          {ResultId::txVRdc_post, "V*<sub>Rd,c</sub>", "[kN]"},
+          {ResultId::txVRdf, "V<sub>Rd,f</sub>", "[kN]"}}},
     };
     constexpr int kPitch = 315, kRowHeight = 300, kPadding = 30, kGap = 45, kFirstTop = 5940;
     int top = kFirstTop;
     for (const ResultPanel& p : panels) {
-        if (p.left == 7980 && std::string(p.name) == "asxPanel13")
-            top = kFirstTop;
+        if (p.left == 7980 && std::string(p.name) == "asxPanel13") top = kFirstTop;
         const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
         auto* frame = panel(client_, p.name, p.left, top, p.width, height);
         const int boxWidth = p.width - kResultColumns.boxLeft - 90;
@@ -424,10 +448,8 @@ void BeamColumnWindow::buildResults()
                 symbolLabel(frame, r.unit, kResultColumns.unitLeft, rowTop, kResultColumns.unitWidth, kRowHeight);
             rowTop += kPitch;
         }
-        if (std::string(p.name) == "asxPanel4")
-            asxPanel4 = frame;
-        if (std::string(p.name) == "asxPanel9")
-            asxPanel9 = frame;
+        if (std::string(p.name) == "asxPanel4") asxPanel4 = frame;
+        if (std::string(p.name) == "asxPanel9") asxPanel9 = frame;
         if (std::string(p.name) == "asxPanel10") {
             StaffeEq = new ClickableLabel(QStringLiteral("!"), frame);
             StaffeEq->setObjectName(QStringLiteral("StaffeEq(11)"));
@@ -471,11 +493,9 @@ void BeamColumnWindow::buildSketchArea()
 namespace {
 void applyText(QObject* target, TextProperty property, const QString& text)
 {
-    if (!target)
-        return;
+    if (!target) return;
     if (property == TextProperty::Tooltip) {
-        if (auto* w = qobject_cast<QWidget*>(target))
-            w->setToolTip(text);
+        if (auto* w = qobject_cast<QWidget*>(target)) w->setToolTip(text);
     } else if (auto* p = qobject_cast<BorderedPanel*>(target)) {
         p->setCaption(text);
     } else if (auto* b = qobject_cast<QAbstractButton*>(target)) {
@@ -496,24 +516,20 @@ void BeamColumnWindow::applyTexts(std::int16_t lingua, bool italianOnlyToo)
         if (const char* text = textOf(t, lingua))
             applyText(findChild<QObject*>(QString::fromUtf8(t.element)), t.property, QString::fromUtf8(text));
     };
-    for (const WindowText& t : windowTexts())
-        apply(t);
+    for (const WindowText& t : windowTexts()) apply(t);
     if (italianOnlyToo)
-        for (const WindowText& t : italianOnlyTexts())
-            apply(t);
+        for (const WindowText& t : italianOnlyTexts()) apply(t);
 }
 
 void BeamColumnWindow::Lingua()
 {
     const std::int16_t lingua = session_.lingua;
-    if (lingua != hpc::Spanish && lingua != hpc::English)
-        return;
+    if (lingua != hpc::Spanish && lingua != hpc::English) return;
     Stampa->setVisible(lingua == hpc::Spanish);
     applyTexts(lingua, false);
     if (lingua == hpc::Spanish) {
         Combo2->clear();
-        for (const hpc::SteelGrade& g : hpc::steelGrades(lingua))
-            Combo2->addItem(QString::fromUtf8(g.name));
+        for (const hpc::SteelGrade& g : hpc::steelGrades(lingua)) Combo2->addItem(QString::fromUtf8(g.name));
         Combo2->setCurrentIndex(-1);
     }
 }
@@ -544,8 +560,7 @@ void BeamColumnWindow::run(Operation&& operation)
 {
     pullTexts();
     std::array<std::string, 10> decimalsBefore;
-    for (int i = 1; i <= 9; ++i)
-        decimalsBefore[i] = form_.txDec[i].text;
+    for (int i = 1; i <= 9; ++i) decimalsBefore[i] = form_.txDec[i].text;
     try {
         operation();
     } catch (const vb::RuntimeError& e) {
@@ -564,18 +579,15 @@ void BeamColumnWindow::run(Operation&& operation)
 
 void BeamColumnWindow::pullTexts()
 {
-    for (int i = 1; i <= 12; ++i)
-        form_.txInt[i].text = txInt[i]->text().toStdString();
-    for (int i = 1; i <= 9; ++i)
-        form_.txDec[i].text = txDec[i]->text().toStdString();
+    for (int i = 1; i <= 12; ++i) form_.txInt[i].text = txInt[i]->text().toStdString();
+    for (int i = 1; i <= 9; ++i) form_.txDec[i].text = txDec[i]->text().toStdString();
 }
 
 namespace {
 void showInputBox(NumericBox* widget, const hpc::InputBox& box)
 {
     const QString text = QString::fromStdString(box.text);
-    if (widget->text() != text)
-        widget->setText(text);
+    if (widget->text() != text) widget->setText(text);
     widget->setEnabled(box.enabled);
     widget->setFocusPolicy(box.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     setBackground(widget, box.background);
@@ -584,8 +596,7 @@ void showInputBox(NumericBox* widget, const hpc::InputBox& box)
 void showResult(ResultField* widget, const hpc::ResultBox& box)
 {
     const QString text = QString::fromStdString(box.text);
-    if (widget->text() != text)
-        widget->setText(text);
+    if (widget->text() != text) widget->setText(text);
     setBackground(widget, box.background);
 }
 
@@ -594,8 +605,7 @@ void showResult(ResultField* widget, const hpc::ResultBox& box)
 // through setChecked alone.
 void check(QRadioButton* button, bool on)
 {
-    if (button->isChecked() == on)
-        return;
+    if (button->isChecked() == on) return;
     button->setAutoExclusive(false);
     button->setChecked(on);
     button->setAutoExclusive(true);
@@ -604,12 +614,9 @@ void check(QRadioButton* button, bool on)
 
 void BeamColumnWindow::syncFromState()
 {
-    for (int i = 1; i <= 12; ++i)
-        showInputBox(txInt[i], form_.txInt[i]);
-    for (int i = 1; i <= 9; ++i)
-        showInputBox(txDec[i], form_.txDec[i]);
-    for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i)
-        showResult(results[i], form_.results[i]);
+    for (int i = 1; i <= 12; ++i) showInputBox(txInt[i], form_.txInt[i]);
+    for (int i = 1; i <= 9; ++i) showInputBox(txDec[i], form_.txDec[i]);
+    for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i) showResult(results[i], form_.results[i]);
     check(optTrave, form_.optTrave);
     check(optPilastro, form_.optPilastro);
     check(optFC1, form_.optFC1);
@@ -643,8 +650,7 @@ void BeamColumnWindow::syncFromState()
 
 void BeamColumnWindow::moveFocusAsAsked()
 {
-    if (!form_.focus)
-        return;
+    if (!form_.focus) return;
     const hpc::BoxRef ref = *form_.focus;
     form_.focus.reset();
     NumericBox* box = ref.kind == hpc::BoxRef::Int ? txInt[ref.index] : txDec[ref.index];
@@ -677,8 +683,7 @@ void BeamColumnWindow::clickCalcola()
     {
         const WaitPointer hourglass;
         run([&] { missing = hpc::beamcolumn::Calcola(form_, session_); });
-        if (!missing && form_.sketchVisible)
-            drawSketch();
+        if (!missing && form_.sketchVisible) drawSketch();
     }
 }
 
@@ -697,8 +702,7 @@ void BeamColumnWindow::clickApri()
     bool opened = false;
     run([&] { opened = hpc::beamcolumn::openProject(form_, chosen.toStdString(), projectFolder_, session_); });
     // A file that could not be read changes nothing, not even the sketch.
-    if (opened)
-        drawSketch();
+    if (opened) drawSketch();
 }
 
 void BeamColumnWindow::clickSalva()
@@ -706,8 +710,7 @@ void BeamColumnWindow::clickSalva()
     runPendingLostFocus();
     const QString folder = QString::fromStdString(projectFolder_.string());
     const QString chosen = dialogs_.saveFileName({QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder});
-    if (chosen.isEmpty())
-        return;
+    if (chosen.isEmpty()) return;
     run([&] { hpc::beamcolumn::Salvafile(form_, chosen.toStdString(), session_); });
 }
 
@@ -743,16 +746,14 @@ void BeamColumnWindow::clickCheck2(bool ticked)
 
 void BeamColumnWindow::wholeNumberLostFocus()
 {
-    if (lostFocusPending_)
-        return;
+    if (lostFocusPending_) return;
     lostFocusPending_ = true;
     QTimer::singleShot(0, this, &BeamColumnWindow::runPendingLostFocus);
 }
 
 void BeamColumnWindow::runPendingLostFocus()
 {
-    if (!lostFocusPending_)
-        return;
+    if (!lostFocusPending_) return;
     lostFocusPending_ = false;
     run([&] { hpc::beamcolumn::lostFocusWholeNumber(form_, session_); });
 }
@@ -775,8 +776,8 @@ void BeamColumnWindow::setPresetMarker(bool open)
 {
     QFont marker = uiFont(open ? 14 : 10, true);
     Label7[8]->setFont(marker);
-    Label7[8]->setStyleSheet(QStringLiteral("color: %1;").arg(
-        (open ? toQColor(hpc::colours::red) : labelColour()).name()));
+    Label7[8]->setStyleSheet(
+        QStringLiteral("color: %1;").arg((open ? toQColor(hpc::colours::red) : labelColour()).name()));
 }
 
 void BeamColumnWindow::setPresetPanelOpen(bool open)

@@ -81,14 +81,12 @@ void SketchCanvas::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(width() / kSketchCanvasWidth, height() / kSketchCanvasHeight);
     const Painter draw{painter, painter.transform()};
-    for (const SketchItem& item : items_)
-        std::visit(draw, item);
+    for (const SketchItem& item : items_) std::visit(draw, item);
 }
 
 void SketchCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
+    if (event->button() == Qt::LeftButton) emit clicked();
 }
 
 } // namespace hpcapp::beamcolumn

@@ -30,8 +30,7 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 void QtDialogs::showMessage(const hpc::Message& message)
 {
-    if (message.kind == hpc::MessageKind::Status)
-        return; // the windows show status captions in their status bar
+    if (message.kind == hpc::MessageKind::Status) return; // the windows show status captions in their status bar
     const NormalPointer pointer;
     const QMessageBox::Icon icon =
         message.kind == hpc::MessageKind::Warning ? QMessageBox::Warning : QMessageBox::NoIcon;

@@ -14,7 +14,7 @@ namespace hpcapp {
 
 struct FileDialogRequest {
     QString title;
-    QString filter;        // e.g. "file ORVANE (*.hpc)"
+    QString filter; // e.g. "file ORVANE (*.hpc)"
     QString initialFolder;
 };
 

@@ -35,14 +35,12 @@ int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& fold
             launcher.exec();
         }
         // Closing the launcher without a choice reopens the module chosen last.
-        if (moduloScelto != hpc::Modulo::BeamColumn)
-            return 0;
+        if (moduloScelto != hpc::Modulo::BeamColumn) return 0;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         beamcolumn::BeamColumnWindow window(session, dialogs, folders.projects);
         QApplication::restoreOverrideCursor();
         window.exec();
-        if (!window.switchRequested())
-            return 0;
+        if (!window.switchRequested()) return 0;
     }
 }
 

@@ -12,7 +12,7 @@ namespace hpcapp {
 class AppDialogs;
 
 struct StartupFolders {
-    std::filesystem::path data;     // "L.txt" and the domain files
+    std::filesystem::path data; // "L.txt" and the domain files
     std::filesystem::path projects; // where the project dialogs start
 };
 

@@ -57,12 +57,10 @@ void BorderedPanel::paintEvent(QPaintEvent*)
     painter.setPen(toQColor(shadow_));
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
-    if (caption_.isEmpty())
-        return;
+    if (caption_.isEmpty()) return;
     painter.setPen(isEnabled() ? toQColor(text_) : QColor(150, 150, 150));
     painter.setFont(font());
-    painter.drawText(r.adjusted(4 + dx_, 1 + dy_, -4 + dx_, -1 + dy_), int(alignment_) | Qt::TextSingleLine,
-                     caption_);
+    painter.drawText(r.adjusted(4 + dx_, 1 + dy_, -4 + dx_, -1 + dy_), int(alignment_) | Qt::TextSingleLine, caption_);
 }
 
 } // namespace hpcapp

@@ -24,8 +24,7 @@ QString missingDocumentText(std::int16_t lingua, const QString& fileName)
     const char* text = hpc::byLanguage(lingua, "Il documento \"%1\" non è stato trovato nella cartella del programma.",
                                        "No se ha encontrado el documento \"%1\" en la carpeta del programa.",
                                        "The document \"%1\" was not found in the program folder.");
-    if (!text)
-        text = "Il documento \"%1\" non è stato trovato nella cartella del programma.";
+    if (!text) text = "Il documento \"%1\" non è stato trovato nella cartella del programma.";
     return QString::fromUtf8(text).arg(fileName);
 }
 
@@ -40,15 +39,15 @@ void openProgramDocument(AppDialogs& dialogs, std::int16_t lingua, const QString
             return;
         }
     }
-    dialogs.showMessage({hpc::MessageKind::Warning, hpc::kApplicationTitle, missingDocumentText(lingua, fileName).toStdString()});
+    dialogs.showMessage(
+        {hpc::MessageKind::Warning, hpc::kApplicationTitle, missingDocumentText(lingua, fileName).toStdString()});
 }
 
 void openMakerWebSite(AppDialogs& dialogs, std::int16_t lingua)
 {
     const char* address = hpc::byLanguage(lingua, "https://www.orvane.example/it/", "https://www.orvane.example/es/",
                                           "https://www.orvane.example/en/");
-    if (address)
-        dialogs.openExternal(QUrl(QString::fromUtf8(address)));
+    if (address) dialogs.openExternal(QUrl(QString::fromUtf8(address)));
 }
 
 } // namespace hpcapp

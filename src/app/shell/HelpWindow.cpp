@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "app/shell/Pictures.h"
-#include "shell/Session.h"
 #include "app/shell/Twips.h"
+#include "shell/Session.h"
 
 namespace hpcapp {
 
@@ -54,16 +54,14 @@ HelpWindow::HelpWindow(std::int16_t lingua, QWidget* parent)
     ImagITA->setObjectName(QStringLiteral("ImagITA"));
     ImagESP->setObjectName(QStringLiteral("ImagESP"));
     ImagENG->setObjectName(QStringLiteral("ImagENG"));
-    for (Picture* p : {ImagITA, ImagESP, ImagENG})
-        placeTw(p, 120, 2520, 7575, 2625);
+    for (Picture* p : {ImagITA, ImagESP, ImagENG}) placeTw(p, 120, 2520, 7575, 2625);
     // Design state: the Italian picture, no text.
     ImagESP->hide();
     ImagENG->hide();
 
     auto show = [this](const char* text, Picture* picture) {
         Label1->setText(QString::fromUtf8(text));
-        for (Picture* p : {ImagITA, ImagESP, ImagENG})
-            p->setVisible(p == picture);
+        for (Picture* p : {ImagITA, ImagESP, ImagENG}) p->setVisible(p == picture);
     };
     switch (lingua) {
     case hpc::Italian: show(kItalianText, ImagITA); break;

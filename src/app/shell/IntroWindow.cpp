@@ -7,9 +7,9 @@
 
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
-#include "shell/LanguageFile.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/Twips.h"
+#include "shell/LanguageFile.h"
 
 namespace hpcapp {
 
@@ -35,10 +35,10 @@ const LauncherTexts& launcherTexts(std::int16_t lingua)
 
 const char* floorNotInThisBuild(std::int16_t lingua)
 {
-    const char* text = hpc::byLanguage(
-        lingua, "Il modulo Strativ HPC Floor non è disponibile in questa versione del programma.",
-        "El módulo Strativ HPC Floor no está disponible en esta versión del programa.",
-        "The Strativ HPC Floor module is not available in this version of the program.");
+    const char* text =
+        hpc::byLanguage(lingua, "Il modulo Strativ HPC Floor non è disponibile in questa versione del programma.",
+                        "El módulo Strativ HPC Floor no está disponible en esta versión del programa.",
+                        "The Strativ HPC Floor module is not available in this version of the program.");
     return text ? text : "Il modulo Strativ HPC Floor non è disponibile in questa versione del programma.";
 }
 
@@ -88,8 +88,7 @@ void IntroWindow::buildPictures()
     placeTw(imgClose, 8610, 105, 330, 330);
     connect(imgClose, &Picture::clicked, this, &QDialog::reject);
     connect(imgIcon, &Picture::clicked, this, &QWidget::showMinimized);
-    for (Picture* p : {imgOrvane, imglangITA, imglang, imglangENG, imgIcon, imgClose})
-        p->setHoverPointer();
+    for (Picture* p : {imgOrvane, imglangITA, imglang, imglangENG, imgIcon, imgClose}) p->setHoverPointer();
 
     auto* section = new Picture(QStringLiteral(":/assets/intro-section.svg"), this);
     placeTw(section, 5100, 1050, 3600, 3600);
@@ -190,8 +189,8 @@ QWidget* IntroWindow::infoPanel(const QString& usage, const QString& disclaimer,
 
 void IntroWindow::buildInfoPanels()
 {
-    PicInfo = infoPanel(QString(), QString(), QStringLiteral("Versione software:"), QStringLiteral("4.1  (Luglio 2016)"),
-                        QStringLiteral("Per informazioni:"));
+    PicInfo = infoPanel(QString(), QString(), QStringLiteral("Versione software:"),
+                        QStringLiteral("4.1  (Luglio 2016)"), QStringLiteral("Per informazioni:"));
     // Only the Italian panel hides itself when clicked.
     connect(static_cast<ClickableLabel*>(PicInfo), &ClickableLabel::clicked, PicInfo, &QWidget::hide);
     Picture3 = infoPanel(QStringLiteral("Espanol"), QString(), QStringLiteral("Versione software:"),
@@ -219,8 +218,7 @@ void IntroWindow::showEvent(QShowEvent* event)
 void IntroWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        LinguaIntro();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) LinguaIntro();
 }
 
 void IntroWindow::keyPressEvent(QKeyEvent* event)
@@ -236,14 +234,12 @@ void IntroWindow::keyPressEvent(QKeyEvent* event)
 void IntroWindow::LinguaIntro()
 {
     const std::int16_t lingua = session_.lingua;
-    if (lingua < hpc::Italian || lingua > hpc::English)
-        return;
+    if (lingua < hpc::Italian || lingua > hpc::English) return;
     const LauncherTexts& texts = launcherTexts(lingua);
     Label6->setText(QString::fromUtf8(texts.beamColumnBox));
     Label16->setText(QString::fromUtf8(texts.floorBox));
     Label16->move(Label16->x(), px(texts.floorBoxTop_twips));
-    for (int i = 0; i < 3; ++i)
-        affiliations[i]->setVisible(i == lingua - 1);
+    for (int i = 0; i < 3; ++i) affiliations[i]->setVisible(i == lingua - 1);
 }
 
 void IntroWindow::chooseBeamColumn()

@@ -21,8 +21,7 @@ class Picture;
 class IntroWindow : public QDialog {
     Q_OBJECT
 public:
-    IntroWindow(hpc::Session& session, hpc::Modulo& moduloScelto, AppDialogs& dialogs,
-                QWidget* parent = nullptr);
+    IntroWindow(hpc::Session& session, hpc::Modulo& moduloScelto, AppDialogs& dialogs, QWidget* parent = nullptr);
 
     // Applies the launcher texts of the current language.
     void LinguaIntro();
@@ -44,7 +43,7 @@ public:
     Picture* imgIcon = nullptr;
     Picture* imgOrvane = nullptr;
     ClickableLabel* LabInfo = nullptr;
-    QWidget* PicInfo = nullptr;  // Italian information panel
+    QWidget* PicInfo = nullptr; // Italian information panel
     QWidget* Picture3 = nullptr; // Spanish
     QWidget* Picture2 = nullptr; // English
     std::array<QWidget*, 3> affiliations{}; // Italian, Spanish, English blocks

@@ -40,15 +40,12 @@ void NumericBox::typeCharacter(int code)
 {
     std::optional<int> accepted;
     if (kind_ == Kind::Whole) {
-        if (hpc::acceptWholeNumberKey(code))
-            accepted = code;
+        if (hpc::acceptWholeNumberKey(code)) accepted = code;
     } else {
         accepted = hpc::filterDecimalKey(code, text().toStdString());
     }
-    if (!accepted || *accepted == kBackspace)
-        return;
-    if (text().size() - selectedText().size() >= kMaxTypedLength)
-        return;
+    if (!accepted || *accepted == kBackspace) return;
+    if (text().size() - selectedText().size() >= kMaxTypedLength) return;
     insert(QString(QChar(*accepted)));
     emit textEdited(text());
 }
@@ -58,8 +55,7 @@ void NumericBox::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     // After the mouse press that gave the focus has placed the cursor.
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus())
-            selectAll();
+        if (hasFocus()) selectAll();
     });
 }
 
@@ -69,10 +65,8 @@ void NumericBox::focusOutEvent(QFocusEvent* event)
     switch (event->reason()) {
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-        return;
-    default:
-        emit lostFocus();
+    case Qt::MenuBarFocusReason: return;
+    default: emit lostFocus();
     }
 }
 

@@ -47,16 +47,14 @@ void Picture::paintEvent(QPaintEvent*)
 
 void Picture::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (releasedInside(this, event))
-        emit clicked();
+    if (releasedInside(this, event)) emit clicked();
 }
 
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (releasedInside(this, event))
-        emit clicked();
+    if (releasedInside(this, event)) emit clicked();
 }
 
 QCursor hoverPointer()

@@ -22,16 +22,14 @@ QString option(const QStringList& arguments, const QString& name)
 {
     const QString prefix = QStringLiteral("--%1=").arg(name);
     for (const QString& a : arguments)
-        if (a.startsWith(prefix))
-            return a.mid(prefix.size());
+        if (a.startsWith(prefix)) return a.mid(prefix.size());
     return {};
 }
 
 bool grab(QWidget& window, const QString& file)
 {
     window.show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
     return window.grab().save(file);
 }
 
@@ -41,8 +39,7 @@ void fillJacketedColumn(beamcolumn::BeamColumnWindow& w)
     w.optPilastro->click();
     w.ckRinforzo->click();
     const char* whole[] = {"", "300", "500", "40", "804", "804", "8", "200", "40", "40", "40", "40", ""};
-    for (int i = 1; i <= 11; ++i)
-        w.txInt[i]->setText(QString::fromUtf8(whole[i]));
+    for (int i = 1; i <= 11; ++i) w.txInt[i]->setText(QString::fromUtf8(whole[i]));
     w.txDec[1]->setText(QStringLiteral("25"));
     w.txDec[2]->setText(QStringLiteral("430"));
     w.txDec[3]->setText(QStringLiteral("1200"));
@@ -62,7 +59,10 @@ void openPresets(beamcolumn::BeamColumnWindow& w)
 
 } // namespace
 
-bool screenshotRequested(const QStringList& arguments) { return !option(arguments, QStringLiteral("screenshot")).isEmpty(); }
+bool screenshotRequested(const QStringList& arguments)
+{
+    return !option(arguments, QStringLiteral("screenshot")).isEmpty();
+}
 
 int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialogs& dialogs)
 {
@@ -80,10 +80,8 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
     } else if (what == QLatin1String("beam") || what == QLatin1String("column") || what == QLatin1String("presets")) {
         beamcolumn::BeamColumnWindow window(session, dialogs, session.dataDir);
         window.show();
-        if (what == QLatin1String("column"))
-            fillJacketedColumn(window);
-        if (what == QLatin1String("presets"))
-            openPresets(window);
+        if (what == QLatin1String("column")) fillJacketedColumn(window);
+        if (what == QLatin1String("presets")) openPresets(window);
         saved = grab(window, out);
     }
     return saved ? 0 : 1;

@@ -19,10 +19,8 @@ inline double yieldStrain(const CParametri& p) { return vb::div(p.fyd, p.Esteel)
 // direction is held at the yield strain (a value equal to a bound is kept).
 inline double clampToYield(double strain, double yieldStrain)
 {
-    if (strain > yieldStrain)
-        return yieldStrain;
-    if (strain < -yieldStrain)
-        return -yieldStrain;
+    if (strain > yieldStrain) return yieldStrain;
+    if (strain < -yieldStrain) return -yieldStrain;
     return strain;
 }
 
@@ -49,8 +47,7 @@ StrutCoefficient strutAxialCoefficient(double nsd_N, double sigmaCp_MPa, double 
 // A value about to be stored in the record: never infinite or NaN ("Overflow").
 inline double finiteResult(double v)
 {
-    if (!std::isfinite(v))
-        vb::raise(vb::Overflow);
+    if (!std::isfinite(v)) vb::raise(vb::Overflow);
     return v;
 }
 
@@ -75,8 +72,7 @@ public:
     bool valid() const { return error_ == 0; }
     double operator()() const
     {
-        if (error_ != 0)
-            vb::raise(error_);
+        if (error_ != 0) vb::raise(error_);
         return value_;
     }
 

@@ -46,29 +46,29 @@ private:
     BarForces barForces(double epsSup, double epsInf) const;
     double compressionPivotStrain(double depth, double x) const; // tension positive
     double sideJacketFactor(bool domainForm) const;
-    JacketedResponse wholeSectionInTension(double x, bool withMoment) const;                  // case 1
-    JacketedResponse axisInTopJacket(double x, bool withMoment) const;                        // case 2
-    JacketedResponse axisAboveTopBars(double x, bool domainForm, bool withMoment) const;      // case 3
-    JacketedResponse axisAtTopBars(double x, bool withMoment) const;                          // case 4
-    JacketedResponse axisBetweenBars(double x, bool withMoment) const;                        // case 5
-    JacketedResponse axisAtBottomBars(double x, bool domainForm, bool withMoment) const;      // case 6
-    JacketedResponse axisBelowBottomBars(double x, bool domainForm, bool withMoment) const;   // case 7
-    JacketedResponse axisInBottomJacket(double x, bool domainForm, bool withMoment) const;    // case 8
-    JacketedResponse wholeSectionCompressed(double x, bool withMoment) const;                 // case 9
+    JacketedResponse wholeSectionInTension(double x, bool withMoment) const; // case 1
+    JacketedResponse axisInTopJacket(double x, bool withMoment) const; // case 2
+    JacketedResponse axisAboveTopBars(double x, bool domainForm, bool withMoment) const; // case 3
+    JacketedResponse axisAtTopBars(double x, bool withMoment) const; // case 4
+    JacketedResponse axisBetweenBars(double x, bool withMoment) const; // case 5
+    JacketedResponse axisAtBottomBars(double x, bool domainForm, bool withMoment) const; // case 6
+    JacketedResponse axisBelowBottomBars(double x, bool domainForm, bool withMoment) const; // case 7
+    JacketedResponse axisInBottomJacket(double x, bool domainForm, bool withMoment) const; // case 8
+    JacketedResponse wholeSectionCompressed(double x, bool withMoment) const; // case 9
 
     SectionValues s_;
     DeferredValue yieldStrain_;
     double barArm_; // e = H/2 - C (mm), lever arm of either bar layer
     // 32-bit integer sizes of the formulas (mm, mm^2, mm^3).
-    DeferredValue topBarDepth_;       // h2 + C
-    DeferredValue bottomBarDepth_;    // h2 + H - C
-    DeferredValue coreBottom_;        // h2 + H
-    DeferredValue sideJackets_;       // b1 + b2
-    DeferredValue h1PlusH_;           // h1 + H
-    DeferredValue tensionDepth_;      // H + h1 - C
+    DeferredValue topBarDepth_; // h2 + C
+    DeferredValue bottomBarDepth_; // h2 + H - C
+    DeferredValue coreBottom_; // h2 + H
+    DeferredValue sideJackets_; // b1 + b2
+    DeferredValue h1PlusH_; // h1 + H
+    DeferredValue tensionDepth_; // H + h1 - C
     DeferredValue h2TimesB_, h1TimesB_, h2TimesBtot_, h1TimesBtot_, sidesTimesC_;
-    DeferredValue bottomJacketMomentB_;    // b * h1 * (h1 + H)
-    DeferredValue topJacketMomentB_;       // b * h2 * (h2 + H)
+    DeferredValue bottomJacketMomentB_; // b * h1 * (h1 + H)
+    DeferredValue topJacketMomentB_; // b * h2 * (h2 + H)
     DeferredValue bottomJacketMomentBtot_; // Btot * h1 * (h1 + H)
 };
 
@@ -93,7 +93,7 @@ SimplifiedSearchResult simplifiedNeutralAxis(const CParametri& p, MemberType mem
                                              double tolerance);
 // The same search evaluating every trial depth in turn (the reference the
 // faster search is checked against).
-SimplifiedSearchResult simplifiedNeutralAxisLiterally(const CParametri& p, MemberType member,
-                                                      const JacketedGeometry& g, double tolerance);
+SimplifiedSearchResult simplifiedNeutralAxisLiterally(const CParametri& p, MemberType member, const JacketedGeometry& g,
+                                                      double tolerance);
 
 } // namespace hpc::beamcolumn::detail

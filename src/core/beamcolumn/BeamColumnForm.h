@@ -16,9 +16,26 @@ namespace hpc::beamcolumn {
 
 // Result boxes, existing section first, then the strengthened section.
 enum class ResultId {
-    Text1, Txfcd, TxFyd, txMRd, txasse, txepssup, txepsinf, txVRd, txVRdc, txVRds,
-    Text4, txffcd, TxFftd, txMRd2, txasse_post, txepssup_post, txepsinf_post,
-    txVRd2, txVRdc_post, txVRdf,
+    Text1,
+    Txfcd,
+    TxFyd,
+    txMRd,
+    txasse,
+    txepssup,
+    txepsinf,
+    txVRd,
+    txVRdc,
+    txVRds,
+    Text4,
+    txffcd,
+    TxFftd,
+    txMRd2,
+    txasse_post,
+    txepssup_post,
+    txepsinf_post,
+    txVRd2,
+    txVRdc_post,
+    txVRdf,
     Count
 };
 inline constexpr int kResultCount = static_cast<int>(ResultId::Count);
@@ -36,33 +53,33 @@ struct BeamColumnForm {
     bool optPilastro = false;
     bool optFC1 = false, optFC2 = false, optFC3 = true; // "1.35" selected at design
     int ckRinforzo = 0; // jacket on
-    int Check1 = 0;     // cover removal
-    int Check2 = 0;     // symmetric jacket
+    int Check1 = 0; // cover removal
+    int Check2 = 0; // symmetric jacket
     bool jacketPanelEnabled = false; // asxPanel3 with all its controls
 
-    std::string labtitolo;                 // title of the picture area
+    std::string labtitolo; // title of the picture area
     Illustration illustration = Illustration::None;
 
     StatusBar status;
     bool pVisualizzaEnabled = false;
     bool pVisualizzaVisible = true;
     bool stampaEnabled = false;
-    bool sketchVisible = false;        // Picture1
-    bool resultPanelsVisible = true;   // asxPanel4, asxPanel9
-    bool staffeEqVisible = false;      // the red "!" next to txVRdf
-    bool projectLabelVisible = false;  // Label68 " Progetto:" and LabNomeFile
-    std::string projectLabel;          // LabNomeFile
-    std::string nomefile;              // last saved project name
+    bool sketchVisible = false; // Picture1
+    bool resultPanelsVisible = true; // asxPanel4, asxPanel9
+    bool staffeEqVisible = false; // the red "!" next to txVRdf
+    bool projectLabelVisible = false; // Label68 " Progetto:" and LabNomeFile
+    std::string projectLabel; // LabNomeFile
+    std::string nomefile; // last saved project name
 
     bool SpessoreMinimoAccettato = false;
-    double VrdStaffeEq = 0;            // equivalent-stirrup shear resistance (N)
-    double gammaSteelShear = 0;        // steel partial factor for shear, 1.15 once loaded
-    std::int32_t Btot = 0;             // overall width of the jacketed section (mm)
-    std::int32_t Htot = 0;             // overall depth of the jacketed section (mm)
-    std::int32_t Arinf = 0;            // HPC area of the jacketed section (mm^2)
-    std::optional<BoxRef> focus;       // the box that should receive the focus
+    double VrdStaffeEq = 0; // equivalent-stirrup shear resistance (N)
+    double gammaSteelShear = 0; // steel partial factor for shear, 1.15 once loaded
+    std::int32_t Btot = 0; // overall width of the jacketed section (mm)
+    std::int32_t Htot = 0; // overall depth of the jacketed section (mm)
+    std::int32_t Arinf = 0; // HPC area of the jacketed section (mm^2)
+    std::optional<BoxRef> focus; // the box that should receive the focus
 
-    std::optional<CParametri> record;  // none until the first load
+    std::optional<CParametri> record; // none until the first load
 
     ResultBox& result(ResultId id) { return results[static_cast<int>(id)]; }
     const ResultBox& result(ResultId id) const { return results[static_cast<int>(id)]; }

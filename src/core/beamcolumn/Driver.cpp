@@ -18,7 +18,6 @@ namespace hpc::beamcolumn {
 
 namespace {
 
-
 MemberType memberType(const BeamColumnForm& form)
 {
     if (form.optPilastro) return MemberType::Column;
@@ -78,8 +77,7 @@ void reportExistingEvents(BeamColumnForm& form, const ExistingSectionEvents& eve
     if (events.strutCrushed) {
         session.dialogs().beep();
         form.status.background = colours::orange;
-        if (const char* caption = messages::strutCrushed(session.lingua))
-            form.status.caption = caption;
+        if (const char* caption = messages::strutCrushed(session.lingua)) form.status.caption = caption;
     }
 }
 
@@ -101,8 +99,7 @@ void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
     } catch (const vb::RuntimeError& e) {
         error = e;
     }
-    if (error)
-        showError(session.dialogs(), error->description());
+    if (error) showError(session.dialogs(), error->description());
 }
 
 // The jacketed analysis with its window-facing effects. A run-time error ends the
@@ -114,8 +111,9 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
     const char sep = session.decimalSeparator;
     const std::filesystem::path domainFile = session.dataDir / kJacketedDomainFile;
     JacketedSectionEvents events;
-    analyseJacketedSection(p, memberType(form), form.Check1 == 1, form.gammaSteelShear,
-                           [&](const DomainTable& table) { writeDomainFile(domainFile, table, sep); }, events);
+    analyseJacketedSection(
+        p, memberType(form), form.Check1 == 1, form.gammaSteelShear,
+        [&](const DomainTable& table) { writeDomainFile(domainFile, table, sep); }, events);
     form.Btot = events.geometry.Btot;
     form.Htot = events.geometry.Htot;
     form.Arinf = events.geometry.Arinf;
@@ -126,14 +124,13 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
         form.result(ResultId::Text4).background = colours::red;
         return true;
     }
-    if (events.VrdStaffeEq)
-        form.VrdStaffeEq = *events.VrdStaffeEq;
-    if (events.shearComputed)
-        form.staffeEqVisible = true;
+    if (events.VrdStaffeEq) form.VrdStaffeEq = *events.VrdStaffeEq;
+    if (events.shearComputed) form.staffeEqVisible = true;
     form.resultPanelsVisible = true;
     if (events.interruptedBy)
-        form.status = StatusBar{hpc::messages::calculationNotCompleted(session.lingua, events.interruptedBy->description()),
-                                colours::yellow};
+        form.status =
+            StatusBar{hpc::messages::calculationNotCompleted(session.lingua, events.interruptedBy->description()),
+                      colours::yellow};
     return !events.interruptedBy;
 }
 
@@ -158,8 +155,7 @@ bool strengthenedBranch(BeamColumnForm& form, const Session& session)
     CParametri& p = *form.record;
     p.eps_sup_post = signedTopStrain(p.eps_sup_post, p.asse_n_post, static_cast<double>(p.h2) + p.C);
     showJacketedResults(form, session.decimalSeparator);
-    if (!completed)
-        emptyUnfinishedJacketedResults(form);
+    if (!completed) emptyUnfinishedJacketedResults(form);
     return completed;
 }
 
@@ -192,8 +188,7 @@ void runCalculation(BeamColumnForm& form, const Session& session)
 std::optional<BoxRef> Calcola(BeamColumnForm& form, const Session& session)
 {
     if (form.Check2 == 1)
-        for (int i = 9; i <= 11; ++i)
-            form.txInt[i].text = form.txInt[8].text;
+        for (int i = 9; i <= 11; ++i) form.txInt[i].text = form.txInt[8].text;
     return checkThenCalculate(form, session, ControllaDati, runCalculation);
 }
 
@@ -201,8 +196,7 @@ void canvasClick(BeamColumnForm& form, const Session& session)
 {
     form.record.emplace();
     CaricaDatiEsistente(form, session);
-    if (form.ckRinforzo == 1)
-        CaricaDatiRinforzo(form, session);
+    if (form.ckRinforzo == 1) CaricaDatiRinforzo(form, session);
     form.sketchVisible = true;
 }
 

@@ -25,14 +25,10 @@ StirrupAngle verticalStirrups(const CParametri& p)
 
 StrutCoefficient strutAxialCoefficient(double nsd_N, double sigmaCp_MPa, double strutStrength_MPa)
 {
-    if (nsd_N == 0)
-        return {1, false};
-    if (sigmaCp_MPa <= 0.25 * strutStrength_MPa)
-        return {1 + vb::div(sigmaCp_MPa, strutStrength_MPa), false};
-    if (sigmaCp_MPa <= 0.5 * strutStrength_MPa)
-        return {1.25, false};
-    if (sigmaCp_MPa < strutStrength_MPa)
-        return {2.5 * (1 - vb::div(sigmaCp_MPa, strutStrength_MPa)), false};
+    if (nsd_N == 0) return {1, false};
+    if (sigmaCp_MPa <= 0.25 * strutStrength_MPa) return {1 + vb::div(sigmaCp_MPa, strutStrength_MPa), false};
+    if (sigmaCp_MPa <= 0.5 * strutStrength_MPa) return {1.25, false};
+    if (sigmaCp_MPa < strutStrength_MPa) return {2.5 * (1 - vb::div(sigmaCp_MPa, strutStrength_MPa)), false};
     return {0, true};
 }
 
@@ -43,13 +39,13 @@ namespace {
 using detail::clampToYield;
 using detail::finiteResult;
 
-constexpr double kConcreteShearFactor = 1.5;   // f'cd = fcd / 1.5 for the strut
-constexpr int kNeutralAxisSteps = 10000;        // sweep step H / 10000
+constexpr double kConcreteShearFactor = 1.5; // f'cd = fcd / 1.5 for the strut
+constexpr int kNeutralAxisSteps = 10000; // sweep step H / 10000
 constexpr double kFirstTrialDepth_mm = 0.1;
 constexpr double kMinTolerance_N = 50;
 
 struct BarStrains {
-    double top = 0;    // compression positive
+    double top = 0; // compression positive
     double bottom = 0; // tension positive
 };
 
@@ -77,8 +73,7 @@ double neutralAxisDepth(const CParametri& p, double tolerance, double yieldStrai
     double x = kFirstTrialDepth_mm;
     while (x <= p.H) {
         const double r = axialResidual(p, x, strainsAtDepth(p, x, yieldStrain));
-        if (-tolerance <= r && r < tolerance)
-            return x;
+        if (-tolerance <= r && r < tolerance) return x;
         x = x + step;
     }
     return x;
@@ -98,8 +93,7 @@ void flexureAtActingLoad(CParametri& p)
 {
     const double yieldStrain = detail::yieldStrain(p);
     double tolerance = p.NRd / 1000;
-    if (tolerance < kMinTolerance_N)
-        tolerance = kMinTolerance_N;
+    if (tolerance < kMinTolerance_N) tolerance = kMinTolerance_N;
     const double x = neutralAxisDepth(p, tolerance, yieldStrain);
     p.asse_n = finiteResult(x);
     const BarStrains eps = strainsAtDepth(p, x, yieldStrain);
@@ -139,26 +133,22 @@ DomainPoint domainPoint(const CParametri& p, double y, double yieldStrain)
         // Whole section in tension: bottom bars at the tension pivot; both
         // strains tension positive.
         const double epsInf = yieldStrain;
-        const double epsSup =
-            clampToYield(vb::div(y - p.C, y - d) * kSteelTensionPivotStrain, yieldStrain);
+        const double epsSup = clampToYield(vb::div(y - p.C, y - d) * kSteelTensionPivotStrain, yieldStrain);
         return {-(p.Afinf * epsInf + p.Afsup * epsSup) * es / 1000,
                 (p.Afinf * epsInf - p.Afsup * epsSup) * es * arm / 1000000};
     }
     const BarStrains eps = strainsAtDepth(p, y, yieldStrain);
     if (y < p.H)
-        return {(0.8 * p.b * p.fcd * y + p.Afsup * eps.top * es - p.Afinf * eps.bottom * es) / 1000,
-                ((p.H / 2.0 - 0.4 * y) * (0.8 * p.b * p.fcd * y) +
-                 (p.Afsup * eps.top + p.Afinf * eps.bottom) * es * arm) /
-                    1000000};
+        return {
+            (0.8 * p.b * p.fcd * y + p.Afsup * eps.top * es - p.Afinf * eps.bottom * es) / 1000,
+            ((p.H / 2.0 - 0.4 * y) * (0.8 * p.b * p.fcd * y) + (p.Afsup * eps.top + p.Afinf * eps.bottom) * es * arm) /
+                1000000};
     // Whole section compressed: full concrete area at fcd, resultant at mid-depth.
     return {(vb::mul32(p.b, p.H) * p.fcd + p.Afsup * eps.top * es - p.Afinf * eps.bottom * es) / 1000,
             (p.Afsup * eps.top + p.Afinf * eps.bottom) * es * arm / 1000000};
 }
 
-DomainPoint finitePoint(DomainPoint point)
-{
-    return {finiteResult(point.N_kN), finiteResult(point.M_kNm)};
-}
+DomainPoint finitePoint(DomainPoint point) { return {finiteResult(point.N_kN), finiteResult(point.M_kNm)}; }
 
 // Neutral axis from -H/2 to 1.5 H in 101 points (y = H (k - 25) / 50).
 DomainTable existingDomain(const CParametri& p)
@@ -177,8 +167,7 @@ DomainTable existingDomain(const CParametri& p)
 
 } // namespace
 
-void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelShear,
-                            ExistingSectionEvents& events)
+void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelShear, ExistingSectionEvents& events)
 {
     // Squash load: concrete over 0.8 of the section at fcd, all bars at fyd.
     p.NRd = finiteResult(p.b * p.fcd * 0.8 * p.H + vb::add32(p.Afinf, p.Afsup) * p.fyd);
@@ -188,8 +177,7 @@ void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelS
     }
     flexureAtActingLoad(p);
     shearWithStirrups(p, gammaSteelShear, events);
-    if (member == MemberType::Column)
-        events.domain = existingDomain(p);
+    if (member == MemberType::Column) events.domain = existingDomain(p);
 }
 
 } // namespace hpc::beamcolumn

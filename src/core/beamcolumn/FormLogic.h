@@ -61,8 +61,8 @@ bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& 
 // Reads the file (when chosen), then shows the project label, reloads the record,
 // empties the results and disables the domain button. Returns false, with the
 // form unchanged, when the chosen file could not be read.
-bool openProject(BeamColumnForm& form, const std::string& chosenName,
-                 const std::filesystem::path& applicationFolder, const Session& session);
+bool openProject(BeamColumnForm& form, const std::string& chosenName, const std::filesystem::path& applicationFolder,
+                 const Session& session);
 
 // The text of the project label for a chosen file name.
 std::string projectLabelText(const std::string& chosenName, const std::filesystem::path& applicationFolder);

@@ -12,9 +12,9 @@ namespace hpc::beamcolumn {
 const char* resultName(ResultId id)
 {
     static constexpr const char* names[kResultCount] = {
-        "Text1", "Txfcd", "TxFyd", "txMRd", "txasse", "txepssup", "txepsinf", "txVRd", "txVRdc", "txVRds",
-        "Text4", "txffcd", "TxFftd", "txMRd2", "txasse_post", "txepssup_post", "txepsinf_post",
-        "txVRd2", "txVRdc_post", "txVRdf"};
+        "Text1",       "Txfcd",         "TxFyd",         "txMRd",  "txasse",      "txepssup", "txepsinf",
+        "txVRd",       "txVRdc",        "txVRds",        "Text4",  "txffcd",      "TxFftd",   "txMRd2",
+        "txasse_post", "txepssup_post", "txepsinf_post", "txVRd2", "txVRdc_post", "txVRdf"};
     return names[static_cast<int>(id)];
 }
 
@@ -46,8 +46,7 @@ void setMemberType(BeamColumnForm& form, bool column, const Session& session)
     form.optTrave = !column;
     const char* title = column ? byLanguage(session.lingua, "Pilastro", "Pilar", "Column")
                                : byLanguage(session.lingua, "Trave", "Viga", "Beam");
-    if (title)
-        form.labtitolo = title;
+    if (title) form.labtitolo = title;
     if (column) {
         form.illustration = Illustration::Image1;
     } else {
@@ -87,15 +86,12 @@ void OPT_RINFORZO(BeamColumnForm& form, const Session& session)
 {
     if (form.ckRinforzo != 1) {
         form.jacketPanelEnabled = false;
-        for (int i = 8; i <= 12; ++i)
-            clearAndActivate(form.txInt[i], false);
-        for (int i = 4; i <= 9; ++i)
-            form.txDec[i].text.clear();
+        for (int i = 8; i <= 12; ++i) clearAndActivate(form.txInt[i], false);
+        for (int i = 4; i <= 9; ++i) form.txDec[i].text.clear();
         return;
     }
     form.jacketPanelEnabled = true;
-    for (int i = 8; i <= 10; ++i)
-        clearAndActivate(form.txInt[i], true);
+    for (int i = 8; i <= 10; ++i) clearAndActivate(form.txInt[i], true);
     form.txInt[form.isColumn() ? kTopJacketBox : kSlabDepthBox].setActive(true);
     writeHpcPresets(form, session.decimalSeparator);
 }
@@ -114,11 +110,9 @@ void clickCheck2(BeamColumnForm& form)
     const bool mirrored = form.Check2 == 1;
     for (int i = 9; i <= 11; ++i) {
         form.txInt[i].setActive(!mirrored);
-        if (mirrored)
-            form.txInt[i].text.clear();
+        if (mirrored) form.txInt[i].text.clear();
     }
-    if (!mirrored && !form.isColumn())
-        form.txInt[kTopJacketBox].setActive(false);
+    if (!mirrored && !form.isColumn()) form.txInt[kTopJacketBox].setActive(false);
 }
 
 void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
@@ -126,11 +120,9 @@ void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
     constexpr double kMinimumJacket_mm = 10.0;
     for (int i = 8; i <= 11; ++i) {
         InputBox& box = form.txInt[i];
-        if (box.text.empty() || form.SpessoreMinimoAccettato || form.ckRinforzo != 1)
-            continue;
+        if (box.text.empty() || form.SpessoreMinimoAccettato || form.ckRinforzo != 1) continue;
         const char* question = hpc::messages::thinLayerQuestion(session.lingua);
-        if (!question || numberAtStart(box.text) >= kMinimumJacket_mm)
-            continue;
+        if (!question || numberAtStart(box.text) >= kMinimumJacket_mm) continue;
         if (session.dialogs().askYesNo({MessageKind::Question, kApplicationTitle, question})) {
             form.SpessoreMinimoAccettato = true;
         } else {
@@ -140,8 +132,7 @@ void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
         }
     }
     if (form.Check2 == 1)
-        for (int i = 9; i <= 11; ++i)
-            form.txInt[i].text = form.txInt[8].text;
+        for (int i = 9; i <= 11; ++i) form.txInt[i].text = form.txInt[8].text;
 }
 
 void decimalChanged(BeamColumnForm& form)

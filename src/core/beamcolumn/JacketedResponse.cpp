@@ -24,9 +24,8 @@
 namespace hpc::beamcolumn::detail {
 
 SectionValues::SectionValues(const CParametri& p, const JacketedGeometry& g)
-    : b(p.b), H(p.H), C(p.C), h1(p.h1), h2(p.h2), q(p.q), Afsup(p.Afsup), Afinf(p.Afinf), fcd(p.fcd),
-      ffcd(p.ffcd), fftd(p.fftd), eta(p.eta), lambda(p.lambda), Es(p.Esteel), Nsd(p.Nsd), Btot(g.Btot),
-      Htot(g.Htot), Arinf(g.Arinf)
+    : b(p.b), H(p.H), C(p.C), h1(p.h1), h2(p.h2), q(p.q), Afsup(p.Afsup), Afinf(p.Afinf), fcd(p.fcd), ffcd(p.ffcd),
+      fftd(p.fftd), eta(p.eta), lambda(p.lambda), Es(p.Esteel), Nsd(p.Nsd), Btot(g.Btot), Htot(g.Htot), Arinf(g.Arinf)
 {
 }
 
@@ -36,9 +35,7 @@ struct JacketedModel::BarForces {
 };
 
 JacketedModel::JacketedModel(const CParametri& p, const JacketedGeometry& g)
-    : s_(p, g),
-      yieldStrain_(DeferredValue::of([&] { return yieldStrain(p); })),
-      barArm_(p.H / 2.0 - p.C),
+    : s_(p, g), yieldStrain_(DeferredValue::of([&] { return yieldStrain(p); })), barArm_(p.H / 2.0 - p.C),
       topBarDepth_(DeferredValue::of([&] { return vb::add32(p.h2, p.C); })),
       bottomBarDepth_(DeferredValue::of([&] { return vb::sub32(vb::add32(p.h2, p.H), p.C); })),
       coreBottom_(DeferredValue::of([&] { return vb::add32(p.h2, p.H); })),
@@ -83,14 +80,15 @@ inline JacketedResponse JacketedModel::wholeSectionInTension(double x, bool with
 {
     const SectionValues& s = s_;
     const double epsInf = yieldStrain_();
-    const double epsSup = clampToYield(
-        vb::div(kSteelTensionPivotStrain * (topBarDepth_() - x), bottomBarDepth_() - x), yieldStrain_());
+    const double epsSup =
+        clampToYield(vb::div(kSteelTensionPivotStrain * (topBarDepth_() - x), bottomBarDepth_() - x), yieldStrain_());
     const BarForces f = barForces(epsSup, epsInf);
     const double e = barArm_;
     const double n = -(f.inf + f.sup) - s.fftd * s.Arinf;
     // The side jackets, wholly in tension, contribute no moment.
-    const double m = !withMoment ? 0 : f.inf * e - f.sup * e - (s.H / 2 + s.h2 / 2) * s.fftd * s.b * s.h2 +
-                     (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1;
+    const double m = !withMoment ? 0
+                                 : f.inf * e - f.sup * e - (s.H / 2 + s.h2 / 2) * s.fftd * s.b * s.h2 +
+                                       (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1;
     return {n, m, epsSup, epsInf, 1};
 }
 
@@ -102,11 +100,12 @@ inline JacketedResponse JacketedModel::axisInTopJacket(double x, bool withMoment
     const double epsInf = compressionPivotStrain(bottomBarDepth_(), x);
     const BarForces f = barForces(epsSup, epsInf);
     const double e = barArm_;
-    const double n = s.ffcd * s.Btot * x - f.inf - f.sup -
-                     s.fftd * ((s.Htot - x) * sideJackets_() + (s.h2 - x) * s.b + h1TimesB_());
-    const double m = !withMoment ? 0 : (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * s.Btot * x -
-                     (s.H / 2 + (s.h2 - x) / 2) * s.fftd * s.Btot * (s.h2 - x) +
-                     (s.H / 2 + s.h1 / 2) * s.fftd * s.Btot * s.h1 - f.sup * e + f.inf * e;
+    const double n =
+        s.ffcd * s.Btot * x - f.inf - f.sup - s.fftd * ((s.Htot - x) * sideJackets_() + (s.h2 - x) * s.b + h1TimesB_());
+    const double m = !withMoment ? 0
+                                 : (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * s.Btot * x -
+                                       (s.H / 2 + (s.h2 - x) / 2) * s.fftd * s.Btot * (s.h2 - x) +
+                                       (s.H / 2 + s.h1 / 2) * s.fftd * s.Btot * s.h1 - f.sup * e + f.inf * e;
     return {n, m, epsSup, epsInf, 2};
 }
 
@@ -123,11 +122,12 @@ inline JacketedResponse JacketedModel::axisAboveTopBars(double x, bool domainFor
     const double hpcCompression = domainForm ? s.eta * s.ffcd : s.ffcd;
     const double n = 0.8 * s.b * s.fcd * (x - s.h2) - f.sup - f.inf + hpcCompression * (sides * x + h2TimesB_()) -
                      s.fftd * ((coreBottom_() - x) * sides + h1TimesBtot_());
-    const double m = !withMoment ? 0 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.H / 2 - 0.4 * (x - s.h2)) - f.sup * e + f.inf * e +
-                     (s.H / 2 + s.h2 / 2) * s.ffcd * s.b * s.h2 +
-                     (s.H / 2 + s.h2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
-                     (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * sides * (s.Htot - x) +
-                     (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1;
+    const double m = !withMoment ? 0
+                                 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.H / 2 - 0.4 * (x - s.h2)) - f.sup * e +
+                                       f.inf * e + (s.H / 2 + s.h2 / 2) * s.ffcd * s.b * s.h2 +
+                                       (s.H / 2 + s.h2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
+                                       (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * sides * (s.Htot - x) +
+                                       (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1;
     return {n, m, epsSup, epsInf, 3};
 }
 
@@ -144,9 +144,11 @@ inline JacketedResponse JacketedModel::axisAtTopBars(double x, bool withMoment) 
     const double tensionDepth = tensionDepth_(); // H + h1 - C
     const double n = 0.8 * s.b * s.fcd * s.C - f.inf + s.ffcd * (sides * x + h2TimesB_()) -
                      s.fftd * ((s.Htot - x) * sides + h1TimesB_());
-    const double m = !withMoment ? 0 : s.fftd * ((s.Htot / 2 - tensionDepth / 2) * sides * tensionDepth + bottomJacketMomentB_() / 2) +
-                     s.ffcd * ((s.Htot / 2 - s.lambda * x / 2) * s.eta * sides * x + topJacketMomentB_() / 2) +
-                     f.inf * e + (s.H / 2 - 0.4 * s.C) * 0.8 * s.b * s.fcd * s.C;
+    const double m =
+        !withMoment ? 0
+                    : s.fftd * ((s.Htot / 2 - tensionDepth / 2) * sides * tensionDepth + bottomJacketMomentB_() / 2) +
+                          s.ffcd * ((s.Htot / 2 - s.lambda * x / 2) * s.eta * sides * x + topJacketMomentB_() / 2) +
+                          f.inf * e + (s.H / 2 - 0.4 * s.C) * 0.8 * s.b * s.fcd * s.C;
     return {n, m, epsSup, epsInf, 4};
 }
 
@@ -162,11 +164,12 @@ inline JacketedResponse JacketedModel::axisBetweenBars(double x, bool withMoment
     const double e = barArm_;
     const double n = 0.8 * s.b * s.fcd * (x - s.h2) + f.sup - f.inf + s.ffcd * (sides * x + h2TimesB_()) -
                      s.fftd * ((s.Htot - x) * sides + h1TimesB_());
-    const double m = !withMoment ? 0 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.H / 2 - 0.4 * (x - s.h2)) + f.sup * e + f.inf * e +
-                     s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
-                     (s.H / 2 + s.h2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
-                     (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * sides * (s.Htot - x) +
-                     (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1;
+    const double m = !withMoment ? 0
+                                 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.H / 2 - 0.4 * (x - s.h2)) + f.sup * e +
+                                       f.inf * e + s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
+                                       (s.H / 2 + s.h2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
+                                       (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * sides * (s.Htot - x) +
+                                       (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1;
     return {n, m, epsSup, epsInf, 5};
 }
 
@@ -184,10 +187,11 @@ inline JacketedResponse JacketedModel::axisAtBottomBars(double x, bool domainFor
     const double n = 0.8 * s.b * s.fcd * (x - s.h2) + f.sup +
                      s.ffcd * (sideJacketFactor(domainForm) * sides * (x - s.h2) + h2TimesBtot_()) -
                      s.fftd * (sidesTimesC_() + h1TimesBtot_());
-    const double m = !withMoment ? 0 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.Htot / 2 - 0.4 * (x - s.h2)) + f.sup * e +
-                     s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
-                     (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
-                     s.fftd * ((s.H / 2 - s.C / 2) * sides * s.C + bottomJacketMomentBtot_() / 2);
+    const double m = !withMoment ? 0
+                                 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.Htot / 2 - 0.4 * (x - s.h2)) + f.sup * e +
+                                       s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
+                                       (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
+                                       s.fftd * ((s.H / 2 - s.C / 2) * sides * s.C + bottomJacketMomentBtot_() / 2);
     return {n, m, epsSup, epsInf, 6};
 }
 
@@ -204,11 +208,12 @@ inline JacketedResponse JacketedModel::axisBelowBottomBars(double x, bool domain
     const double n = 0.8 * s.b * s.fcd * (x - s.h2) + f.sup + f.inf +
                      s.ffcd * (sideJacketFactor(domainForm) * sides * (x - s.h2) + h2TimesBtot_()) -
                      s.fftd * ((coreBottom_() - x) * sides + h1TimesBtot_());
-    const double m = !withMoment ? 0 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.H / 2 - 0.4 * (x - s.h2)) + f.sup * e - f.inf * e +
-                     s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
-                     (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
-                     (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * sides * (s.Htot - x) +
-                     s.fftd * s.b * s.h1 * h1PlusH_() / 2;
+    const double m = !withMoment ? 0
+                                 : 0.8 * s.b * s.fcd * (x - s.h2) * (s.H / 2 - 0.4 * (x - s.h2)) + f.sup * e -
+                                       f.inf * e + s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
+                                       (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x +
+                                       (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * sides * (s.Htot - x) +
+                                       s.fftd * s.b * s.h1 * h1PlusH_() / 2;
     return {n, m, epsSup, epsInf, 7};
 }
 
@@ -226,10 +231,11 @@ inline JacketedResponse JacketedModel::axisInBottomJacket(double x, bool domainF
     const double n = s.b * s.fcd * s.H + f.sup + f.inf +
                      s.ffcd * (sideJacketFactor(domainForm) * sides * x + h2TimesB_() + bottomJacketCompressed * s.b) -
                      s.fftd * s.Btot * (s.Htot - x);
-    const double m = !withMoment ? 0 : f.sup * e - f.inf * e + s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
-                     (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x -
-                     (s.H / 2 + bottomJacketCompressed / 2) * s.ffcd * s.b * bottomJacketCompressed +
-                     (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * s.Btot * (s.Htot - x);
+    const double m = !withMoment ? 0
+                                 : f.sup * e - f.inf * e + s.ffcd * s.b * s.h2 * coreBottom_() / 2 +
+                                       (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * sides * x -
+                                       (s.H / 2 + bottomJacketCompressed / 2) * s.ffcd * s.b * bottomJacketCompressed +
+                                       (s.Htot / 2 - (s.Htot - x) / 2) * s.fftd * s.Btot * (s.Htot - x);
     return {n, m, epsSup, epsInf, 8};
 }
 
@@ -243,8 +249,9 @@ inline JacketedResponse JacketedModel::wholeSectionCompressed(double x, bool wit
     const BarForces f = barForces(epsSup, epsInf);
     const double e = barArm_;
     const double n = s.b * s.fcd * s.H + f.sup + f.inf + s.ffcd * s.Arinf;
-    const double m = !withMoment ? 0 : f.sup * e - f.inf * e + (s.Htot / 2 - s.h2 / 2) * s.ffcd * s.Btot * s.h2 -
-                     (s.Htot / 2 - s.h1 / 2) * s.ffcd * s.Btot * s.h1;
+    const double m = !withMoment ? 0
+                                 : f.sup * e - f.inf * e + (s.Htot / 2 - s.h2 / 2) * s.ffcd * s.Btot * s.h2 -
+                                       (s.Htot / 2 - s.h1 / 2) * s.ffcd * s.Btot * s.h1;
     return {n, m, epsSup, epsInf, 9};
 }
 
@@ -253,22 +260,14 @@ inline JacketedResponse JacketedModel::wholeSectionCompressed(double x, bool wit
 JacketedResponse JacketedModel::response(double x, bool domainForm, bool withMoment) const
 {
     const double h2 = s_.h2;
-    if (x <= 0)
-        return wholeSectionInTension(x, withMoment);
-    if (0 < x && x <= h2)
-        return axisInTopJacket(x, withMoment);
-    if (h2 < x && x < topBarDepth_())
-        return axisAboveTopBars(x, domainForm, withMoment);
-    if (x == topBarDepth_())
-        return axisAtTopBars(x, withMoment);
-    if (topBarDepth_() < x && x < bottomBarDepth_())
-        return axisBetweenBars(x, withMoment);
-    if (x == bottomBarDepth_())
-        return axisAtBottomBars(x, domainForm, withMoment);
-    if (bottomBarDepth_() < x && x <= coreBottom_())
-        return axisBelowBottomBars(x, domainForm, withMoment);
-    if (coreBottom_() <= x && x < s_.Htot)
-        return axisInBottomJacket(x, domainForm, withMoment);
+    if (x <= 0) return wholeSectionInTension(x, withMoment);
+    if (0 < x && x <= h2) return axisInTopJacket(x, withMoment);
+    if (h2 < x && x < topBarDepth_()) return axisAboveTopBars(x, domainForm, withMoment);
+    if (x == topBarDepth_()) return axisAtTopBars(x, withMoment);
+    if (topBarDepth_() < x && x < bottomBarDepth_()) return axisBetweenBars(x, withMoment);
+    if (x == bottomBarDepth_()) return axisAtBottomBars(x, domainForm, withMoment);
+    if (bottomBarDepth_() < x && x <= coreBottom_()) return axisBelowBottomBars(x, domainForm, withMoment);
+    if (coreBottom_() <= x && x < s_.Htot) return axisInBottomJacket(x, domainForm, withMoment);
     return wholeSectionCompressed(x, withMoment);
 }
 
@@ -290,8 +289,7 @@ bool finalEquilibriumSearch(CParametri& p, const JacketedGeometry& g, double tol
     const double nsd = p.Nsd;
     std::optional<double> lastN; // Nrd_post, published when the sweep stops
     auto publish = [&] {
-        if (lastN)
-            p.Nrd_post = *lastN;
+        if (lastN) p.Nrd_post = *lastN;
         xOut = x;
     };
     try {
@@ -303,8 +301,7 @@ bool finalEquilibriumSearch(CParametri& p, const JacketedGeometry& g, double tol
                 p.MRd_post = finiteResult(model.response(x, false, true).M / 1000000);
                 return true;
             }
-            if (step == 0)
-                break; // a section of no depth has a single trial depth; never loop on it
+            if (step == 0) break; // a section of no depth has a single trial depth; never loop on it
             x = x + step;
         }
     } catch (const vb::RuntimeError&) {
@@ -319,10 +316,8 @@ bool JacketedModel::sizesValid() const
 {
     for (const DeferredValue* v : {&yieldStrain_, &topBarDepth_, &bottomBarDepth_, &coreBottom_, &sideJackets_,
                                    &h1PlusH_, &tensionDepth_, &h2TimesB_, &h1TimesB_, &h2TimesBtot_, &h1TimesBtot_,
-                                   &sidesTimesC_, &bottomJacketMomentB_, &topJacketMomentB_,
-                                   &bottomJacketMomentBtot_})
-        if (!v->valid())
-            return false;
+                                   &sidesTimesC_, &bottomJacketMomentB_, &topJacketMomentB_, &bottomJacketMomentBtot_})
+        if (!v->valid()) return false;
     return true;
 }
 
@@ -330,8 +325,7 @@ bool JacketedModel::sizesValid() const
 
 namespace hpc::beamcolumn {
 
-JacketedResponse rispostaSezioneRinforzata(const CParametri& p, const JacketedGeometry& g, double x,
-                                           bool domainForm)
+JacketedResponse rispostaSezioneRinforzata(const CParametri& p, const JacketedGeometry& g, double x, bool domainForm)
 {
     return detail::JacketedModel(p, g).response(x, domainForm, true);
 }

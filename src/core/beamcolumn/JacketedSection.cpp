@@ -22,8 +22,8 @@ using detail::clampToYield;
 using detail::DeferredValue;
 using detail::finiteResult;
 
-constexpr double kHpcPartialFactor = 1.5;         // ffcd and fftd
-constexpr double kHpcLongTermFactor = 0.85;       // on fck_fibro
+constexpr double kHpcPartialFactor = 1.5; // ffcd and fftd
+constexpr double kHpcLongTermFactor = 0.85; // on fck_fibro
 constexpr double kConcretePartialFactorShear = 1.5;
 constexpr double kExistingConcreteFckOffset_MPa = 8;
 constexpr double kMinTolerance_N = 100;
@@ -50,10 +50,8 @@ void removeCover(CParametri& p, MemberType member)
 std::int32_t hpcArea(const CParametri& p, MemberType member, std::int32_t Btot)
 {
     const std::int32_t sides = vb::add32(p.b1, p.b2);
-    if (member == MemberType::Column)
-        return vb::add32(vb::mul32(p.H, sides), vb::mul32(Btot, vb::add32(p.h1, p.h2)));
-    if (member == MemberType::Beam)
-        return vb::add32(vb::mul32(vb::sub32(p.H, p.q), sides), vb::mul32(p.h1, Btot));
+    if (member == MemberType::Column) return vb::add32(vb::mul32(p.H, sides), vb::mul32(Btot, vb::add32(p.h1, p.h2)));
+    if (member == MemberType::Beam) return vb::add32(vb::mul32(vb::sub32(p.H, p.q), sides), vb::mul32(p.h1, Btot));
     return 0;
 }
 
@@ -84,9 +82,7 @@ struct SimplifiedStrains {
 class SimplifiedSearch {
 public:
     SimplifiedSearch(const CParametri& p, MemberType member, const JacketedGeometry& g)
-        : s_(p, g),
-          member_(member),
-          yieldStrain_(DeferredValue::of([&] { return detail::yieldStrain(p); })),
+        : s_(p, g), member_(member), yieldStrain_(DeferredValue::of([&] { return detail::yieldStrain(p); })),
           sides_(DeferredValue::of([&] { return vb::add32(p.b1, p.b2); })),
           columnBottomBarDepth_(DeferredValue::of([&] { return vb::sub32(vb::add32(p.H, p.h2), p.C); })),
           beamBottomBarDepth_(DeferredValue::of([&] { return vb::sub32(p.H, p.C); })),
@@ -101,7 +97,10 @@ public:
     // Sweeps x from 0.1 mm to Htot in steps of Htot / 100000 (x advanced by
     // repeated addition) and stops at the first accepted residual. Without one,
     // x ends one step past Htot with the strains of the last trial.
-    double search(double tolerance) { return residualsMonotonic() ? searchByBlocks(tolerance) : searchLiterally(tolerance); }
+    double search(double tolerance)
+    {
+        return residualsMonotonic() ? searchByBlocks(tolerance) : searchLiterally(tolerance);
+    }
 
     // The sweep as written: every trial depth evaluated in turn.
     double searchLiterally(double tolerance)
@@ -109,8 +108,7 @@ public:
         const double step = s_.Htot / kSimplifiedSearchSteps;
         double x = kFirstSimplifiedDepth_mm;
         while (x <= s_.Htot) {
-            if (acceptedAt(x, tolerance))
-                break;
+            if (acceptedAt(x, tolerance)) break;
             x = x + step;
         }
         return x;
@@ -135,14 +133,11 @@ public:
                 block[n++] = x;
                 x = x + step;
             }
-            if (n == 0)
-                break;
+            if (n == 0) break;
             lastTried = block[n - 1];
-            if (!blockMayAccept(block[0], block[n - 1], tolerance))
-                continue;
+            if (!blockMayAccept(block[0], block[n - 1], tolerance)) continue;
             for (int i = 0; i < n; ++i)
-                if (acceptedAt(block[i], tolerance))
-                    return block[i];
+                if (acceptedAt(block[i], tolerance)) return block[i];
         }
         if (lastTried)
             computeStrains(*lastTried); // the strains of the last trial
@@ -154,10 +149,8 @@ public:
     // Moment (N*mm) at the depth the search ended on, with its strains.
     std::optional<double> moment(double x) const
     {
-        if (member_ == MemberType::Column)
-            return columnMoment(x);
-        if (member_ == MemberType::Beam)
-            return beamMoment(x);
+        if (member_ == MemberType::Column) return columnMoment(x);
+        if (member_ == MemberType::Beam) return beamMoment(x);
         return std::nullopt;
     }
 
@@ -173,10 +166,8 @@ private:
     bool acceptedAt(double x, double tolerance)
     {
         computeStrains(x);
-        if (x <= s_.h2)
-            return member_ == MemberType::Column && accepted(topJacketResidual(x), tolerance);
-        if (x > lowestCoreDepth_())
-            return false; // axis in the bottom jacket: not evaluated by this search
+        if (x <= s_.h2) return member_ == MemberType::Column && accepted(topJacketResidual(x), tolerance);
+        if (x > lowestCoreDepth_()) return false; // axis in the bottom jacket: not evaluated by this search
         return accepted(coreResidual(x), tolerance) || accepted(wholeCoreResidual(x), tolerance);
     }
 
@@ -186,22 +177,20 @@ private:
     bool residualsMonotonic() const
     {
         const detail::SectionValues& s = s_;
-        if (member_ == MemberType::None)
-            return false;
-        for (const DeferredValue* v : {&yieldStrain_, &sides_, &columnBottomBarDepth_, &beamBottomBarDepth_,
-                                       &lowestCoreDepth_, &belowSlab_})
-            if (!v->valid())
-                return false;
+        if (member_ == MemberType::None) return false;
+        for (const DeferredValue* v :
+             {&yieldStrain_, &sides_, &columnBottomBarDepth_, &beamBottomBarDepth_, &lowestCoreDepth_, &belowSlab_})
+            if (!v->valid()) return false;
         const bool column = member_ == MemberType::Column;
         const double topBars = column ? s.h2 + s.C : s.C;
         const double bottomBars = column ? columnBottomBarDepth_() : beamBottomBarDepth_();
         const double sides = sides_();
-        const double factors[] = {yieldStrain_(), s.b * s.fcd, sides * s.eta * s.ffcd, s.ffcd * s.Btot * s.eta,
-                                  s.fftd * s.Btot, sides * s.fftd, s.b * s.fftd, s.Afsup * s.Es, s.Afinf * s.Es,
-                                  topBars, bottomBars, s_.Htot};
+        const double factors[] = {
+            yieldStrain_(), s.b * s.fcd,  sides * s.eta * s.ffcd, s.ffcd * s.Btot * s.eta, s.fftd * s.Btot,
+            sides * s.fftd, s.b * s.fftd, s.Afsup * s.Es,         s.Afinf * s.Es,          topBars,
+            bottomBars,     s_.Htot};
         for (double f : factors)
-            if (!(f >= 0) || !std::isfinite(f))
-                return false;
+            if (!(f >= 0) || !std::isfinite(f)) return false;
         return std::isfinite(s.Nsd) && std::isfinite(s.H) && std::isfinite(s.q);
     }
 
@@ -214,10 +203,8 @@ private:
         const double lowest = lowestCoreDepth_();
         if (xb <= h2)
             return member_ == MemberType::Column && mayAccept(xa, xb, tolerance, &SimplifiedSearch::topJacketResidual);
-        if (xa > h2 && xa > lowest)
-            return false;
-        if (!(xa > h2 && xb <= lowest))
-            return true; // the block straddles a zone boundary
+        if (xa > h2 && xa > lowest) return false;
+        if (!(xa > h2 && xb <= lowest)) return true; // the block straddles a zone boundary
         if (member_ == MemberType::Beam && !(xb <= s_.q || xa > s_.q))
             return true; // the beam's core residual changes form at the slab depth
         return mayAccept(xa, xb, tolerance, &SimplifiedSearch::coreResidual) ||
@@ -285,14 +272,12 @@ private:
         if (member_ == MemberType::Column)
             return 0.8 * s.b * s.fcd * (x - s.h2) + sides_() * s.eta * s.ffcd * x + s.ffcd * s.eta * s.b * s.h2 +
                    fSup() - sides_() * s.fftd * (s.Htot - x) - s.b * s.fftd * s.h1 - fInf() - s.Nsd;
-        if (member_ != MemberType::Beam)
-            return kNotEvaluated;
+        if (member_ != MemberType::Beam) return kNotEvaluated;
         // Beam: the side jackets start below the slab of depth q.
         if (x > s.q)
             return sides_() * s.eta * s.ffcd * (x - s.q) + 0.8 * s.b * s.fcd * x + fSup() -
                    sides_() * s.fftd * (s.Htot - x) - s.b * s.fftd * s.h1 - fInf() - s.Nsd;
-        return 0.8 * s.b * s.fcd * x + fSup() - sides_() * s.fftd * belowSlab_() - s.b * s.fftd * s.h1 - fInf() -
-               s.Nsd;
+        return 0.8 * s.b * s.fcd * x + fSup() - sides_() * s.fftd * belowSlab_() - s.b * s.fftd * s.h1 - fInf() - s.Nsd;
     }
 
     // The whole core depth at 0.8 fcd, the HPC below the axis over the full
@@ -303,8 +288,7 @@ private:
         if (member_ == MemberType::Column)
             return sides_() * s.eta * s.ffcd * x + 0.8 * s.b * s.fcd * s.H + s.ffcd * s.eta * s.b * s.h2 + fSup() -
                    sides_() * s.fftd * (s.Htot - x) - s.b * s.fftd * (s.Htot - x) - fInf() - s.Nsd;
-        if (member_ != MemberType::Beam)
-            return kNotEvaluated;
+        if (member_ != MemberType::Beam) return kNotEvaluated;
         return sides_() * s.eta * s.ffcd * (x - s.q) + 0.8 * s.b * s.fcd * s.H + fSup() -
                sides_() * s.fftd * (s.Htot - x) - s.b * s.fftd * (s.Htot - x) - fInf() - s.Nsd;
     }
@@ -353,14 +337,14 @@ private:
     detail::SectionValues s_;
     MemberType member_;
     DeferredValue yieldStrain_;
-    DeferredValue sides_;                 // b1 + b2
-    DeferredValue columnBottomBarDepth_;  // H + h2 - C
-    DeferredValue beamBottomBarDepth_;    // H - C
-    DeferredValue lowestCoreDepth_;       // Htot - h1
-    DeferredValue belowSlab_;             // Htot - q
-    DeferredValue coreBottom_;            // H + h2
-    DeferredValue beamJacketDepth_;       // h1 + H - q
-    DeferredValue beamBottom_;            // h1 + H
+    DeferredValue sides_; // b1 + b2
+    DeferredValue columnBottomBarDepth_; // H + h2 - C
+    DeferredValue beamBottomBarDepth_; // H - C
+    DeferredValue lowestCoreDepth_; // Htot - h1
+    DeferredValue belowSlab_; // Htot - q
+    DeferredValue coreBottom_; // H + h2
+    DeferredValue beamJacketDepth_; // h1 + H - q
+    DeferredValue beamBottom_; // h1 + H
     SimplifiedStrains eps_;
 };
 
@@ -389,8 +373,7 @@ namespace {
 void simplifiedSearch(CParametri& p, MemberType member, const JacketedGeometry& g, double tolerance)
 {
     const detail::SimplifiedSearchResult found = detail::simplifiedNeutralAxis(p, member, g, tolerance);
-    if (found.moment_Nmm)
-        p.MRd_post = finiteResult(*found.moment_Nmm / 1000000);
+    if (found.moment_Nmm) p.MRd_post = finiteResult(*found.moment_Nmm / 1000000);
     p.eps_sup_post = finiteResult(found.epsSup);
     p.eps_inf_post = finiteResult(found.epsInf);
     p.asse_n_post = finiteResult(found.x);
@@ -406,8 +389,7 @@ void shearAfterStrengthening(CParametri& p, double gammaSteelShear, const Jacket
 {
     const double gammaC = kConcretePartialFactorShear;
     double sizeFactor = vb::power(vb::div(200, vb::add32(p.h2, p.H)), 0.5) + 1; // k, at most 2
-    if (sizeFactor > 2)
-        sizeFactor = 2;
+    if (sizeFactor > 2) sizeFactor = 2;
     const double asw1 = detail::stirrupLegArea(p);
     const double sigmaJacket = vb::div(p.Nsd, g.Arinf);
     const double sigmaCp = vb::div(p.Nsd, vb::mul32(p.H, p.b));
@@ -423,18 +405,16 @@ void shearAfterStrengthening(CParametri& p, double gammaSteelShear, const Jacket
         finiteResult(vb::div((vb::div(2 * asw1, p.s_staffe) + aeq) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
                      (angle.cotAlpha + 1) * angle.sinAlpha);
     // (1 + cot^2 theta) = 2 for the 45 degree strut.
-    p.Vrdc_post = finiteResult(0.9 * effectiveDepth * g.Btot * alphaC * 0.5 * (p.fcd / gammaC) *
-                               (angle.cotAlpha + 1) / 2);
+    p.Vrdc_post =
+        finiteResult(0.9 * effectiveDepth * g.Btot * alphaC * 0.5 * (p.fcd / gammaC) * (angle.cotAlpha + 1) / 2);
     const std::int32_t jacketDepth = vb::sub32(vb::add32(p.h1, p.H), p.q); // h1 + H - q
-    p.Vrdf = finiteResult((0.18 / gammaC * sizeFactor * vb::power(0, 1.0 / 3) + 0.15 * sigmaJacket) * sides *
-                          jacketDepth);
-    const double vMin = (0.035 * vb::power(sizeFactor, 1.5) * vb::power(p.fck_fibro, 0.5) + 0.15 * sigmaJacket) *
-                        sides * jacketDepth;
-    if (p.Vrdf < vMin)
-        p.Vrdf = finiteResult(vMin);
+    p.Vrdf =
+        finiteResult((0.18 / gammaC * sizeFactor * vb::power(0, 1.0 / 3) + 0.15 * sigmaJacket) * sides * jacketDepth);
+    const double vMin =
+        (0.035 * vb::power(sizeFactor, 1.5) * vb::power(p.fck_fibro, 0.5) + 0.15 * sigmaJacket) * sides * jacketDepth;
+    if (p.Vrdf < vMin) p.Vrdf = finiteResult(vMin);
     p.Vrd_post = finiteResult(p.Vrdf + vrsd);
-    if (p.Vrd_post > p.Vrdc_post)
-        p.Vrd_post = p.Vrdc_post;
+    if (p.Vrd_post > p.Vrdc_post) p.Vrd_post = p.Vrdc_post;
     events.shearComputed = true;
 }
 
@@ -446,8 +426,7 @@ DomainTable jacketedDomain(const CParametri& p, const JacketedGeometry& g, doubl
 {
     const std::int32_t bars = vb::add32(p.Afsup, p.Afinf);
     const double tension_kN = finiteResult(-(bars * p.fyd + g.Arinf * p.fftd) / 1000);
-    const double compression_kN =
-        finiteResult((bars * p.fyd + vb::mul32(p.H, p.b) * p.fcd + g.Arinf * p.ffcd) / 1000);
+    const double compression_kN = finiteResult((bars * p.fyd + vb::mul32(p.H, p.b) * p.fcd + g.Arinf * p.ffcd) / 1000);
     const detail::JacketedModel model(p, g);
     std::array<DomainPoint, kDomainSweepPoints> sweep{};
     for (int k = 0; k < kDomainSweepPoints; ++k) {
@@ -469,8 +448,7 @@ void analyseAfterGate(CParametri& p, MemberType member, double gammaSteelShear,
     shearAfterStrengthening(p, gammaSteelShear, g, events);
     if (member == MemberType::Column) {
         events.domain = jacketedDomain(p, g, x);
-        if (writeDomain)
-            writeDomain(*events.domain);
+        if (writeDomain) writeDomain(*events.domain);
     }
     events.finalSearchAccepted = detail::finalEquilibriumSearch(p, g, tolerance, x);
 }
@@ -478,13 +456,11 @@ void analyseAfterGate(CParametri& p, MemberType member, double gammaSteelShear,
 } // namespace
 
 void analyseJacketedSection(CParametri& p, MemberType member, bool coverRemoval, double gammaSteelShear,
-                            const std::function<void(const DomainTable&)>& writeDomain,
-                            JacketedSectionEvents& events)
+                            const std::function<void(const DomainTable&)>& writeDomain, JacketedSectionEvents& events)
 {
     double x = 0; // trial depth of the domain and of the final search
     try {
-        if (coverRemoval)
-            removeCover(p, member);
+        if (coverRemoval) removeCover(p, member);
         p.fck = finiteResult(p.fcm - kExistingConcreteFckOffset_MPa);
         JacketedGeometry& g = events.geometry;
         g.Btot = vb::add32(vb::add32(p.b, p.b1), p.b2);

@@ -14,33 +14,25 @@ constexpr double kSteelPartialFactorShear = 1.15;
 std::optional<BoxRef> firstMissingInput(const BeamColumnForm& form, char separator, BoxRef& checking)
 {
     for (int i = 1; i <= 7; ++i)
-        if (wholeIsZero(form, i))
-            return intBox(i);
+        if (wholeIsZero(form, i)) return intBox(i);
     const bool column = form.isColumn();
     for (int i : {1, 2})
-        if (checking = decBox(i); decimalMissing(form, i, separator))
-            return decBox(i);
-    if (column && (checking = decBox(3), decimalMissing(form, 3, separator)))
-        return decBox(3);
-    if (form.ckRinforzo != 1)
-        return std::nullopt;
+        if (checking = decBox(i); decimalMissing(form, i, separator)) return decBox(i);
+    if (column && (checking = decBox(3), decimalMissing(form, 3, separator))) return decBox(3);
+    if (form.ckRinforzo != 1) return std::nullopt;
     // A beam may have side jackets of 0 mm but not empty boxes; a column needs
     // all four jacket thicknesses.
     for (int i : {8, 9})
-        if (form.txInt[i].text.empty())
-            return intBox(i);
-    if (wholeIsZero(form, 10))
-        return intBox(10);
+        if (form.txInt[i].text.empty()) return intBox(i);
+    if (wholeIsZero(form, 10)) return intBox(10);
     if (column) {
         for (int i : {8, 9, 11})
-            if (wholeIsZero(form, i))
-                return intBox(i);
+            if (wholeIsZero(form, i)) return intBox(i);
     } else if (wholeIsZero(form, 12)) {
         return intBox(12);
     }
     for (int i = 4; i <= 9; ++i)
-        if (checking = decBox(i); decimalMissing(form, i, separator))
-            return decBox(i);
+        if (checking = decBox(i); decimalMissing(form, i, separator)) return decBox(i);
     return std::nullopt;
 }
 
@@ -81,7 +73,7 @@ void loadJacket(const BeamColumnForm& form, CParametri& p, const Session& sessio
     p.fftk = plainNumber(form.txDec[7].text, sep);
     p.fctk = 3.0;
     p.fftuk = p.fftk;
-    p.eta = 0.9;    // stress-block factors of the HPC are fixed whatever the boxes show
+    p.eta = 0.9; // stress-block factors of the HPC are fixed whatever the boxes show
     p.lambda = 0.75;
 }
 
@@ -89,9 +81,8 @@ void loadJacket(const BeamColumnForm& form, CParametri& p, const Session& sessio
 
 std::optional<BoxRef> ControllaDati(BeamColumnForm& form, const Session& session)
 {
-    return runInputCheck(form.focus, session, [&](BoxRef& checking) {
-        return firstMissingInput(form, session.decimalSeparator, checking);
-    });
+    return runInputCheck(form.focus, session,
+                         [&](BoxRef& checking) { return firstMissingInput(form, session.decimalSeparator, checking); });
 }
 
 void CaricaDatiEsistente(BeamColumnForm& form, const Session& session)

@@ -16,8 +16,7 @@ std::optional<Message> axialLoadWarning(std::int16_t lingua, ByLanguage title, B
                                         const std::string& value_kN)
 {
     const char* t = byLanguage(lingua, title.it, title.es, title.en);
-    if (!t)
-        return std::nullopt;
+    if (!t) return std::nullopt;
     return Message{MessageKind::Warning, t, byLanguage(lingua, text.it, text.es, text.en) + value_kN + " kN"};
 }
 
@@ -46,16 +45,20 @@ std::optional<Message> jacketedAxialLoadTooHigh(std::int16_t lingua, const std::
 
 const char* strutCrushed(std::int16_t lingua)
 {
-    return byLanguage(lingua,
+    return byLanguage(
+        lingua,
         "La tensione nel cls compresso è maggiore della massima compressione di calcolo. Verificare NTC 4 4.1.2.1.3.2",
-        "La tensión en el hormigón comprimido es mayor que la máxima compresión de cálculo. Compruebe NTC 4 4.1.2.1.3.2",
-        "The tension in the compressed concrete is greater than the maximum compression of calculation. Check NTC 4 4.1.2.1.3.2");
+        "La tensión en el hormigón comprimido es mayor que la máxima compresión de cálculo. Compruebe NTC 4 "
+        "4.1.2.1.3.2",
+        "The tension in the compressed concrete is greater than the maximum compression of calculation. Check NTC 4 "
+        "4.1.2.1.3.2");
 }
 
 std::string equivalentStirrups(const std::string& vrd_kN)
 {
     return "Utilizzando il metodo delle staffe equivalneti la resitenza al taglio trazione della sezione "
-           "rinforzata (staffe + HPC) è pari a " + vrd_kN + " kN";
+           "rinforzata (staffe + HPC) è pari a " +
+           vrd_kN + " kN";
 }
 
 } // namespace hpc::beamcolumn::messages

@@ -22,10 +22,10 @@ constexpr std::size_t kProjectLines = 22;
 
 // The boxes in file order (lines 3 to 17): b, h, c, Af, A'f, fcm, fym, stirrup
 // diameter and spacing, axial load, b1, b2, h1, h2, slab depth.
-const BoxRef kBoxesInFileOrder[] = {
-    {BoxRef::Int, 1}, {BoxRef::Int, 2}, {BoxRef::Int, 3}, {BoxRef::Int, 4}, {BoxRef::Int, 5},
-    {BoxRef::Dec, 1}, {BoxRef::Dec, 2}, {BoxRef::Int, 6}, {BoxRef::Int, 7}, {BoxRef::Dec, 3},
-    {BoxRef::Int, 8}, {BoxRef::Int, 9}, {BoxRef::Int, 10}, {BoxRef::Int, 11}, {BoxRef::Int, 12}};
+const BoxRef kBoxesInFileOrder[] = {{BoxRef::Int, 1},  {BoxRef::Int, 2},  {BoxRef::Int, 3}, {BoxRef::Int, 4},
+                                    {BoxRef::Int, 5},  {BoxRef::Dec, 1},  {BoxRef::Dec, 2}, {BoxRef::Int, 6},
+                                    {BoxRef::Int, 7},  {BoxRef::Dec, 3},  {BoxRef::Int, 8}, {BoxRef::Int, 9},
+                                    {BoxRef::Int, 10}, {BoxRef::Int, 11}, {BoxRef::Int, 12}};
 
 std::vector<std::string> projectLines(const BeamColumnForm& form)
 {
@@ -49,24 +49,21 @@ struct ProjectValues {
     int symmetric = 0;
 };
 
-constexpr std::size_t kFirstBoxLine = 2;  // 0-based: line 3
-constexpr std::size_t kFirstFcLine = 17;  // 0-based: line 18
+constexpr std::size_t kFirstBoxLine = 2; // 0-based: line 3
+constexpr std::size_t kFirstFcLine = 17; // 0-based: line 18
 
 std::optional<ProjectValues> parseProject(std::vector<std::string> lines)
 {
-    if (!normaliseProjectLines(lines, kProjectLines))
-        return std::nullopt;
+    if (!normaliseProjectLines(lines, kProjectLines)) return std::nullopt;
     ProjectValues v;
     const auto column = parseBoolean(lines[0]);
     const auto jacket = parseCheck(lines[1]);
     std::size_t badLine = 0;
     const auto fc = parseConfidenceFactors(lines, kFirstFcLine, badLine);
     const auto cover = parseCheck(lines[20]), symmetric = parseCheck(lines[21]);
-    if (!column || !jacket || !fc || !cover || !symmetric)
-        return std::nullopt;
+    if (!column || !jacket || !fc || !cover || !symmetric) return std::nullopt;
     for (std::size_t i = 0; i < std::size(kBoxesInFileOrder); ++i) {
-        if (!isPlainNumber(lines[kFirstBoxLine + i]))
-            return std::nullopt;
+        if (!isPlainNumber(lines[kFirstBoxLine + i])) return std::nullopt;
         v.boxes.push_back(lines[kFirstBoxLine + i]);
     }
     v.column = *column;
@@ -85,10 +82,8 @@ void applyProject(BeamColumnForm& form, const ProjectValues& v, const Session& s
         APRI_TRAVE(form, session);
     const int previousJacket = form.ckRinforzo;
     form.ckRinforzo = v.jacket;
-    if (previousJacket != v.jacket)
-        OPT_RINFORZO(form, session); // the check box's click handler
-    if (v.jacket == 1)
-        OPT_RINFORZO(form, session);
+    if (previousJacket != v.jacket) OPT_RINFORZO(form, session); // the check box's click handler
+    if (v.jacket == 1) OPT_RINFORZO(form, session);
     fillBoxesFromFile(form, kBoxesInFileOrder, v.boxes, session.decimalSeparator);
     form.optFC1 = v.fc[0];
     form.optFC2 = v.fc[1];
@@ -96,16 +91,15 @@ void applyProject(BeamColumnForm& form, const ProjectValues& v, const Session& s
     form.Check1 = v.coverRemoval;
     const int previousSymmetric = form.Check2;
     form.Check2 = v.symmetric;
-    if (previousSymmetric != v.symmetric)
-        clickCheck2(form);
+    if (previousSymmetric != v.symmetric) clickCheck2(form);
 }
 
 void emptyResultBoxes(BeamColumnForm& form)
 {
-    for (ResultId id : {ResultId::Text1, ResultId::Text4, ResultId::txMRd, ResultId::txMRd2, ResultId::txasse,
-                        ResultId::txasse_post, ResultId::txepssup, ResultId::txepssup_post, ResultId::txepsinf,
-                        ResultId::txepsinf_post, ResultId::txVRd, ResultId::txVRd2, ResultId::txVRdc,
-                        ResultId::txVRdc_post, ResultId::txVRdf, ResultId::txVRds})
+    for (ResultId id :
+         {ResultId::Text1, ResultId::Text4, ResultId::txMRd, ResultId::txMRd2, ResultId::txasse, ResultId::txasse_post,
+          ResultId::txepssup, ResultId::txepssup_post, ResultId::txepsinf, ResultId::txepsinf_post, ResultId::txVRd,
+          ResultId::txVRd2, ResultId::txVRdc, ResultId::txVRdc_post, ResultId::txVRdf, ResultId::txVRds})
         form.result(id).text.clear();
 }
 
@@ -117,9 +111,9 @@ bool Salvafile(BeamColumnForm& form, const std::string& name, const Session& ses
     try {
         writeLinesAtomically(fileName, projectLines(form));
     } catch (const vb::RuntimeError& e) {
-        session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
-                                       hpc::messages::projectNotSaved(session.lingua) + "\n" + fileName + "\n" +
-                                           e.description()});
+        session.dialogs().showMessage(
+            {MessageKind::Error, kApplicationTitle,
+             hpc::messages::projectNotSaved(session.lingua) + "\n" + fileName + "\n" + e.description()});
         return false;
     }
     form.nomefile = name;
@@ -149,17 +143,15 @@ std::string projectLabelText(const std::string& chosenName, const std::filesyste
     return hpc::projectLabelText(chosenName, applicationFolder, kExtension);
 }
 
-bool openProject(BeamColumnForm& form, const std::string& chosenName,
-                 const std::filesystem::path& applicationFolder, const Session& session)
+bool openProject(BeamColumnForm& form, const std::string& chosenName, const std::filesystem::path& applicationFolder,
+                 const Session& session)
 {
-    if (!chosenName.empty() && !Aprifile(form, chosenName, session))
-        return false; // nothing read, nothing changed
+    if (!chosenName.empty() && !Aprifile(form, chosenName, session)) return false; // nothing read, nothing changed
     form.projectLabelVisible = true;
     form.projectLabel = projectLabelText(chosenName, applicationFolder);
     form.record.emplace();
     CaricaDatiEsistente(form, session);
-    if (form.ckRinforzo == 1)
-        CaricaDatiRinforzo(form, session);
+    if (form.ckRinforzo == 1) CaricaDatiRinforzo(form, session);
     form.sketchVisible = true;
     emptyResultBoxes(form);
     form.pVisualizzaEnabled = false;

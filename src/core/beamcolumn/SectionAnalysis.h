@@ -23,15 +23,14 @@ inline constexpr double kSteelTensionPivotStrain = 0.01;
 
 struct ExistingSectionEvents {
     bool axialLoadTooHigh = false; // Nsd > NRd: nothing after the gate was computed
-    bool strutCrushed = false;     // strut stress at or above f'cd: alpha_c = 0 (orange status)
+    bool strutCrushed = false; // strut stress at or above f'cd: alpha_c = 0 (orange status)
     std::optional<DomainTable> domain; // column only, set once everything else has been computed
 };
 
 // Maximum axial load and its gate, neutral-axis sweep at Nsd, MRd, bar strains,
 // shear with stirrups and, for a column, the 205-row domain.
 // Throws vb::RuntimeError on a run-time error; what was written before stays.
-void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelShear,
-                            ExistingSectionEvents& events);
+void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelShear, ExistingSectionEvents& events);
 
 // ---- Jacketed section -------------------------------------------------------
 
@@ -42,10 +41,10 @@ struct JacketedGeometry {
 };
 
 struct JacketedResponse {
-    double N = 0;       // axial resistance (N)
-    double M = 0;       // moment (N*mm)
-    double epsSup = 0;  // working strain of the top bars (sign convention of the case)
-    double epsInf = 0;  // working strain of the bottom bars
+    double N = 0; // axial resistance (N)
+    double M = 0; // moment (N*mm)
+    double epsSup = 0; // working strain of the top bars (sign convention of the case)
+    double epsInf = 0; // working strain of the bottom bars
     int caseNumber = 0; // 1..9
 };
 
@@ -54,16 +53,15 @@ struct JacketedResponse {
 // geometry must be that of the section (both as analyseJacketedSection leaves
 // them). domainForm selects the variant of N used for the interaction domain.
 // Throws vb::RuntimeError (for example a division by zero with degenerate sizes).
-JacketedResponse rispostaSezioneRinforzata(const CParametri& p, const JacketedGeometry& g, double x,
-                                           bool domainForm);
+JacketedResponse rispostaSezioneRinforzata(const CParametri& p, const JacketedGeometry& g, double x, bool domainForm);
 
 struct JacketedSectionEvents {
-    JacketedGeometry geometry;         // as far as it was computed
-    bool axialLoadTooHigh = false;     // Nsd > NRd_max: the routine ended at the gate, before the common ending
+    JacketedGeometry geometry; // as far as it was computed
+    bool axialLoadTooHigh = false; // Nsd > NRd_max: the routine ended at the gate, before the common ending
     std::optional<double> VrdStaffeEq; // equivalent-stirrup shear (N), once computed
-    bool shearComputed = false;        // the whole shear step has run
+    bool shearComputed = false; // the whole shear step has run
     std::optional<DomainTable> domain; // column only, handed to writeDomain
-    bool finalSearchAccepted = false;  // false: MRd_post is the simplified search's
+    bool finalSearchAccepted = false; // false: MRd_post is the simplified search's
     std::optional<vb::RuntimeError> interruptedBy; // run-time error that sent control to the ending
 };
 
@@ -74,7 +72,6 @@ struct JacketedSectionEvents {
 // such an error ends the routine silently at the common ending, recorded in
 // events.interruptedBy; the values computed before it stay in the record.
 void analyseJacketedSection(CParametri& p, MemberType member, bool coverRemoval, double gammaSteelShear,
-                            const std::function<void(const DomainTable&)>& writeDomain,
-                            JacketedSectionEvents& events);
+                            const std::function<void(const DomainTable&)>& writeDomain, JacketedSectionEvents& events);
 
 } // namespace hpc::beamcolumn

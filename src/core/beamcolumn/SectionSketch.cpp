@@ -19,7 +19,7 @@ constexpr double kLabelWidth = 250;
 
 // Model (mm, origin bottom-left of the outline, y up) to canvas twips (y down).
 struct Scale {
-    double A = 0;  // twips per mm
+    double A = 0; // twips per mm
     double ox = 0, oy = 0;
     double height = 0;
     double X(double x_mm) const { return ox + A * x_mm; }
@@ -38,8 +38,8 @@ Scale sketchScale(const CParametri& p, const SketchOptions& o)
     return s;
 }
 
-SketchRect modelRect(const Scale& s, double x1, double y1, double x2, double y2, Rgb border,
-                     SketchFill fill, Rgb fillColour)
+SketchRect modelRect(const Scale& s, double x1, double y1, double x2, double y2, Rgb border, SketchFill fill,
+                     Rgb fillColour)
 {
     return {s.X(x1), s.Y(y2), s.X(x2), s.Y(y1), border, fill, fillColour};
 }
@@ -54,13 +54,11 @@ SketchRect existingSection(const CParametri& p, const Scale& s, SketchFill fill,
 SketchRect outline(const CParametri& p, const SketchOptions& o, const Scale& s)
 {
     const std::int32_t width_mm = vb::add32(vb::add32(p.b, p.b1), p.b2);
-    const std::int32_t top_mm = o.column ? vb::add32(vb::add32(p.H, p.h1), p.h2)
-                                         : vb::sub32(vb::add32(p.H, p.h1), p.q);
+    const std::int32_t top_mm = o.column ? vb::add32(vb::add32(p.H, p.h1), p.h2) : vb::sub32(vb::add32(p.H, p.h1), p.q);
     return modelRect(s, 0, 0, width_mm, top_mm, colours::black, SketchFill::Solid, colours::grey);
 }
 
-void drawNeutralAxis(double y, const char* label, Rgb colour, const SketchRect& frame,
-                     std::vector<SketchItem>& items)
+void drawNeutralAxis(double y, const char* label, Rgb colour, const SketchRect& frame, std::vector<SketchItem>& items)
 {
     const double right = 1.1 * frame.right;
     const double left = 0.8 * frame.left;
@@ -78,8 +76,7 @@ Rgb drawNeutralAxes(const CParametri& p, const SketchOptions& o, const Scale& s,
     // for "X" and for a beam's "X*", of the jacketed outline for a column's "X*".
     const double topOfExisting_mm = vb::add32(p.H, p.h1);
     drawNeutralAxis(s.Y(topOfExisting_mm - p.asse_n), "X", colours::red, frame, items);
-    if (!o.jacket)
-        return colours::red;
+    if (!o.jacket) return colours::red;
     const double yPost = o.column ? frame.top + s.A * p.asse_n_post : s.Y(topOfExisting_mm - p.asse_n_post);
     drawNeutralAxis(yPost, "X*", colours::black, frame, items);
     return colours::black;
@@ -118,8 +115,7 @@ void DisegnaSezione(const CParametri& p, const SketchOptions& options, std::vect
         items.push_back(frame);
     }
     Rgb textColour = colours::black;
-    if (p.calcoloeseguito == 1)
-        textColour = drawNeutralAxes(p, options, s, frame, items);
+    if (p.calcoloeseguito == 1) textColour = drawNeutralAxes(p, options, s, frame, items);
     drawBars(p, options, s, textColour, items);
 }
 

@@ -50,9 +50,9 @@ using SketchItem = std::variant<SketchRect, SketchLine, SketchCircle, SketchText
 
 // What the sketch reads from the window besides the record.
 struct SketchOptions {
-    bool jacket = false;       // ckRinforzo ticked
+    bool jacket = false; // ckRinforzo ticked
     bool coverRemoval = false; // Check1 ticked
-    bool column = false;       // optPilastro selected
+    bool column = false; // optPilastro selected
     double canvasWidth = kSketchCanvasWidth;
     double canvasHeight = kSketchCanvasHeight;
 };

@@ -14,8 +14,8 @@ DomainTable assembleDomain(double tension_kN, double compression_kN,
     t[204] = {tension_kN, 0.0};
     t[102] = {compression_kN, 0.0};
     for (int k = 0; k < kDomainSweepPoints; ++k) {
-        t[k + 1] = sweep[k];                             // row k + 2
-        t[203 - k] = {sweep[k].N_kN, -sweep[k].M_kNm};   // row 204 - k
+        t[k + 1] = sweep[k]; // row k + 2
+        t[203 - k] = {sweep[k].N_kN, -sweep[k].M_kNm}; // row 204 - k
     }
     return t;
 }
@@ -38,8 +38,7 @@ void writeDomainFile(const std::filesystem::path& file, const DomainTable& table
 {
     std::vector<std::string> lines;
     lines.reserve(table.size());
-    for (const DomainPoint& p : table)
-        lines.push_back(domainLine(p, decimalSeparator));
+    for (const DomainPoint& p : table) lines.push_back(domainLine(p, decimalSeparator));
     writeLinesAtomically(file, lines);
 }
 
@@ -50,8 +49,7 @@ std::vector<DomainPoint> readDomainFile(const std::filesystem::path& file, char 
         return text.empty() ? 0.0 : vb::toDouble(text, decimalSeparator);
     };
     std::vector<DomainPoint> points;
-    for (const std::string& line : readLines(file))
-        points.push_back({field(line, 0), field(line, 12)});
+    for (const std::string& line : readLines(file)) points.push_back({field(line, 0), field(line, 12)});
     return points;
 }
 

@@ -17,7 +17,7 @@ namespace hpc::floor {
 namespace {
 
 constexpr double kMomentScale_NmmPerkNm = 1000000.0;
-constexpr double kShearExponent = 0.333;  // the cube root as the code writes it
+constexpr double kShearExponent = 0.333; // the cube root as the code writes it
 constexpr double kMinimumTolerance_N = 100.0;
 
 // Trial depths x = start, start + step, ... while x has not passed `end`, as a
@@ -30,8 +30,7 @@ double steppedSearch(double start, double end, double step, Accept&& accept)
 {
     double x = start;
     while (step >= 0 ? x <= end : x >= end) {
-        if (accept(x))
-            return x;
+        if (accept(x)) return x;
         x += step;
     }
     return x;
@@ -67,8 +66,7 @@ void existingMidSpanStrains(CParametri& p, double x, double epsY)
 double existingMidSpanForce_N(const CParametri& p, double x)
 {
     const double Es = p.Esteel;
-    if (x < p.hs)
-        return vb::finite(0.8 * p.fcd * p.Bs * x + p.Afsup * p.eps_sup * Es - p.Afinf * p.eps_inf * Es);
+    if (x < p.hs) return vb::finite(0.8 * p.fcd * p.Bs * x + p.Afsup * p.eps_sup * Es - p.Afinf * p.eps_inf * Es);
     return vb::finite(0.8 * p.fcd * p.b * (x - p.hs) + 0.8 * p.fcd * p.Bs * p.hs + p.Afsup * p.eps_sup * Es -
                       p.Afinf * p.eps_inf * Es);
 }
@@ -96,8 +94,7 @@ void existingSupportStrains(CParametri& p, double x, double epsY)
 double existingSupportForce_N(const CParametri& p, double x)
 {
     const double Es = p.Esteel;
-    if (x < p.ha)
-        return vb::finite(0.8 * p.fcd * p.b * x + p.Afinf * p.eps_inf * Es + p.Afsup * p.eps_sup * Es);
+    if (x < p.ha) return vb::finite(0.8 * p.fcd * p.b * x + p.Afinf * p.eps_inf * Es + p.Afsup * p.eps_sup * Es);
     return vb::finite(0.8 * p.fcd * p.Bs * (x - p.ha) + 0.8 * p.fcd * p.b * p.ha + p.Afinf * p.eps_inf * Es +
                       p.Afsup * p.eps_sup * Es);
 }
@@ -161,8 +158,7 @@ void existingShear(CParametri& p)
     const double rho = reinforcementRatio(p, p.hut);
     p.Vrd = vb::finite(0.18 * k * vb::power(100 * rho * p.fck, kShearExponent) * p.b * p.hut);
     p.Vrd_min = vb::finite(0.035 * vb::power(k, 1.5) * vb::power(p.fck, 0.5) * p.b * p.hut);
-    if (p.Vrd < p.Vrd_min)
-        p.Vrd = p.Vrd_min;
+    if (p.Vrd < p.Vrd_min) p.Vrd = p.Vrd_min;
 }
 
 void toppedShear(CParametri& p, std::int32_t HT)
@@ -172,14 +168,13 @@ void toppedShear(CParametri& p, std::int32_t HT)
     const double rho = reinforcementRatio(p, p.hut_post);
     p.Vrd_post = vb::finite(vb::power(100 * rho * p.fck, kShearExponent) * k * 0.18 * p.b * p.hut_post);
     p.Vrdf_min = vb::finite(vb::power(p.fck, 0.5) * vb::power(k, 1.5) * 0.035 * p.b * p.hut_post);
-    if (p.Vrd_post < p.Vrdf_min)
-        p.Vrd_post = p.Vrdf_min;
+    if (p.Vrd_post < p.Vrdf_min) p.Vrd_post = p.Vrdf_min;
 }
 
 // ---- Section with the topping ----------------------------------------------
 
 struct ToppedSearch {
-    std::int32_t HT = 0;   // total depth with the topping, mm
+    std::int32_t HT = 0; // total depth with the topping, mm
     double tol_N = 0;
     double step_mm = 0;
     double epsY = 0;
@@ -188,12 +183,10 @@ struct ToppedSearch {
 ToppedSearch toppedCommonValues(CParametri& p)
 {
     // Design squash load of the topped section: concrete block, bars, HPC block.
-    p.Nrd_post = vb::finite(0.8 * p.b * p.fcd * p.H + vb::add32(p.Afinf, p.Afsup) * p.fyd +
-                            0.8 * p.hR * p.Bs * p.ffcd);
+    p.Nrd_post = vb::finite(0.8 * p.b * p.fcd * p.H + vb::add32(p.Afinf, p.Afsup) * p.fyd + 0.8 * p.hR * p.Bs * p.ffcd);
     ToppedSearch s;
     s.tol_N = p.Nrd_post / 1000;
-    if (s.tol_N < kMinimumTolerance_N)
-        s.tol_N = kMinimumTolerance_N;
+    if (s.tol_N < kMinimumTolerance_N) s.tol_N = kMinimumTolerance_N;
     s.HT = vb::add32(p.hR, p.H);
     s.step_mm = s.HT / 100000.0;
     s.epsY = vb::div(p.fyd, p.Esteel);
@@ -201,7 +194,7 @@ ToppedSearch toppedCommonValues(CParametri& p)
 }
 
 struct BarStrains {
-    double top = 0;    // compression positive
+    double top = 0; // compression positive
     double bottom = 0;
 };
 
@@ -242,8 +235,7 @@ double toppedMidSpanForce_N(const CParametri& p, double x, const BarStrains& e)
     case MidSpanZone::Slab:
         return vb::finite(0.8 * p.fcd * p.Bs * (x - p.hR) + p.ffcd * p.eta * p.Bs * p.hR + p.Afsup * e.top * Es +
                           p.Afinf * e.bottom * Es);
-    case MidSpanZone::Web:
-        break;
+    case MidSpanZone::Web: break;
     }
     return vb::finite(p.ffcd * p.eta * p.Bs * p.hR + 0.8 * p.fcd * p.Bs * p.hs + 0.8 * p.fcd * p.b * (x - p.hs - p.hR) +
                       p.Afsup * e.top * Es + p.Afinf * e.bottom * Es);
@@ -264,8 +256,7 @@ double toppedMidSpanMoment_Nmm(const CParametri& p, std::int32_t HT, double x, c
         return vb::finite(((halfHT - p.hR) - 0.4 * (x - p.hR)) * (0.8 * p.fcd * p.Bs * (x - p.hR)) +
                           (halfHT - 0.5 * p.hR) * hpcBlock + (halfHT - p.hR - p.C) * p.Afsup * e.top * Es -
                           (halfHT - p.C) * p.Afinf * e.bottom * Es);
-    case MidSpanZone::Web:
-        break;
+    case MidSpanZone::Web: break;
     }
     return vb::finite((halfHT - p.hR - 0.5 * p.hs) * (0.8 * p.fcd * p.Bs * p.hs) + (halfHT - 0.5 * p.hR) * hpcBlock +
                       ((halfHT - p.hR - p.hs) - 0.4 * (x - p.hs - p.hR)) * (0.8 * p.fcd * p.b * (x - p.hs - p.hR)) +
@@ -304,15 +295,12 @@ SupportTrial toppedSupportStrains(CParametri& p, std::int32_t HT, double x, doub
 {
     double phi = vb::div(kConcreteUltimateStrain, x);
     const double phiTopping = vb::div(p.eps_HPC, HT - x);
-    if (!(phi < phiTopping))
-        phi = phiTopping;
+    if (!(phi < phiTopping)) phi = phiTopping;
     SupportTrial t;
     t.bars.bottom = vb::finite((x - p.C) * phi);
-    if (epsY < t.bars.bottom)
-        t.bars.bottom = epsY;
+    if (epsY < t.bars.bottom) t.bars.bottom = epsY;
     t.bars.top = vb::finite((x - p.H + p.C) * phi); // tension of the top bars is not limited
-    if (epsY < t.bars.top)
-        t.bars.top = epsY;
+    if (epsY < t.bars.top) t.bars.top = epsY;
     t.eps_cls = vb::finite(x * phi);
     p.eps_HPC = vb::finite((HT - x) * phi);
     return t;

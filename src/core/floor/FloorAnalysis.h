@@ -22,10 +22,10 @@ inline constexpr double kConcreteUltimateStrain = 0.0035;
 // How far an analysis got. A run-time error ends it where it happened; what was
 // written to the record before stays, the rest keeps its previous value.
 struct AnalysisProgress {
-    bool bendingDone = false;    // neutral axis, moment and bar strains written
+    bool bendingDone = false; // neutral axis, moment and bar strains written
     bool bendingSkipped = false; // topped mid-span section whose bars cannot balance a 0.1 mm HPC block
-    bool shearDone = false;      // effective depth, shear resistance and its minimum written
-    double eps_cls = 0;          // support with topping: strain of the bottom concrete fibre, last step
+    bool shearDone = false; // effective depth, shear resistance and its minimum written
+    double eps_cls = 0; // support with topping: strain of the bottom concrete fibre, last step
     std::optional<vb::RuntimeError> interruptedBy;
 
     bool complete() const { return !interruptedBy; }

@@ -31,8 +31,7 @@ constexpr ResultId kToppedShear[] = {ResultId::txVRd2, ResultId::txVRdc_post, Re
 template <std::size_t N>
 void clearBoxes(FloorForm& form, const ResultId (&ids)[N])
 {
-    for (ResultId id : ids)
-        form.result(id).text.clear();
+    for (ResultId id : ids) form.result(id).text.clear();
 }
 
 std::string twoDecimals(double value, char sep) { return vb::format(value, kTwoDecimals, sep); }
@@ -43,9 +42,9 @@ void setText(FloorForm& form, ResultId id, std::string text) { form.result(id).t
 // first reason given is kept.
 void markIncomplete(FloorForm& form, const Session& session, const vb::RuntimeError& reason)
 {
-    if (!form.status.caption.empty())
-        return;
-    form.status = StatusBar{hpc::messages::calculationNotCompleted(session.lingua, reason.description()), colours::yellow};
+    if (!form.status.caption.empty()) return;
+    form.status =
+        StatusBar{hpc::messages::calculationNotCompleted(session.lingua, reason.description()), colours::yellow};
 }
 
 // Existing section. At mid-span the analysis gives the bottom-bar strain tension
@@ -55,8 +54,7 @@ void showExistingResults(FloorForm& form, const AnalysisProgress& progress, cons
 {
     CParametri& p = *form.record;
     const char sep = session.decimalSeparator;
-    if (form.midSpan())
-        p.eps_inf = -p.eps_inf;
+    if (form.midSpan()) p.eps_inf = -p.eps_inf;
     clearBoxes(form, kExistingBending);
     clearBoxes(form, kExistingShear);
     if (progress.bendingDone) {
@@ -99,8 +97,7 @@ enum class Outcome { NotLoaded, Incomplete, Complete };
 Outcome existingSection(FloorForm& form, const Session& session)
 {
     if (auto loadError = CaricaDatiEsistente(form, session)) {
-        for (ResultBox& box : form.results)
-            box.text.clear();
+        for (ResultBox& box : form.results) box.text.clear();
         markIncomplete(form, session, *loadError);
         return Outcome::NotLoaded;
     }
@@ -125,8 +122,7 @@ bool toppedSection(FloorForm& form, const Session& session)
     }
     const AnalysisProgress progress = CalcoloSolaioRinforzato(*form.record, form.midSpan());
     form.resultPanelsVisible = true;
-    if (progress.interruptedBy)
-        markIncomplete(form, session, *progress.interruptedBy);
+    if (progress.interruptedBy) markIncomplete(form, session, *progress.interruptedBy);
     showToppedResults(form, progress, session);
     return progress.complete();
 }
@@ -147,8 +143,7 @@ void runCalculation(FloorForm& form, const Session& session)
         return;
     }
     bool complete = existing == Outcome::Complete;
-    if (form.strengthened())
-        complete = toppedSection(form, session) && complete;
+    if (form.strengthened()) complete = toppedSection(form, session) && complete;
     form.record->calcoloeseguito = 1;
     form.axisPanelsVisible = true;
     form.picture2Visible = true;
@@ -167,8 +162,7 @@ void canvasClick(FloorForm& form, const Session& session)
 {
     form.record.emplace();
     CaricaDatiEsistente(form, session);
-    if (form.strengthened())
-        CaricaDatiRinforzo(form, session);
+    if (form.strengthened()) CaricaDatiRinforzo(form, session);
     form.axisPanelsVisible = true;
 }
 

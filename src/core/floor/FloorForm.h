@@ -17,8 +17,22 @@ namespace hpc::floor {
 // Result boxes: design strengths, existing section, then the section with the
 // topping. The HPC design strengths txDec(8) and txDec(9) are input boxes.
 enum class ResultId {
-    Txfcd, Txfyd, txMRd, txasse, txepssup, txepsinf, txVRd, txVRdc, txVRdmin,
-    txMRd2, txasse_post, txepssup_post, txepsinf_post, txVRd2, txVRdc_post, txVRdfmin,
+    Txfcd,
+    Txfyd,
+    txMRd,
+    txasse,
+    txepssup,
+    txepsinf,
+    txVRd,
+    txVRdc,
+    txVRdmin,
+    txMRd2,
+    txasse_post,
+    txepssup_post,
+    txepsinf_post,
+    txVRd2,
+    txVRdc_post,
+    txVRdfmin,
     Count
 };
 inline constexpr int kResultCount = static_cast<int>(ResultId::Count);
@@ -35,43 +49,43 @@ inline constexpr int kToppingBox = 8;
 inline constexpr int kSlabWidthBox = 3;
 
 struct FloorForm {
-    std::array<InputBox, 9> txInt{};  // txInt(1) .. txInt(8); elements 0 and 7 unused
+    std::array<InputBox, 9> txInt{}; // txInt(1) .. txInt(8); elements 0 and 7 unused
     std::array<InputBox, 11> txDec{}; // txDec(0) .. txDec(10)
     std::array<ResultBox, kResultCount> results{};
 
-    bool optCampata = true;           // mid-span section (slab compressed)
-    bool optAppoggi = false;          // support section (web compressed)
-    std::int16_t InCampata = 0;       // 1 mid-span, 0 support; set by the form load
-    int ckRinforzo = 0;               // HPC topping wanted
+    bool optCampata = true; // mid-span section (slab compressed)
+    bool optAppoggi = false; // support section (web compressed)
+    std::int16_t InCampata = 0; // 1 mid-span, 0 support; set by the form load
+    int ckRinforzo = 0; // HPC topping wanted
     bool optFC1 = false, optFC2 = false, optFC3 = true; // "1.35" selected at design
 
     std::int16_t InfoAperta = 0;
     std::int16_t SpessoreMinimoAccettato = 0; // a topping under 10 mm was accepted
-    std::int16_t AvvisoSpessoreDato = 0;      // the over-40 mm warning was shown
+    std::int16_t AvvisoSpessoreDato = 0; // the over-40 mm warning was shown
 
     // Strength information panel: proposals of fcm from a concrete class and of
     // fym from a steel grade, taken over into txDec(1) and txDec(2).
-    bool infoPanelVisible = false;    // asxPanel18
+    bool infoPanelVisible = false; // asxPanel18
     bool infoMarkHighlighted = false; // the "?" label red and larger while the panel is open
-    std::string txRck0;               // proposed fcm
-    std::string txACC1;               // proposed fym
-    bool fcmUnitVisible = false;      // "MPa" beside the proposed fcm
-    bool fymUnitVisible = false;      // "MPa" beside the proposed fym
+    std::string txRck0; // proposed fcm
+    std::string txACC1; // proposed fym
+    bool fcmUnitVisible = false; // "MPa" beside the proposed fcm
+    bool fymUnitVisible = false; // "MPa" beside the proposed fym
 
-    std::string LABZONA;              // caption over the scheme picture
+    std::string LABZONA; // caption over the scheme picture
     Scheme scheme = Scheme::MidSpan;
 
     StatusBar status;
     bool stampaEnabled = false;
-    bool resultPanelsVisible = true;  // asxPanel4, asxPanel9
-    bool picture2Visible = false;     // existing section with its neutral axis
-    bool picture3Visible = false;     // section with the topping and its neutral axis
-    bool axisPanelsVisible = false;   // asxPanel13, asxPanel15, Label16, Label38
+    bool resultPanelsVisible = true; // asxPanel4, asxPanel9
+    bool picture2Visible = false; // existing section with its neutral axis
+    bool picture3Visible = false; // section with the topping and its neutral axis
+    bool axisPanelsVisible = false; // asxPanel13, asxPanel15, Label16, Label38
     bool projectLabelVisible = false; // Label68 " Progetto:" and LabNomeFile
-    std::string projectLabel;         // LabNomeFile
-    std::string nomefile;             // last saved project name
+    std::string projectLabel; // LabNomeFile
+    std::string nomefile; // last saved project name
 
-    std::optional<BoxRef> focus;      // the box that should receive the focus
+    std::optional<BoxRef> focus; // the box that should receive the focus
     std::optional<CParametri> record; // none until the first load
 
     ResultBox& result(ResultId id) { return results[static_cast<int>(id)]; }

@@ -2,8 +2,8 @@
 // parameter record with the design values derived from them.
 
 #include "floor/FloorLogic.h"
-#include "shell/MaterialPresets.h"
 #include "shell/FormInputs.h"
+#include "shell/MaterialPresets.h"
 #include "vb/VbError.h"
 #include "vb/VbFormat.h"
 #include "vb/VbMath.h"
@@ -18,21 +18,17 @@ constexpr double kTensileModulusRatio = 10;
 std::optional<BoxRef> firstMissingInput(const FloorForm& form, char separator, BoxRef& checking)
 {
     for (int i = 1; i <= 6; ++i)
-        if (wholeIsZero(form, i))
-            return intBox(i);
+        if (wholeIsZero(form, i)) return intBox(i);
     for (int i : {1, 2})
-        if (checking = decBox(i); decimalMissing(form, i, separator))
-            return decBox(i);
+        if (checking = decBox(i); decimalMissing(form, i, separator)) return decBox(i);
     // Over a support the slab is compressed beyond the web and needs its width.
     if (form.optAppoggi && (checking = decBox(kSlabWidthBox), decimalMissing(form, kSlabWidthBox, separator)))
         return decBox(kSlabWidthBox);
-    if (!form.strengthened())
-        return std::nullopt;
+    if (!form.strengthened()) return std::nullopt;
     if (form.txInt[kToppingBox].text.empty()) // a topping of 0 mm is allowed
         return intBox(kToppingBox);
     for (int i : {4, 5, 7, 8, 9})
-        if (checking = decBox(i); decimalMissing(form, i, separator))
-            return decBox(i);
+        if (checking = decBox(i); decimalMissing(form, i, separator)) return decBox(i);
     return std::nullopt;
 }
 
@@ -82,9 +78,8 @@ void loadTopping(const FloorForm& form, CParametri& p, const Session& session)
 
 std::optional<BoxRef> ControllaDati(FloorForm& form, const Session& session)
 {
-    return runInputCheck(form.focus, session, [&](BoxRef& checking) {
-        return firstMissingInput(form, session.decimalSeparator, checking);
-    });
+    return runInputCheck(form.focus, session,
+                         [&](BoxRef& checking) { return firstMissingInput(form, session.decimalSeparator, checking); });
 }
 
 std::optional<vb::RuntimeError> CaricaDatiEsistente(FloorForm& form, const Session& session)

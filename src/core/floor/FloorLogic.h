@@ -20,10 +20,10 @@ struct HpcPresets {
     double fck_MPa = 70.00;
     double Ec_MPa = 38000;
     double fFtk_MPa = 8.5;
-    double partialFactor = 1.5;    // gamma of the HPC, also the divisor of its design strengths
+    double partialFactor = 1.5; // gamma of the HPC, also the divisor of its design strengths
     double compressionFactor = 0.85; // long-term factor on the HPC compressive strength
-    double eta = 0.825;            // stress-block strength factor (EC2 3.1.7(3))
-    double lambda = 0.712;         // stress-block depth factor (EC2 3.1.7(3))
+    double eta = 0.825; // stress-block strength factor (EC2 3.1.7(3))
+    double lambda = 0.712; // stress-block depth factor (EC2 3.1.7(3))
 };
 inline constexpr HpcPresets kHpcPresets{};
 

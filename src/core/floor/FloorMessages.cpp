@@ -1,7 +1,7 @@
 #include "floor/FloorMessages.h"
 
-#include "shell/SharedMessages.h"
 #include "shell/Session.h"
+#include "shell/SharedMessages.h"
 
 namespace hpc::floor::messages {
 
@@ -24,12 +24,11 @@ Message thinToppingQuestion()
 
 std::optional<Message> thickToppingWarning(std::int16_t lingua)
 {
-    const char* text = byLanguage(
-        lingua, "Attenzione per spessori superiori a 40 mm è consigliato l'uso di una armatura aggiuntiva",
-        "¡Atención! Con un espesor mayor de 40 mm de Sartiv HPC se sugiere el uso de rejilla metálica",
-        "Attention! With thickness greater than 40 mm of Strativ HPC is suggested the use of metallic grid");
-    if (!text)
-        return std::nullopt;
+    const char* text =
+        byLanguage(lingua, "Attenzione per spessori superiori a 40 mm è consigliato l'uso di una armatura aggiuntiva",
+                   "¡Atención! Con un espesor mayor de 40 mm de Sartiv HPC se sugiere el uso de rejilla metálica",
+                   "Attention! With thickness greater than 40 mm of Strativ HPC is suggested the use of metallic grid");
+    if (!text) return std::nullopt;
     return Message{MessageKind::Info, kApplicationTitle, text};
 }
 

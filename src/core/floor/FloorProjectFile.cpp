@@ -16,14 +16,21 @@ namespace hpc::floor {
 namespace {
 
 constexpr std::size_t kProjectLines = 15;
-constexpr std::size_t kFirstBoxLine = 2;  // 0-based: line 3
-constexpr std::size_t kFirstFcLine = 12;  // 0-based: line 13
+constexpr std::size_t kFirstBoxLine = 2; // 0-based: line 3
+constexpr std::size_t kFirstFcLine = 12; // 0-based: line 13
 
 // The boxes in file order (lines 3 to 12): b, hs, C, Afinf, Afsup, fcm, fym, ha,
 // Bs, topping thickness.
-constexpr std::array<BoxRef, 10> kBoxesInFileOrder{{
-    {BoxRef::Int, 1}, {BoxRef::Int, 2}, {BoxRef::Int, 3}, {BoxRef::Int, 4}, {BoxRef::Int, 5},
-    {BoxRef::Dec, 1}, {BoxRef::Dec, 2}, {BoxRef::Int, 6}, {BoxRef::Dec, kSlabWidthBox}, {BoxRef::Int, kToppingBox}}};
+constexpr std::array<BoxRef, 10> kBoxesInFileOrder{{{BoxRef::Int, 1},
+                                                    {BoxRef::Int, 2},
+                                                    {BoxRef::Int, 3},
+                                                    {BoxRef::Int, 4},
+                                                    {BoxRef::Int, 5},
+                                                    {BoxRef::Dec, 1},
+                                                    {BoxRef::Dec, 2},
+                                                    {BoxRef::Int, 6},
+                                                    {BoxRef::Dec, kSlabWidthBox},
+                                                    {BoxRef::Int, kToppingBox}}};
 
 std::vector<std::string> projectLines(const FloorForm& form)
 {
@@ -54,25 +61,20 @@ ParsedProject rejectAt(std::size_t index) { return {std::nullopt, static_cast<in
 
 ParsedProject parseProject(std::vector<std::string> lines)
 {
-    if (!normaliseProjectLines(lines, kProjectLines))
-        return rejectAt(std::min(lines.size(), kProjectLines));
+    if (!normaliseProjectLines(lines, kProjectLines)) return rejectAt(std::min(lines.size(), kProjectLines));
     ProjectValues v;
     const auto support = parseBoolean(lines[0]);
-    if (!support)
-        return rejectAt(0);
+    if (!support) return rejectAt(0);
     const auto topping = parseCheck(lines[1]);
-    if (!topping)
-        return rejectAt(1);
+    if (!topping) return rejectAt(1);
     for (std::size_t i = 0; i < v.boxes.size(); ++i) {
         const std::string& value = lines[kFirstBoxLine + i];
-        if (!isPlainNumber(value))
-            return rejectAt(kFirstBoxLine + i);
+        if (!isPlainNumber(value)) return rejectAt(kFirstBoxLine + i);
         v.boxes[i] = value;
     }
     std::size_t badLine = 0;
     const auto fc = parseConfidenceFactors(lines, kFirstFcLine, badLine);
-    if (!fc)
-        return rejectAt(badLine);
+    if (!fc) return rejectAt(badLine);
     v.fc = *fc;
     v.support = *support;
     v.topping = *topping;
@@ -87,10 +89,8 @@ void applyProject(FloorForm& form, const ProjectValues& v, const Session& sessio
         APRI_CAMPATA(form, session);
     const int previousTopping = form.ckRinforzo;
     form.ckRinforzo = v.topping;
-    if (previousTopping != v.topping)
-        OPT_RINFORZO(form, session); // the check box's click handler
-    if (v.topping == 1)
-        OPT_RINFORZO(form, session); // the presets, whatever the box's previous state
+    if (previousTopping != v.topping) OPT_RINFORZO(form, session); // the check box's click handler
+    if (v.topping == 1) OPT_RINFORZO(form, session); // the presets, whatever the box's previous state
     fillBoxesFromFile(form, kBoxesInFileOrder, v.boxes, session.decimalSeparator);
     form.optFC1 = v.fc[0];
     form.optFC2 = v.fc[1];
@@ -98,15 +98,14 @@ void applyProject(FloorForm& form, const ProjectValues& v, const Session& sessio
 }
 
 constexpr ResultId kEmptiedOnOpen[] = {
-    ResultId::txMRd, ResultId::txMRd2, ResultId::txasse, ResultId::txasse_post, ResultId::txepssup,
-    ResultId::txepssup_post, ResultId::txepsinf, ResultId::txepsinf_post, ResultId::txVRd, ResultId::txVRd2,
-    ResultId::txVRdc, ResultId::txVRdc_post, ResultId::txVRdfmin, ResultId::txVRdmin};
+    ResultId::txMRd,         ResultId::txMRd2,      ResultId::txasse,        ResultId::txasse_post, ResultId::txepssup,
+    ResultId::txepssup_post, ResultId::txepsinf,    ResultId::txepsinf_post, ResultId::txVRd,       ResultId::txVRd2,
+    ResultId::txVRdc,        ResultId::txVRdc_post, ResultId::txVRdfmin,     ResultId::txVRdmin};
 
 void reportUnreadable(const Session& session, const std::string& fileName, const std::string& reason)
 {
     session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
-                                   hpc::messages::projectNotOpened(session.lingua) + "\n" + fileName +
-                                       "\n" + reason});
+                                   hpc::messages::projectNotOpened(session.lingua) + "\n" + fileName + "\n" + reason});
 }
 
 } // namespace
@@ -117,9 +116,9 @@ bool Salvafile(FloorForm& form, const std::string& name, const Session& session)
     try {
         writeLinesAtomically(fileName, projectLines(form));
     } catch (const vb::RuntimeError& e) {
-        session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
-                                       hpc::messages::projectNotSaved(session.lingua) + "\n" + fileName +
-                                           "\n" + e.description()});
+        session.dialogs().showMessage(
+            {MessageKind::Error, kApplicationTitle,
+             hpc::messages::projectNotSaved(session.lingua) + "\n" + fileName + "\n" + e.description()});
         return false;
     }
     form.nomefile = name;
@@ -147,17 +146,14 @@ void openProject(FloorForm& form, const std::string& chosenName, const std::file
                  const Session& session)
 {
     if (!chosenName.empty()) {
-        if (!Aprifile(form, chosenName, session))
-            return; // nothing read, nothing changed
+        if (!Aprifile(form, chosenName, session)) return; // nothing read, nothing changed
         form.projectLabel = projectLabelText(chosenName, applicationFolder, kFloorProjectExtension);
     }
     form.projectLabelVisible = true;
     form.record.emplace();
     CaricaDatiEsistente(form, session);
-    if (form.strengthened())
-        CaricaDatiRinforzo(form, session);
-    for (ResultId id : kEmptiedOnOpen)
-        form.result(id).text.clear();
+    if (form.strengthened()) CaricaDatiRinforzo(form, session);
+    for (ResultId id : kEmptiedOnOpen) form.result(id).text.clear();
     // Inputs loaded but not calculated: the plain section only.
     form.picture2Visible = false;
     form.picture3Visible = false;

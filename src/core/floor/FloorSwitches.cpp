@@ -13,15 +13,14 @@ namespace hpc::floor {
 const char* resultName(ResultId id)
 {
     static constexpr const char* names[kResultCount] = {
-        "Txfcd", "Txfyd", "txMRd", "txasse", "txepssup", "txepsinf", "txVRd", "txVRdc", "txVRdmin",
-        "txMRd2", "txasse_post", "txepssup_post", "txepsinf_post", "txVRd2", "txVRdc_post", "txVRdfmin"};
+        "Txfcd",    "Txfyd",  "txMRd",       "txasse",        "txepssup",      "txepsinf", "txVRd",       "txVRdc",
+        "txVRdmin", "txMRd2", "txasse_post", "txepssup_post", "txepsinf_post", "txVRd2",   "txVRdc_post", "txVRdfmin"};
     return names[static_cast<int>(id)];
 }
 
 bool isLockedBox(BoxRef ref)
 {
-    if (ref.kind != BoxRef::Dec)
-        return false;
+    if (ref.kind != BoxRef::Dec) return false;
     return ref.index == 0 || (ref.index >= 4 && ref.index <= 10);
 }
 
@@ -63,10 +62,8 @@ InputBox& toppingBox(FloorForm& form) { return form.txInt[kToppingBox]; }
 void askThinTopping(FloorForm& form, const Session& session)
 {
     const InputBox& box = toppingBox(form);
-    if (box.text.empty() || !form.strengthened() || form.SpessoreMinimoAccettato != 0)
-        return;
-    if (!(numberAtStart(box.text) < kThinToppingLimit_mm))
-        return;
+    if (box.text.empty() || !form.strengthened() || form.SpessoreMinimoAccettato != 0) return;
+    if (!(numberAtStart(box.text) < kThinToppingLimit_mm)) return;
     if (session.dialogs().askYesNo(messages::thinToppingQuestion())) {
         form.SpessoreMinimoAccettato = 1;
     } else {
@@ -78,12 +75,9 @@ void askThinTopping(FloorForm& form, const Session& session)
 void warnThickTopping(FloorForm& form, const Session& session)
 {
     const InputBox& box = toppingBox(form);
-    if (form.AvvisoSpessoreDato != 0 || !form.strengthened() || box.text.empty())
-        return;
-    if (!(numberAtStart(box.text) > kThickToppingLimit_mm))
-        return;
-    if (auto warning = messages::thickToppingWarning(session.lingua))
-        session.dialogs().showMessage(*warning);
+    if (form.AvvisoSpessoreDato != 0 || !form.strengthened() || box.text.empty()) return;
+    if (!(numberAtStart(box.text) > kThickToppingLimit_mm)) return;
+    if (auto warning = messages::thickToppingWarning(session.lingua)) session.dialogs().showMessage(*warning);
     form.AvvisoSpessoreDato = 1;
 }
 
@@ -109,8 +103,7 @@ void APRI_CAMPATA(FloorForm& form, const Session& session)
 void APRI_APPOGGIO(FloorForm& form, const Session& session)
 {
     // Selecting the support option raises its click, which marks the support section.
-    if (!form.optAppoggi)
-        form.InCampata = 0;
+    if (!form.optAppoggi) form.InCampata = 0;
     form.optAppoggi = true;
     form.optCampata = false;
     form.LABZONA = messages::compressionZoneCaption(session.lingua);
@@ -138,8 +131,7 @@ void OPT_RINFORZO(FloorForm& form, const Session& session)
         writeHpcPresets(form, session.decimalSeparator);
         return;
     }
-    for (int i : kSwitchedHpcBoxes)
-        form.txDec[i].text.clear();
+    for (int i : kSwitchedHpcBoxes) form.txDec[i].text.clear();
 }
 
 void lostFocusWholeNumber(FloorForm& form, const Session& session)

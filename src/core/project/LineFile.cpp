@@ -19,8 +19,11 @@ namespace {
 int errorNumberFor(int err)
 {
     switch (err) {
-    case ENOENT: case ENOTDIR: return vb::PathNotFound;
-    case EACCES: case EPERM: case EROFS: return vb::PermissionDenied;
+    case ENOENT:
+    case ENOTDIR: return vb::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return vb::PermissionDenied;
     default: return vb::PathFileAccessError;
     }
 }
@@ -44,8 +47,7 @@ void writeLinesAtomically(const fs::path& target, const std::vector<std::string>
     const fs::path temp = temporarySibling(target);
     errno = 0;
     std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
-        vb::raise(errorNumberFor(errno));
+    if (!f) vb::raise(errorNumberFor(errno));
     bool ok = true;
     for (const std::string& line : lines) {
         ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size();
@@ -54,8 +56,7 @@ void writeLinesAtomically(const fs::path& target, const std::vector<std::string>
     ok = (std::fflush(f) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
     std::error_code ec;
-    if (ok)
-        fs::rename(temp, target, ec);
+    if (ok) fs::rename(temp, target, ec);
     if (!ok || ec) {
         fs::remove(temp, ec);
         vb::raise(vb::PathFileAccessError);
@@ -65,46 +66,37 @@ void writeLinesAtomically(const fs::path& target, const std::vector<std::string>
 std::vector<std::string> readLines(const fs::path& file)
 {
     std::error_code ec;
-    if (!fs::exists(file, ec))
-        vb::raise(vb::FileNotFound);
-    if (fs::is_directory(file, ec))
-        vb::raise(vb::PathFileAccessError);
+    if (!fs::exists(file, ec)) vb::raise(vb::FileNotFound);
+    if (fs::is_directory(file, ec)) vb::raise(vb::PathFileAccessError);
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        vb::raise(vb::PathFileAccessError);
+    if (!in) vb::raise(vb::PathFileAccessError);
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
     }
-    if (in.bad())
-        vb::raise(vb::PathFileAccessError);
+    if (in.bad()) vb::raise(vb::PathFileAccessError);
     return lines;
 }
 
 void deleteFileIgnoringCase(const fs::path& folder, const std::string& name)
 {
     std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        return;
+    if (!fs::is_directory(folder, ec)) return;
     const std::string wanted = lowerCase(name);
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (lowerCase(entry.path().filename().string()) != wanted)
-            continue;
+        if (lowerCase(entry.path().filename().string()) != wanted) continue;
         std::error_code rm;
         fs::remove(entry.path(), rm);
-        if (rm)
-            vb::raise(vb::PermissionDenied);
+        if (rm) vb::raise(vb::PermissionDenied);
     }
 }
 
 std::string trimBlanks(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return "";
+    if (first == std::string::npos) return "";
     const auto last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
 }

@@ -44,17 +44,14 @@ bool isPlainNumber(const std::string& value)
 
 bool normaliseProjectLines(std::vector<std::string>& lines, std::size_t count)
 {
-    for (std::string& line : lines)
-        line = trimBlanks(line);
-    while (lines.size() > count && lines.back().empty())
-        lines.pop_back();
+    for (std::string& line : lines) line = trimBlanks(line);
+    while (lines.size() > count && lines.back().empty()) lines.pop_back();
     return lines.size() == count;
 }
 
 void appendConfidenceFactorLines(std::vector<std::string>& lines, bool fc1, bool fc2, bool fc3)
 {
-    for (bool selected : {fc1, fc2, fc3})
-        lines.push_back(booleanLine(selected));
+    for (bool selected : {fc1, fc2, fc3}) lines.push_back(booleanLine(selected));
 }
 
 std::optional<std::array<bool, 3>> parseConfidenceFactors(const std::vector<std::string>& lines, std::size_t first,
@@ -86,8 +83,7 @@ std::string boxTextFromFile(const std::string& value, char separator)
 namespace {
 bool endsWithIgnoringCase(const std::string& text, const std::string& tail)
 {
-    if (text.size() < tail.size())
-        return false;
+    if (text.size() < tail.size()) return false;
     return std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
                       [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
@@ -100,8 +96,7 @@ std::string withExtension(const std::string& name, const std::string& extension)
 
 std::string replaceEvery(std::string text, const std::string& what, const std::string& with)
 {
-    if (what.empty())
-        return text;
+    if (what.empty()) return text;
     for (std::size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
         text.replace(pos, what.size(), with);
     return text;

@@ -44,8 +44,7 @@ std::optional<std::array<bool, 3>> parseConfidenceFactors(const std::vector<std:
 template <typename Form, typename Refs>
 void appendBoxLines(std::vector<std::string>& lines, const Form& form, const Refs& refs)
 {
-    for (const auto& ref : refs)
-        lines.push_back(boxLine(form.box(ref).text));
+    for (const auto& ref : refs) lines.push_back(boxLine(form.box(ref).text));
 }
 
 // A stored number shown in the user's number format (25.5 -> "25,5"); an empty
@@ -57,8 +56,7 @@ template <typename Form, typename Refs, typename Values>
 void fillBoxesFromFile(Form& form, const Refs& refs, const Values& values, char separator)
 {
     std::size_t i = 0;
-    for (const auto& ref : refs)
-        form.box(ref).text = boxTextFromFile(values[i++], separator);
+    for (const auto& ref : refs) form.box(ref).text = boxTextFromFile(values[i++], separator);
 }
 
 // `name` with `extension` appended unless it already ends with it (letter case

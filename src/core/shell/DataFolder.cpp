@@ -8,8 +8,7 @@ std::filesystem::path defaultDataFolder()
 {
     if (const char* chosen = std::getenv("STRATIV_HPC_DATA_DIR"); chosen && *chosen)
         return std::filesystem::path(chosen);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "strativ-hpc";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "strativ-hpc";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "strativ-hpc";
     return std::filesystem::temp_directory_path() / "strativ-hpc";

@@ -66,8 +66,7 @@ inline double readDecimal(const InputBox& box, const Session& session)
 template <typename Load>
 std::optional<vb::RuntimeError> runLoader(std::optional<CParametri>& record, const Session& session, Load load)
 {
-    if (!record)
-        record.emplace();
+    if (!record) record.emplace();
     try {
         load(*record);
     } catch (const vb::RuntimeError& e) {
@@ -86,8 +85,7 @@ std::optional<BoxRef> runInputCheck(std::optional<BoxRef>& focus, const Session&
     BoxRef checking;
     try {
         std::optional<BoxRef> missing = check(checking);
-        if (missing)
-            focus = missing;
+        if (missing) focus = missing;
         return missing;
     } catch (const vb::RuntimeError& e) {
         showError(session.dialogs(), e.description());

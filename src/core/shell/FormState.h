@@ -41,10 +41,7 @@ struct StatusBar {
 struct BoxRef {
     enum Kind { Int, Dec } kind = Int;
     int index = 0;
-    std::string name() const
-    {
-        return std::string(kind == Int ? "txInt(" : "txDec(") + std::to_string(index) + ")";
-    }
+    std::string name() const { return std::string(kind == Int ? "txInt(" : "txDec(") + std::to_string(index) + ")"; }
     friend bool operator==(const BoxRef&, const BoxRef&) = default;
 };
 

@@ -11,11 +11,9 @@ namespace hpc {
 std::int16_t readLanguageFile(const std::filesystem::path& file)
 {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec) && !ec)
-        return 0;
+    if (!std::filesystem::exists(file, ec) && !ec) return 0;
     const std::vector<std::string> lines = readLines(file);
-    if (lines.empty())
-        vb::raise(vb::InputPastEndOfFile);
+    if (lines.empty()) vb::raise(vb::InputPastEndOfFile);
     return vb::toInteger(vb::val(lines.front()));
 }
 

@@ -18,8 +18,7 @@ bool validIndex(const List& list, int index)
 
 std::span<const SteelGrade> steelGrades(std::int16_t lingua)
 {
-    if (lingua == Spanish)
-        return kSpanishSteelGrades;
+    if (lingua == Spanish) return kSpanishSteelGrades;
     return kItalianSteelGrades;
 }
 
@@ -33,8 +32,7 @@ std::string steelPresetText(std::int16_t lingua, int index, char decimalSeparato
 {
     const auto grades = steelGrades(lingua);
     double value_MPa = 0;
-    if (validIndex(grades, index))
-        value_MPa = vb::div(grades[index].strength_MPa, grades[index].partialFactor);
+    if (validIndex(grades, index)) value_MPa = vb::div(grades[index].strength_MPa, grades[index].partialFactor);
     return vb::format(value_MPa, kPresetPattern, decimalSeparator);
 }
 

@@ -23,16 +23,27 @@ struct SteelGrade {
 };
 
 inline constexpr std::array<ConcreteClass, 9> kConcreteClasses{{
-    {"C8/10", 8}, {"C12/15", 12}, {"C16/20", 16}, {"C20/25", 20}, {"C25/30", 25},
-    {"C28/35", 28}, {"C30/37", 30}, {"C32/40", 32}, {"C35/45", 35},
+    {"C8/10", 8},
+    {"C12/15", 12},
+    {"C16/20", 16},
+    {"C20/25", 20},
+    {"C25/30", 25},
+    {"C28/35", 28},
+    {"C30/37", 30},
+    {"C32/40", 32},
+    {"C35/45", 35},
 }};
 
 inline constexpr std::array<SteelGrade, 4> kItalianSteelGrades{{
-    {"B450C", 450, 1.15}, {"FeB 44k", 430, 1.15}, {"FeB38k", 375, 1.15}, {"FeB32k", 315, 1.15},
+    {"B450C", 450, 1.15},
+    {"FeB 44k", 430, 1.15},
+    {"FeB38k", 375, 1.15},
+    {"FeB32k", 315, 1.15},
 }};
 
 inline constexpr std::array<SteelGrade, 2> kSpanishSteelGrades{{
-    {"B400", 400, 1.2}, {"B500", 500, 1.2},
+    {"B400", 400, 1.2},
+    {"B500", 500, 1.2},
 }};
 
 inline constexpr double kFcmMinusFck_MPa = 8.0;

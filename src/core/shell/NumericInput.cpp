@@ -11,12 +11,10 @@ std::string separatoreDecimale(char separator) { return vb::format(0.0, ".#", se
 
 double leggiNumero(std::string& text, const Session& session)
 {
-    if (text.empty())
-        return 0.0;
+    if (text.empty()) return 0.0;
     try {
         const std::string sep = separatoreDecimale(session.decimalSeparator);
-        if (sep == ",")
-            return vb::toDouble(text, ',');
+        if (sep == ",") return vb::toDouble(text, ',');
         if (sep == ".") {
             text = vb::replaceAll(text, ',', '.');
             return vb::toDouble(text, '.');
@@ -46,10 +44,8 @@ bool acceptWholeNumberKey(int key) { return key == kBackspace || isDigitKey(key)
 
 std::optional<int> filterDecimalKey(int key, const std::string& currentText)
 {
-    if (key == kBackspace || isDigitKey(key))
-        return key;
-    if ((key == ',' || key == '.') && !currentText.empty())
-        return ',';
+    if (key == kBackspace || isDigitKey(key)) return key;
+    if ((key == ',' || key == '.') && !currentText.empty()) return ',';
     return std::nullopt;
 }
 

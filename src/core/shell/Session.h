@@ -16,7 +16,7 @@ enum Lingua : std::int16_t { NotChosen = 0, Italian = 1, Spanish = 2, English = 
 struct Session {
     char decimalSeparator = ',';
     std::int16_t lingua = NotChosen;
-    std::filesystem::path dataDir;   // per-user folder: domain files, language file
+    std::filesystem::path dataDir; // per-user folder: domain files, language file
     UserInterface* ui = nullptr;
 
     UserInterface& dialogs() const { return *ui; }

@@ -11,9 +11,10 @@ std::string italianByDefault(std::int16_t lingua, const char* it, const char* es
 const char* thinLayerQuestion(std::int16_t lingua)
 {
     return byLanguage(lingua,
-        "Attenzione è consigliato uno spessore minimo di Strativ HPC non inferiore a 10 mm. Continuare con questo spessore?",
-        "¡Atención! Se sugiere un espesor mínimo de 10 mm de Strativ HPC. Continuar con este grosor ?",
-        "Attention! Minimum 10 mm thickness of Sartiv HPC is suggested. Continue with this thickness??");
+                      "Attenzione è consigliato uno spessore minimo di Strativ HPC non inferiore a 10 mm. Continuare "
+                      "con questo spessore?",
+                      "¡Atención! Se sugiere un espesor mínimo de 10 mm de Strativ HPC. Continuar con este grosor ?",
+                      "Attention! Minimum 10 mm thickness of Sartiv HPC is suggested. Continue with this thickness??");
 }
 
 std::string calculationNotCompleted(std::int16_t lingua, const std::string& description)

@@ -6,21 +6,17 @@ namespace hpc {
 
 StartLanguage decideStartLanguage(std::int16_t fromFile, int systemLanguageId)
 {
-    if (fromFile != 0)
-        return {fromFile, false, false};
+    if (fromFile != 0) return {fromFile, false, false};
     const std::int16_t lingua = systemLanguageId == kItalianLanguageId ? 1 : 0;
     return {lingua, true, true};
 }
 
-std::int16_t loadStartLanguage(const std::filesystem::path& folder, int systemLanguageId,
-                               Modulo& moduloScelto)
+std::int16_t loadStartLanguage(const std::filesystem::path& folder, int systemLanguageId, Modulo& moduloScelto)
 {
     const std::filesystem::path file = folder / kLanguageFileName;
     const StartLanguage start = decideStartLanguage(readLanguageFile(file), systemLanguageId);
-    if (start.resetModule)
-        moduloScelto = Modulo::None;
-    if (start.rewriteFile)
-        writeLanguageFile(file, start.lingua);
+    if (start.resetModule) moduloScelto = Modulo::None;
+    if (start.rewriteFile) writeLanguageFile(file, start.lingua);
     return start.lingua;
 }
 

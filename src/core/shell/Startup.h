@@ -14,8 +14,8 @@ inline constexpr int kItalianLanguageId = 1040;
 
 struct StartLanguage {
     std::int16_t lingua = 0;
-    bool rewriteFile = false;  // the file is rewritten with `lingua`
-    bool resetModule = false;  // the module chosen earlier is forgotten
+    bool rewriteFile = false; // the file is rewritten with `lingua`
+    bool resetModule = false; // the module chosen earlier is forgotten
 };
 
 // No language chosen yet (0): an Italian system starts in Italian; any other
@@ -26,7 +26,6 @@ StartLanguage decideStartLanguage(std::int16_t fromFile, int systemLanguageId);
 // Reads the language file in `folder`, applies the decision and rewrites the file
 // when needed; resets `moduloScelto` when no language had been chosen.
 // Throws vb::RuntimeError (the caller shows startupErrorText and stops).
-std::int16_t loadStartLanguage(const std::filesystem::path& folder, int systemLanguageId,
-                               Modulo& moduloScelto);
+std::int16_t loadStartLanguage(const std::filesystem::path& folder, int systemLanguageId, Modulo& moduloScelto);
 
 } // namespace hpc

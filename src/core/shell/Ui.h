@@ -15,9 +15,9 @@ struct Rgb {
 };
 
 namespace colours {
-inline constexpr Rgb panel{238, 243, 250};    // window background, locked boxes
-inline constexpr Rgb white{255, 255, 255};    // active boxes
-inline constexpr Rgb label{43, 109, 166};     // label text
+inline constexpr Rgb panel{238, 243, 250}; // window background, locked boxes
+inline constexpr Rgb white{255, 255, 255}; // active boxes
+inline constexpr Rgb label{43, 109, 166}; // label text
 inline constexpr Rgb statusBar{190, 220, 246};
 inline constexpr Rgb red{255, 0, 0};
 inline constexpr Rgb yellow{255, 255, 0};
@@ -31,11 +31,11 @@ inline constexpr Rgb lightGrey{192, 192, 192};
 inline constexpr const char* kApplicationTitle = "Strativ HPC";
 
 enum class MessageKind {
-    Warning,  // title and exclamation icon, OK button
-    Error,    // a run-time error's description, default title, OK button
-    Info,     // plain OK box without icon (information texts)
+    Warning, // title and exclamation icon, OK button
+    Error, // a run-time error's description, default title, OK button
+    Info, // plain OK box without icon (information texts)
     Question, // Yes/No, no icon
-    Status,   // status-bar caption (recorded by the batch calculator only)
+    Status, // status-bar caption (recorded by the batch calculator only)
 };
 
 struct Message {
@@ -65,8 +65,7 @@ public:
     bool askYesNo(const Message& question) override
     {
         messages.push_back(question);
-        if (answers.empty())
-            return true;
+        if (answers.empty()) return true;
         const bool a = answers.front();
         answers.erase(answers.begin());
         return a;

@@ -17,8 +17,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // string is built by the callers, so it is well formed.
 double parseNormalised(const std::string& s)
 {
-    if (s.empty() || s == "-" || s == "+")
-        return 0.0;
+    if (s.empty() || s == "-" || s == "+") return 0.0;
     return finite(std::strtod(s.c_str(), nullptr));
 }
 } // namespace
@@ -27,13 +26,11 @@ double val(std::string_view text)
 {
     std::string compact;
     for (char c : text)
-        if (!isBlank(c))
-            compact.push_back(c);
+        if (!isBlank(c)) compact.push_back(c);
 
     std::string number;
     std::size_t i = 0;
-    if (i < compact.size() && (compact[i] == '-' || compact[i] == '+'))
-        number.push_back(compact[i++]);
+    if (i < compact.size() && (compact[i] == '-' || compact[i] == '+')) number.push_back(compact[i++]);
     bool anyDigit = false;
     bool seenPoint = false;
     for (; i < compact.size(); ++i) {
@@ -48,20 +45,17 @@ double val(std::string_view text)
             break;
         }
     }
-    if (!anyDigit)
-        return 0.0;
+    if (!anyDigit) return 0.0;
     if (i < compact.size() && (compact[i] == 'e' || compact[i] == 'E' || compact[i] == 'd' || compact[i] == 'D')) {
         std::string exponent = "e";
         std::size_t j = i + 1;
-        if (j < compact.size() && (compact[j] == '-' || compact[j] == '+'))
-            exponent.push_back(compact[j++]);
+        if (j < compact.size() && (compact[j] == '-' || compact[j] == '+')) exponent.push_back(compact[j++]);
         bool expDigit = false;
         for (; j < compact.size() && isDigit(compact[j]); ++j) {
             exponent.push_back(compact[j]);
             expDigit = true;
         }
-        if (expDigit)
-            number += exponent;
+        if (expDigit) number += exponent;
     }
     return parseNormalised(number);
 }
@@ -70,16 +64,13 @@ double toDouble(std::string_view text, char decimalSeparator)
 {
     const char grouping = decimalSeparator == ',' ? '.' : ',';
     std::size_t begin = 0, end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
     std::string_view t = text.substr(begin, end - begin);
 
     std::string number;
     std::size_t i = 0;
-    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
-        number.push_back(t[i++]);
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) number.push_back(t[i++]);
     bool anyDigit = false;
     for (; i < t.size(); ++i) {
         if (isDigit(t[i])) {
@@ -96,23 +87,19 @@ double toDouble(std::string_view text, char decimalSeparator)
             anyDigit = true;
         }
     }
-    if (!anyDigit)
-        raise(TypeMismatch);
+    if (!anyDigit) raise(TypeMismatch);
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         number.push_back('e');
         ++i;
-        if (i < t.size() && (t[i] == '-' || t[i] == '+'))
-            number.push_back(t[i++]);
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) number.push_back(t[i++]);
         bool expDigit = false;
         for (; i < t.size() && isDigit(t[i]); ++i) {
             number.push_back(t[i]);
             expDigit = true;
         }
-        if (!expDigit)
-            raise(TypeMismatch);
+        if (!expDigit) raise(TypeMismatch);
     }
-    if (i != t.size())
-        raise(TypeMismatch);
+    if (i != t.size()) raise(TypeMismatch);
     return parseNormalised(number);
 }
 

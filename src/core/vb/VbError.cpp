@@ -20,10 +20,7 @@ std::string errorDescription(int number)
     }
 }
 
-RuntimeError::RuntimeError(int number)
-    : RuntimeError(number, errorDescription(number))
-{
-}
+RuntimeError::RuntimeError(int number) : RuntimeError(number, errorDescription(number)) {}
 
 RuntimeError::RuntimeError(int number, const std::string& description)
     : std::runtime_error(description), number_(number), description_(description)

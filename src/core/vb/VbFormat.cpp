@@ -23,8 +23,7 @@ Decimal15 toDecimal15(double magnitude)
     Decimal15 d;
     d.digits.push_back(buf[0]);
     int i = 2;
-    for (; buf[i] != 'e'; ++i)
-        d.digits.push_back(buf[i]);
+    for (; buf[i] != 'e'; ++i) d.digits.push_back(buf[i]);
     d.pointPos = std::atoi(buf + i + 1) + 1;
     return d;
 }
@@ -45,7 +44,7 @@ bool incrementDigits(std::string& digits)
 }
 
 struct FixedDigits {
-    std::string integerPart;  // without leading zeros, may be empty
+    std::string integerPart; // without leading zeros, may be empty
     std::string fractionPart; // exactly `decimals` digits
 };
 
@@ -78,8 +77,7 @@ FixedDigits roundToFixed(double magnitude, int decimals)
     }
     // kept now represents the digits from 10^(pointPos-1) down to 10^-decimals.
     const int totalKept = pointPos + decimals;
-    if (static_cast<int>(kept.size()) < totalKept)
-        kept.insert(kept.begin(), totalKept - kept.size(), '0');
+    if (static_cast<int>(kept.size()) < totalKept) kept.insert(kept.begin(), totalKept - kept.size(), '0');
     if (totalKept <= 0) {
         out.fractionPart.assign(decimals, '0');
         return out;
@@ -131,8 +129,7 @@ std::string format(double value, std::string_view pattern, char separator)
     FixedDigits f = roundToFixed(std::fabs(value), decimals);
 
     // Optional ('#') decimals drop their trailing zeros, from the right.
-    while (!f.fractionPart.empty() && p.fraction[f.fractionPart.size() - 1] == '#' &&
-           f.fractionPart.back() == '0')
+    while (!f.fractionPart.empty() && p.fraction[f.fractionPart.size() - 1] == '#' && f.fractionPart.back() == '0')
         f.fractionPart.pop_back();
 
     std::string integer = f.integerPart;
@@ -140,8 +137,7 @@ std::string format(double value, std::string_view pattern, char separator)
         integer.insert(integer.begin(), p.minIntegerDigits - integer.size(), '0');
 
     std::string out;
-    if (value < 0.0)
-        out.push_back('-');
+    if (value < 0.0) out.push_back('-');
     out += integer;
     if (p.hasPoint) {
         out.push_back(separator);
@@ -152,8 +148,7 @@ std::string format(double value, std::string_view pattern, char separator)
 
 std::string toText(double value, char separator)
 {
-    if (value == 0.0)
-        return "0";
+    if (value == 0.0) return "0";
     Decimal15 d = toDecimal15(std::fabs(value));
     const auto last = d.digits.find_last_not_of('0');
     std::string digits = d.digits.substr(0, last + 1);
@@ -186,8 +181,7 @@ std::string toText(double value, char separator)
 std::string replaceAll(std::string text, char from, char to)
 {
     for (char& c : text)
-        if (c == from)
-            c = to;
+        if (c == from) c = to;
     return text;
 }
 

@@ -9,76 +9,64 @@ namespace vb {
 
 double div(double a, double b)
 {
-    if (b == 0.0)
-        raise(a == 0.0 || std::isnan(a) ? Overflow : DivisionByZero);
+    if (b == 0.0) raise(a == 0.0 || std::isnan(a) ? Overflow : DivisionByZero);
     return finite(a / b);
 }
 
 double finite(double v)
 {
-    if (!std::isfinite(v))
-        raise(Overflow);
+    if (!std::isfinite(v)) raise(Overflow);
     return v;
 }
 
 double power(double base, double exponent)
 {
-    if (base < 0.0 && exponent != std::floor(exponent))
-        raise(InvalidProcedureCall);
-    if (base == 0.0 && exponent < 0.0)
-        raise(DivisionByZero);
+    if (base < 0.0 && exponent != std::floor(exponent)) raise(InvalidProcedureCall);
+    if (base == 0.0 && exponent < 0.0) raise(DivisionByZero);
     return finite(std::pow(base, exponent));
 }
 
 double sqrt(double v)
 {
-    if (v < 0.0)
-        raise(InvalidProcedureCall);
+    if (v < 0.0) raise(InvalidProcedureCall);
     return std::sqrt(v);
 }
 
 std::int32_t add32(std::int32_t a, std::int32_t b)
 {
     std::int32_t r;
-    if (__builtin_add_overflow(a, b, &r))
-        raise(Overflow);
+    if (__builtin_add_overflow(a, b, &r)) raise(Overflow);
     return r;
 }
 
 std::int32_t sub32(std::int32_t a, std::int32_t b)
 {
     std::int32_t r;
-    if (__builtin_sub_overflow(a, b, &r))
-        raise(Overflow);
+    if (__builtin_sub_overflow(a, b, &r)) raise(Overflow);
     return r;
 }
 
 std::int32_t mul32(std::int32_t a, std::int32_t b)
 {
     std::int32_t r;
-    if (__builtin_mul_overflow(a, b, &r))
-        raise(Overflow);
+    if (__builtin_mul_overflow(a, b, &r)) raise(Overflow);
     return r;
 }
 
 std::int16_t add16(std::int16_t a, std::int16_t b)
 {
     std::int16_t r;
-    if (__builtin_add_overflow(a, b, &r))
-        raise(Overflow);
+    if (__builtin_add_overflow(a, b, &r)) raise(Overflow);
     return r;
 }
 
 double roundHalfEven(double v)
 {
-    if (!std::isfinite(v))
-        raise(Overflow);
+    if (!std::isfinite(v)) raise(Overflow);
     const double lower = std::floor(v);
     const double diff = v - lower;
-    if (diff > 0.5)
-        return lower + 1.0;
-    if (diff < 0.5)
-        return lower;
+    if (diff > 0.5) return lower + 1.0;
+    if (diff < 0.5) return lower;
     return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
