@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AnalysisRecords.h"
+#include "support/AnalysisRecords.h"
 #include "beamcolumn/SectionAnalysis.h"
 
 namespace {

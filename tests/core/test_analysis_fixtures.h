@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AnalysisRecords.h"
+#include "support/AnalysisRecords.h"
 
 namespace hpc::beamcolumn::fixtures {
 

@@ -1,7 +1,6 @@
 // Section and strengthening switches of the floor window, the topping-thickness
 // warnings and the change handler of the decimal boxes.
 
-#include "beamcolumn/Messages.h"
 #include "floor/FloorLogic.h"
 #include "floor/FloorMessages.h"
 #include "shell/NumericInput.h"
