@@ -16,7 +16,7 @@
 
 #include "ScriptedDialogs.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
-#include "app/beamcolumn/SketchCanvas.h"
+#include "app/shell/SketchCanvas.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/HelpWindow.h"
 #include "app/shell/NumericBox.h"

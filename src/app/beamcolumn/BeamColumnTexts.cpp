@@ -137,14 +137,4 @@ const std::array kItalianOnly = {
 std::span<const WindowText> windowTexts() { return kTexts; }
 std::span<const WindowText> italianOnlyTexts() { return kItalianOnly; }
 
-const char* textOf(const WindowText& text, std::int16_t lingua)
-{
-    switch (lingua) {
-    case 1: return text.italian;
-    case 2: return text.spanish;
-    case 3: return text.english;
-    default: return nullptr;
-    }
-}
-
 } // namespace hpcapp::beamcolumn

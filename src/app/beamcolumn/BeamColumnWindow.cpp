@@ -14,15 +14,17 @@
 #include <QVBoxLayout>
 
 #include "app/beamcolumn/BeamColumnTexts.h"
-#include "app/beamcolumn/SketchCanvas.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
+#include "app/shell/FormWidgets.h"
 #include "app/shell/HelpWindow.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
+#include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
 #include "beamcolumn/FormLogic.h"
+#include "beamcolumn/SectionSketch.h"
 #include "shell/MaterialPresets.h"
 #include "vb/VbError.h"
 
@@ -44,35 +46,9 @@ constexpr RowColumns kExistingColumns{90, 640, 780, 540, 1530, 1080};
 constexpr RowColumns kJacketColumns{90, 700, 760, 760, 1560, 930};
 constexpr RowColumns kResultColumns{90, 700, 790, 560, 1500, 1110};
 
-QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int width, int height)
-{
-    auto* label = new QLabel(QString::fromUtf8(html), parent);
-    label->setTextFormat(Qt::RichText);
-    label->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166); background: transparent;"));
-    placeTw(label, left, top, width, height);
-    return label;
-}
-
 QString boxName(const char* kind, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(index); }
 
 QColor labelColour() { return toQColor(hpc::colours::label); }
-
-BorderedPanel* panel(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* p = new BorderedPanel(parent);
-    p->setObjectName(QString::fromUtf8(name));
-    placeTw(p, left, top, width, height);
-    return p;
-}
-
-// The hourglass for the length of a calculation.
-class WaitPointer {
-public:
-    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer&) = delete;
-    WaitPointer& operator=(const WaitPointer&) = delete;
-};
 
 } // namespace
 
@@ -470,7 +446,8 @@ void BeamColumnWindow::buildResults()
 void BeamColumnWindow::buildSketchArea()
 {
     auto* area = panel(client_, "asxPanel5", 120, 5040, 4935, 4275);
-    Picture1 = new SketchCanvas(area);
+    Picture1 = new SketchCanvas(hpc::beamcolumn::kSketchCanvasWidth, hpc::beamcolumn::kSketchCanvasHeight, area);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
     placeTw(Picture1, 120, 90, static_cast<int>(hpc::beamcolumn::kSketchCanvasWidth),
             static_cast<int>(hpc::beamcolumn::kSketchCanvasHeight));
     connect(Picture1, &SketchCanvas::clicked, this, &BeamColumnWindow::clickCanvas);
@@ -490,35 +467,10 @@ void BeamColumnWindow::buildSketchArea()
 
 // ---- Texts --------------------------------------------------------------------
 
-namespace {
-void applyText(QObject* target, TextProperty property, const QString& text)
-{
-    if (!target) return;
-    if (property == TextProperty::Tooltip) {
-        if (auto* w = qobject_cast<QWidget*>(target)) w->setToolTip(text);
-    } else if (auto* p = qobject_cast<BorderedPanel*>(target)) {
-        p->setCaption(text);
-    } else if (auto* b = qobject_cast<QAbstractButton*>(target)) {
-        b->setText(text);
-    } else if (auto* l = qobject_cast<QLabel*>(target)) {
-        l->setText(text);
-    } else if (auto* a = qobject_cast<QAction*>(target)) {
-        a->setText(text);
-    } else if (auto* c = qobject_cast<QComboBox*>(target)) {
-        c->setPlaceholderText(text);
-    }
-}
-} // namespace
-
 void BeamColumnWindow::applyTexts(std::int16_t lingua, bool italianOnlyToo)
 {
-    auto apply = [this, lingua](const WindowText& t) {
-        if (const char* text = textOf(t, lingua))
-            applyText(findChild<QObject*>(QString::fromUtf8(t.element)), t.property, QString::fromUtf8(text));
-    };
-    for (const WindowText& t : windowTexts()) apply(t);
-    if (italianOnlyToo)
-        for (const WindowText& t : italianOnlyTexts()) apply(t);
+    applyWindowTexts(*this, windowTexts(), lingua);
+    if (italianOnlyToo) applyWindowTexts(*this, italianOnlyTexts(), lingua);
 }
 
 void BeamColumnWindow::Lingua()
@@ -583,35 +535,6 @@ void BeamColumnWindow::pullTexts()
     for (int i = 1; i <= 9; ++i) form_.txDec[i].text = txDec[i]->text().toStdString();
 }
 
-namespace {
-void showInputBox(NumericBox* widget, const hpc::InputBox& box)
-{
-    const QString text = QString::fromStdString(box.text);
-    if (widget->text() != text) widget->setText(text);
-    widget->setEnabled(box.enabled);
-    widget->setFocusPolicy(box.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    setBackground(widget, box.background);
-}
-
-void showResult(ResultField* widget, const hpc::ResultBox& box)
-{
-    const QString text = QString::fromStdString(box.text);
-    if (widget->text() != text) widget->setText(text);
-    setBackground(widget, box.background);
-}
-
-// Shows an option button's state, including a group left with no option
-// selected (a project file may say so), which an exclusive group cannot show
-// through setChecked alone.
-void check(QRadioButton* button, bool on)
-{
-    if (button->isChecked() == on) return;
-    button->setAutoExclusive(false);
-    button->setChecked(on);
-    button->setAutoExclusive(true);
-}
-} // namespace
-
 void BeamColumnWindow::syncFromState()
 {
     for (int i = 1; i <= 12; ++i) showInputBox(txInt[i], form_.txInt[i]);
@@ -663,7 +586,7 @@ void BeamColumnWindow::drawSketch()
     options.jacket = form_.ckRinforzo == 1;
     options.coverRemoval = form_.Check1 == 1;
     options.column = form_.isColumn();
-    std::vector<hpc::beamcolumn::SketchItem> items;
+    std::vector<hpc::SketchItem> items;
     try {
         hpc::beamcolumn::DisegnaSezione(form_.record.value_or(hpc::CParametri{}), options, items);
     } catch (const vb::RuntimeError& e) {

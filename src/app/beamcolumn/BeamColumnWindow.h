@@ -25,11 +25,10 @@ class ClickableLabel;
 class NumericBox;
 class Picture;
 class ResultField;
+class SketchCanvas;
 } // namespace hpcapp
 
 namespace hpcapp::beamcolumn {
-
-class SketchCanvas;
 
 class BeamColumnWindow : public QDialog {
     Q_OBJECT

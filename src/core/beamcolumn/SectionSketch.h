@@ -6,47 +6,16 @@
 // after ("X*") strengthening. The window paints the list; this code decides
 // every coordinate.
 
-#include <string>
-#include <variant>
 #include <vector>
 
 #include "shell/CParametri.h"
-#include "shell/Ui.h"
+#include "shell/Sketch.h"
 
 namespace hpc::beamcolumn {
 
 // Canvas size at design, twips.
 inline constexpr double kSketchCanvasWidth = 4695;
 inline constexpr double kSketchCanvasHeight = 4095;
-
-enum class SketchFill { Solid, UpwardHatch, DownwardHatch };
-
-struct SketchRect {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    Rgb border;
-    SketchFill fill = SketchFill::Solid;
-    Rgb fillColour;
-};
-
-struct SketchLine {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Rgb colour;
-    bool dashDot = false;
-};
-
-struct SketchCircle {
-    double centreX = 0, centreY = 0, radius = 0;
-    Rgb outline;
-    Rgb fill;
-};
-
-struct SketchText {
-    double left = 0, top = 0; // top-left corner of the text
-    std::string text;
-    Rgb colour;
-};
-
-using SketchItem = std::variant<SketchRect, SketchLine, SketchCircle, SketchText>;
 
 // What the sketch reads from the window besides the record.
 struct SketchOptions {

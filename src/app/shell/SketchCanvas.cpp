@@ -1,4 +1,4 @@
-#include "app/beamcolumn/SketchCanvas.h"
+#include "app/shell/SketchCanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,9 +6,9 @@
 
 #include "app/shell/Twips.h"
 
-namespace hpcapp::beamcolumn {
+namespace hpcapp {
 
-using namespace hpc::beamcolumn;
+using namespace hpc;
 
 namespace {
 
@@ -62,9 +62,9 @@ struct Painter {
 
 } // namespace
 
-SketchCanvas::SketchCanvas(QWidget* parent) : QWidget(parent)
+SketchCanvas::SketchCanvas(double designWidth_twips, double designHeight_twips, QWidget* parent)
+    : QWidget(parent), designWidth_twips_(designWidth_twips), designHeight_twips_(designHeight_twips)
 {
-    setObjectName(QStringLiteral("Picture1"));
     setAutoFillBackground(true);
     setBackground(this, hpc::colours::white);
 }
@@ -79,7 +79,7 @@ void SketchCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(width() / kSketchCanvasWidth, height() / kSketchCanvasHeight);
+    painter.scale(width() / designWidth_twips_, height() / designHeight_twips_);
     const Painter draw{painter, painter.transform()};
     for (const SketchItem& item : items_) std::visit(draw, item);
 }
@@ -89,4 +89,4 @@ void SketchCanvas::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) emit clicked();
 }
 
-} // namespace hpcapp::beamcolumn
+} // namespace hpcapp

@@ -1,0 +1,53 @@
+#include "app/shell/FormWidgets.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include "app/shell/BorderedPanel.h"
+#include "app/shell/NumericBox.h"
+#include "app/shell/Twips.h"
+
+namespace hpcapp {
+
+BorderedPanel* panel(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* p = new BorderedPanel(parent);
+    p->setObjectName(QString::fromUtf8(name));
+    placeTw(p, left, top, width, height);
+    return p;
+}
+
+QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(QString::fromUtf8(html), parent);
+    label->setTextFormat(Qt::RichText);
+    label->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166); background: transparent;"));
+    placeTw(label, left, top, width, height);
+    return label;
+}
+
+void showInputBox(NumericBox* widget, const hpc::InputBox& box)
+{
+    const QString text = QString::fromStdString(box.text);
+    if (widget->text() != text) widget->setText(text);
+    widget->setEnabled(box.enabled);
+    widget->setFocusPolicy(box.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    setBackground(widget, box.background);
+}
+
+void showResult(ResultField* widget, const hpc::ResultBox& box)
+{
+    const QString text = QString::fromStdString(box.text);
+    if (widget->text() != text) widget->setText(text);
+    setBackground(widget, box.background);
+}
+
+void check(QRadioButton* button, bool on)
+{
+    if (button->isChecked() == on) return;
+    button->setAutoExclusive(false);
+    button->setChecked(on);
+    button->setAutoExclusive(true);
+}
+
+} // namespace hpcapp

@@ -1,0 +1,45 @@
+#pragma once
+// Small pieces both module windows build their forms from: captioned panels,
+// symbol labels, the hourglass of a calculation, and the binding of the core's
+// box states to the widgets.
+
+#include <QApplication>
+
+#include "shell/FormState.h"
+
+class QLabel;
+class QRadioButton;
+
+namespace hpcapp {
+
+class BorderedPanel;
+class NumericBox;
+class ResultField;
+
+// A bordered panel named `name`, placed in twips.
+BorderedPanel* panel(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+// A label in the label colour showing rich text (symbols with sub- and superscripts, units).
+QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int width, int height);
+
+// The hourglass for the length of a calculation.
+class WaitPointer {
+public:
+    WaitPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitPointer() { QApplication::restoreOverrideCursor(); }
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+// Shows an input box's text, enabled state, tab-order membership and background.
+void showInputBox(NumericBox* widget, const hpc::InputBox& box);
+
+// Shows a result box's text and background.
+void showResult(ResultField* widget, const hpc::ResultBox& box);
+
+// Shows an option button's state, including a group left with no option
+// selected (a project file may say so), which an exclusive group cannot show
+// through setChecked alone.
+void check(QRadioButton* button, bool on);
+
+} // namespace hpcapp

@@ -1,0 +1,34 @@
+#pragma once
+// A canvas of a section sketch. It paints the primitives computed by the core,
+// with a transform from the design size in twips to the widget, so the picture
+// survives being covered, minimised or resized.
+
+#include <QWidget>
+#include <vector>
+
+#include "shell/Sketch.h"
+
+namespace hpcapp {
+
+class SketchCanvas : public QWidget {
+    Q_OBJECT
+public:
+    // designWidth/designHeight: the canvas size in twips the primitives refer to.
+    SketchCanvas(double designWidth_twips, double designHeight_twips, QWidget* parent = nullptr);
+    void setItems(std::vector<hpc::SketchItem> items);
+    const std::vector<hpc::SketchItem>& items() const { return items_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    double designWidth_twips_;
+    double designHeight_twips_;
+    std::vector<hpc::SketchItem> items_;
+};
+
+} // namespace hpcapp

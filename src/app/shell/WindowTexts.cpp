@@ -1,0 +1,49 @@
+#include "app/shell/WindowTexts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+
+#include "app/shell/BorderedPanel.h"
+
+namespace hpcapp {
+
+const char* textOf(const WindowText& text, std::int16_t lingua)
+{
+    switch (lingua) {
+    case 1: return text.italian;
+    case 2: return text.spanish;
+    case 3: return text.english;
+    default: return nullptr;
+    }
+}
+
+namespace {
+void applyText(QObject* target, TextProperty property, const QString& text)
+{
+    if (!target) return;
+    if (property == TextProperty::Tooltip) {
+        if (auto* w = qobject_cast<QWidget*>(target)) w->setToolTip(text);
+    } else if (auto* p = qobject_cast<BorderedPanel*>(target)) {
+        p->setCaption(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(target)) {
+        b->setText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(target)) {
+        l->setText(text);
+    } else if (auto* a = qobject_cast<QAction*>(target)) {
+        a->setText(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(target)) {
+        c->setPlaceholderText(text);
+    }
+}
+} // namespace
+
+void applyWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t lingua)
+{
+    for (const WindowText& t : texts)
+        if (const char* text = textOf(t, lingua))
+            applyText(window.findChild<QObject*>(QString::fromUtf8(t.element)), t.property, QString::fromUtf8(text));
+}
+
+} // namespace hpcapp

@@ -1,0 +1,43 @@
+#pragma once
+// Drawing primitives of the section sketches, in canvas twips (origin at the
+// canvas's top-left corner, y down). The sketch code of each module decides
+// every coordinate; the windows only paint the list.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "shell/Ui.h"
+
+namespace hpc {
+
+enum class SketchFill { Solid, UpwardHatch, DownwardHatch };
+
+struct SketchRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    Rgb border;
+    SketchFill fill = SketchFill::Solid;
+    Rgb fillColour;
+};
+
+struct SketchLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Rgb colour;
+    bool dashDot = false;
+};
+
+struct SketchCircle {
+    double centreX = 0, centreY = 0, radius = 0;
+    Rgb outline;
+    Rgb fill;
+};
+
+struct SketchText {
+    double left = 0, top = 0; // top-left corner of the text
+    std::string text;
+    Rgb colour;
+};
+
+using SketchItem = std::variant<SketchRect, SketchLine, SketchCircle, SketchText>;
+
+} // namespace hpc
