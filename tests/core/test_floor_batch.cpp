@@ -162,10 +162,13 @@ TEST_F(FloorBatch, IncompleteRecordReportsNoResults)
     EXPECT_EQ(report.status, cli::Calculated);
     const Json j = Json::parse(report.text);
     for (const char* box : {"Txfcd", "txMRd", "txVRd", "txMRd2", "txVRdfmin"}) EXPECT_EQ(j["display"][box], "") << box;
-    ASSERT_EQ(j["messages"].size(), 3u);
+    // Opening: the loader stops at the empty slab width and the section drawing
+    // cannot be scaled to a zero width; then the calculation's loader stops too.
+    ASSERT_EQ(j["messages"].size(), 4u);
     EXPECT_EQ(j["messages"][0]["text"], "Type mismatch");
-    EXPECT_EQ(j["messages"][1]["text"], "Type mismatch");
-    EXPECT_EQ(j["messages"][2]["kind"], "status");
+    EXPECT_EQ(j["messages"][1]["text"], "Division by zero");
+    EXPECT_EQ(j["messages"][2]["text"], "Type mismatch");
+    EXPECT_EQ(j["messages"][3]["kind"], "status");
 }
 
 TEST_F(FloorBatch, UnreadableFileExitsWithOne)

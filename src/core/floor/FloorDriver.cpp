@@ -7,6 +7,7 @@
 
 #include "domain/DomainFile.h"
 #include "floor/FloorAnalysis.h"
+#include "floor/FloorDrawings.h"
 #include "floor/FloorLogic.h"
 #include "floor/FloorMessages.h"
 #include "project/LineFile.h"
@@ -145,10 +146,24 @@ void runCalculation(FloorForm& form, const Session& session)
     bool complete = existing == Outcome::Complete;
     if (form.strengthened()) complete = toppedSection(form, session) && complete;
     form.record->calcoloeseguito = 1;
-    form.axisPanelsVisible = true;
-    form.picture2Visible = true;
-    form.picture3Visible = true;
+    drawSectionPicture(form, session);
+    drawAxisPictures(form, session);
     form.stampaEnabled = complete && session.lingua != English;
+}
+
+using DrawingRoutine = void (*)(const CParametri&, const DrawingOptions&, std::vector<SketchItem>&);
+
+// Redraws one canvas; true when the drawing is complete.
+bool draw(const FloorForm& form, DrawingRoutine routine, std::vector<SketchItem>& picture, const Session& session)
+{
+    picture.clear();
+    try {
+        routine(form.record.value_or(CParametri{}), DrawingOptions{form.strengthened(), form.midSpan()}, picture);
+    } catch (const vb::RuntimeError& e) {
+        showError(session.dialogs(), e.description());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -163,7 +178,20 @@ void canvasClick(FloorForm& form, const Session& session)
     form.record.emplace();
     CaricaDatiEsistente(form, session);
     if (form.strengthened()) CaricaDatiRinforzo(form, session);
-    form.axisPanelsVisible = true;
+    drawSectionPicture(form, session);
+}
+
+void drawSectionPicture(FloorForm& form, const Session& session)
+{
+    if (draw(form, DisegnaSezione, form.picture1, session)) form.axisPanelsVisible = true;
+}
+
+void drawAxisPictures(FloorForm& form, const Session& session)
+{
+    form.picture2Visible = true;
+    draw(form, asseNeutroPre, form.picture2, session);
+    form.picture3Visible = true;
+    draw(form, asseNeutroPost, form.picture3, session);
 }
 
 } // namespace hpc::floor

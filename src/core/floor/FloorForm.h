@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/CParametri.h"
 #include "shell/FormState.h"
+#include "shell/Sketch.h"
 
 namespace hpc::floor {
 
@@ -80,6 +82,10 @@ struct FloorForm {
     bool resultPanelsVisible = true; // asxPanel4, asxPanel9
     bool picture2Visible = false; // existing section with its neutral axis
     bool picture3Visible = false; // section with the topping and its neutral axis
+    // What the three canvases show: the section (Picture1), before (Picture2) and
+    // after (Picture3) the topping with the neutral axis. Each drawing replaces
+    // its list; an incomplete drawing keeps what was drawn up to its error.
+    std::vector<SketchItem> picture1, picture2, picture3;
     bool axisPanelsVisible = false; // asxPanel13, asxPanel15, Label16, Label38
     bool projectLabelVisible = false; // Label68 " Progetto:" and LabNomeFile
     std::string projectLabel; // LabNomeFile

@@ -71,8 +71,16 @@ std::optional<vb::RuntimeError> CaricaDatiRinforzo(FloorForm& form, const Sessio
 // nothing when the check passed and the calculation ran.
 std::optional<BoxRef> Calcola(FloorForm& form, const Session& session);
 
-// Click on the section canvas: reload the record from the boxes, no analysis.
+// Click on the section canvas: reload the record from the boxes and draw the
+// section again, no analysis.
 void canvasClick(FloorForm& form, const Session& session);
+
+// The drawings from the form's record. Each runs on its own: a run-time error is
+// shown to the user and leaves that drawing incomplete; the other drawings and
+// the results stay. drawSectionPicture shows the neutral-axis panels when it
+// completes; drawAxisPictures shows both small canvases.
+void drawSectionPicture(FloorForm& form, const Session& session);
+void drawAxisPictures(FloorForm& form, const Session& session);
 
 // Project files. Salvafile writes `name` with ".hpcf" appended when missing;
 // false (after telling the user) when the file could not be written.

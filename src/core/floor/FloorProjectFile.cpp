@@ -153,6 +153,7 @@ void openProject(FloorForm& form, const std::string& chosenName, const std::file
     form.record.emplace();
     CaricaDatiEsistente(form, session);
     if (form.strengthened()) CaricaDatiRinforzo(form, session);
+    drawSectionPicture(form, session);
     for (ResultId id : kEmptiedOnOpen) form.result(id).text.clear();
     // Inputs loaded but not calculated: the plain section only.
     form.picture2Visible = false;
