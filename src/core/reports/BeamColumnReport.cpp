@@ -1,0 +1,256 @@
+#include "reports/BeamColumnReport.h"
+
+#include <stdexcept>
+
+#include "reports/ReportCommon.h"
+#include "vb/VbError.h"
+#include "vb/VbFormat.h"
+
+namespace hpc::reports {
+
+namespace {
+
+struct Context {
+    const CParametri& p;
+    bool column;
+    ReportLanguage language;
+    char separator;
+
+    std::string format(double value, const char* pattern) const { return vb::format(value, pattern, separator); }
+};
+
+void blankParagraph(ReportBuilder& b)
+{
+    b.text(" ");
+    b.mark();
+}
+
+ReportTable geometryTable(const ReportBuilder& b, const Context& c)
+{
+    const ReportLanguage l = c.language;
+    const CParametri& p = c.p;
+    ReportTable t = b.newTable(8, 3);
+    fillRow(t, 1, {"Base ", wholeNumber(p.b), " mm"});
+    fillRow(t, 2, {l.pick("Altezza", "Altura"), wholeNumber(p.H), " mm"});
+    fillRow(t, 3, {l.pick("Copriferro", "Recubrimiento"), wholeNumber(p.C), " mm"});
+    fillRow(t, 4, {l.pick("Area di Acciaio in trazione", "Área de acero traccionada"), wholeNumber(p.Afinf), " mm²"});
+    fillRow(t, 5, {l.pick("Area di Acciaio in compressione", "Área de acero comprimida"), wholeNumber(p.Afsup), " mm²"});
+    fillRow(t, 6, {l.pick("Diametro delle Staffe", "Diámetro de estribos"), wholeNumber(p.d_staffe), " mm"});
+    fillRow(t, 7, {l.pick("Passo delle Staffe", "Separación entre estribos"), wholeNumber(p.s_staffe), " mm"});
+    fillRow(t, 8,
+            {l.pick("Sforzo Normale Sollecitante", "Esfuerzo solicitante normal"), c.format(p.Nsd / 1000.0, kWholePattern),
+             " kN"});
+    t.columnWidths_pt = {200, 45, 35};
+    t.rowsAlignedLeft = true;
+    t.spaceAfter_pt = 6;
+    return t;
+}
+
+ReportTable jacketTable(const ReportBuilder& b, const Context& c)
+{
+    const CParametri& p = c.p;
+    ReportTable t = b.newTable(1, 2);
+    t.cell(1, 1).picture = c.column ? ReportPicture::Column : ReportPicture::Beam;
+    const std::string last = c.column ? "h2 = " + wholeNumber(p.h2) : "H solaio = " + wholeNumber(p.q);
+    t.cell(1, 2).text = "\nb1 = " + wholeNumber(p.b1) + " mm\nb2 = " + wholeNumber(p.b2) + " mm\nh1 = " +
+                        wholeNumber(p.h1) + " mm\n" + last + " mm";
+    t.spaceAfter_pt = 3;
+    return t;
+}
+
+// The resistances of one state of the section: before strengthening, or after.
+struct Resistances {
+    double axial_N, moment_kNm, axis_mm, strainTop, strainBottom, shear_N, strut_N, tie_N;
+};
+
+ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resistances& r, bool after)
+{
+    const ReportLanguage l = c.language;
+    const std::string trailing = after ? " " : "";
+    auto kN = [&c](double newtons) { return c.format(newtons / 1000.0, kUpToTwoDecimalsPattern); };
+    ReportTable t = b.newTable(8, 4);
+    fillRow(t, 1, {l.pick("Sforzo Normale Massimo ", "Máxima Resistencia a Compresión "), "Nrd", kN(r.axial_N), " kN"});
+    fillRow(t, 2, {"Momento Resistente ", "Mrd", c.format(r.moment_kNm, kUpToTwoDecimalsPattern), " kNm"});
+    fillRow(t, 3, {l.pick("Asse neutro", "Eje neutro"), "x", c.format(r.axis_mm, kWholePattern), " mm"});
+    fillRow(t, 4,
+            {l.pick("Deformazione dell'acciaio compresso", "Deformación del acero comprimido"), kGreekEpsilon,
+             c.format(r.strainTop, kUpToFourDecimalsPattern), ""});
+    fillRow(t, 5,
+            {l.pick("Deformazione dell'acciaio teso", "Deformación del acero traccionado"), kGreekEpsilon,
+             c.format(r.strainBottom, kUpToFourDecimalsPattern), ""});
+    fillRow(t, 6, {l.pick("Taglio Resistente ", "Resistencia a Cortante  "), "Vrd", kN(r.shear_N), " kN"});
+    fillRow(t, 7,
+            {l.italian ? "Resistenza della Biella Compressa "
+                       : "Resistencia de agotamiento por compresión oblicua en el alma" + trailing,
+             "Vrdc", kN(r.strut_N), " kN"});
+    // After strengthening the last row is the jacket's share of the shear
+    // resistance, under the symbol of the stirrups' share.
+    const std::string tieLabel = l.italian ? (after ? "Resistenza al Taglio del solo Rinforzo "
+                                                    : "Resistenza dell'Armatura Trasversale ")
+                                           : "Resistencia de agotamiento por tracción en el alma" + trailing;
+    fillRow(t, 8, {tieLabel, "Vrds", kN(r.tie_N), " kN"});
+    t.columnWidths_pt = l.italian ? std::vector<double>{200, 35, 45, 0} : std::vector<double>{300, 45, 45, 0};
+    t.spaceAfter_pt = 3;
+    return t;
+}
+
+void writeExistingSection(ReportBuilder& b, const Context& c)
+{
+    const ReportLanguage l = c.language;
+    b.style = TextStyle{};
+    b.style.bold = true;
+    b.style.size_pt = 14;
+    b.style.spaceAfter_pt = 6;
+    b.text(std::string(l.pick("SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A.",
+                              "REFUERZO DE SECCIÓN DE H.A. CON STRATIV HPC® de Orvane")) +
+           "\n");
+    b.mark();
+
+    b.style.bold = false;
+    b.style.justified = true;
+    const std::string member = c.column ? l.pick("un pilastro", "un pilar") : l.pick("una trave", "una viga");
+    b.text(l.italian ? "L'elemento da rinforzare è " + member +
+                           " realizzato in cemento armato avente le seguenti caratteristiche geometriche:\n"
+                     : "El elemento a reforzas es " + member +
+                           " de hormigón armado con las siguientes características geométricas:\n");
+    b.mark();
+
+    b.style.size_pt = 11;
+    b.add(geometryTable(b, c));
+    b.mark();
+    b.mark();
+    b.text(std::string(materialsLead(l)) + "\n");
+    if (l.italian) blankParagraph(b);
+    b.add(materialTable(b, c.p, l, c.separator));
+
+    b.mark();
+    b.text(confidenceSentence(c.p, l, c.separator) + "\n" + designValuesLead(l) + "\n");
+    if (l.italian) blankParagraph(b);
+    static constexpr const char* kItalianLabels[4] = {
+        "Resistenza di calcolo a Compressione del Calcestruzzo Esistente - Flessione ",
+        "Resistenza di calcolo a Compressione del Calcestruzzo Esistente - Taglio* ",
+        "Resistenza di Calcolo a Trazione dell'Acciaio Esistente - Flessione",
+        "Resistenza di Calcolo a Trazione dell'Acciaio Esistente - Taglio*"};
+    static constexpr const char* kSpanishLabels[4] = {
+        "Resistencia de Cálculo a Compresión del Hormigón Existente - Flexión  ",
+        "Resistencia de Cálculo a Compresión del Hormigón Existente - Cortante* ",
+        "Resistencia de Cálculo a Tracción del Acero Existente - Flexión",
+        "Resistencia de Cálculo a Tracción del Acero Existente - Cortante*"};
+    ReportTable design = designStrengthTable(b, c.p, l.italian ? kItalianLabels : kSpanishLabels, c.separator);
+    design.spaceAfter_pt = 1;
+    design.rowsAlignedLeft = true;
+    b.add(std::move(design));
+
+    for (int i = 0; i < (l.italian ? 7 : 2); ++i) b.text(" \n");
+    if (!l.italian) b.style.size_pt = 10;
+    b.text(designStrengthFootnote(l));
+}
+
+void writeJacket(ReportBuilder& b, const Context& c)
+{
+    const ReportLanguage l = c.language;
+    b.mark();
+    b.mark();
+    b.heading();
+    b.pageBreak();
+    b.text(std::string(l.pick(" INTERVENTO DI RINFORZO ", " REFUERZO DE LA SECCIÓN ")) + "\n");
+    b.mark();
+    b.body();
+    b.text(std::string(l.pick(" La sezione viene ringrossata, secondo lo schema riportato di seguito,  con una malta "
+                              "cementizia bicomponente colabile ad elevatissime prestazioni meccaniche, ritiro "
+                              "compensato  ed elevata duttilità, Strativ HPC®.",
+                              " La sección se refuerza recreciendo, según el esquema que figura abajo, con mortero "
+                              "cementoso bicomponente fluido, con elevadísimas prestaciones mecánicas, de retracción "
+                              "compensada, fibrorreforzado y de elevada ductilidad, Strativ HPC®.")) +
+           "\n");
+    b.add(jacketTable(b, c));
+    b.style.justified = true;
+    b.text(std::string(l.pick("Le caratteristiche meccaniche del Strativ HPC® sono riportate nella scheda tecnica "
+                              "allegata alla presente relazione, mentre per il calcolo si assumono le seguenti "
+                              "caratteristiche:",
+                              "Las caracterísitcas mecánicas de Strativ HPC® son las que aparecen en su Ficha "
+                              "Técnica, mientras que en el cálculo se toman las siguientes características:")) +
+           "\n");
+    const CParametri& p = c.p;
+    b.add(hpcMaterialTable(b, {static_cast<double>(p.fck_fibro), p.fctk, p.ffcd, p.fftd}, l, c.separator));
+}
+
+void writeReferences(ReportBuilder& b, ReportLanguage l)
+{
+    b.mark();
+    b.heading();
+    b.text(std::string(referencesHeading(l)) + "\n");
+    b.mark();
+    b.body();
+    b.text(referenceList(l));
+}
+
+void writeCalculation(ReportBuilder& b, const Context& c)
+{
+    const ReportLanguage l = c.language;
+    const CParametri& p = c.p;
+    b.mark();
+    b.pageBreak();
+    b.heading();
+    b.text(calculationHeading(l));
+    b.mark();
+    b.body();
+    b.text(l.pick("Il calcolo viene eseguito con la semplificazione dello stress block applicata sia al calcestruzzo "
+                  "esistente che al Strativ HPC  assumendo i seguenti fattori correttivi:",
+                  " Para el cálculo de secciones se utilizan los dominios de deformación definidos en el  Artículo "
+                  "42. Estado Límite de Agotamiento frente a solicitaciones normales y para el hormigón se toma el "
+                  "diagrama rectangular simplificado de la EHE en su artículo 39.5, aplicado al hormigón existente y "
+                  "a al mortero Strativ HPC®"));
+    b.add(stressBlockTable(b));
+    b.text(" \n");
+    b.style.justified = true;
+    b.text(resultsBeforeLead(l));
+    b.add(resistanceTable(b, c, {p.NRd, p.MRd, p.asse_n, p.eps_sup, p.eps_inf, p.Vrd, p.Vrdc, p.Vrds}, false));
+    b.text("\n");
+    b.text(resultsAfterLead(l));
+    b.add(resistanceTable(
+        b, c,
+        {p.NRd_max, p.MRd_post, p.asse_n_post, p.eps_sup_post, p.eps_inf_post, p.Vrd_post, p.Vrdc_post, p.Vrdf},
+        true));
+}
+
+// The section as the window sketches it after the calculation, with both
+// neutral axes.
+void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, ReportLanguage l)
+{
+    beamcolumn::SketchOptions options;
+    options.jacket = form.ckRinforzo == 1;
+    options.coverRemoval = form.Check1 == 1;
+    options.column = form.isColumn();
+    SectionDrawing drawing;
+    try {
+        beamcolumn::DisegnaSezione(*form.record, options, drawing.items);
+    } catch (const vb::RuntimeError&) {
+        return; // a section the window cannot sketch has no annex either
+    }
+    b.mark();
+    b.pageBreak();
+    b.heading();
+    b.text(annexHeading(l));
+    b.mark();
+    b.body();
+    b.add(std::move(drawing));
+}
+
+} // namespace
+
+ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t lingua, char separator)
+{
+    if (!form.record || form.record->calcoloeseguito != 1)
+        throw std::logic_error("beam/column report without a calculation");
+    const Context c{*form.record, form.isColumn(), ReportLanguage{lingua == Italian}, separator};
+    ReportBuilder b(c.column ? "pilastro" : "trave");
+    writeExistingSection(b, c);
+    writeJacket(b, c);
+    writeReferences(b, c.language);
+    writeCalculation(b, c);
+    writeAnnex(b, form, c.language);
+    return b.finish();
+}
+
+} // namespace hpc::reports

@@ -1,0 +1,16 @@
+#pragma once
+// The calculation report of a beam or column: geometry, materials, the jacket,
+// the design assumptions, the resistances before and after strengthening, and an
+// annex with the section drawn to scale.
+
+#include "beamcolumn/BeamColumnForm.h"
+#include "reports/ReportDocument.h"
+#include "shell/Session.h"
+
+namespace hpc::reports {
+
+// The report of the window's last calculation, in Italian for language 1 and in
+// Spanish otherwise. Throws std::logic_error when nothing has been calculated.
+ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t lingua, char separator);
+
+} // namespace hpc::reports

@@ -1,0 +1,175 @@
+#include "reports/ReportCommon.h"
+
+#include "vb/VbFormat.h"
+
+namespace hpc::reports {
+
+std::int16_t knowledgeLevel(double fc)
+{
+    // The factors are the three a user can select; anything typed into a project
+    // file by hand gets level 0.
+    if (fc == 1.0) return 3;
+    if (fc == 1.2) return 2;
+    if (fc == 1.35) return 1;
+    return 0;
+}
+
+std::string wholeNumber(std::int32_t value) { return std::to_string(value); }
+
+void fillRow(ReportTable& table, int row, std::initializer_list<std::string> texts)
+{
+    int column = 1;
+    for (const std::string& text : texts) table.cell(row, column++).text = text;
+}
+
+ReportTable materialTable(const ReportBuilder& builder, const CParametri& p, ReportLanguage language, char separator)
+{
+    ReportTable t = builder.newTable(2, 3);
+    fillRow(t, 1,
+            {language.pick("Resistenza media a Compressione del Calcestruzzo Esistente",
+                           "Resistencia media a Compresión del Hormigón Existente"),
+             vb::format(p.fcm, kTwoDecimalsPattern, separator), " MPa"});
+    fillRow(t, 2,
+            {language.pick("Resistenza media a Trazione dell'Acciaio Esistente",
+                           "Resistencia media a Tracción del Acero Existente"),
+             vb::format(p.fym, kTwoDecimalsPattern, separator), " MPa"});
+    t.spaceAfter_pt = 3;
+    t.columnWidths_pt = {350, 40, 35};
+    t.rowsAlignedLeft = true;
+    return t;
+}
+
+std::string confidenceSentence(const CParametri& p, ReportLanguage language, char separator)
+{
+    const std::string fc = vb::toText(p.FC, separator);
+    const std::string level = std::to_string(knowledgeLevel(p.FC));
+    if (language.italian)
+        return "Nel calcolo si utilizza  un fattore di confidenza pari a" + fc +
+               " corrispondente ad un Livello di Conoscenza pari a " + level + ".";
+    return "En el cálculo se utiliza un factor de confianza de " + fc +
+           " correspondiente a un nivel de conocimiento igual a  " + level + ".";
+}
+
+const char* designValuesLead(ReportLanguage language)
+{
+    return language.pick("Si assumono pertanto nei calcoli le seguenti caratteristiche meccaniche:",
+                         "Se utilizan por tanto en el cálculo las siguientes características mecánicas:");
+}
+
+const char* materialsLead(ReportLanguage language)
+{
+    return language.pick(
+        "I materiali costituenti la sezione hanno le seguenti caratteristiche meccaniche ricavate dalle prove in situ:",
+        "Características mecánicas de los Materiales que forman la sección determinadas por ensayos in situ:");
+}
+
+std::string designStrengthFootnote(ReportLanguage language)
+{
+    if (language.italian)
+        return std::string("*   Si ricorda che nel  § 8.7.2 dell' NTC 2008 é indicato che per la valutazione della "
+                           "capacità degli elementi/meccanismi duttili si impiegano i ") +
+               "valori medi delle proprietà dei materiali esistenti, direttamente ottenute da prove in situ e da "
+               "eventuali informazioni aggiuntive, divise per i fattori di confidenza, in " +
+               "relazione al livello di conoscenza raggiunto." + "\n" +
+               "Per la valutazione della capacità degli elementi/meccanismi fragili si impiegano i valori medi delle "
+               "proprietà dei materiali esistenti, direttamente ottenute da prove in " +
+               "situ e da eventuali informazioni aggiuntive, divise per i fattori di confidenza, in relazione al "
+               "livello di conoscenza raggiunto, e per il coefficiente di sicurezza parziale del materiale.";
+    return std::string("*      Tenga en cuenta que en la Instrucción del Hormigón Estructural, EHE-08, se indica que "
+                       "para la evaluación de la capacidad de los elementos/mecanismos dúctiles se utilizan los ") +
+           "valores medios de las propiedades de los materiales existentes, obtenidos directamente a partir de "
+           "ensayos in situ y cualquier información adicional, dividido por los factores de confianza, en relación "
+           "con el nivel de conocimientos alcanzados. " +
+           "Para la evaluación de la capacidad los elementos/mecanismos frágil se toman los valores medios de las "
+           "propiedades de los materiales existentes, obtenidos directamente a partir " +
+           "de ensayos in situ y por cualquier información adicional, dividido por los factores de confianza, en "
+           "relación con el nivel de conocimientos alcanzado, y por el coeficiente parcial de seguridad del material.";
+}
+
+std::string referenceList(ReportLanguage language)
+{
+    if (language.italian)
+        return std::string("  *     D.M. 14 gennaio 2008 - Norme Tecniche per le Costruzioni\n") +
+               "  *     Circolare 2 febbraio 2009, n. 617 - Istruzioni per l'applicazione delle Norme tecniche per le "
+               "costruzioni di cui al D.M. 14 gennaio 2008\n" +
+               "  *     Istruzioni per la progettazione, l'esecuzione ed il controllo di strutture di calcestruzzo "
+               "fibrorinforzato Consiglio Nazionale delle Ricerche DT 204/2006";
+    return std::string("  *     D.M. 14/01/2008 - Normas Técnicas para la Construcción - Código Italiano \n") +
+           "  *     Código Técnico de la Edificación según Real Decreto 314/2006\n" +
+           "  *     Instrucción de Hormigón Estructural (EHE-08) BOE 22 de agosto de 2008\n" +
+           "  *     Circular 2/02/2009, n. 617 - Instrucciones para la aplicación de normas técnicas para los "
+           "edificios que se refiere D. M. 14/01/2008 - Código Italiano\n" +
+           "  *    Instrucción para el proyecto, ejecución y control de Estructuras de Hormigón Fibrorreforzado CNR - "
+           "DT 204/2006 - Código Italiano";
+}
+
+const char* referencesHeading(ReportLanguage language)
+{
+    return language.pick(" NORMATIVA DI RIFERIMENTO ", " NORMATIVA DE REFERENCIA  ");
+}
+
+const char* calculationHeading(ReportLanguage language) { return language.pick("CALCOLO", "CÁLCULO"); }
+
+const char* resultsBeforeLead(ReportLanguage language)
+{
+    return language.pick("Le caratteristiche resistenti della sezione prima del rinforzo sono le seguenti:",
+                         "Las caracterísitcas resistentes de la sección antes del refuerzo son las siguientes:");
+}
+
+const char* resultsAfterLead(ReportLanguage language)
+{
+    return language.pick("Le caratteristiche resistenti della sezione dopo  il rinforzo sono le seguenti:",
+                         "Las caracterísitcas resistentes de la sección reforzada son las siguientes:");
+}
+
+const char* annexHeading(ReportLanguage language)
+{
+    return language.pick("Allegato: sezione e dominio di interazione", "Anexo: sección y dominio de interacción");
+}
+
+ReportTable designStrengthTable(const ReportBuilder& builder, const CParametri& p, const char* const (&labels)[4],
+                                char separator)
+{
+    // Brittle mechanisms (shear) also divide by the partial factor of the
+    // material: 1.5 for concrete, 1.15 for steel.
+    const double values[4] = {p.fcd, p.fcd / 1.5, p.fyd, p.fyd / 1.15};
+    ReportTable t = builder.newTable(4, 3);
+    for (int row = 1; row <= 4; ++row)
+        fillRow(t, row, {labels[row - 1], vb::format(values[row - 1], kTwoDecimalsPattern, separator), "  MPa"});
+    t.spaceAfter_pt = 3;
+    t.columnWidths_pt = {350, 40, 35};
+    return t;
+}
+
+ReportTable stressBlockTable(const ReportBuilder& builder)
+{
+    ReportTable t = builder.newTable(1, 4);
+    fillRow(t, 1, {std::string(kGreekLambda) + " = ", "0.75", std::string(kGreekEta) + " =", "0.90"});
+    t.spaceAfter_pt = 3;
+    t.columnWidths_pt = {25, 55, 25, 55};
+    return t;
+}
+
+ReportTable hpcMaterialTable(const ReportBuilder& builder, const HpcStrengths& s, ReportLanguage language,
+                             char separator)
+{
+    ReportTable t = builder.newTable(4, 3);
+    auto value = [separator](double v) { return vb::format(v, kTwoDecimalsPattern, separator); };
+    fillRow(t, 1,
+            {language.pick("Resistenza Caratteristica a Compressione", "Resistencia Característica a Compresión"),
+             value(s.fck_MPa), " MPa"});
+    fillRow(t, 2,
+            {language.pick("Resistenza Caratteristica  a Trazione", "Resistencia Característica  a Tracción"),
+             value(s.ftk_MPa), " MPa"});
+    fillRow(t, 3,
+            {language.pick("Resistenza di calcolo a Compressione", "Resistencia de cálculo a Compresión"),
+             value(s.fcd_MPa), " MPa"});
+    fillRow(t, 4,
+            {language.pick("Resistenza di calcolo a Trazione", "Resistencia de cálculo a Tracción"), value(s.ftd_MPa),
+             " MPa"});
+    t.spaceAfter_pt = 3;
+    t.columnWidths_pt = {350, 40, 35};
+    return t;
+}
+
+} // namespace hpc::reports

@@ -1,0 +1,81 @@
+#pragma once
+// Pieces both calculation reports share: the knowledge level, the number
+// patterns, and the texts and tables that read the same in the beam/column and
+// the floor report.
+
+#include <cstdint>
+#include <string>
+
+#include "reports/ReportDocument.h"
+#include "shell/CParametri.h"
+
+namespace hpc::reports {
+
+// Number patterns of the report cells (always with the user's separator).
+inline constexpr const char* kWholePattern = "0";
+inline constexpr const char* kTwoDecimalsPattern = "0.#0";
+inline constexpr const char* kUpToTwoDecimalsPattern = "0.##"; // a whole number keeps its separator
+inline constexpr const char* kUpToFourDecimalsPattern = "0.####";
+inline constexpr const char* kFourDecimalsPattern = "0.###0";
+
+inline constexpr const char* kGreekLambda = "\u03bb";
+inline constexpr const char* kGreekEta = "\u03b7";
+inline constexpr const char* kGreekEpsilon = "\u03b5";
+
+// The reports exist in Italian and Spanish; every language but Italian gets
+// the Spanish text.
+struct ReportLanguage {
+    bool italian = true;
+    const char* pick(const char* it, const char* es) const { return italian ? it : es; }
+};
+
+// Knowledge level for the confidence factor: 3 for exactly 1.0, 2 for 1.2,
+// 1 for 1.35, 0 for any other factor.
+std::int16_t knowledgeLevel(double fc);
+
+std::string wholeNumber(std::int32_t value);
+
+// The measured strengths fcm and fym with their labels.
+ReportTable materialTable(const ReportBuilder& builder, const CParametri& p, ReportLanguage language, char separator);
+
+// "Nel calcolo si utilizza ... pari a 3." (the knowledge-level sentence, up to
+// its full stop).
+std::string confidenceSentence(const CParametri& p, ReportLanguage language, char separator);
+
+// "Si assumono pertanto nei calcoli le seguenti caratteristiche meccaniche:".
+const char* designValuesLead(ReportLanguage language);
+
+const char* materialsLead(ReportLanguage language);
+
+// The reminder of how ductile and brittle capacities use the confidence factor.
+std::string designStrengthFootnote(ReportLanguage language);
+
+// The list of codes, one per line, without a line feed after the last.
+std::string referenceList(ReportLanguage language);
+
+const char* referencesHeading(ReportLanguage language);
+const char* calculationHeading(ReportLanguage language);
+const char* resultsBeforeLead(ReportLanguage language);
+const char* resultsAfterLead(ReportLanguage language);
+const char* annexHeading(ReportLanguage language);
+
+// λ and η of the stress block, one row of four cells.
+ReportTable stressBlockTable(const ReportBuilder& builder);
+
+// Strengths of the HPC: characteristic compressive and tensile, design
+// compressive and tensile (MPa).
+struct HpcStrengths {
+    double fck_MPa, ftk_MPa, fcd_MPa, ftd_MPa;
+};
+ReportTable hpcMaterialTable(const ReportBuilder& builder, const HpcStrengths& s, ReportLanguage language,
+                             char separator);
+
+// The four design strengths of the existing materials: fcd for bending and
+// for shear (fcd / 1.5), fyd for bending and for shear (fyd / 1.15).
+ReportTable designStrengthTable(const ReportBuilder& builder, const CParametri& p, const char* const (&labels)[4],
+                                char separator);
+
+// Fills one row of a table from its texts, left to right.
+void fillRow(ReportTable& table, int row, std::initializer_list<std::string> texts);
+
+} // namespace hpc::reports

@@ -1,0 +1,484 @@
+// The calculation reports as built descriptions: texts, table cells, number
+// patterns and order, read back without any word processor. The records are
+// set by hand so every printed digit is known.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "reports/BeamColumnReport.h"
+#include "reports/FloorReport.h"
+#include "reports/ReportCommon.h"
+#include "vb/VbFormat.h"
+
+namespace hpc::reports {
+namespace {
+
+using Row = std::vector<std::string>;
+
+// A calculated beam/column record with values that exercise every pattern.
+CParametri beamColumnRecord()
+{
+    CParametri p;
+    p.b = 300, p.H = 500, p.C = 30, p.Afinf = 603, p.Afsup = 402, p.d_staffe = 8, p.s_staffe = 200;
+    p.Nsd = 850400; // 850.4 kN
+    p.fcm = 25, p.fym = 430.456, p.FC = 1.35, p.fcd = 25 / 1.35, p.fyd = 430.456 / 1.35;
+    p.NRd = 2345000; // a whole number of kN
+    p.NRd_max = 3100567; // 3100.567 kN
+    p.MRd = 187.5, p.MRd_post = 240.125;
+    p.asse_n = 120.5, p.asse_n_post = 98.4;
+    p.eps_sup = -0.0035, p.eps_inf = 0.00213456;
+    p.eps_sup_post = 0.0012, p.eps_inf_post = 0.01;
+    p.Vrd = 98765, p.Vrdc = 450000, p.Vrds = 98765, p.Vrd_post = 150000, p.Vrdc_post = 520000, p.Vrdf = 51235;
+    p.b1 = 40, p.b2 = 35, p.h1 = 50, p.h2 = 45, p.q = 150;
+    p.fck_fibro = 70, p.fctk = 3, p.ffcd = 39.666667, p.fftd = 5.666667;
+    p.calcoloeseguito = 1;
+    return p;
+}
+
+beamcolumn::BeamColumnForm beamColumnForm(bool column, const CParametri& p = beamColumnRecord())
+{
+    beamcolumn::BeamColumnForm form;
+    form.optPilastro = column;
+    form.optTrave = !column;
+    form.ckRinforzo = 1;
+    form.record = p;
+    return form;
+}
+
+CParametri floorRecord()
+{
+    CParametri p;
+    p.b = 100, p.Bs = 500, p.H = 240, p.hs = 40, p.C = 20, p.Afsup = 100, p.Afinf = 157, p.hR = 35;
+    p.fcm = 25, p.fym = 430, p.FC = 1.2, p.fcd = 25 / 1.2, p.fyd = 430 / 1.2;
+    p.MRd = 14.0, p.MRd_post = 21456789.0; // N*mm after the topping
+    p.asse_n = 18.6, p.asse_n_post = 30.2;
+    p.eps_sup = 0.00012, p.eps_inf = -0.01;
+    p.eps_sup_post = 0.002, p.eps_inf_post = -0.00456789;
+    p.Vrd = 15234, p.hut = 220, p.Vrd_min = 12000, p.Vrd_post = 19876, p.hut_post = 255, p.Vrdf_min = 14321;
+    p.fck_fibro = 70, p.fftk = 8.5, p.ffcd = 39.666667, p.fftd = 5.666667;
+    p.calcoloeseguito = 1;
+    return p;
+}
+
+floor::FloorForm floorForm(bool support, const CParametri& p = floorRecord())
+{
+    floor::FloorForm form;
+    form.optAppoggi = support;
+    form.optCampata = !support;
+    form.InCampata = support ? 0 : 1;
+    form.ckRinforzo = 1;
+    form.record = p;
+    return form;
+}
+
+bool hasText(const ReportDocument& d, const std::string& text)
+{
+    const auto texts = d.texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<Row> rowsOf(const ReportTable& t)
+{
+    std::vector<Row> rows;
+    for (int r = 1; r <= t.rows; ++r) rows.push_back(t.rowTexts(r));
+    return rows;
+}
+
+// ---- Knowledge level and the confidence sentence --------------------------------
+
+TEST(ReportConfidence, KnowledgeLevelFollowsTheSelectableFactorsOnly)
+{
+    struct Case {
+        double fc;
+        const char* italian;
+        const char* spanish;
+    };
+    for (const Case& c : {
+             Case{1.0, "pari a1 corrispondente ad un Livello di Conoscenza pari a 3.", "de 1 correspondiente a un nivel de conocimiento igual a  3."},
+             Case{1.2, "pari a1,2 corrispondente ad un Livello di Conoscenza pari a 2.", "de 1,2 correspondiente a un nivel de conocimiento igual a  2."},
+             Case{1.35, "pari a1,35 corrispondente ad un Livello di Conoscenza pari a 1.", "de 1,35 correspondiente a un nivel de conocimiento igual a  1."},
+             Case{1.5, "pari a1,5 corrispondente ad un Livello di Conoscenza pari a 0.", "de 1,5 correspondiente a un nivel de conocimiento igual a  0."},
+             Case{1.3499999, "pari a1,3499999 corrispondente ad un Livello di Conoscenza pari a 0.", "de 1,3499999 correspondiente a un nivel de conocimiento igual a  0."},
+         }) {
+        CParametri p = beamColumnRecord();
+        p.FC = c.fc;
+        const std::string it = confidenceSentence(p, ReportLanguage{true}, ',');
+        const std::string es = confidenceSentence(p, ReportLanguage{false}, ',');
+        EXPECT_EQ(it, std::string("Nel calcolo si utilizza  un fattore di confidenza ") + c.italian) << c.fc;
+        EXPECT_EQ(es, std::string("En el cálculo se utiliza un factor de confianza ") + c.spanish) << c.fc;
+    }
+}
+
+TEST(ReportConfidence, BothReportsWriteTheSentenceWithTheDesignValuesLead)
+{
+    const auto column = beamColumnReport(beamColumnForm(true), Italian, ',');
+    EXPECT_TRUE(hasText(column, "Nel calcolo si utilizza  un fattore di confidenza pari a1,35 corrispondente ad un "
+                                "Livello di Conoscenza pari a 1.\nSi assumono pertanto nei calcoli le seguenti "
+                                "caratteristiche meccaniche:\n"));
+    // The floor's Spanish report puts the lead after a blank paragraph, without a line feed.
+    const auto floorEs = floorReport(floorForm(false), Spanish, '.');
+    EXPECT_TRUE(hasText(floorEs, "En el cálculo se utiliza un factor de confianza de 1.2 correspondiente a un nivel "
+                                 "de conocimiento igual a  2.\n"));
+    EXPECT_TRUE(hasText(floorEs, "Se utilizan por tanto en el cálculo las siguientes características mecánicas:"));
+}
+
+// ---- Beam and column report ------------------------------------------------------
+
+struct BeamColumnCase {
+    const char* name;
+    bool column;
+    std::int16_t lingua;
+    const char* intro;
+    const char* lastJacketLine;
+    ReportPicture picture;
+};
+
+class BeamColumnReportTest : public ::testing::TestWithParam<BeamColumnCase> {};
+
+TEST_P(BeamColumnReportTest, NamesTheMemberItsPictureAndItsJacket)
+{
+    const BeamColumnCase& c = GetParam();
+    const ReportDocument d = beamColumnReport(beamColumnForm(c.column), c.lingua, ',');
+    EXPECT_EQ(d.member, c.column ? "pilastro" : "trave");
+    EXPECT_TRUE(hasText(d, c.intro)) << d.texts()[1];
+    const ReportTable& jacket = *d.tables()[3];
+    ASSERT_EQ(jacket.rows * jacket.columns, 2);
+    EXPECT_EQ(jacket.cell(1, 1).picture, c.picture);
+    EXPECT_EQ(jacket.cell(1, 2).text, std::string("\nb1 = 40 mm\nb2 = 35 mm\nh1 = 50 mm\n") + c.lastJacketLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, BeamColumnReportTest,
+    ::testing::Values(
+        BeamColumnCase{"ColumnItalian", true, Italian,
+                       "L'elemento da rinforzare è un pilastro realizzato in cemento armato avente le seguenti "
+                       "caratteristiche geometriche:\n",
+                       "h2 = 45 mm", ReportPicture::Column},
+        BeamColumnCase{"BeamItalian", false, Italian,
+                       "L'elemento da rinforzare è una trave realizzato in cemento armato avente le seguenti "
+                       "caratteristiche geometriche:\n",
+                       "H solaio = 150 mm", ReportPicture::Beam},
+        BeamColumnCase{"ColumnSpanish", true, Spanish,
+                       "El elemento a reforzas es un pilar de hormigón armado con las siguientes características "
+                       "geométricas:\n",
+                       "h2 = 45 mm", ReportPicture::Column},
+        BeamColumnCase{"BeamSpanish", false, Spanish,
+                       "El elemento a reforzas es una viga de hormigón armado con las siguientes características "
+                       "geométricas:\n",
+                       "H solaio = 150 mm", ReportPicture::Beam}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BeamColumnReport, ItalianTablesHoldTheCellsInOrder)
+{
+    const ReportDocument d = beamColumnReport(beamColumnForm(true), Italian, ',');
+    const auto tables = d.tables();
+    ASSERT_EQ(tables.size(), 8u);
+    EXPECT_EQ(rowsOf(*tables[0]), (std::vector<Row>{{"Base ", "300", " mm"},
+                                                    {"Altezza", "500", " mm"},
+                                                    {"Copriferro", "30", " mm"},
+                                                    {"Area di Acciaio in trazione", "603", " mm²"},
+                                                    {"Area di Acciaio in compressione", "402", " mm²"},
+                                                    {"Diametro delle Staffe", "8", " mm"},
+                                                    {"Passo delle Staffe", "200", " mm"},
+                                                    {"Sforzo Normale Sollecitante", "850", " kN"}}));
+    EXPECT_EQ(rowsOf(*tables[1]),
+              (std::vector<Row>{{"Resistenza media a Compressione del Calcestruzzo Esistente", "25,00", " MPa"},
+                                {"Resistenza media a Trazione dell'Acciaio Esistente", "430,46", " MPa"}}));
+    EXPECT_EQ(rowsOf(*tables[2]),
+              (std::vector<Row>{
+                  {"Resistenza di calcolo a Compressione del Calcestruzzo Esistente - Flessione ", "18,52", "  MPa"},
+                  {"Resistenza di calcolo a Compressione del Calcestruzzo Esistente - Taglio* ", "12,35", "  MPa"},
+                  {"Resistenza di Calcolo a Trazione dell'Acciaio Esistente - Flessione", "318,86", "  MPa"},
+                  {"Resistenza di Calcolo a Trazione dell'Acciaio Esistente - Taglio*", "277,27", "  MPa"}}));
+    EXPECT_EQ(rowsOf(*tables[4]),
+              (std::vector<Row>{{"Resistenza Caratteristica a Compressione", "70,00", " MPa"},
+                                {"Resistenza Caratteristica  a Trazione", "3,00", " MPa"},
+                                {"Resistenza di calcolo a Compressione", "39,67", " MPa"},
+                                {"Resistenza di calcolo a Trazione", "5,67", " MPa"}}));
+    EXPECT_EQ(rowsOf(*tables[5]), (std::vector<Row>{{"λ = ", "0.75", "η =", "0.90"}}));
+    EXPECT_EQ(rowsOf(*tables[6]),
+              (std::vector<Row>{{"Sforzo Normale Massimo ", "Nrd", "2345,", " kN"},
+                                {"Momento Resistente ", "Mrd", "187,5", " kNm"},
+                                {"Asse neutro", "x", "121", " mm"},
+                                {"Deformazione dell'acciaio compresso", "ε", "-0,0035", ""},
+                                {"Deformazione dell'acciaio teso", "ε", "0,0021", ""},
+                                {"Taglio Resistente ", "Vrd", "98,77", " kN"},
+                                {"Resistenza della Biella Compressa ", "Vrdc", "450,", " kN"},
+                                {"Resistenza dell'Armatura Trasversale ", "Vrds", "98,77", " kN"}}));
+    // After strengthening: NRd_max under the same label, the jacket's shear
+    // share under the stirrups' symbol.
+    EXPECT_EQ(rowsOf(*tables[7]),
+              (std::vector<Row>{{"Sforzo Normale Massimo ", "Nrd", "3100,57", " kN"},
+                                {"Momento Resistente ", "Mrd", "240,13", " kNm"},
+                                {"Asse neutro", "x", "98", " mm"},
+                                {"Deformazione dell'acciaio compresso", "ε", "0,0012", ""},
+                                {"Deformazione dell'acciaio teso", "ε", "0,01", ""},
+                                {"Taglio Resistente ", "Vrd", "150,", " kN"},
+                                {"Resistenza della Biella Compressa ", "Vrdc", "520,", " kN"},
+                                {"Resistenza al Taglio del solo Rinforzo ", "Vrds", "51,24", " kN"}}));
+}
+
+TEST(BeamColumnReport, SpanishTablesUseTheirLabelsAndWidths)
+{
+    const ReportDocument d = beamColumnReport(beamColumnForm(false), Spanish, '.');
+    const auto tables = d.tables();
+    ASSERT_EQ(tables.size(), 8u);
+    EXPECT_EQ(tables[0]->rowTexts(8), (Row{"Esfuerzo solicitante normal", "850", " kN"}));
+    EXPECT_EQ(tables[2]->rowTexts(2),
+              (Row{"Resistencia de Cálculo a Compresión del Hormigón Existente - Cortante* ", "12.35", "  MPa"}));
+    EXPECT_EQ(tables[6]->rowTexts(1), (Row{"Máxima Resistencia a Compresión ", "Nrd", "2345.", " kN"}));
+    EXPECT_EQ(tables[6]->rowTexts(7),
+              (Row{"Resistencia de agotamiento por compresión oblicua en el alma", "Vrdc", "450.", " kN"}));
+    EXPECT_EQ(tables[7]->rowTexts(7),
+              (Row{"Resistencia de agotamiento por compresión oblicua en el alma ", "Vrdc", "520.", " kN"}));
+    EXPECT_EQ(tables[7]->rowTexts(8),
+              (Row{"Resistencia de agotamiento por tracción en el alma ", "Vrds", "51.24", " kN"}));
+    EXPECT_EQ(tables[6]->columnWidths_pt, (std::vector<double>{300, 45, 45, 0}));
+}
+
+TEST(BeamColumnReport, TablesKeepTheirLayout)
+{
+    struct Case {
+        std::size_t table;
+        std::vector<double> widths;
+        double spaceAfter;
+        bool left;
+    };
+    const ReportDocument d = beamColumnReport(beamColumnForm(true), Italian, ',');
+    const auto tables = d.tables();
+    for (const Case& c : {Case{0, {200, 45, 35}, 6, true}, Case{1, {350, 40, 35}, 3, true},
+                          Case{2, {350, 40, 35}, 1, true}, Case{3, {0, 0}, 3, false},
+                          Case{4, {350, 40, 35}, 3, false}, Case{5, {25, 55, 25, 55}, 3, false},
+                          Case{6, {200, 35, 45, 0}, 3, false}, Case{7, {200, 35, 45, 0}, 3, false}}) {
+        EXPECT_EQ(tables[c.table]->columnWidths_pt, c.widths) << c.table;
+        EXPECT_EQ(tables[c.table]->spaceAfter_pt, c.spaceAfter) << c.table;
+        EXPECT_EQ(tables[c.table]->rowsAlignedLeft, c.left) << c.table;
+        EXPECT_EQ(tables[c.table]->style.size_pt, 11) << c.table;
+    }
+}
+
+// The running text from the title to the last lead, in the order written.
+TEST(BeamColumnReport, ItalianTextsComeInOrderWithTheirStyles)
+{
+    const ReportDocument d = beamColumnReport(beamColumnForm(true), Italian, ',');
+    std::vector<std::string> texts = d.texts();
+    ASSERT_GE(texts.size(), 22u);
+    EXPECT_EQ(texts[0], "SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A.\n");
+    EXPECT_EQ(texts[2], "I materiali costituenti la sezione hanno le seguenti caratteristiche meccaniche ricavate "
+                        "dalle prove in situ:\n");
+    EXPECT_EQ(texts[3], " ");
+    EXPECT_EQ(texts.back(), "Allegato: sezione e dominio di interazione");
+    const std::vector<std::string> tail(texts.end() - 11, texts.end() - 1);
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        " La sezione viene ringrossata, secondo lo schema riportato di seguito,  con una malta "
+                        "cementizia bicomponente colabile ad elevatissime prestazioni meccaniche, ritiro compensato  "
+                        "ed elevata duttilità, Strativ HPC®.\n",
+                        "Le caratteristiche meccaniche del Strativ HPC® sono riportate nella scheda tecnica allegata "
+                        "alla presente relazione, mentre per il calcolo si assumono le seguenti caratteristiche:\n",
+                        " NORMATIVA DI RIFERIMENTO \n",
+                        "  *     D.M. 14 gennaio 2008 - Norme Tecniche per le Costruzioni\n  *     Circolare 2 "
+                        "febbraio 2009, n. 617 - Istruzioni per l'applicazione delle Norme tecniche per le "
+                        "costruzioni di cui al D.M. 14 gennaio 2008\n  *     Istruzioni per la progettazione, "
+                        "l'esecuzione ed il controllo di strutture di calcestruzzo fibrorinforzato Consiglio "
+                        "Nazionale delle Ricerche DT 204/2006",
+                        "CALCOLO",
+                        "Il calcolo viene eseguito con la semplificazione dello stress block applicata sia al "
+                        "calcestruzzo esistente che al Strativ HPC  assumendo i seguenti fattori correttivi:",
+                        " \n", "Le caratteristiche resistenti della sezione prima del rinforzo sono le seguenti:",
+                        "\n", "Le caratteristiche resistenti della sezione dopo  il rinforzo sono le seguenti:"}));
+    const auto spacers = std::count(texts.begin(), texts.end(), " \n");
+    EXPECT_EQ(spacers, 7 + 1);
+    // The title is bold 14 pt; the running text after the headings is 11 pt justified.
+    const auto& title = std::get<TextRun>(d.blocks.front());
+    EXPECT_EQ(title.style, (TextStyle{kReportFont, true, 14, 6, false}));
+}
+
+TEST(BeamColumnReport, AnnexFollowsTheLastTableWithTheSketch)
+{
+    for (std::int16_t lingua : {Italian, Spanish}) {
+        const ReportDocument d = beamColumnReport(beamColumnForm(true), lingua, ',');
+        ASSERT_TRUE(std::holds_alternative<SectionDrawing>(d.blocks.back()));
+        EXPECT_FALSE(std::get<SectionDrawing>(d.blocks.back()).items.empty());
+        const auto texts = d.texts();
+        EXPECT_EQ(texts.back(), lingua == Italian ? "Allegato: sezione e dominio di interazione"
+                                                  : "Anexo: sección y dominio de interacción");
+    }
+}
+
+TEST(BeamColumnReport, SpanishFootnoteIsSmaller)
+{
+    const ReportDocument d = beamColumnReport(beamColumnForm(true), Spanish, ',');
+    for (const ReportBlock& block : d.blocks)
+        if (const auto* run = std::get_if<TextRun>(&block); run && run->text.rfind("*      Tenga", 0) == 0) {
+            EXPECT_EQ(run->style.size_pt, 10);
+            return;
+        }
+    ADD_FAILURE() << "no footnote";
+}
+
+TEST(BeamColumnReport, RefusesAFormWithoutCalculation)
+{
+    beamcolumn::BeamColumnForm form;
+    EXPECT_THROW(beamColumnReport(form, Italian, ','), std::logic_error);
+    CParametri loadedOnly = beamColumnRecord();
+    loadedOnly.calcoloeseguito = 0;
+    EXPECT_THROW(beamColumnReport(beamColumnForm(true, loadedOnly), Italian, ','), std::logic_error);
+}
+
+// ---- Number patterns -----------------------------------------------------------------
+
+TEST(ReportNumbers, PatternsKeepTheSeparatorAndTheDecimalsAsked)
+{
+    struct Case {
+        double value;
+        const char* pattern;
+        char sep;
+        const char* text;
+    };
+    for (const Case& c : {Case{2345.0, kUpToTwoDecimalsPattern, ',', "2345,"},
+                          Case{2345.0, kUpToTwoDecimalsPattern, '.', "2345."},
+                          Case{3100.567, kUpToTwoDecimalsPattern, ',', "3100,57"},
+                          Case{187.5, kUpToTwoDecimalsPattern, ',', "187,5"},
+                          Case{-0.0035, kUpToFourDecimalsPattern, ',', "-0,0035"},
+                          Case{0.01, kUpToFourDecimalsPattern, '.', "0.01"},
+                          Case{0.002, kFourDecimalsPattern, ',', "0,0020"},
+                          Case{-0.00456789, kFourDecimalsPattern, '.', "-0.0046"},
+                          Case{14.0, kTwoDecimalsPattern, ',', "14,00"},
+                          Case{0.5, kWholePattern, ',', "1"}}) {
+        EXPECT_EQ(vb::format(c.value, c.pattern, c.sep), c.text) << c.value << " " << c.pattern;
+    }
+}
+
+// ---- Floor report ----------------------------------------------------------------------
+
+struct FloorCase {
+    const char* name;
+    bool support;
+    std::int16_t lingua;
+    const char* sectionText;
+};
+
+class FloorReportTest : public ::testing::TestWithParam<FloorCase> {};
+
+TEST_P(FloorReportTest, NamesTheSectionAndItsTensionedFibres)
+{
+    const FloorCase& c = GetParam();
+    const ReportDocument d = floorReport(floorForm(c.support), c.lingua, ',');
+    EXPECT_EQ(d.member, "solaio");
+    EXPECT_TRUE(hasText(d, c.sectionText));
+    EXPECT_EQ(d.tables()[3]->cell(1, 1).picture, ReportPicture::Floor);
+    EXPECT_EQ(d.tables()[3]->cell(1, 2).text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, FloorReportTest,
+    ::testing::Values(
+        FloorCase{"SupportItalian", true, Italian,
+                  "La verifica viene eseguita nella sezione agli Appoggi ovvero quella nella quale sono tese le "
+                  "fibre superiori.\nLe caratteristiche resistenti della sezione prima del rinforzo sono le "
+                  "seguenti:"},
+        FloorCase{"MidSpanItalian", false, Italian,
+                  "La verifica viene eseguita nella sezione in Campata ovvero quella nella quale sono tese le fibre "
+                  "inferiori.\nLe caratteristiche resistenti della sezione prima del rinforzo sono le seguenti:"},
+        FloorCase{"SupportSpanish", true, Spanish,
+                  "La comprobación de la sección se realizaapoyos y sobre apoyos donde se estira la fibra "
+                  "superior.\nLas caracterísitcas resistentes de la sección antes del refuerzo son las siguientes:"},
+        FloorCase{"MidSpanSpanish", false, Spanish,
+                  "La comprobación de la sección se realizaen luz y sobre apoyos donde se estira la fibra "
+                  "inferior.\nLas caracterísitcas resistentes de la sección antes del refuerzo son las siguientes:"},
+        FloorCase{"EnglishGetsSpanish", false, English,
+                  "La comprobación de la sección se realizaen luz y sobre apoyos donde se estira la fibra "
+                  "inferior.\nLas caracterísitcas resistentes de la sección antes del refuerzo son las siguientes:"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FloorReport, ItalianTablesLeaveTheirFirstResistanceRowEmpty)
+{
+    const ReportDocument d = floorReport(floorForm(false), Italian, ',');
+    const auto tables = d.tables();
+    ASSERT_EQ(tables.size(), 8u);
+    EXPECT_EQ(rowsOf(*tables[0]), (std::vector<Row>{{"Base Anima ", "100", " mm"},
+                                                    {"Larghezza Soletta", "500", " mm"},
+                                                    {"Altezza Totale", "240", " mm"},
+                                                    {"Altezza Soletta", "40", " mm"},
+                                                    {"Copriferro", "20", " mm"},
+                                                    {"Area di Acciaio Superiore", "100", " mm²"},
+                                                    {"Area di Acciaio Inferiore", "157", " mm²"},
+                                                    {"", "", ""}}));
+    EXPECT_EQ(rowsOf(*tables[2]),
+              (std::vector<Row>{
+                  {"Resistenza di Calcolo a Compressione del Calcestruzzo Esistente - Flessione ", "20,83", "  MPa"},
+                  {"Resistenza di Calcolo a Compressione del Calcestruzzo Esistente - Taglio* ", "13,89", "  MPa"},
+                  {"Resistenza di Calcolo a Trazione dell'Acciaio Esistente - Flessione", "358,33", "  MPa"},
+                  {"Resistenza di Calcolo a Trazione dell'Acciaio Esistente - Taglio*", "311,59", "  MPa"}}));
+    EXPECT_EQ(tables[4]->rowTexts(2), (Row{"Resistenza Caratteristica  a Trazione", "8,50", " MPa"}));
+    EXPECT_EQ(rowsOf(*tables[6]), (std::vector<Row>{{"", "", "", ""},
+                                                    {"Momento Resistente ", "Mrd", "14,00", " kNm"},
+                                                    {"Asse neutro", "x", "19", " mm"},
+                                                    {"Deformazione dell'acciaio compresso", "ε", "0,0001", ""},
+                                                    {"Deformazione dell'acciaio teso", "ε", "-0,01", ""},
+                                                    {"Taglio Resistente ", "Vrd", "15,23", " kN"},
+                                                    {"Altezza Utile ", "h ut", "220", " mm"},
+                                                    {"Taglio Minimo ", "Vmin", "12,00", " kN"}}));
+    // After the topping: the moment from N*mm, strains with four decimals.
+    EXPECT_EQ(rowsOf(*tables[7]), (std::vector<Row>{{"", "", "", ""},
+                                                    {"Momento Resistente  ", "Mrd", "21,46", " kNm"},
+                                                    {"Asse neutro", "x", "30", " mm"},
+                                                    {"Deformazione dell'acciaio compresso", "ε", "0,0020", ""},
+                                                    {"Deformazione dell'acciaio teso", "ε", "-0,0046", ""},
+                                                    {"Taglio Resistente ", "Vrd", "19,88", " kN"},
+                                                    {"Altezza Utile ", "h ut", "255", "mm"},
+                                                    {"Taglio Minimo ", "Vmin", "14,32", " kN"}}));
+    EXPECT_EQ(tables[6]->columnWidths_pt, (std::vector<double>{200, 35, 45, 0}));
+}
+
+TEST(FloorReport, SpanishTablesLeaveTheirLastRowEmpty)
+{
+    const ReportDocument d = floorReport(floorForm(true), Spanish, '.');
+    const auto tables = d.tables();
+    ASSERT_EQ(tables.size(), 8u);
+    EXPECT_EQ(tables[0]->rows, 7);
+    EXPECT_EQ(tables[0]->rowTexts(4), (Row{"Altura de capa de compresión", "40", " mm"}));
+    EXPECT_EQ(tables[2]->rowTexts(2),
+              (Row{"Resistencia de Cálculo a Compresión del Hormigón Existente - Cortante*  ", "13.89", "  MPa"}));
+    EXPECT_EQ(rowsOf(*tables[6]), (std::vector<Row>{{"Momento Resistente ", "Mrd", "14.00", " kNm"},
+                                                    {"Eje neutro", "x", "19", " mm"},
+                                                    {"Deformación del acero comprimido", "ε", "0.0001", ""},
+                                                    {"Deformación del acero traccionado", "ε", "-0.01", ""},
+                                                    {"Resistencia a Cortante ", "Vrd", "15.23", " kN"},
+                                                    {"Canto útil  ", "h ut", "220", " mm"},
+                                                    {"Cortante Minimo  ", "Vmin", "12.00", " kN"},
+                                                    {"", "", "", ""}}));
+    EXPECT_EQ(tables[7]->rowTexts(5), (Row{"Resistencia a Cortante", "Vrd", "19.88", " kN"}));
+    EXPECT_EQ(tables[7]->rowTexts(7), (Row{"Cortante Minimo ", "Vmin", "14.32", " kN"}));
+    EXPECT_EQ(tables[6]->columnWidths_pt, (std::vector<double>{200, 45, 55, 0}));
+}
+
+TEST(FloorReport, ToppingTextCarriesTheThickness)
+{
+    EXPECT_TRUE(hasText(floorReport(floorForm(false), Italian, ','),
+                        " La sezione viene rinforzata con la realizzazione di una soletta estradossale di spessore 35 "
+                        "mm, costituita da una malta cementizia bicomponente colabile ad elevatissime prestazioni "
+                        "meccaniche, ritiro compensato  ed elevata duttilità, Strativ HPC® Floor.\n"));
+    EXPECT_TRUE(hasText(floorReport(floorForm(false), Spanish, ','),
+                        " La sección se refuerza colocando una capa superior, de 35 mm de espesor, de mortero "
+                        "cementoso de elevadísima fluidez y altísimas prestaciones mecánicas, con retracción "
+                        "compensada, fibrorreforzado y con elevada ductilidad, Strativ HPC® Floor.\n"));
+}
+
+TEST(FloorReport, SpacingAndFootnoteDifferByLanguage)
+{
+    const auto it = floorReport(floorForm(false), Italian, ',').texts();
+    const auto es = floorReport(floorForm(false), Spanish, ',').texts();
+    EXPECT_EQ(std::count(it.begin(), it.end(), " \n"), 5);
+    EXPECT_EQ(std::count(es.begin(), es.end(), " \n"), 3 + 1);
+    EXPECT_EQ(std::count(es.begin(), es.end(), " "), 1 + 2); // after the confidence sentence, before the footnote
+    EXPECT_EQ(*std::find_if(it.begin(), it.end(), [](const std::string& t) { return t.rfind("*   Si", 0) == 0; }),
+              designStrengthFootnote(ReportLanguage{true}) + "\n");
+    EXPECT_EQ(std::find(es.begin(), es.end(), designStrengthFootnote(ReportLanguage{false})) == es.end(), false);
+    EXPECT_TRUE(std::find(it.begin(), it.end(), " INTERVENTO DI RINFORZO \n") != it.end());
+    EXPECT_TRUE(std::find(es.begin(), es.end(), "REFUERZO DE LA SECCIÓN \n") != es.end());
+}
+
+} // namespace
+} // namespace hpc::reports
