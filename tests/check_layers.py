@@ -3,7 +3,7 @@
 
 The core libraries and their links are read from src/core/CMakeLists.txt
 (hpc_core_library blocks). A link must go to a lower layer of
-    vb < project < shell < domain < beamcolumn, floor
+    vb < project < shell < domain < beamcolumn, floor < reports
 (beamcolumn and floor never link each other), each folder of src/core must be
 one library listing exactly the files of that folder, and a core file may
 include only its own layer and the layers its library links, directly or
@@ -20,7 +20,7 @@ import re
 import sys
 from pathlib import Path
 
-CORE_RANK = {"vb": 0, "project": 1, "shell": 2, "domain": 3, "beamcolumn": 4, "floor": 4}
+CORE_RANK = {"vb": 0, "project": 1, "shell": 2, "domain": 3, "beamcolumn": 4, "floor": 4, "reports": 5}
 SOURCE_SUFFIXES = {".cpp", ".h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 LIBRARY_BLOCK = re.compile(r"^hpc_core_library\((\w+)(.*?)\)", re.S | re.M)

@@ -70,7 +70,7 @@ struct ReportTable {
 // The to-scale section sketch, drawn with the same primitives as the window's
 // canvas (twips, origin top left).
 struct SectionDrawing {
-    std::vector<beamcolumn::SketchItem> items;
+    std::vector<SketchItem> items;
     double width_twips = beamcolumn::kSketchCanvasWidth;
     double height_twips = beamcolumn::kSketchCanvasHeight;
 };
