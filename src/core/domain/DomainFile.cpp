@@ -2,6 +2,7 @@
 
 #include "project/LineFile.h"
 #include "vb/VbConvert.h"
+#include "vb/VbError.h"
 #include "vb/VbFormat.h"
 
 namespace hpc {
@@ -42,15 +43,32 @@ void writeDomainFile(const std::filesystem::path& file, const DomainTable& table
     writeLinesAtomically(file, lines);
 }
 
-std::vector<DomainPoint> readDomainFile(const std::filesystem::path& file, char decimalSeparator)
+namespace {
+// Characters 1-12 (N) and 13-24 (M) of a line; an empty field is 0.
+DomainPoint parseDomainLine(const std::string& line, char decimalSeparator)
 {
-    auto field = [decimalSeparator](const std::string& line, std::size_t from) {
+    auto field = [&](std::size_t from) {
         const std::string text = from < line.size() ? trimBlanks(line.substr(from, 12)) : "";
         return text.empty() ? 0.0 : vb::toDouble(text, decimalSeparator);
     };
+    return {field(0), field(12)};
+}
+} // namespace
+
+std::vector<DomainPoint> readDomainFile(const std::filesystem::path& file, char decimalSeparator)
+{
     std::vector<DomainPoint> points;
-    for (const std::string& line : readLines(file)) points.push_back({field(line, 0), field(line, 12)});
+    for (const std::string& line : readLines(file)) points.push_back(parseDomainLine(line, decimalSeparator));
     return points;
+}
+
+DomainTable readDomainTable(const std::filesystem::path& file, char decimalSeparator)
+{
+    const std::vector<std::string> lines = readLines(file);
+    if (lines.size() < static_cast<std::size_t>(kDomainRows)) vb::raise(vb::InputPastEndOfFile);
+    DomainTable table{};
+    for (std::size_t row = 0; row < table.size(); ++row) table[row] = parseDomainLine(lines[row], decimalSeparator);
+    return table;
 }
 
 } // namespace hpc

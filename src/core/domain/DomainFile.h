@@ -38,4 +38,9 @@ void writeDomainFile(const std::filesystem::path& file, const DomainTable& table
 // an empty field read as 0, the rest converted with the user's separator.
 std::vector<DomainPoint> readDomainFile(const std::filesystem::path& file, char decimalSeparator);
 
+// The 205 rows of a domain file, read as above, for the viewer and the workbook
+// export. A file of fewer lines raises "Input past end of file" (62), a field
+// that is not a number "Type mismatch" (13); lines after the 205th are ignored.
+DomainTable readDomainTable(const std::filesystem::path& file, char decimalSeparator);
+
 } // namespace hpc

@@ -93,6 +93,16 @@ void deleteFileIgnoringCase(const fs::path& folder, const std::string& name)
     }
 }
 
+std::optional<fs::path> findFileIgnoringCase(const fs::path& folder, const std::string& name)
+{
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return std::nullopt;
+    const std::string wanted = lowerCase(name);
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (lowerCase(entry.path().filename().string()) == wanted && !entry.is_directory(ec)) return entry.path();
+    return std::nullopt;
+}
+
 std::string trimBlanks(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t");

@@ -4,6 +4,7 @@
 // reading.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ std::vector<std::string> readLines(const std::filesystem::path& file);
 // Deletes `name` from `folder` when a file of that name exists there, compared
 // without regard to case. Throws vb::RuntimeError when it cannot be deleted.
 void deleteFileIgnoringCase(const std::filesystem::path& folder, const std::string& name);
+
+// The file `name` in `folder`, its name compared without regard to case;
+// nothing when there is none.
+std::optional<std::filesystem::path> findFileIgnoringCase(const std::filesystem::path& folder,
+                                                          const std::string& name);
 
 // Removes blanks and tabs around a value read from a file.
 std::string trimBlanks(const std::string& text);

@@ -23,6 +23,7 @@ inline constexpr Rgb red{255, 0, 0};
 inline constexpr Rgb yellow{255, 255, 0};
 inline constexpr Rgb orange{255, 128, 0};
 inline constexpr Rgb black{0, 0, 0};
+inline constexpr Rgb blue{0, 0, 255};
 inline constexpr Rgb grey{128, 128, 128};
 inline constexpr Rgb lightGrey{192, 192, 192};
 } // namespace colours

@@ -1,0 +1,139 @@
+#include "domain/DomainChart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "project/LineFile.h"
+#include "vb/VbConvert.h"
+#include "vb/VbError.h"
+
+namespace hpc {
+
+namespace {
+
+constexpr double kMargin_twips = 200;
+constexpr double kMarkerRadius_twips = 100;
+constexpr int kCurveWidth_px = 3;
+constexpr int kNTicks = 6;
+constexpr int kMTicks = 4;
+
+// Largest |N|, largest |M| and smallest N, all starting at 0.
+struct Extremes {
+    double nAbs = 0, mAbs = 0, nMin = 0;
+
+    void include(const DomainPoint& p)
+    {
+        nAbs = std::max(nAbs, std::abs(p.N_kN));
+        mAbs = std::max(mAbs, std::abs(p.M_kNm));
+        nMin = std::min(nMin, p.N_kN);
+    }
+};
+
+// From (N, M) to canvas twips. N spans the width between the margins, from the
+// smallest N on the left to the largest |N| on the right; ±Mabs fall on the
+// top and bottom margins.
+struct Scales {
+    double sx, sy, x0, yAxis;
+
+    double x(double n) const { return x0 + sx * n; }
+    double y(double m) const { return yAxis - sy * m; }
+};
+
+Scales scalesFor(const Extremes& e)
+{
+    if (!std::isfinite(e.nAbs) || !std::isfinite(e.mAbs)) vb::raise(vb::Overflow);
+    const double nSpan = std::abs(e.nMin) + e.nAbs;
+    if (nSpan == 0 || e.mAbs == 0) vb::raise(vb::DivisionByZero);
+    const double sx = (kDomainCanvasWidth - 2 * kMargin_twips) / nSpan;
+    const double sy = (kDomainCanvasHeight / 2 - kMargin_twips) / e.mAbs;
+    return {sx, sy, kMargin_twips + sx * std::abs(e.nMin), kDomainCanvasHeight / 2};
+}
+
+// The integer part of a tick value as plain digits; any whole number a double
+// holds below 2^63 prints.
+std::string tickText(double value)
+{
+    const double whole = std::trunc(value);
+    if (!(std::abs(whole) < 9.2e18)) vb::raise(vb::Overflow);
+    return std::to_string(static_cast<long long>(whole));
+}
+
+void drawAxes(const Scales& s, std::vector<ChartItem>& items)
+{
+    const double w = kDomainCanvasWidth, h = kDomainCanvasHeight, m = kMargin_twips;
+    items.push_back(ChartLine{s.x0, h - m, s.x0, m, colours::black, 1});
+    items.push_back(ChartLine{50, s.yAxis, w - m, s.yAxis, colours::black, 1});
+}
+
+void drawTicksAndGrid(const Extremes& e, const Scales& s, std::vector<ChartItem>& items)
+{
+    const double w = kDomainCanvasWidth, h = kDomainCanvasHeight, m = kMargin_twips;
+    const double tN = e.nAbs / kNTicks;
+    for (int i = 1; i <= kNTicks; ++i) {
+        const double x = s.x(i * tN);
+        items.push_back(ChartText{x, s.yAxis + m, tickText(i * tN), colours::red});
+        items.push_back(ChartText{s.x(-i * tN), s.yAxis + m, tickText(-i * tN), colours::red});
+        items.push_back(ChartLine{x, m, x, h - m, colours::lightGrey, 1});
+    }
+    const double tM = e.mAbs / kMTicks;
+    for (int j = 1; j <= kMTicks; ++j) {
+        items.push_back(ChartText{s.x0, s.y(j * tM), tickText(j * tM), colours::red});
+        items.push_back(ChartText{s.x0, s.y(-j * tM), tickText(-j * tM), colours::red});
+        items.push_back(ChartLine{m, s.y(j * tM), w - m, s.y(j * tM), colours::lightGrey, 1});
+        items.push_back(ChartLine{m, s.y(-j * tM), w - m, s.y(-j * tM), colours::lightGrey, 1});
+    }
+}
+
+// Rows 2 to 200 are joined; rows 1 and 201-205 count in the scales only.
+void drawCurves(const DomainTable& existing, const std::optional<DomainTable>& strengthened, const Scales& s,
+                std::vector<ChartItem>& items)
+{
+    auto segment = [&](const DomainTable& t, int k, Rgb colour) {
+        const DomainPoint& a = t[static_cast<std::size_t>(k - 1)];
+        const DomainPoint& b = t[static_cast<std::size_t>(k - 2)];
+        items.push_back(ChartLine{s.x(a.N_kN), s.y(a.M_kNm), s.x(b.N_kN), s.y(b.M_kNm), colour, kCurveWidth_px});
+    };
+    for (int k = 3; k <= 200; ++k) {
+        if (strengthened) segment(*strengthened, k, colours::black);
+        segment(existing, k, colours::blue);
+    }
+}
+
+bool filled(const std::string& box) { return box.find_first_not_of(" \t") != std::string::npos; }
+
+} // namespace
+
+bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart)
+{
+    const std::optional<std::filesystem::path> existingFile = findFileIgnoringCase(input.folder, kExistingDomainFile);
+    if (!existingFile) return false;
+    Extremes extremes;
+    const DomainTable existing = readDomainTable(*existingFile, input.decimalSeparator);
+    for (const DomainPoint& p : existing) extremes.include(p);
+    std::optional<DomainTable> strengthened;
+    if (input.strengthened) {
+        if (const auto file = findFileIgnoringCase(input.folder, kJacketedDomainFile)) {
+            strengthened = readDomainTable(*file, input.decimalSeparator);
+            for (const DomainPoint& p : *strengthened) extremes.include(p);
+        }
+    }
+    const DomainPoint design{vb::val(input.designN), vb::val(input.designM)};
+    if (filled(input.designN) || filled(input.designM)) {
+        chart.existingFactor = safetyFactor(existing, design);
+        if (strengthened) chart.strengthenedFactor = safetyFactor(*strengthened, design);
+    }
+    // The design point enlarges the chart, but the smallest N stays the domain's.
+    extremes.nAbs = std::max(extremes.nAbs, std::abs(design.N_kN));
+    extremes.mAbs = std::max(extremes.mAbs, std::abs(design.M_kNm));
+
+    const Scales scales = scalesFor(extremes);
+    chart.labelNLeft = scales.x0 + kMargin_twips;
+    drawAxes(scales, chart.items);
+    drawTicksAndGrid(extremes, scales, chart.items);
+    drawCurves(existing, strengthened, scales, chart.items);
+    chart.items.push_back(ChartCircle{scales.x(design.N_kN), scales.y(design.M_kNm), kMarkerRadius_twips,
+                                      colours::red, kCurveWidth_px, colours::black});
+    return true;
+}
+
+} // namespace hpc

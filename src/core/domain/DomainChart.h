@@ -1,0 +1,70 @@
+#pragma once
+// The chart of the interaction-domain viewer as a list of drawing primitives in
+// canvas twips (origin at the canvas's top-left corner, y down): axes, tick
+// values, grid, the existing (blue) and strengthened (black) domains and the
+// design point. N (kN, compression positive) runs to the right, M (kNm) upward.
+// The window paints the list; this code decides every coordinate.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "domain/SafetyFactor.h"
+#include "shell/Ui.h"
+
+namespace hpc {
+
+// Canvas size at design, twips.
+inline constexpr double kDomainCanvasWidth = 8535;
+inline constexpr double kDomainCanvasHeight = 5775;
+
+struct ChartLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Rgb colour;
+    int width = 1; // pixels
+};
+
+struct ChartText {
+    double left = 0, top = 0; // top-left corner of the text
+    std::string text;
+    Rgb colour;
+};
+
+struct ChartCircle {
+    double centreX = 0, centreY = 0, radius = 0;
+    Rgb outline;
+    int width = 1; // pixels
+    Rgb fill;
+};
+
+using ChartItem = std::variant<ChartLine, ChartText, ChartCircle>;
+
+// What the drawing reads from the window and the machine.
+struct DomainChartInput {
+    std::filesystem::path folder; // where the calculation wrote "SdF.txt" and "SdP.txt"
+    char decimalSeparator = ','; // of the files
+    bool strengthened = false; // iRinforzo = 1: draw the jacketed domain too
+    std::string designN; // the boxes as typed; '.' is the decimal point
+    std::string designM;
+};
+
+struct DomainChart {
+    std::vector<ChartItem> items;
+    // Left edge of the "N" label, twips: beside the M axis. Unset until the
+    // scales are known.
+    std::optional<double> labelNLeft;
+    // Safety factors of the design point, set when a box is filled and the
+    // domain was read.
+    std::optional<SafetyFactor> existingFactor;
+    std::optional<SafetyFactor> strengthenedFactor;
+};
+
+// Draws the domains into `chart` (which should start empty). False, with the
+// chart untouched, when there is no "SdF.txt". A domain file that is short or
+// holds a field that is not a number, or a domain of no extent, throws
+// vb::RuntimeError and leaves in `chart` what was drawn up to that point.
+bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart);
+
+} // namespace hpc

@@ -1,0 +1,64 @@
+#include "domain/DomainViewTexts.h"
+
+#include <cmath>
+
+#include "shell/Session.h"
+#include "vb/VbFormat.h"
+
+namespace hpc {
+
+namespace {
+
+// Italian for languages 0 and 1.
+const char* pick(std::int16_t lingua, const char* it, const char* es, const char* en)
+{
+    const char* text = byLanguage(lingua, it, es, en);
+    return text ? text : it;
+}
+
+std::string lambdaText(double lambda, char decimalSeparator)
+{
+    if (std::isinf(lambda)) return "\u221e";
+    return vb::format(std::floor(lambda * 100) / 100, "0.00", decimalSeparator);
+}
+
+} // namespace
+
+DomainViewCaptions domainViewCaptions(std::int16_t lingua)
+{
+    switch (lingua) {
+    case Spanish: return {"Dominio de Interacción", "Verificación", "Abrir .xls", "Mostrar"};
+    case English: return {"Interaction Domain", "Verify", "Open .xls", "Show"};
+    default: return {"Dominio di Interazione", "VERIFICA", "Apri in .xls", "VISUALIZZA"};
+    }
+}
+
+std::string safetyFactorLine(std::int16_t lingua, bool strengthened, const SafetyFactor& factor,
+                             char decimalSeparator)
+{
+    const std::string section = strengthened ? pick(lingua, "Sezione rinforzata", "Sección reforzada",
+                                                    "Strengthened section")
+                                             : pick(lingua, "Sezione non rinforzata", "Sección no reforzada",
+                                                    "Unstrengthened section");
+    const std::string verdict = factor.inside ? pick(lingua, "verificata", "verificada", "verified")
+                                              : pick(lingua, "NON verificata", "NO verificada", "NOT verified");
+    return section + ": \u03bb = " + lambdaText(factor.lambda, decimalSeparator) + " (" + verdict + ")";
+}
+
+std::string workbookNotOpenedText(std::int16_t lingua, const std::string& path)
+{
+    return pick(lingua, "Il foglio di calcolo è stato salvato in:\n", "La hoja de cálculo se ha guardado en:\n",
+                "The spreadsheet has been saved to:\n") +
+           path +
+           pick(lingua, "\nNessun programma ha potuto aprirlo.", "\nNingún programa ha podido abrirla.",
+                "\nNo program could open it.");
+}
+
+std::string workbookNotWrittenText(std::int16_t lingua, const std::string& path, const std::string& reason)
+{
+    return pick(lingua, "Impossibile scrivere il foglio di calcolo:\n", "No se ha podido escribir la hoja de cálculo:\n",
+                "The spreadsheet could not be written:\n") +
+           path + "\n" + reason;
+}
+
+} // namespace hpc

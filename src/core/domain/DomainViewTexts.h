@@ -1,0 +1,31 @@
+#pragma once
+// Texts of the interaction-domain viewer and of its workbook export, by
+// interface language (1 Italian, 2 Spanish, 3 English; 0 keeps the Italian).
+
+#include <cstdint>
+#include <string>
+
+#include "domain/SafetyFactor.h"
+
+namespace hpc {
+
+struct DomainViewCaptions {
+    const char* title;
+    const char* verifica; // heads the two design-point boxes
+    const char* exportButton;
+    const char* showButton;
+};
+
+DomainViewCaptions domainViewCaptions(std::int16_t lingua);
+
+// "Sezione non rinforzata: λ = 1,27 (verificata)". Lambda is shown cut (not
+// rounded) to two decimals, so a point just outside never shows "1,00".
+std::string safetyFactorLine(std::int16_t lingua, bool strengthened, const SafetyFactor& factor,
+                             char decimalSeparator);
+
+// The workbook was written but no program opened it: where it is.
+std::string workbookNotOpenedText(std::int16_t lingua, const std::string& path);
+// The workbook could not be written; nothing was left behind.
+std::string workbookNotWrittenText(std::int16_t lingua, const std::string& path, const std::string& reason);
+
+} // namespace hpc

@@ -1,0 +1,384 @@
+// What the interaction-domain viewer computes: the 205-row domain files read
+// back, the safety factor of a design point against a domain polygon, and the
+// chart's scales, ticks and curves.
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BeamColumnFixture.h"
+#include "TestFiles.h"
+#include "domain/DomainChart.h"
+#include "domain/DomainViewTexts.h"
+#include "test_analysis_fixtures.h"
+#include "vb/VbError.h"
+
+namespace hpc {
+namespace {
+
+using testing::freshFolder;
+using testing::writeBytes;
+
+std::string testFolderName()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "-" + info->name();
+}
+
+// A lens-shaped domain from Nt to Nc with the given peak moment.
+DomainTable lensDomain(double nt_kN, double nc_kN, double mMax_kNm)
+{
+    std::array<DomainPoint, kDomainSweepPoints> sweep{};
+    for (int k = 0; k < kDomainSweepPoints; ++k) {
+        const double u = k / 100.0;
+        sweep[static_cast<std::size_t>(k)] = {nt_kN + u * (nc_kN - nt_kN), mMax_kNm * std::sin(u * M_PI)};
+    }
+    return assembleDomain(nt_kN, nc_kN, sweep);
+}
+
+DomainTable workedExistingDomain()
+{
+    CParametri p = beamcolumn::fixtures::existingRecord(1000);
+    beamcolumn::ExistingSectionEvents events;
+    beamcolumn::analyseExistingSection(p, beamcolumn::MemberType::Column, beamcolumn::fixtures::kGammaSteelShear,
+                                       events);
+    return events.domain.value();
+}
+
+std::string fileOf(const DomainTable& table, char separator)
+{
+    std::string bytes;
+    for (const DomainPoint& p : table) bytes += domainLine(p, separator) + "\r\n";
+    return bytes;
+}
+
+// ---- Reading the files ------------------------------------------------------
+
+TEST(DomainTableReading, BothSeparatorsReadBackWhatWasWritten)
+{
+    const auto folder = freshFolder(testFolderName());
+    const DomainTable table = lensDomain(-518.58, 4268.58, 339.09);
+    for (const char separator : {',', '.'}) {
+        writeDomainFile(folder / "SdF.txt", table, separator);
+        const DomainTable read = readDomainTable(folder / "SdF.txt", separator);
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            EXPECT_NEAR(read[row].N_kN, table[row].N_kN, 0.005) << separator << " row " << row + 1;
+            EXPECT_NEAR(read[row].M_kNm, table[row].M_kNm, 0.005) << separator << " row " << row + 1;
+        }
+    }
+}
+
+TEST(DomainTableReading, ExtraLinesAreIgnoredAndAnEmptyFieldIsZero)
+{
+    const auto folder = freshFolder(testFolderName());
+    std::string bytes = fileOf(lensDomain(-100, 300, 50), ',');
+    bytes.replace(0, 24, std::string(12, ' ') + "       12,50"); // row 1: N blank
+    writeBytes(folder / "SdF.txt", bytes + "     1,00     2,00\r\n");
+    const DomainTable read = readDomainTable(folder / "SdF.txt", ',');
+    EXPECT_EQ(read[0].N_kN, 0);
+    EXPECT_EQ(read[0].M_kNm, 12.5);
+}
+
+TEST(DomainTableReading, FaultyFilesRaiseTheRuntimeErrors)
+{
+    const std::string good = fileOf(lensDomain(-100, 300, 50), ',');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int error;
+    };
+    const Case cases[] = {
+        {"204 lines", good.substr(0, good.size() - 26), vb::InputPastEndOfFile},
+        {"empty file", "", vb::InputPastEndOfFile},
+        {"letters in a field", "        abc        1,00\r\n" + good.substr(26), vb::TypeMismatch},
+        {"point where the comma is expected", good.substr(0, 26 * 7) + "      100.5.0        1,00\r\n" + good.substr(26 * 8),
+         vb::TypeMismatch},
+    };
+    const auto folder = freshFolder(testFolderName());
+    for (const Case& c : cases) {
+        writeBytes(folder / "SdF.txt", c.bytes);
+        try {
+            readDomainTable(folder / "SdF.txt", ',');
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const vb::RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.error) << c.name;
+        }
+    }
+}
+
+// ---- Safety factor ------------------------------------------------------------
+
+const std::vector<DomainPoint> kSquare{{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+const std::vector<DomainPoint> kRhombus{{2, 0}, {0, 1}, {-1, 0}, {0, -1}};
+// A fold on the tension side, like the real curve where the tension-pivot rows
+// meet the compression-pivot ones: the ray towards (-1, 0.4) leaves the domain at
+// t = 3.125, re-enters at t = 3.33 and leaves again at t = 3.48.
+const std::vector<DomainPoint> kFolded{{-5, 0}, {-2, 2}, {-4, 1}, {0, 4}, {4, 0}, {0, -4}, {-4, -1}, {-2, -2}};
+
+struct FactorCase {
+    const char* name;
+    const std::vector<DomainPoint>* domain;
+    DomainPoint design;
+    double lambda;
+    bool inside;
+};
+
+TEST(SafetyFactorOfADesignPoint, HandCheckedPolygons)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const FactorCase cases[] = {
+        {"square, on the N axis", &kSquare, {0.5, 0}, 2, true},
+        {"square, ray through a vertex", &kSquare, {0.25, 0.25}, 4, true},
+        {"square, outside", &kSquare, {2, 1}, 0.5, false},
+        {"square, on the boundary", &kSquare, {1, 0.3}, 1, true},
+        {"square, on a vertex", &kSquare, {-1, -1}, 1, true},
+        {"square, origin", &kSquare, {0, 0}, inf, true},
+        {"rhombus, compression side", &kRhombus, {0.5, 0.25}, 2, true},
+        {"rhombus, tension side", &kRhombus, {-0.25, 0.25}, 2, true},
+        {"rhombus, negative moment", &kRhombus, {1, -1}, 2.0 / 3.0, false},
+        {"rhombus, pure tension vertex", &kRhombus, {-4, 0}, 0.25, false},
+        {"fold, first exit counts", &kFolded, {-1, 0.4}, 3.125, true},
+        {"fold, point inside the polygon past the first exit", &kFolded, {-3.4, 1.36}, 3.125 / 3.4, false},
+    };
+    for (const FactorCase& c : cases) {
+        const SafetyFactor f = safetyFactor(*c.domain, c.design);
+        if (std::isinf(c.lambda))
+            EXPECT_TRUE(std::isinf(f.lambda)) << c.name;
+        else
+            EXPECT_NEAR(f.lambda, c.lambda, 1e-12 * c.lambda) << c.name;
+        EXPECT_EQ(f.inside, c.inside) << c.name;
+        EXPECT_NEAR(f.utilisation(), std::isinf(c.lambda) ? 0 : 1 / c.lambda, 1e-12) << c.name;
+    }
+}
+
+TEST(SafetyFactorOfADesignPoint, WorkedExistingDomainThroughItsVertices)
+{
+    const DomainTable domain = workedExistingDomain();
+    auto half = [&](std::size_t row) { return DomainPoint{domain[row].N_kN / 2, domain[row].M_kNm / 2}; };
+    // Pure tension, the top of the tension-pivot branch, row 52 (1500.00;
+    // 339.09), the last sweep row, pure compression, a negative-moment row.
+    for (const std::size_t row : {0, 26, 51, 101, 102, 150})
+        EXPECT_NEAR(safetyFactor(domain, half(row)).lambda, 2, 1e-12) << "row " << row + 1;
+    // Row 28 (-458.58; 14.76) lies behind the fold: the ray towards it leaves the
+    // domain through the segment of rows 26-27 first.
+    EXPECT_LT(safetyFactor(domain, half(27)).lambda, 2);
+    EXPECT_TRUE(safetyFactor(domain, {1500, 339}).inside);
+    EXPECT_FALSE(safetyFactor(domain, {1500, 339.2}).inside);
+}
+
+TEST(SafetyFactorOfADesignPoint, DomainWithoutTheOriginInsideCarriesNothing)
+{
+    const std::vector<DomainPoint> shifted{{1, 1}, {3, 1}, {3, 2}, {1, 2}};
+    const std::vector<DomainPoint> zeros(kDomainRows);
+    const std::vector<DomainPoint> originOnEdge{{0, -1}, {2, -1}, {2, 1}, {0, 1}};
+    for (const auto* domain : {&shifted, &zeros, &originOnEdge}) {
+        const SafetyFactor f = safetyFactor(*domain, {2, 1.5});
+        EXPECT_EQ(f.lambda, 0);
+        EXPECT_FALSE(f.inside);
+        EXPECT_TRUE(std::isinf(f.utilisation()));
+    }
+    EXPECT_FALSE(safetyFactor(kSquare, {std::numeric_limits<double>::infinity(), 0}).inside);
+}
+
+double distanceToBoundary(const std::vector<DomainPoint>& domain, DomainPoint q)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < domain.size(); ++i) {
+        const DomainPoint a = domain[i], b = domain[(i + 1) % domain.size()];
+        const double dx = b.N_kN - a.N_kN, dy = b.M_kNm - a.M_kNm;
+        const double len2 = dx * dx + dy * dy;
+        double s = len2 > 0 ? ((q.N_kN - a.N_kN) * dx + (q.M_kNm - a.M_kNm) * dy) / len2 : 0;
+        s = std::clamp(s, 0.0, 1.0);
+        best = std::min(best, std::hypot(a.N_kN + s * dx - q.N_kN, a.M_kNm + s * dy - q.M_kNm));
+    }
+    return best;
+}
+
+TEST(SafetyFactorOfADesignPoint, ScaledByItsFactorThePointLiesOnTheBoundary)
+{
+    const DomainTable worked = workedExistingDomain();
+    const DomainTable lens = lensDomain(-700, 9000, 1200);
+    const std::vector<std::vector<DomainPoint>> domains{
+        {worked.begin(), worked.end()}, {lens.begin(), lens.end()}, kFolded, kSquare};
+    std::mt19937 random(20261213);
+    for (const auto& domain : domains) {
+        double nMax = 0, mMax = 0;
+        for (const DomainPoint& p : domain) {
+            nMax = std::max(nMax, std::abs(p.N_kN));
+            mMax = std::max(mMax, std::abs(p.M_kNm));
+        }
+        std::uniform_real_distribution<double> n(-1.5 * nMax, 1.5 * nMax), m(-1.5 * mMax, 1.5 * mMax);
+        for (int i = 0; i < 500; ++i) {
+            const DomainPoint design{n(random), m(random)};
+            const double lambda = safetyFactor(domain, design).lambda;
+            const DomainPoint scaled{lambda * design.N_kN, lambda * design.M_kNm};
+            EXPECT_LE(distanceToBoundary(domain, scaled), 1e-9 * std::hypot(scaled.N_kN, scaled.M_kNm))
+                << design.N_kN << ", " << design.M_kNm;
+        }
+    }
+}
+
+// ---- Lines under the input row ---------------------------------------------------
+
+TEST(SafetyFactorLine, EachLanguageAndSeparator)
+{
+    struct Case {
+        std::int16_t lingua;
+        bool strengthened;
+        SafetyFactor factor;
+        char separator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Italian, false, {1.2799, true}, ',', "Sezione non rinforzata: \u03bb = 1,27 (verificata)"},
+        {Italian, true, {0.84, false}, ',', "Sezione rinforzata: \u03bb = 0,84 (NON verificata)"},
+        {Spanish, false, {1.27, true}, ',', "Sección no reforzada: \u03bb = 1,27 (verificada)"},
+        {Spanish, true, {0.84, false}, '.', "Sección reforzada: \u03bb = 0.84 (NO verificada)"},
+        {English, false, {1.5, true}, '.', "Unstrengthened section: \u03bb = 1.50 (verified)"},
+        {English, true, {0.999, false}, '.', "Strengthened section: \u03bb = 0.99 (NOT verified)"},
+        {NotChosen, true, {std::numeric_limits<double>::infinity(), true}, ',',
+         "Sezione rinforzata: \u03bb = \u221e (verificata)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(safetyFactorLine(c.lingua, c.strengthened, c.factor, c.separator), c.text);
+}
+
+// ---- The chart ---------------------------------------------------------------------
+
+class DomainChartTest : public ::testing::Test {
+protected:
+    std::filesystem::path folder = freshFolder(testFolderName());
+    DomainChartInput input{folder, ',', true, "", ""};
+
+    DomainChart draw()
+    {
+        DomainChart chart;
+        EXPECT_TRUE(DisegnaDominio(input, chart));
+        return chart;
+    }
+};
+
+std::vector<ChartLine> linesOf(const DomainChart& chart, Rgb colour, int width)
+{
+    std::vector<ChartLine> lines;
+    for (const ChartItem& item : chart.items)
+        if (const auto* l = std::get_if<ChartLine>(&item); l && l->colour == colour && l->width == width)
+            lines.push_back(*l);
+    return lines;
+}
+
+std::vector<std::string> textsOf(const DomainChart& chart)
+{
+    std::vector<std::string> texts;
+    for (const ChartItem& item : chart.items)
+        if (const auto* t = std::get_if<ChartText>(&item)) texts.push_back(t->text);
+    return texts;
+}
+
+TEST_F(DomainChartTest, WithoutTheExistingDomainNothingIsDrawn)
+{
+    writeDomainFile(folder / "SdP.txt", lensDomain(-100, 300, 50), ',');
+    DomainChart chart;
+    chart.labelNLeft = 123;
+    EXPECT_FALSE(DisegnaDominio(input, chart));
+    EXPECT_TRUE(chart.items.empty());
+    EXPECT_EQ(chart.labelNLeft, 123);
+}
+
+TEST_F(DomainChartTest, CurvesFillTheBoxBetweenTheMargins)
+{
+    // Heavy steel: a tension capacity a third of the compression one.
+    writeDomainFile(folder / "sdf.TXT", lensDomain(-1000, 3000, 400), ',');
+    input.strengthened = false;
+    const DomainChart chart = draw();
+    const std::vector<ChartLine> blue = linesOf(chart, colours::blue, 3);
+    ASSERT_EQ(blue.size(), 198u);
+    EXPECT_TRUE(linesOf(chart, colours::black, 3).empty());
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const ChartLine& l : blue) {
+        left = std::min({left, l.x1, l.x2});
+        right = std::max({right, l.x1, l.x2});
+        top = std::min({top, l.y1, l.y2});
+        bottom = std::max({bottom, l.y1, l.y2});
+    }
+    // Rows 1 and 103 (the ends) are not joined; row 3 and row 102 are nearly there.
+    EXPECT_NEAR(left, 200, 100);
+    EXPECT_NEAR(right, kDomainCanvasWidth - 200, 100);
+    EXPECT_NEAR(top, 200, 1);
+    EXPECT_NEAR(bottom, kDomainCanvasHeight - 200, 1);
+    // The M axis at N = 0: a quarter of the way across the N range.
+    const double x0 = 200 + (kDomainCanvasWidth - 400) * 1000 / 4000;
+    EXPECT_NEAR(*chart.labelNLeft, x0 + 200, 1e-9);
+    const auto axes = linesOf(chart, colours::black, 1);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_NEAR(axes[0].x1, x0, 1e-9);
+    EXPECT_EQ(axes[1].y1, kDomainCanvasHeight / 2);
+}
+
+TEST_F(DomainChartTest, TickValuesAreWholeNumbersBeyondSixteenBits)
+{
+    writeDomainFile(folder / "SdF.txt", lensDomain(-6000, 60000, 9000.8), ',');
+    const std::vector<std::string> texts = textsOf(draw());
+    const std::vector<std::string> expected{"10000", "-10000", "20000", "-20000", "30000", "-30000", "40000", "-40000",
+                                            "50000", "-50000", "60000", "-60000", "2250",  "-2250",  "4500",  "-4500",
+                                            "6750",  "-6750",  "9000",  "-9000"};
+    EXPECT_EQ(texts, expected);
+}
+
+TEST_F(DomainChartTest, DesignPointEnlargesTheChartAndGetsItsFactors)
+{
+    writeDomainFile(folder / "SdF.txt", lensDomain(-100, 300, 50), ',');
+    writeDomainFile(folder / "SdP.txt", lensDomain(-200, 600, 100), ',');
+    input.designN = "150";
+    input.designM = "200.5abc";
+    const DomainChart chart = draw();
+    EXPECT_EQ(linesOf(chart, colours::black, 3).size(), 198u);
+    const auto& marker = std::get<ChartCircle>(chart.items.back());
+    EXPECT_NEAR(marker.centreY, 200, 1e-9); // M = 200.5 is the largest |M|: top margin
+    ASSERT_TRUE(chart.existingFactor && chart.strengthenedFactor);
+    EXPECT_FALSE(chart.existingFactor->inside);
+    EXPECT_FALSE(chart.strengthenedFactor->inside);
+
+    input.designN = input.designM = "";
+    const DomainChart empty = draw();
+    EXPECT_FALSE(empty.existingFactor || empty.strengthenedFactor);
+    const auto& atOrigin = std::get<ChartCircle>(empty.items.back());
+    EXPECT_NEAR(atOrigin.centreX, *empty.labelNLeft - 200, 1e-9);
+    EXPECT_EQ(atOrigin.centreY, kDomainCanvasHeight / 2);
+}
+
+TEST_F(DomainChartTest, FaultyDomainsStopTheDrawingWithTheirError)
+{
+    const std::string good = fileOf(lensDomain(-100, 300, 50), ',');
+    const std::string zeros = fileOf(DomainTable{}, ',');
+    std::string flat = fileOf(lensDomain(-100, 300, 0), ',');
+    struct Case {
+        const char* name;
+        std::string existing;
+        int error;
+    };
+    const Case cases[] = {
+        {"short", good.substr(0, 26 * 100), vb::InputPastEndOfFile},
+        {"not a number", good.substr(0, 26 * 9) + "        x,00        1,00\r\n" + good.substr(26 * 10),
+         vb::TypeMismatch},
+        {"all zeros", zeros, vb::DivisionByZero},
+        {"no moment", flat, vb::DivisionByZero},
+    };
+    for (const Case& c : cases) {
+        writeBytes(folder / "SdF.txt", c.existing);
+        DomainChart chart;
+        try {
+            DisegnaDominio(input, chart);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const vb::RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.error) << c.name;
+        }
+        EXPECT_TRUE(chart.items.empty()) << c.name;
+    }
+}
+
+} // namespace
+} // namespace hpc
