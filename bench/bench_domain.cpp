@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AnalysisRecords.h"
+#include "support/AnalysisRecords.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "domain/SafetyFactor.h"
 

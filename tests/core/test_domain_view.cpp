@@ -261,11 +261,11 @@ protected:
     }
 };
 
-std::vector<ChartLine> linesOf(const DomainChart& chart, Rgb colour, int width)
+std::vector<SketchLine> linesOf(const DomainChart& chart, Rgb colour, int width)
 {
-    std::vector<ChartLine> lines;
-    for (const ChartItem& item : chart.items)
-        if (const auto* l = std::get_if<ChartLine>(&item); l && l->colour == colour && l->width == width)
+    std::vector<SketchLine> lines;
+    for (const SketchItem& item : chart.items)
+        if (const auto* l = std::get_if<SketchLine>(&item); l && l->colour == colour && l->width_px == width)
             lines.push_back(*l);
     return lines;
 }
@@ -273,8 +273,8 @@ std::vector<ChartLine> linesOf(const DomainChart& chart, Rgb colour, int width)
 std::vector<std::string> textsOf(const DomainChart& chart)
 {
     std::vector<std::string> texts;
-    for (const ChartItem& item : chart.items)
-        if (const auto* t = std::get_if<ChartText>(&item)) texts.push_back(t->text);
+    for (const SketchItem& item : chart.items)
+        if (const auto* t = std::get_if<SketchText>(&item)) texts.push_back(t->text);
     return texts;
 }
 
@@ -294,11 +294,11 @@ TEST_F(DomainChartTest, CurvesFillTheBoxBetweenTheMargins)
     writeDomainFile(folder / "sdf.TXT", lensDomain(-1000, 3000, 400), ',');
     input.strengthened = false;
     const DomainChart chart = draw();
-    const std::vector<ChartLine> blue = linesOf(chart, colours::blue, 3);
+    const std::vector<SketchLine> blue = linesOf(chart, colours::blue, 3);
     ASSERT_EQ(blue.size(), 198u);
     EXPECT_TRUE(linesOf(chart, colours::black, 3).empty());
     double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
-    for (const ChartLine& l : blue) {
+    for (const SketchLine& l : blue) {
         left = std::min({left, l.x1, l.x2});
         right = std::max({right, l.x1, l.x2});
         top = std::min({top, l.y1, l.y2});
@@ -336,7 +336,7 @@ TEST_F(DomainChartTest, DesignPointEnlargesTheChartAndGetsItsFactors)
     input.designM = "200.5abc";
     const DomainChart chart = draw();
     EXPECT_EQ(linesOf(chart, colours::black, 3).size(), 198u);
-    const auto& marker = std::get<ChartCircle>(chart.items.back());
+    const auto& marker = std::get<SketchCircle>(chart.items.back());
     EXPECT_NEAR(marker.centreY, 200, 1e-9); // M = 200.5 is the largest |M|: top margin
     ASSERT_TRUE(chart.existingFactor && chart.strengthenedFactor);
     EXPECT_FALSE(chart.existingFactor->inside);
@@ -345,7 +345,7 @@ TEST_F(DomainChartTest, DesignPointEnlargesTheChartAndGetsItsFactors)
     input.designN = input.designM = "";
     const DomainChart empty = draw();
     EXPECT_FALSE(empty.existingFactor || empty.strengthenedFactor);
-    const auto& atOrigin = std::get<ChartCircle>(empty.items.back());
+    const auto& atOrigin = std::get<SketchCircle>(empty.items.back());
     EXPECT_NEAR(atOrigin.centreX, *empty.labelNLeft - 200, 1e-9);
     EXPECT_EQ(atOrigin.centreY, kDomainCanvasHeight / 2);
 }

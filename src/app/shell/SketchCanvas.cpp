@@ -12,8 +12,13 @@ using namespace hpc;
 
 namespace {
 
-// Height of the axis labels, twips (9 points).
-constexpr int kLabelHeight_twips = 180;
+// A pen `width` device pixels wide whatever the scale to the widget.
+QPen devicePen(Rgb colour, int width_px)
+{
+    QPen pen(toQColor(colour), width_px > 1 ? width_px : 0);
+    pen.setCosmetic(true);
+    return pen;
+}
 
 struct Painter {
     QPainter& p;
@@ -38,24 +43,24 @@ struct Painter {
     }
     void operator()(const SketchLine& l) const
     {
-        QPen pen(toQColor(l.colour), 0);
+        QPen pen = devicePen(l.colour, l.width_px);
         pen.setStyle(l.dashDot ? Qt::DashDotLine : Qt::SolidLine);
         p.setPen(pen);
         p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
     }
     void operator()(const SketchCircle& c) const
     {
-        p.setPen(QPen(toQColor(c.outline), 0));
+        p.setPen(devicePen(c.outline, c.width_px));
         p.setBrush(toQColor(c.fill));
         p.drawEllipse(QPointF(c.centreX, c.centreY), c.radius, c.radius);
     }
     void operator()(const SketchText& t) const
     {
-        QFont font = uiFont(9, true);
-        font.setPixelSize(kLabelHeight_twips);
+        QFont font = uiFont(9, t.bold);
+        font.setPixelSize(static_cast<int>(t.height_twips));
         p.setFont(font);
         p.setPen(toQColor(t.colour));
-        p.drawText(QRectF(t.left, t.top, 1000, 2 * kLabelHeight_twips), Qt::AlignLeft | Qt::AlignTop,
+        p.drawText(QRectF(t.left, t.top, 1000, 2 * t.height_twips), Qt::AlignLeft | Qt::AlignTop,
                    QString::fromStdString(t.text));
     }
 };

@@ -16,6 +16,7 @@ constexpr double kMarkerRadius_twips = 100;
 constexpr int kCurveWidth_px = 3;
 constexpr int kNTicks = 6;
 constexpr int kMTicks = 4;
+constexpr double kTickHeight_twips = 160; // 8 points
 
 // Largest |N|, largest |M| and smallest N, all starting at 0.
 struct Extremes {
@@ -58,40 +59,40 @@ std::string tickText(double value)
     return std::to_string(static_cast<long long>(whole));
 }
 
-void drawAxes(const Scales& s, std::vector<ChartItem>& items)
+void drawAxes(const Scales& s, std::vector<SketchItem>& items)
 {
     const double w = kDomainCanvasWidth, h = kDomainCanvasHeight, m = kMargin_twips;
-    items.push_back(ChartLine{s.x0, h - m, s.x0, m, colours::black, 1});
-    items.push_back(ChartLine{50, s.yAxis, w - m, s.yAxis, colours::black, 1});
+    items.push_back(SketchLine{s.x0, h - m, s.x0, m, colours::black, false, 1});
+    items.push_back(SketchLine{50, s.yAxis, w - m, s.yAxis, colours::black, false, 1});
 }
 
-void drawTicksAndGrid(const Extremes& e, const Scales& s, std::vector<ChartItem>& items)
+void drawTicksAndGrid(const Extremes& e, const Scales& s, std::vector<SketchItem>& items)
 {
     const double w = kDomainCanvasWidth, h = kDomainCanvasHeight, m = kMargin_twips;
     const double tN = e.nAbs / kNTicks;
     for (int i = 1; i <= kNTicks; ++i) {
         const double x = s.x(i * tN);
-        items.push_back(ChartText{x, s.yAxis + m, tickText(i * tN), colours::red});
-        items.push_back(ChartText{s.x(-i * tN), s.yAxis + m, tickText(-i * tN), colours::red});
-        items.push_back(ChartLine{x, m, x, h - m, colours::lightGrey, 1});
+        items.push_back(SketchText{x, s.yAxis + m, tickText(i * tN), colours::red, kTickHeight_twips, false});
+        items.push_back(SketchText{s.x(-i * tN), s.yAxis + m, tickText(-i * tN), colours::red, kTickHeight_twips, false});
+        items.push_back(SketchLine{x, m, x, h - m, colours::lightGrey, false, 1});
     }
     const double tM = e.mAbs / kMTicks;
     for (int j = 1; j <= kMTicks; ++j) {
-        items.push_back(ChartText{s.x0, s.y(j * tM), tickText(j * tM), colours::red});
-        items.push_back(ChartText{s.x0, s.y(-j * tM), tickText(-j * tM), colours::red});
-        items.push_back(ChartLine{m, s.y(j * tM), w - m, s.y(j * tM), colours::lightGrey, 1});
-        items.push_back(ChartLine{m, s.y(-j * tM), w - m, s.y(-j * tM), colours::lightGrey, 1});
+        items.push_back(SketchText{s.x0, s.y(j * tM), tickText(j * tM), colours::red, kTickHeight_twips, false});
+        items.push_back(SketchText{s.x0, s.y(-j * tM), tickText(-j * tM), colours::red, kTickHeight_twips, false});
+        items.push_back(SketchLine{m, s.y(j * tM), w - m, s.y(j * tM), colours::lightGrey, false, 1});
+        items.push_back(SketchLine{m, s.y(-j * tM), w - m, s.y(-j * tM), colours::lightGrey, false, 1});
     }
 }
 
 // Rows 2 to 200 are joined; rows 1 and 201-205 count in the scales only.
 void drawCurves(const DomainTable& existing, const std::optional<DomainTable>& strengthened, const Scales& s,
-                std::vector<ChartItem>& items)
+                std::vector<SketchItem>& items)
 {
     auto segment = [&](const DomainTable& t, int k, Rgb colour) {
         const DomainPoint& a = t[static_cast<std::size_t>(k - 1)];
         const DomainPoint& b = t[static_cast<std::size_t>(k - 2)];
-        items.push_back(ChartLine{s.x(a.N_kN), s.y(a.M_kNm), s.x(b.N_kN), s.y(b.M_kNm), colour, kCurveWidth_px});
+        items.push_back(SketchLine{s.x(a.N_kN), s.y(a.M_kNm), s.x(b.N_kN), s.y(b.M_kNm), colour, false, kCurveWidth_px});
     };
     for (int k = 3; k <= 200; ++k) {
         if (strengthened) segment(*strengthened, k, colours::black);
@@ -131,8 +132,8 @@ bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart)
     drawAxes(scales, chart.items);
     drawTicksAndGrid(extremes, scales, chart.items);
     drawCurves(existing, strengthened, scales, chart.items);
-    chart.items.push_back(ChartCircle{scales.x(design.N_kN), scales.y(design.M_kNm), kMarkerRadius_twips,
-                                      colours::red, kCurveWidth_px, colours::black});
+    chart.items.push_back(SketchCircle{scales.x(design.N_kN), scales.y(design.M_kNm), kMarkerRadius_twips,
+                                       colours::red, colours::black, kCurveWidth_px});
     return true;
 }
 

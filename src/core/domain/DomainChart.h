@@ -8,38 +8,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "domain/SafetyFactor.h"
-#include "shell/Ui.h"
+#include "shell/Sketch.h"
 
 namespace hpc {
 
 // Canvas size at design, twips.
 inline constexpr double kDomainCanvasWidth = 8535;
 inline constexpr double kDomainCanvasHeight = 5775;
-
-struct ChartLine {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Rgb colour;
-    int width = 1; // pixels
-};
-
-struct ChartText {
-    double left = 0, top = 0; // top-left corner of the text
-    std::string text;
-    Rgb colour;
-};
-
-struct ChartCircle {
-    double centreX = 0, centreY = 0, radius = 0;
-    Rgb outline;
-    int width = 1; // pixels
-    Rgb fill;
-};
-
-using ChartItem = std::variant<ChartLine, ChartText, ChartCircle>;
 
 // What the drawing reads from the window and the machine.
 struct DomainChartInput {
@@ -51,7 +29,7 @@ struct DomainChartInput {
 };
 
 struct DomainChart {
-    std::vector<ChartItem> items;
+    std::vector<SketchItem> items;
     // Left edge of the "N" label, twips: beside the M axis. Unset until the
     // scales are known.
     std::optional<double> labelNLeft;

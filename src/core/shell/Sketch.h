@@ -24,18 +24,22 @@ struct SketchLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb colour;
     bool dashDot = false;
+    int width_px = 1;
 };
 
 struct SketchCircle {
     double centreX = 0, centreY = 0, radius = 0;
     Rgb outline;
     Rgb fill;
+    int width_px = 1; // of the outline
 };
 
 struct SketchText {
     double left = 0, top = 0; // top-left corner of the text
     std::string text;
     Rgb colour;
+    double height_twips = 180; // 9 points
+    bool bold = true;
 };
 
 using SketchItem = std::variant<SketchRect, SketchLine, SketchCircle, SketchText>;
