@@ -43,7 +43,7 @@ private slots:
     void moduleSwitchReopensTheLastModuleWithEmptyInputs();
     void flagsRewriteTheFileAndTheTexts_data();
     void flagsRewriteTheFileAndTheTexts();
-    void floorBoxSaysItIsNotInThisBuild();
+    void floorBoxChoosesTheFloorModule();
     void infoShowsThePanelOfTheLanguage();
 
 private:
@@ -198,17 +198,16 @@ void LauncherTest::flagsRewriteTheFileAndTheTexts()
     for (int i = 0; i < 3; ++i) QCOMPARE(launcher.affiliations[i]->isVisible(), i == flag - 1);
 }
 
-void LauncherTest::floorBoxSaysItIsNotInThisBuild()
+void LauncherTest::floorBoxChoosesTheFloorModule()
 {
     session.lingua = 3;
     hpc::Modulo modulo = hpc::Modulo::BeamColumn;
     IntroWindow launcher(session, modulo, *dialogs);
     launcher.show();
     QTest::mouseClick(launcher.Label16, Qt::LeftButton);
-    QCOMPARE(modulo, hpc::Modulo::BeamColumn);
-    QVERIFY(launcher.isVisible());
-    QCOMPARE(dialogs->messages.size(), size_t(1));
-    QVERIFY(QString::fromStdString(dialogs->messages[0].text).contains("not available"));
+    QCOMPARE(modulo, hpc::Modulo::Floor);
+    QVERIFY(!launcher.isVisible());
+    QVERIFY(dialogs->messages.empty());
 }
 
 void LauncherTest::infoShowsThePanelOfTheLanguage()

@@ -9,13 +9,6 @@ namespace {
 constexpr TextProperty C = TextProperty::Caption;
 constexpr TextProperty T = TextProperty::Tooltip;
 
-#define STRESS_BLOCK_DEPTH_IT                                                                                          \
-    "Coefficiente che limita convezionalmente l'estensione del blocco  nello schema semplificato di stress block "     \
-    "[EC2 3.1.7(3)]. Vedi \"Esempio di calcolo\""
-#define STRESS_BLOCK_STRENGTH_IT                                                                                       \
-    "Coefficiente che riduce la resistenza a compressione della malta nello schema semplificato di stress block "      \
-    "[EC2 3.1.7(3)]. Vedi \"Esempio di calcolo\""
-
 const std::array kTexts = {
     // Menus, buttons and header panels.
     WindowText{"Apri", C, "Apri", "Abrir", "Open"},
@@ -62,8 +55,8 @@ const std::array kTexts = {
     WindowText{"txDec(6)", T, nullptr, "Peso Unitario del Strativ HPC", "Self weight of Stratov HPC"},
     WindowText{"txDec(7)", T, "Resistenza a trazione caratteristica del Strativ HPC",
                "Res. a tración caracteris. de Strativ HPC", "Characteristic Tensile Strength of Strativ HPC"},
-    WindowText{"txDec(8)", T, STRESS_BLOCK_DEPTH_IT, "Stress Block Factor", "Stress Block Coefficient"},
-    WindowText{"txDec(9)", T, STRESS_BLOCK_STRENGTH_IT, "Stress Block Factor", "Stress Block Coefficient"},
+    WindowText{"txDec(8)", T, kStressBlockDepthItalian, "Stress Block Factor", "Stress Block Coefficient"},
+    WindowText{"txDec(9)", T, kStressBlockStrengthItalian, "Stress Block Factor", "Stress Block Coefficient"},
     WindowText{"Label45", C, "Rinforzo Simmetrico", "Refuerzo Simétrico", "Simmetric reinforcement"},
     WindowText{"Label44", C, "Rimozione del Copriferro", "Remoción del Recubrim.", "Cover Removing"},
     WindowText{"Label44", T, "Clicca per Info", "Clicar por Info", "Click for Info"},
@@ -72,12 +65,7 @@ const std::array kTexts = {
                "I valori delle resistenze dei materiali assunti alla base del calcolo, nel caso di strutture "
                "esistenti, sono i valori medi derivanti dalle prove in situ. Qualora quesio valore non fossero "
                "disponibili è possibile fare riferimento al punto 11.2.10.1 delle NTC secondo cui:",
-               "En el caso de las estructuras existentes, los valores de resistencia de materiales utilizados en el "
-               "cálculo deben ser los valores medios resultantes mediante ensayos in situ. Si estos valores no están "
-               "disponibles puede tomarse el siguiente valor según Instrucción EHE-08:",
-               "In case of existing structures,values of materials strength used in the calculation should be the "
-               "means values resulting by tests in situ. If these values are not available, it is possible to refer "
-               "to clause 11.2.10.1 of the NTC:"},
+               kStrengthInfoSpanish, kStrengthInfoEnglish},
     WindowText{"Combo1", C, "Classe Cls", "Hormigon", "Concrete"},
     WindowText{"Combo2", C, "Acciaio", "Acero", "Steel"},
     WindowText{"Command2", C, "Chiudi", "Cerrar", "Close"},

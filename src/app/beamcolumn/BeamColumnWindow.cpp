@@ -114,10 +114,7 @@ void BeamColumnWindow::buildMenus()
         switchRequested_ = true;
         accept();
     });
-    connect(Guida, &QAction::triggered, this, [this] {
-        if (const char* guide = hpc::byLanguage(session_.lingua, "guida.pdf", "guidaENG.pdf", "guidaENG.pdf"))
-            openProgramDocument(dialogs_, session_.lingua, QString::fromUtf8(guide));
-    });
+    connect(Guida, &QAction::triggered, this, [this] { openUserGuide(dialogs_, session_.lingua); });
     // The report comes with the report module; until then the entry only keeps
     // its enabled state.
 }

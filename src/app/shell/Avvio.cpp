@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/floor/FloorWindow.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/IntroWindow.h"
 #include "shell/LanguageFile.h"
@@ -16,6 +17,22 @@ int systemLanguageId()
     // Only Italian is told apart; any other language starts without a choice.
     return QLocale::system().language() == QLocale::Italian ? hpc::kItalianLanguageId : 0;
 }
+
+namespace {
+
+// A freshly loaded module window, shown modally; true when the user asked for
+// the other module.
+template <typename Window>
+bool runModuleWindow(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Window window(session, dialogs, folders.projects);
+    QApplication::restoreOverrideCursor();
+    window.exec();
+    return window.switchRequested();
+}
+
+} // namespace
 
 int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders, int systemLanguage)
 {
@@ -35,12 +52,12 @@ int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& fold
             launcher.exec();
         }
         // Closing the launcher without a choice reopens the module chosen last.
-        if (moduloScelto != hpc::Modulo::BeamColumn) return 0;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        beamcolumn::BeamColumnWindow window(session, dialogs, folders.projects);
-        QApplication::restoreOverrideCursor();
-        window.exec();
-        if (!window.switchRequested()) return 0;
+        bool switchRequested = false;
+        if (moduloScelto == hpc::Modulo::BeamColumn)
+            switchRequested = runModuleWindow<beamcolumn::BeamColumnWindow>(session, dialogs, folders);
+        else if (moduloScelto == hpc::Modulo::Floor)
+            switchRequested = runModuleWindow<floor::FloorWindow>(session, dialogs, folders);
+        if (!switchRequested) return 0;
     }
 }
 

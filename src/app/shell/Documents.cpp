@@ -43,6 +43,13 @@ void openProgramDocument(AppDialogs& dialogs, std::int16_t lingua, const QString
         {hpc::MessageKind::Warning, hpc::kApplicationTitle, missingDocumentText(lingua, fileName).toStdString()});
 }
 
+void openUserGuide(AppDialogs& dialogs, std::int16_t lingua)
+{
+    // Spanish users read the English guide.
+    if (const char* guide = hpc::byLanguage(lingua, "guida.pdf", "guidaENG.pdf", "guidaENG.pdf"))
+        openProgramDocument(dialogs, lingua, QString::fromUtf8(guide));
+}
+
 void openMakerWebSite(AppDialogs& dialogs, std::int16_t lingua)
 {
     const char* address = hpc::byLanguage(lingua, "https://www.orvane.example/it/", "https://www.orvane.example/es/",

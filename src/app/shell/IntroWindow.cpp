@@ -33,15 +33,6 @@ const LauncherTexts& launcherTexts(std::int16_t lingua)
     return lingua == hpc::Spanish ? spanish : lingua == hpc::English ? english : italian;
 }
 
-const char* floorNotInThisBuild(std::int16_t lingua)
-{
-    const char* text =
-        hpc::byLanguage(lingua, "Il modulo Strativ HPC Floor non è disponibile in questa versione del programma.",
-                        "El módulo Strativ HPC Floor no está disponible en esta versión del programa.",
-                        "The Strativ HPC Floor module is not available in this version of the program.");
-    return text ? text : "Il modulo Strativ HPC Floor non è disponibile in questa versione del programma.";
-}
-
 QLabel* whiteText(const QString& text, QWidget* parent, double pointSize, bool bold = false)
 {
     auto* label = new QLabel(text, parent);
@@ -250,8 +241,8 @@ void IntroWindow::chooseBeamColumn()
 
 void IntroWindow::chooseFloor()
 {
-    // The floor window is not part of this build: say so and stay here.
-    dialogs_.showMessage({hpc::MessageKind::Info, hpc::kApplicationTitle, floorNotInThisBuild(session_.lingua)});
+    moduloScelto_ = hpc::Modulo::Floor;
+    accept();
 }
 
 void IntroWindow::chooseLanguage(std::int16_t lingua)

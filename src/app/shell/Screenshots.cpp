@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/floor/FloorWindow.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/HelpWindow.h"
 #include "app/shell/IntroWindow.h"
@@ -57,6 +58,22 @@ void openPresets(beamcolumn::BeamColumnWindow& w)
     w.selectSteelGrade(1);
 }
 
+// The worked joist and slab: web 100 x 200 mm under a slab 500 x 40 mm, cover
+// 20 mm, 100 mm2 top and 157 mm2 bottom bars, fcm 25 MPa, fym 430 MPa, FC 1.35,
+// 40 mm HPC topping; calculated at mid-span or over a support.
+void fillWorkedFloor(floor::FloorWindow& w, bool support)
+{
+    if (support) w.optAppoggi->click();
+    w.ckRinforzo->click();
+    const std::pair<int, const char*> whole[] = {{1, "100"}, {2, "40"}, {3, "20"}, {4, "157"},
+                                                 {5, "100"}, {6, "200"}, {8, "40"}};
+    for (const auto& [index, text] : whole) w.txInt[index]->setText(QString::fromUtf8(text));
+    w.txDec[1]->setText(QStringLiteral("25"));
+    w.txDec[2]->setText(QStringLiteral("430"));
+    w.txDec[3]->setText(QStringLiteral("500"));
+    w.clickCalcola();
+}
+
 } // namespace
 
 bool screenshotRequested(const QStringList& arguments)
@@ -82,6 +99,12 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
         window.show();
         if (what == QLatin1String("column")) fillJacketedColumn(window);
         if (what == QLatin1String("presets")) openPresets(window);
+        saved = grab(window, out);
+    } else if (what.startsWith(QLatin1String("floor"))) {
+        floor::FloorWindow window(session, dialogs, session.dataDir);
+        window.show();
+        if (what == QLatin1String("floor-calculated")) fillWorkedFloor(window, false);
+        if (what == QLatin1String("floor-support")) fillWorkedFloor(window, true);
         saved = grab(window, out);
     }
     return saved ? 0 : 1;

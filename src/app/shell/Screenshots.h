@@ -1,6 +1,7 @@
 #pragma once
 // Renders one window in a given state to a PNG file, for the documentation.
-// Started with --screenshot=launcher|beam|column|presets|help --language=N --out=FILE.
+// Started with --screenshot=launcher|beam|column|presets|help|floor|floor-calculated|floor-support
+// --language=N --out=FILE.
 
 #include <QStringList>
 

@@ -20,6 +20,25 @@ struct WindowText {
     const char* english;
 };
 
+// The Spanish and English explanation of the strength information panel, the
+// same in both module windows (their Italian texts differ slightly).
+inline constexpr const char* kStrengthInfoSpanish =
+    "En el caso de las estructuras existentes, los valores de resistencia de materiales utilizados en el "
+    "cálculo deben ser los valores medios resultantes mediante ensayos in situ. Si estos valores no están "
+    "disponibles puede tomarse el siguiente valor según Instrucción EHE-08:";
+inline constexpr const char* kStrengthInfoEnglish =
+    "In case of existing structures,values of materials strength used in the calculation should be the "
+    "means values resulting by tests in situ. If these values are not available, it is possible to refer "
+    "to clause 11.2.10.1 of the NTC:";
+
+// Italian tooltips of the two stress-block factors of the HPC.
+inline constexpr const char* kStressBlockDepthItalian =
+    "Coefficiente che limita convezionalmente l'estensione del blocco  nello schema semplificato di stress block "
+    "[EC2 3.1.7(3)]. Vedi \"Esempio di calcolo\"";
+inline constexpr const char* kStressBlockStrengthItalian =
+    "Coefficiente che riduce la resistenza a compressione della malta nello schema semplificato di stress block "
+    "[EC2 3.1.7(3)]. Vedi \"Esempio di calcolo\"";
+
 // Picks the text of a language (1 Italian, 2 Spanish, 3 English); nullptr when
 // the element has no text in that language.
 const char* textOf(const WindowText& text, std::int16_t lingua);

@@ -1,0 +1,642 @@
+#include "app/floor/FloorWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/floor/FloorTexts.h"
+#include "app/shell/AppDialogs.h"
+#include "app/shell/BorderedPanel.h"
+#include "app/shell/Documents.h"
+#include "app/shell/FormWidgets.h"
+#include "app/shell/NumericBox.h"
+#include "app/shell/Pictures.h"
+#include "app/shell/SketchCanvas.h"
+#include "app/shell/Twips.h"
+#include "floor/FloorDrawings.h"
+#include "floor/FloorLogic.h"
+#include "shell/MaterialPresets.h"
+#include "vb/VbError.h"
+
+namespace hpcapp::floor {
+
+using hpc::floor::ResultId;
+
+namespace {
+
+constexpr int kClientWidth = 10740;
+constexpr int kClientHeight = 9480;
+constexpr int kStatusBarHeight = 330;
+constexpr const char* kProjectFilter = "file ORVANE Floor (*.hpcf)";
+
+// Input rows: symbol, unit, box, twips from the panel's left edge.
+constexpr int kSymbolLeft = 90, kSymbolWidth = 700, kUnitLeft = 860, kUnitWidth = 640;
+constexpr int kBoxLeft = 1530, kRowHeight = 300, kRowPitch = 390;
+
+// Whole-number boxes of the window: b, hs, C, Afinf, Afsup, ha and the topping.
+constexpr int kWholeBoxes[] = {1, 2, 3, 4, 5, 6, hpc::floor::kToppingBox};
+
+QString boxName(const char* kind, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(index); }
+
+void labelColour(QWidget* w) { w->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166); background: transparent;")); }
+
+// The data sheet of the floor product in the interface language.
+void openFloorDataSheet(AppDialogs& dialogs, std::int16_t lingua)
+{
+    if (const char* sheet = hpc::byLanguage(lingua, "tdsFloor.pdf", "tdsFloor-Es.pdf", "tdsFloor-Eng.pdf"))
+        openProgramDocument(dialogs, lingua, QString::fromUtf8(sheet));
+}
+
+} // namespace
+
+FloorWindow::FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      session_(session), dialogs_(dialogs), projectFolder_(std::move(projectFolder))
+{
+    setObjectName(QStringLiteral("frmSolaio"));
+    setWindowTitle(QStringLiteral(" Strativ HPC  Floor "));
+    setWindowIcon(applicationIcon());
+    setFont(uiFont(9));
+    setBackground(this, hpc::colours::panel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    buildMenus();
+    layout->setMenuBar(menuBar_);
+    client_ = new QWidget(this);
+    client_->setFixedSize(px(kClientWidth), px(kClientHeight));
+    layout->addWidget(client_);
+
+    buildSchemeArea();
+    buildSectionOptions();
+    buildExistingInputs();
+    buildToppingInputs();
+    buildResults();
+    buildInfoPanel();
+    buildDrawingAreas();
+    asxPanel8 = panel(client_, "asxPanel8", 0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);
+    asxPanel8->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    asxPanel8->setCaptionOffset(px(60), 0);
+    asxPanel8->setTextColour(hpc::colours::black);
+    applyWindowTexts(*this, windowTexts(), hpc::Italian);
+    applyWindowTexts(*this, italianOnlyTexts(), hpc::Italian);
+
+    run([&] { hpc::floor::formLoad(form_, session_); });
+}
+
+FloorWindow::~FloorWindow() = default;
+
+// ---- Building -------------------------------------------------------------------
+
+void FloorWindow::buildMenus()
+{
+    menuBar_ = new QMenuBar(this);
+    auto action = [this](const char* name) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromUtf8(name));
+        menuBar_->addAction(a);
+        return a;
+    };
+    Apri = action("Apri");
+    Salva = action("Salva");
+    Guida = action("Guida");
+    PilTra = action("PilTra");
+    Stampa = action("Stampa");
+    Apri->setShortcut(QKeySequence::Open);
+    Salva->setShortcut(QKeySequence::Save);
+    Stampa->setVisible(false);
+    Stampa->setEnabled(false);
+    connect(Apri, &QAction::triggered, this, &FloorWindow::clickApri);
+    connect(Salva, &QAction::triggered, this, &FloorWindow::clickSalva);
+    connect(Guida, &QAction::triggered, this, &FloorWindow::clickGuida);
+    connect(PilTra, &QAction::triggered, this, &FloorWindow::clickPilTra);
+    connect(Stampa, &QAction::triggered, this, &FloorWindow::clickStampa);
+}
+
+void FloorWindow::buildSchemeArea()
+{
+    auto* area = panel(client_, "asxPanel6", 120, 60, 4935, 3300);
+    area->setBackgroundColour(hpc::colours::white);
+    LABZONA = new QLabel(area);
+    LABZONA->setObjectName(QStringLiteral("LABZONA"));
+    LABZONA->setFont(uiFont(11, true));
+    LABZONA->setAlignment(Qt::AlignCenter);
+    labelColour(LABZONA);
+    placeTw(LABZONA, 120, 60, 4695, 360);
+    auto picture = [area](const char* name, const char* resource) {
+        auto* p = new Picture(QString::fromUtf8(resource), area);
+        p->setObjectName(QString::fromUtf8(name));
+        placeTw(p, 120, 450, 4695, 2760);
+        return p;
+    };
+    Image5 = picture("Image5", ":/assets/floor-midspan.svg");
+    Image1 = picture("Image1", ":/assets/floor-support.svg");
+}
+
+void FloorWindow::buildSectionOptions()
+{
+    auto* options = panel(client_, "asxPanel1", 5160, 60, 2700, 480);
+    optCampata = new QRadioButton(options);
+    optCampata->setObjectName(QStringLiteral("optCampata"));
+    placeTw(optCampata, 120, 90, 1350, 300);
+    optAppoggi = new QRadioButton(options);
+    optAppoggi->setObjectName(QStringLiteral("optAppoggi"));
+    placeTw(optAppoggi, 1500, 90, 1150, 300);
+    connect(optCampata, &QRadioButton::clicked, this, &FloorWindow::clickCampata);
+    connect(optAppoggi, &QRadioButton::clicked, this, &FloorWindow::clickAppoggi);
+
+    Image4 = new Picture(QStringLiteral(":/assets/floor-product.svg"), client_);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    placeTw(Image4, 8040, 60, 975, 495);
+    Image3 = new Picture(QStringLiteral(":/assets/logo-dark.svg"), client_);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    placeTw(Image3, 9120, 60, 1500, 495);
+    for (Picture* p : {Image3, Image4}) p->setCursor(Qt::PointingHandCursor);
+    connect(Image3, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.lingua); });
+    connect(Image4, &Picture::clicked, this, [this] { openFloorDataSheet(dialogs_, session_.lingua); });
+
+    auto* header = panel(client_, "asxPanel11", 5160, 610, 2700, 380);
+    header->setFont(uiFont(9, true));
+    auto* toppingHeader = panel(client_, "asxPanel12", 7980, 610, 2640, 380);
+    toppingHeader->setFont(uiFont(9, true));
+    toppingHeader->setCaptionOffset(px(150), 0);
+    ckRinforzo = new QCheckBox(toppingHeader);
+    ckRinforzo->setObjectName(QStringLiteral("ckRinforzo"));
+    placeTw(ckRinforzo, 90, 45, 300, 290);
+    connect(ckRinforzo, &QCheckBox::clicked, this, &FloorWindow::clickRinforzo);
+}
+
+NumericBox* FloorWindow::inputRow(QWidget* parent, bool decimal, int index, int top, const char* symbol,
+                                  const char* unit)
+{
+    auto* box = new NumericBox(decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole, parent);
+    box->setObjectName(boxName(decimal ? "txDec" : "txInt", index));
+    const int boxWidth = parent->width() * kTwipsPerPixel - kBoxLeft - 90;
+    placeTw(box, kBoxLeft, top, boxWidth, kRowHeight);
+    symbolLabel(parent, symbol, kSymbolLeft, top, kSymbolWidth, kRowHeight);
+    if (unit) symbolLabel(parent, unit, kUnitLeft, top, kUnitWidth, kRowHeight);
+    if (decimal) {
+        txDec[index] = box;
+        connect(box, &NumericBox::textEdited, this, [this] { run([&] { hpc::floor::decimalChanged(form_); }); });
+    } else {
+        txInt[index] = box;
+        connect(box, &NumericBox::lostFocus, this, &FloorWindow::wholeNumberLostFocus);
+    }
+    return box;
+}
+
+void FloorWindow::buildExistingInputs()
+{
+    auto* inputs = panel(client_, "asxPanel2", 5160, 1050, 2700, 3600);
+    auto top = [](int row) { return 90 + row * kRowPitch; };
+    inputRow(inputs, false, 1, top(0), "b", "[mm]");
+    inputRow(inputs, true, 3, top(1), "B<sub>s</sub>", "[mm]");
+    inputRow(inputs, false, 2, top(2), "h<sub>s</sub>", "[mm]");
+    inputRow(inputs, false, 6, top(3), "h<sub>a</sub>", "[mm]");
+    inputRow(inputs, false, 3, top(4), "c", "[mm]");
+    inputRow(inputs, false, 5, top(5), "A<sub>f sup</sub>", "[mm²]");
+    inputRow(inputs, false, 4, top(6), "A<sub>f inf</sub>", "[mm²]");
+    inputRow(inputs, true, 1, top(7), "f<sub>cm</sub>", "[MPa]");
+    inputRow(inputs, true, 2, top(8), "f<sub>ym</sub>", "[MPa]");
+
+    Label7_4 = new ClickableLabel(QStringLiteral("?"), inputs);
+    Label7_4->setObjectName(QStringLiteral("Label7(4)"));
+    Label7_4->setAlignment(Qt::AlignCenter);
+    Label7_4->setCursor(Qt::PointingHandCursor);
+    placeTw(Label7_4, 560, top(7) - 30, 270, 360);
+    connect(Label7_4, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
+}
+
+void FloorWindow::buildToppingInputs()
+{
+    auto* thickness = panel(client_, "asxPanel14", 7980, 1050, 2640, 480);
+    inputRow(thickness, false, hpc::floor::kToppingBox, 90, "h<sub>R</sub>", "[mm]");
+
+    auto* hpc = panel(client_, "asxPanel3", 7980, 1590, 2640, 2430);
+    auto top = [](int row) { return 90 + row * kRowPitch; };
+    inputRow(hpc, true, 4, top(0), "f*<sub>ck</sub>", "[MPa]");
+    inputRow(hpc, true, 5, top(1), "E*<sub>c</sub>", "[MPa]");
+    inputRow(hpc, true, 7, top(2), "f*<sub>Ftk</sub>", "[MPa]");
+    inputRow(hpc, true, 0, top(3), "γ<sub>F</sub>", nullptr);
+    inputRow(hpc, true, 6, top(4), "η", nullptr);
+    inputRow(hpc, true, 10, top(5), "λ", nullptr);
+
+    auto* confidence = panel(client_, "asxPanel19", 7980, 4080, 2640, 570);
+    symbolLabel(confidence, "F C", kSymbolLeft, 135, 450, kRowHeight);
+    auto fc = [confidence, this](const char* name, const char* caption, int left, int width) {
+        auto* o = new QRadioButton(QString::fromUtf8(caption), confidence);
+        o->setObjectName(QString::fromUtf8(name));
+        placeTw(o, left, 135, width, kRowHeight);
+        connect(o, &QRadioButton::clicked, this, [this] {
+            form_.optFC1 = optFC1->isChecked();
+            form_.optFC2 = optFC2->isChecked();
+            form_.optFC3 = optFC3->isChecked();
+        });
+        return o;
+    };
+    optFC1 = fc("optFC1", "1.0", 600, 640);
+    optFC2 = fc("optFC2", "1.2", 1250, 640);
+    optFC3 = fc("optFC3", "1.35", 1900, 720);
+
+    pCalcola = new QPushButton(client_);
+    pCalcola->setObjectName(QStringLiteral("pCalcola"));
+    pCalcola->setFont(uiFont(9, true));
+    pCalcola->setAutoDefault(false); // Enter in a box does not press the button
+    placeTw(pCalcola, 5160, 4740, 5460, 420);
+    connect(pCalcola, &QPushButton::clicked, this, &FloorWindow::clickCalcola);
+}
+
+void FloorWindow::buildInfoPanel()
+{
+    asxPanel18 = panel(client_, "asxPanel18", 7980, 1050, 2640, 3600);
+    asxPanel18->setBackgroundColour(hpc::colours::white);
+    auto* label75 = new QLabel(asxPanel18);
+    label75->setObjectName(QStringLiteral("Label75"));
+    label75->setWordWrap(true);
+    label75->setFont(uiFont(7.5));
+    label75->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labelColour(label75);
+    placeTw(label75, 105, 90, 2430, 1900);
+    auto* formula = new ClickableLabel(QStringLiteral("<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>"), asxPanel18);
+    formula->setObjectName(QStringLiteral("Label7(7)"));
+    formula->setAlignment(Qt::AlignCenter);
+    labelColour(formula);
+    placeTw(formula, 105, 2010, 2430, 330);
+    connect(formula, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
+
+    Combo1 = new QComboBox(asxPanel18);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    placeTw(Combo1, 105, 2430, 1260, 330);
+    for (const hpc::ConcreteClass& c : hpc::kConcreteClasses) Combo1->addItem(QString::fromUtf8(c.name));
+    Combo2 = new QComboBox(asxPanel18);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    placeTw(Combo2, 105, 2850, 1260, 330);
+    for (const hpc::SteelGrade& g : hpc::steelGrades(hpc::Italian)) Combo2->addItem(QString::fromUtf8(g.name));
+    Combo1->setCurrentIndex(-1);
+    Combo2->setCurrentIndex(-1);
+    connect(Combo1, &QComboBox::activated, this, &FloorWindow::selectConcreteClass);
+    connect(Combo2, &QComboBox::activated, this, &FloorWindow::selectSteelGrade);
+
+    const int proposalTops[] = {2430, 2850};
+    for (int i = 0; i < 2; ++i) {
+        auto* proposal = new ResultField(asxPanel18);
+        proposal->setObjectName(i == 0 ? QStringLiteral("txRck(0)") : QStringLiteral("txACC(1)"));
+        proposal->setFrame(false);
+        placeTw(proposal, 1425, proposalTops[i], 690, 330);
+        (i == 0 ? txRck0 : txACC1) = proposal;
+        unitLabels[i] = new ClickableLabel(QStringLiteral("MPa"), asxPanel18);
+        unitLabels[i]->setObjectName(QStringLiteral("Label7(%1)").arg(8 + i));
+        labelColour(unitLabels[i]);
+        placeTw(unitLabels[i], 2145, proposalTops[i], 450, 330);
+        connect(unitLabels[i], &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
+    }
+    Command2 = new QPushButton(asxPanel18);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+    placeTw(Command2, 820, 3240, 1000, 300);
+    connect(Command2, &QPushButton::clicked, this, &FloorWindow::clickChiudi);
+}
+
+void FloorWindow::buildResults()
+{
+    // A row shows a result box, or (the HPC design strengths) a locked decimal box.
+    struct Row {
+        std::optional<ResultId> id;
+        int decimalBox;
+        const char* symbol;
+        const char* unit;
+    };
+    struct ResultPanel {
+        const char* name;
+        int left, width;
+        std::vector<Row> rows;
+    };
+    const ResultPanel panels[] = {
+        {"asxPanel16", 5160, 2700, {{ResultId::Txfcd, 0, "f<sub>cd</sub>", "[MPa]"},
+                                    {ResultId::Txfyd, 0, "f<sub>yd</sub>", "[MPa]"}}},
+        {"asxPanel4", 5160, 2700, {{ResultId::txMRd, 0, "M<sub>Rd</sub>", "[kNm]"},
+                                   {ResultId::txasse, 0, "X", "[mm]"},
+                                   {ResultId::txepssup, 0, "ε<sub>s</sub>'", nullptr},
+                                   {ResultId::txepsinf, 0, "ε<sub>s</sub>", nullptr}}},
+        {"asxPanel7", 5160, 2700, {{ResultId::txVRd, 0, "V<sub>Rd</sub>", "[kN]"},
+                                   {ResultId::txVRdc, 0, "h utile", "[mm]"},
+                                   {ResultId::txVRdmin, 0, "V<sub>min</sub>", "[kN]"}}},
+        {"asxPanel17", 7980, 2640, {{std::nullopt, 8, "f*<sub>Fcd</sub>", "[MPa]"},
+                                    {std::nullopt, 9, "f*<sub>Ftd</sub>", "[MPa]"}}},
+        {"asxPanel9", 7980, 2640, {{ResultId::txMRd2, 0, "M*<sub>Rd</sub>", "[kNm]"},
+                                   {ResultId::txasse_post, 0, "X*", "[mm]"},
+                                   {ResultId::txepssup_post, 0, "ε<sub>s</sub>'", nullptr},
+                                   {ResultId::txepsinf_post, 0, "ε<sub>s</sub>", nullptr}}},
+        {"asxPanel10", 7980, 2640, {{ResultId::txVRd2, 0, "V*<sub>Rd</sub>", "[kN]"},
+                                    {ResultId::txVRdc_post, 0, "h utile*", "[mm]"},
+                                    {ResultId::txVRdfmin, 0, "V*<sub>min</sub>", "[kN]"}}},
+    };
+    constexpr int kPitch = 330, kPadding = 60, kGap = 75, kFirstTop = 5250;
+    int top = kFirstTop;
+    int left = 5160;
+    for (const ResultPanel& p : panels) {
+        if (p.left != left) { // second column
+            left = p.left;
+            top = kFirstTop;
+        }
+        const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
+        auto* frame = panel(client_, p.name, p.left, top, p.width, height);
+        int rowTop = kPadding;
+        for (const Row& r : p.rows) {
+            if (r.id) {
+                auto* field = new ResultField(frame);
+                field->setObjectName(QString::fromUtf8(hpc::floor::resultName(*r.id)));
+                field->setMaxLength(12);
+                placeTw(field, kBoxLeft, rowTop, p.width - kBoxLeft - 90, kRowHeight);
+                if (*r.id == ResultId::txVRd || *r.id == ResultId::txVRd2) field->setFont(uiFont(9, true));
+                results[static_cast<int>(*r.id)] = field;
+                symbolLabel(frame, r.symbol, kSymbolLeft, rowTop, kSymbolWidth, kRowHeight);
+                if (r.unit) symbolLabel(frame, r.unit, kUnitLeft, rowTop, kUnitWidth, kRowHeight);
+            } else {
+                inputRow(frame, true, r.decimalBox, rowTop, r.symbol, r.unit);
+            }
+            rowTop += kPitch;
+        }
+        top += height + kGap;
+    }
+    // The HPC values are fixed properties of the product: shown, not typed.
+    for (int i = 0; i <= 10; ++i)
+        if (hpc::floor::isLockedBox({hpc::BoxRef::Dec, i})) txDec[i]->setReadOnly(true);
+}
+
+void FloorWindow::buildDrawingAreas()
+{
+    auto* section = panel(client_, "asxPanel5", 120, 3450, 4935, 2880);
+    Picture1 = new SketchCanvas(hpc::floor::kSectionCanvasWidth, hpc::floor::kSectionCanvasHeight, section);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    placeTw(Picture1, 120, 90, static_cast<int>(hpc::floor::kSectionCanvasWidth),
+            static_cast<int>(hpc::floor::kSectionCanvasHeight));
+    connect(Picture1, &SketchCanvas::clicked, this, &FloorWindow::clickCanvas);
+    Label68 = new QLabel(section);
+    Label68->setObjectName(QStringLiteral("Label68"));
+    Label68->setFont(uiFont(8, true));
+    placeTw(Label68, 120, 2535, 1000, 270);
+    LabNomeFile = new QLabel(section);
+    LabNomeFile->setObjectName(QStringLiteral("LabNomeFile"));
+    LabNomeFile->setFont(uiFont(8));
+    placeTw(LabNomeFile, 1120, 2535, 3690, 270);
+    for (QLabel* l : {Label68, LabNomeFile}) labelColour(l);
+
+    auto axisArea = [this](const char* panelName, const char* labelName, const char* canvasName, int left,
+                           BorderedPanel*& area, QLabel*& caption, SketchCanvas*& canvas) {
+        area = panel(client_, panelName, left, 6420, 2450, 2670);
+        caption = new QLabel(area);
+        caption->setObjectName(QString::fromUtf8(labelName));
+        caption->setFont(uiFont(9, true));
+        caption->setAlignment(Qt::AlignCenter);
+        labelColour(caption);
+        placeTw(caption, 50, 60, 2350, 300);
+        canvas = new SketchCanvas(hpc::floor::kAxisCanvasWidth, hpc::floor::kAxisCanvasHeight, area);
+        canvas->setObjectName(QString::fromUtf8(canvasName));
+        placeTw(canvas, 50, 420, static_cast<int>(hpc::floor::kAxisCanvasWidth),
+                static_cast<int>(hpc::floor::kAxisCanvasHeight));
+    };
+    axisArea("asxPanel13", "Label16", "Picture2", 120, asxPanel13, Label16, Picture2);
+    axisArea("asxPanel15", "Label38", "Picture3", 2605, asxPanel15, Label38, Picture3);
+}
+
+// ---- Texts ----------------------------------------------------------------------
+
+void FloorWindow::Lingua()
+{
+    const std::int16_t lingua = session_.lingua;
+    if (lingua != hpc::English) Stampa->setVisible(true);
+    if (lingua != hpc::Spanish && lingua != hpc::English) return;
+    applyWindowTexts(*this, windowTexts(), lingua);
+    if (lingua == hpc::Spanish) {
+        optCampata->setFont(uiFont(8));
+        Combo2->clear();
+        for (const hpc::SteelGrade& g : hpc::steelGrades(lingua)) Combo2->addItem(QString::fromUtf8(g.name));
+        Combo2->setCurrentIndex(-1);
+    }
+}
+
+void FloorWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would close the window and end the program with the inputs lost.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FloorWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!Attivata) {
+        Attivata = true;
+        Lingua();
+    }
+}
+
+// ---- State binding --------------------------------------------------------------
+
+template <typename Operation>
+void FloorWindow::run(Operation&& operation)
+{
+    pullTexts();
+    std::array<std::string, 11> decimalsBefore;
+    for (int i = 0; i <= 10; ++i) decimalsBefore[i] = form_.txDec[i].text;
+    try {
+        operation();
+    } catch (const vb::RuntimeError& e) {
+        hpc::showError(dialogs_, e.description());
+    } catch (const std::exception& e) {
+        hpc::showError(dialogs_, e.what());
+    }
+    // A decimal box changed by the program raises its change event too.
+    for (int i = 0; i <= 10; ++i)
+        if (form_.txDec[i].text != decimalsBefore[i]) {
+            hpc::floor::decimalChanged(form_);
+            break;
+        }
+    syncFromState();
+}
+
+void FloorWindow::pullTexts()
+{
+    for (int i : kWholeBoxes) form_.txInt[i].text = txInt[i]->text().toStdString();
+    for (int i = 0; i <= 10; ++i) form_.txDec[i].text = txDec[i]->text().toStdString();
+}
+
+void FloorWindow::syncFromState()
+{
+    for (int i : kWholeBoxes) showInputBox(txInt[i], form_.txInt[i]);
+    for (int i = 0; i <= 10; ++i) showInputBox(txDec[i], form_.txDec[i]);
+    for (int i = 0; i < hpc::floor::kResultCount; ++i) showResult(results[i], form_.results[i]);
+    check(optCampata, form_.optCampata);
+    check(optAppoggi, form_.optAppoggi);
+    check(optFC1, form_.optFC1);
+    check(optFC2, form_.optFC2);
+    check(optFC3, form_.optFC3);
+    ckRinforzo->setChecked(form_.strengthened());
+
+    LABZONA->setText(QString::fromStdString(form_.LABZONA));
+    Image5->setVisible(form_.scheme == hpc::floor::Scheme::MidSpan);
+    Image1->setVisible(form_.scheme == hpc::floor::Scheme::Support);
+    showInfoPanelState();
+
+    asxPanel8->setCaption(QString::fromStdString(form_.status.caption));
+    asxPanel8->setBackgroundColour(form_.status.background);
+    Stampa->setEnabled(form_.stampaEnabled);
+    Label68->setVisible(form_.projectLabelVisible);
+    LabNomeFile->setVisible(form_.projectLabelVisible);
+    LabNomeFile->setText(QString::fromStdString(form_.projectLabel));
+    showDrawings();
+    moveFocusAsAsked();
+}
+
+void FloorWindow::showInfoPanelState()
+{
+    asxPanel18->setVisible(form_.infoPanelVisible);
+    asxPanel18->raise();
+    const bool open = form_.infoMarkHighlighted;
+    Label7_4->setFont(uiFont(open ? 14 : 10, true));
+    const hpc::Rgb colour = open ? hpc::colours::red : hpc::colours::label;
+    Label7_4->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(colour).name()));
+    txRck0->setText(QString::fromStdString(form_.txRck0));
+    txACC1->setText(QString::fromStdString(form_.txACC1));
+    unitLabels[0]->setVisible(form_.fcmUnitVisible);
+    unitLabels[1]->setVisible(form_.fymUnitVisible);
+}
+
+void FloorWindow::showDrawings()
+{
+    Picture1->setItems(form_.picture1);
+    Picture2->setItems(form_.picture2);
+    Picture3->setItems(form_.picture3);
+    for (QWidget* w : {static_cast<QWidget*>(asxPanel13), static_cast<QWidget*>(asxPanel15),
+                       static_cast<QWidget*>(Label16), static_cast<QWidget*>(Label38)})
+        w->setVisible(form_.axisPanelsVisible);
+    Picture2->setVisible(form_.picture2Visible);
+    Picture3->setVisible(form_.picture3Visible);
+}
+
+void FloorWindow::moveFocusAsAsked()
+{
+    if (!form_.focus) return;
+    const hpc::BoxRef ref = *form_.focus;
+    form_.focus.reset();
+    NumericBox* box = ref.kind == hpc::BoxRef::Int ? txInt[ref.index] : txDec[ref.index];
+    if (box) box->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Events ---------------------------------------------------------------------
+
+void FloorWindow::clickCalcola()
+{
+    runPendingLostFocus();
+    const WaitPointer hourglass;
+    run([&] { hpc::floor::Calcola(form_, session_); });
+}
+
+void FloorWindow::clickApri()
+{
+    runPendingLostFocus();
+    const QString folder = QString::fromStdString(projectFolder_.string());
+    const QString chosen = dialogs_.openFileName({QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder});
+    run([&] { hpc::floor::openProject(form_, chosen.toStdString(), projectFolder_, session_); });
+}
+
+void FloorWindow::clickSalva()
+{
+    runPendingLostFocus();
+    const QString folder = QString::fromStdString(projectFolder_.string());
+    const QString chosen = dialogs_.saveFileName({QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder});
+    if (chosen.isEmpty()) return;
+    run([&] { hpc::floor::Salvafile(form_, chosen.toStdString(), session_); });
+}
+
+void FloorWindow::clickStampa()
+{
+    // The calculation report comes with the report module.
+}
+
+void FloorWindow::clickGuida() { openUserGuide(dialogs_, session_.lingua); }
+
+void FloorWindow::clickPilTra()
+{
+    switchRequested_ = true;
+    accept();
+}
+
+void FloorWindow::clickCanvas()
+{
+    runPendingLostFocus();
+    run([&] { hpc::floor::canvasClick(form_, session_); });
+}
+
+void FloorWindow::clickCampata()
+{
+    runPendingLostFocus();
+    run([&] { hpc::floor::clickCampata(form_, session_); });
+}
+
+void FloorWindow::clickAppoggi()
+{
+    runPendingLostFocus();
+    run([&] { hpc::floor::clickAppoggi(form_, session_); });
+}
+
+void FloorWindow::clickRinforzo(bool ticked)
+{
+    runPendingLostFocus();
+    run([&] {
+        form_.ckRinforzo = ticked ? 1 : 0;
+        hpc::floor::OPT_RINFORZO(form_, session_);
+    });
+}
+
+void FloorWindow::clickInfoLabel()
+{
+    runPendingLostFocus();
+    run([&] { hpc::floor::clickInfoLabel(form_); });
+}
+
+void FloorWindow::clickChiudi()
+{
+    run([&] { hpc::floor::closeInfoPanel(form_); });
+}
+
+void FloorWindow::selectConcreteClass(int index)
+{
+    run([&] { hpc::floor::clickConcreteClass(form_, index, session_); });
+}
+
+void FloorWindow::selectSteelGrade(int index)
+{
+    run([&] { hpc::floor::clickSteelGrade(form_, index, session_); });
+}
+
+void FloorWindow::wholeNumberLostFocus()
+{
+    if (lostFocusPending_) return;
+    lostFocusPending_ = true;
+    QTimer::singleShot(0, this, &FloorWindow::runPendingLostFocus);
+}
+
+void FloorWindow::runPendingLostFocus()
+{
+    if (!lostFocusPending_) return;
+    lostFocusPending_ = false;
+    run([&] { hpc::floor::lostFocusWholeNumber(form_, session_); });
+}
+
+} // namespace hpcapp::floor

@@ -1,0 +1,120 @@
+#pragma once
+// The floor window. It holds the floor form state of the core, calls the core's
+// operations on every event and then shows the state again, drawings included;
+// widgets never compute, format or parse a number.
+
+#include <QDialog>
+#include <array>
+#include <filesystem>
+
+#include "floor/FloorForm.h"
+#include "shell/Session.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace hpcapp {
+class AppDialogs;
+class BorderedPanel;
+class ClickableLabel;
+class NumericBox;
+class Picture;
+class ResultField;
+class SketchCanvas;
+} // namespace hpcapp
+
+namespace hpcapp::floor {
+
+class FloorWindow : public QDialog {
+    Q_OBJECT
+public:
+    FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
+                QWidget* parent = nullptr);
+    ~FloorWindow() override;
+
+    // True when the user asked for the other module ("Passa a Pilastro/Trave").
+    bool switchRequested() const { return switchRequested_; }
+    hpc::floor::FloorForm& form() { return form_; }
+
+    // Applies the texts of the current language (once, at the first showing).
+    void Lingua();
+
+    // User actions, as the menus, buttons and pictures trigger them.
+    void clickCalcola();
+    void clickApri();
+    void clickSalva();
+    void clickStampa(); // the calculation report of the current language
+    void clickGuida();
+    void clickPilTra();
+    void clickCanvas();
+    void clickCampata();
+    void clickAppoggi();
+    void clickRinforzo(bool ticked);
+    void clickInfoLabel();
+    void clickChiudi();
+    void selectConcreteClass(int index);
+    void selectSteelGrade(int index);
+
+    // Controls by their names, for the tests.
+    std::array<NumericBox*, 9> txInt{}; // 1..6 and 8
+    std::array<NumericBox*, 11> txDec{}; // 0..10
+    std::array<ResultField*, hpc::floor::kResultCount> results{};
+    QRadioButton *optCampata = nullptr, *optAppoggi = nullptr;
+    QRadioButton *optFC1 = nullptr, *optFC2 = nullptr, *optFC3 = nullptr;
+    QCheckBox* ckRinforzo = nullptr;
+    QPushButton *pCalcola = nullptr, *Command2 = nullptr;
+    QAction *Apri = nullptr, *Salva = nullptr, *Guida = nullptr, *PilTra = nullptr, *Stampa = nullptr;
+    BorderedPanel *asxPanel8 = nullptr, *asxPanel13 = nullptr, *asxPanel15 = nullptr, *asxPanel18 = nullptr;
+    QLabel *LABZONA = nullptr, *Label16 = nullptr, *Label38 = nullptr;
+    Picture *Image5 = nullptr, *Image1 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+    ClickableLabel* Label7_4 = nullptr; // the "?" beside fcm
+    std::array<ClickableLabel*, 2> unitLabels{}; // "MPa" beside the proposals, Label7(8) and Label7(9)
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    ResultField *txRck0 = nullptr, *txACC1 = nullptr;
+    SketchCanvas *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
+    QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildSchemeArea();
+    void buildSectionOptions();
+    void buildExistingInputs();
+    void buildToppingInputs();
+    void buildInfoPanel();
+    void buildResults();
+    void buildDrawingAreas();
+    NumericBox* inputRow(QWidget* parent, bool decimal, int index, int top, const char* symbol, const char* unit);
+
+    // Runs one operation of the core on the state: widget texts go into the
+    // state first, the widgets show the state afterwards.
+    template <typename Operation>
+    void run(Operation&& operation);
+    void pullTexts();
+    void syncFromState();
+    void showInfoPanelState();
+    void showDrawings();
+    void moveFocusAsAsked();
+    void wholeNumberLostFocus();
+    void runPendingLostFocus();
+
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;
+    hpc::Session& session_;
+    AppDialogs& dialogs_;
+    std::filesystem::path projectFolder_;
+    hpc::floor::FloorForm form_;
+    bool switchRequested_ = false;
+    bool Attivata = false;
+    bool lostFocusPending_ = false;
+};
+
+} // namespace hpcapp::floor
