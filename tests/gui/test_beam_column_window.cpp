@@ -18,6 +18,7 @@
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/BorderedPanel.h"
+#include "app/shell/Documents.h"
 #include "app/shell/HelpWindow.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
@@ -465,36 +466,35 @@ void BeamColumnWindowTest::coverRemovalHelp()
 
 void BeamColumnWindowTest::guideDataSheetAndWebSite_data()
 {
+    QTest::addColumn<QString>("programFolder");
     QTest::addColumn<int>("lingua");
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("dataSheet");
     QTest::addColumn<QString>("site");
-    QTest::newRow("none chosen") << 0 << ""
-                                 << ""
-                                 << "";
-    QTest::newRow("Italian") << 1 << "guida.pdf"
-                             << "tds.pdf"
-                             << "https://www.orvane.example/it/";
-    QTest::newRow("Spanish") << 2 << "guidaENG.pdf"
-                             << "tds-Es.pdf"
-                             << "https://www.orvane.example/es/";
-    QTest::newRow("English") << 3 << "guidaENG.pdf"
-                             << "tds-Eng.pdf"
-                             << "https://www.orvane.example/en/";
+    const QString built = QStringLiteral(HPC_PROGRAM_DIR);
+    QTest::newRow("built, none chosen") << built << 0 << "" << "" << "";
+    QTest::newRow("built, Italian") << built << 1 << "guida.pdf" << "tds.pdf" << "https://www.orvane.example/it/";
+    QTest::newRow("built, Spanish") << built << 2 << "guidaENG.pdf" << "tds-Es.pdf" << "https://www.orvane.example/es/";
+    QTest::newRow("built, English") << built << 3 << "guidaENG.pdf" << "tds-Eng.pdf" << "https://www.orvane.example/en/";
+    // A program folder without its documents: each request is answered with a
+    // message naming the missing file, never silently dropped.
+    QTest::newRow("missing, Italian") << QString() << 1 << "guida.pdf" << "tds.pdf" << "https://www.orvane.example/it/";
 }
 
 void BeamColumnWindowTest::guideDataSheetAndWebSite()
 {
+    QFETCH(QString, programFolder);
     QFETCH(int, lingua);
     QFETCH(QString, guide);
     QFETCH(QString, dataSheet);
     QFETCH(QString, site);
+    QTemporaryDir empty;
+    hpcapp::setProgramFolder(programFolder.isEmpty() ? empty.path() : programFolder);
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
-    // No document ships with the test build: each request is answered with a
-    // message naming the missing file, never silently dropped.
     w.Guida->trigger();
     QTest::mouseClick(w.Image4, Qt::LeftButton);
     QTest::mouseClick(w.Image3, Qt::LeftButton);
+    hpcapp::setProgramFolder({});
     QStringList missing;
     for (const auto& m : dialogs->messages) missing << QString::fromStdString(m.text);
     if (guide.isEmpty()) {
@@ -502,11 +502,22 @@ void BeamColumnWindowTest::guideDataSheetAndWebSite()
         QVERIFY(dialogs->opened.empty());
         return;
     }
-    QCOMPARE(missing.size(), 2);
-    QVERIFY(missing[0].contains(guide));
-    QVERIFY(missing[1].contains(dataSheet));
-    QCOMPARE(dialogs->opened.size(), size_t(1));
-    QCOMPARE(dialogs->opened[0], QUrl(site));
+    if (programFolder.isEmpty()) {
+        QCOMPARE(missing.size(), 2);
+        QVERIFY(missing[0].contains(guide));
+        QVERIFY(missing[1].contains(dataSheet));
+        QCOMPARE(dialogs->opened, std::vector<QUrl>{QUrl(site)});
+        return;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+    QCOMPARE(dialogs->opened.size(), size_t(3));
+    for (int i = 0; i < 2; ++i) {
+        const QFileInfo opened(dialogs->opened[i].toLocalFile());
+        QCOMPARE(opened.fileName(), i == 0 ? guide : dataSheet);
+        QCOMPARE(opened.absolutePath(), QFileInfo(programFolder).canonicalFilePath());
+        QVERIFY(opened.isFile() && opened.size() > 0);
+    }
+    QCOMPARE(dialogs->opened[2], QUrl(site));
 }
 
 QTEST_MAIN(BeamColumnWindowTest)

@@ -12,11 +12,10 @@ namespace hpcapp {
 
 namespace {
 
-QStringList documentFolders()
+QString& programFolderOverride()
 {
-    const QString exe = QCoreApplication::applicationDirPath();
-    return {exe, exe + QStringLiteral("/docs"), exe + QStringLiteral("/../share/strativ-hpc"),
-            exe + QStringLiteral("/../share/strativ-hpc/docs")};
+    static QString folder;
+    return folder;
 }
 
 QString missingDocumentText(std::int16_t lingua, const QString& fileName)
@@ -30,9 +29,24 @@ QString missingDocumentText(std::int16_t lingua, const QString& fileName)
 
 } // namespace
 
+QString programFolder()
+{
+    const QString& folder = programFolderOverride();
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+void setProgramFolder(const QString& folder) { programFolderOverride() = folder; }
+
+QStringList programDataFolders()
+{
+    const QString exe = programFolder();
+    return {exe, exe + QStringLiteral("/docs"), exe + QStringLiteral("/../share/strativ-hpc"),
+            exe + QStringLiteral("/../share/strativ-hpc/docs")};
+}
+
 void openProgramDocument(AppDialogs& dialogs, std::int16_t lingua, const QString& fileName)
 {
-    for (const QString& folder : documentFolders()) {
+    for (const QString& folder : programDataFolders()) {
         const QFileInfo file(QDir(folder), fileName);
         if (file.isFile()) {
             dialogs.openExternal(QUrl::fromLocalFile(file.canonicalFilePath()));

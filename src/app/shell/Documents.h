@@ -3,11 +3,21 @@
 // the desktop's default applications.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace hpcapp {
 
 class AppDialogs;
+
+// The folder the program's own files are looked up from: the executable's folder,
+// unless set (tests point it at the built program's folder).
+QString programFolder();
+void setProgramFolder(const QString& folder);
+
+// Where a shipped file is looked for, in order: beside the executable (the build
+// tree), then the installed data folder.
+QStringList programDataFolders();
 
 // Opens a document shipped with the program (looked up beside the executable and
 // in its shared data folder). A missing document is reported to the user.

@@ -2,6 +2,7 @@
 // the numeric boxes that need no widget.
 
 #include "beamcolumn/FormLogic.h"
+#include "beamcolumn/JacketPresets.h"
 #include "beamcolumn/Messages.h"
 #include "shell/NumericInput.h"
 #include "shell/SharedMessages.h"
@@ -68,12 +69,13 @@ void setMemberType(BeamColumnForm& form, bool column, const Session& session)
 
 void writeHpcPresets(BeamColumnForm& form, char separator)
 {
-    form.txDec[4].text = "70";
-    form.txDec[5].text = "38000";
-    form.txDec[6].text = "2500";
-    form.txDec[7].text = vb::toText(8.5, separator);
-    form.txDec[8].text = vb::format(0.75, "#0.00", separator);
-    form.txDec[9].text = vb::format(0.90, "#0.00", separator);
+    const JacketHpcPresets& hpc = kJacketHpcPresets;
+    form.txDec[4].text = std::to_string(hpc.fck_MPa);
+    form.txDec[5].text = vb::toText(hpc.Ec_MPa, separator);
+    form.txDec[6].text = std::to_string(hpc.density_kg_m3);
+    form.txDec[7].text = vb::toText(hpc.fFtk_MPa, separator);
+    form.txDec[8].text = vb::format(hpc.lambda, "#0.00", separator);
+    form.txDec[9].text = vb::format(hpc.eta, "#0.00", separator);
 }
 
 } // namespace

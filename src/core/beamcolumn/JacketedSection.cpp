@@ -13,6 +13,7 @@
 
 #include "beamcolumn/AnalysisCommon.h"
 #include "beamcolumn/AnalysisJacketed.h"
+#include "beamcolumn/JacketPresets.h"
 
 namespace hpc::beamcolumn {
 
@@ -22,8 +23,8 @@ using detail::clampToYield;
 using detail::DeferredValue;
 using detail::finiteResult;
 
-constexpr double kHpcPartialFactor = 1.5; // ffcd and fftd
-constexpr double kHpcLongTermFactor = 0.85; // on fck_fibro
+constexpr double kHpcPartialFactor = kJacketHpcPresets.partialFactor; // ffcd and fftd
+constexpr double kHpcLongTermFactor = kJacketHpcPresets.compressionFactor; // on fck_fibro
 constexpr double kConcretePartialFactorShear = 1.5;
 constexpr double kExistingConcreteFckOffset_MPa = 8;
 constexpr double kMinTolerance_N = 100;

@@ -1,6 +1,7 @@
 // Input check and the loaders that copy the boxes into the parameter record.
 
 #include "beamcolumn/FormLogic.h"
+#include "beamcolumn/JacketPresets.h"
 #include "shell/FormInputs.h"
 #include "vb/VbError.h"
 #include "vb/VbMath.h"
@@ -73,8 +74,8 @@ void loadJacket(const BeamColumnForm& form, CParametri& p, const Session& sessio
     p.fftk = plainNumber(form.txDec[7].text, sep);
     p.fctk = 3.0;
     p.fftuk = p.fftk;
-    p.eta = 0.9; // stress-block factors of the HPC are fixed whatever the boxes show
-    p.lambda = 0.75;
+    p.eta = kJacketHpcPresets.eta; // stress-block factors of the HPC are fixed whatever the boxes show
+    p.lambda = kJacketHpcPresets.lambda;
 }
 
 } // namespace

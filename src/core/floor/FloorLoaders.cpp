@@ -12,9 +12,6 @@ namespace hpc::floor {
 
 namespace {
 
-// The HPC's tensile modulus is taken as a tenth of its compressive one.
-constexpr double kTensileModulusRatio = 10;
-
 std::optional<BoxRef> firstMissingInput(const FloorForm& form, char separator, BoxRef& checking)
 {
     for (int i = 1; i <= 6; ++i)
@@ -68,7 +65,7 @@ void loadTopping(const FloorForm& form, CParametri& p, const Session& session)
     p.fftk = plainNumber(form.txDec[7].text, sep);
     p.ffcd = vb::finite(p.fck_fibro * hpc.compressionFactor / hpc.partialFactor);
     p.fftd = vb::finite(p.fftk / hpc.partialFactor);
-    p.Ecls_fibro_traz = vb::finite(p.Ecls_fibro / kTensileModulusRatio);
+    p.Ecls_fibro_traz = vb::finite(p.Ecls_fibro / hpc.tensileModulusRatio);
     p.eps_HPC = vb::div(p.fftd, p.Ecls_fibro_traz); // tensile strain at the HPC's tensile strength
     p.eta = plainNumber(form.txDec[6].text, sep);
     p.lambda = plainNumber(form.txDec[10].text, sep);

@@ -24,6 +24,7 @@ struct HpcPresets {
     double compressionFactor = 0.85; // long-term factor on the HPC compressive strength
     double eta = 0.825; // stress-block strength factor (EC2 3.1.7(3))
     double lambda = 0.712; // stress-block depth factor (EC2 3.1.7(3))
+    double tensileModulusRatio = 10; // the tensile modulus is a tenth of the compressive one
 };
 inline constexpr HpcPresets kHpcPresets{};
 

@@ -1,0 +1,157 @@
+#include "Placeholders.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "MaterialTables.h"
+#include "vb/VbFormat.h"
+
+namespace docbuild {
+
+namespace {
+
+const QRegularExpression& placeholderPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\{\\{([^{}]+)\\}\\}"));
+    return pattern;
+}
+
+bool isExampleReference(const QString& reference)
+{
+    return reference.contains(QLatin1Char(':')) && !reference.startsWith(QLatin1String("table:"));
+}
+
+QString recordNumber(double value, QChar separator)
+{
+    return QString::fromStdString(vb::toText(value, static_cast<char>(separator.toLatin1())));
+}
+
+// "record.Nsd/1000": the field and its divisor (1 when none is written).
+bool splitDivisor(const QString& path, QString* field, double* divisor)
+{
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    *field = path.left(slash);
+    *divisor = 1;
+    if (slash < 0) return true;
+    bool ok = false;
+    *divisor = path.mid(slash + 1).toDouble(&ok);
+    return ok && *divisor != 0;
+}
+
+} // namespace
+
+DocumentLanguage documentLanguage(const QString& code)
+{
+    if (code == QLatin1String("es")) return {code, 2, QLatin1Char(',')};
+    if (code == QLatin1String("en")) return {code, 3, QLatin1Char('.')};
+    return {QStringLiteral("it"), 1, QLatin1Char(',')};
+}
+
+ExampleResults::ExampleResults(QString hpcCalc, QString examplesDir, DocumentLanguage language)
+    : hpcCalc_(std::move(hpcCalc)), examplesDir_(std::move(examplesDir)), language_(std::move(language))
+{
+}
+
+QByteArray ExampleResults::answerFor(const QString& fileName, QString* error)
+{
+    if (answers_.contains(fileName)) return answers_.value(fileName);
+    // The domain files of a column go to a folder of their own, never the user's.
+    QTemporaryDir domainDir;
+    QProcess run;
+    run.start(hpcCalc_, {QStringLiteral("--json"), QStringLiteral("--separator"), QString(language_.separator),
+                         QStringLiteral("--language"), QString::number(language_.lingua), QStringLiteral("--domain-dir"),
+                         domainDir.path(), QDir(examplesDir_).filePath(fileName)});
+    const bool finished = run.waitForFinished(60000);
+    const QByteArray answer = run.readAllStandardOutput().trimmed();
+    if (!finished || run.exitStatus() != QProcess::NormalExit || run.exitCode() == 1 || answer.isEmpty()) {
+        *error = QStringLiteral("hpc-calc could not calculate %1: %2")
+                     .arg(fileName, QString::fromLocal8Bit(run.readAllStandardError()).trimmed());
+        return {};
+    }
+    answers_.insert(fileName, answer);
+    return answer;
+}
+
+QString ExampleResults::value(const QString& reference, QString* error)
+{
+    const qsizetype colon = reference.indexOf(QLatin1Char(':'));
+    const QString fileName = reference.left(colon);
+    const QStringList path = reference.mid(colon + 1).split(QLatin1Char('.'));
+    const QByteArray answer = answerFor(fileName, error);
+    if (answer.isEmpty()) return {};
+    const QJsonObject object = QJsonDocument::fromJson(answer).object();
+    if (path.size() == 2 && path[0] == QLatin1String("display")) {
+        const QJsonValue text = object.value(path[0]).toObject().value(path[1]);
+        if (text.isString()) return text.toString();
+    } else if (path.size() == 2 && path[0] == QLatin1String("record")) {
+        QString field;
+        double divisor = 1;
+        const QJsonValue number =
+            splitDivisor(path[1], &field, &divisor) ? object.value(path[0]).toObject().value(field) : QJsonValue();
+        if (number.isDouble()) return recordNumber(number.toDouble() / divisor, language_.separator);
+    }
+    *error = QStringLiteral("no value for {{%1}}").arg(reference);
+    return {};
+}
+
+FillResult fillTemplate(const QString& templateText, ExampleResults& examples, const DocumentLanguage& language,
+                        const QString& version)
+{
+    FillResult result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& m : placeholderPattern().globalMatch(templateText)) {
+        result.text += templateText.mid(done, m.capturedStart() - done);
+        done = m.capturedEnd();
+        const QString reference = m.captured(1).trimmed();
+        QString error;
+        if (reference == QLatin1String("version"))
+            result.text += version;
+        else if (reference == QLatin1String("table:jacket-hpc"))
+            result.text += jacketHpcTable(language);
+        else if (reference == QLatin1String("table:floor-hpc"))
+            result.text += floorHpcTable(language);
+        else if (isExampleReference(reference))
+            result.text += examples.value(reference, &error);
+        else
+            error = QStringLiteral("unknown placeholder {{%1}}").arg(reference);
+        if (!error.isEmpty()) result.errors << error;
+    }
+    result.text += templateText.mid(done);
+    return result;
+}
+
+QStringList checkBuiltDocument(const QString& templateText, const QString& builtText, ExampleResults& examples)
+{
+    QString pattern = QStringLiteral("\\A");
+    QStringList references;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& m : placeholderPattern().globalMatch(templateText)) {
+        pattern += QRegularExpression::escape(templateText.mid(done, m.capturedStart() - done));
+        pattern += QStringLiteral("([\\s\\S]*?)");
+        references << m.captured(1).trimmed();
+        done = m.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(templateText.mid(done)) + QStringLiteral("\\z");
+    const QRegularExpressionMatch built = QRegularExpression(pattern).match(builtText);
+    if (!built.hasMatch()) return {QStringLiteral("the built document does not follow its template")};
+    QStringList differences;
+    for (qsizetype i = 0; i < references.size(); ++i) {
+        if (!isExampleReference(references[i])) continue;
+        QString error;
+        const QString today = examples.value(references[i], &error);
+        const QString printed = built.captured(static_cast<int>(i + 1));
+        if (!error.isEmpty())
+            differences << error;
+        else if (printed != today)
+            differences << QStringLiteral("{{%1}}: the document says \"%2\", hpc-calc says \"%3\"")
+                               .arg(references[i], printed, today);
+    }
+    return differences;
+}
+
+} // namespace docbuild
