@@ -9,7 +9,7 @@ one library listing exactly the files of that folder, and a core file may
 include only its own layer and the layers its library links, directly or
 through them, and no header outside the C++ standard library. The batch
 calculator (src/cli) and the program (src/app) sit on the core and never on
-each other; benchmarks and the fuzzer use the core, the batch calculator and
+each other; the build tools (src/tools) use the core only; benchmarks and the fuzzer use the core, the batch calculator and
 the shared test support (tests/support).
 
 Usage: check_layers.py [REPOSITORY_ROOT]; prints one line per violation and
@@ -111,6 +111,7 @@ def allowed(unit, target):
     on_core_and = {
         "cli": {("cli",)},
         "app": {("app",)},
+        "tools": {("tools",)},
         "tests/support": set(),
         "bench": {("cli",), ("tests", "support")},
         "fuzz": {("cli",)},
