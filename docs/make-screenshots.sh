@@ -1,7 +1,9 @@
 #!/bin/sh
 # Renders the documentation screenshots of the desktop program under a virtual
 # X server: the launcher, the empty beam window, a jacketed column after
-# "Calcola" in Italian and in English, and the cover-removal help window.
+# "Calcola" in Italian and in English, the cover-removal help window, the empty
+# floor window, a topped mid-span floor strip after "Calcola" in Italian and in
+# Spanish, and a topped support section in English.
 # Usage: docs/make-screenshots.sh [path/to/strativ-hpc]
 set -eu
 
@@ -27,4 +29,8 @@ shoot beam 1 it_IT.UTF-8 beam-empty.png
 shoot column 1 it_IT.UTF-8 column-calculated-it.png
 shoot column 3 en_GB.UTF-8 column-calculated-en.png
 shoot help 1 it_IT.UTF-8 help.png
+shoot floor 1 it_IT.UTF-8 floor-empty.png
+shoot floor-calculated 1 it_IT.UTF-8 floor-calculated-it.png
+shoot floor-calculated 2 es_ES.UTF-8 floor-calculated-es.png
+shoot floor-support 3 en_GB.UTF-8 floor-support-en.png
 rm -rf "$data"

@@ -123,7 +123,9 @@ TEST_P(FloorAxisDrawing, AxisAndCompressedZoneWhereTheNumbersPutThem)
     const CParametri& p = *form.record;
     const double x = k.post ? p.asse_n_post : p.asse_n;
     ASSERT_GT(x, 0);
-    if (!k.support) ASSERT_LT(x, 40); // within the slab (and topping): one hatched rectangle
+    if (!k.support) {
+        ASSERT_LT(x, 40); // within the slab (and topping): one hatched rectangle
+    }
     const auto& items = k.post ? form.picture3 : form.picture2;
 
     const auto zones = hatched(items);

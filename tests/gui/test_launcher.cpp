@@ -1,12 +1,15 @@
 // Start-up: the remembered language, the launcher's choices and the module
 // switch, walked through the real windows.
 
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
 
 #include "ScriptedDialogs.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/floor/FloorWindow.h"
 #include "app/shell/Avvio.h"
 #include "app/shell/IntroWindow.h"
 #include "app/shell/NumericBox.h"
@@ -44,6 +47,7 @@ private slots:
     void flagsRewriteTheFileAndTheTexts_data();
     void flagsRewriteTheFileAndTheTexts();
     void floorBoxChoosesTheFloorModule();
+    void moduleSwitchBothWaysGivesFreshWindows();
     void infoShowsThePanelOfTheLanguage();
 
 private:
@@ -230,6 +234,38 @@ void LauncherTest::infoShowsThePanelOfTheLanguage()
     QVERIFY(launcher.PicInfo->isVisible());
     QTest::mouseClick(launcher.PicInfo, Qt::LeftButton);
     QVERIFY(!launcher.PicInfo->isVisible());
+}
+
+void LauncherTest::moduleSwitchBothWaysGivesFreshWindows()
+{
+    using hpcapp::floor::FloorWindow;
+    writeLanguageFile("1\r\n");
+    QStringList floorAfterSwitch;
+    QString beamWidth = QStringLiteral("not opened");
+    runAvvio({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label16, Qt::LeftButton); },
+              [](QWidget* w) {
+                  auto* window = as<FloorWindow>(w);
+                  window->optAppoggi->click();
+                  window->ckRinforzo->click();
+                  window->txInt[1]->setText(QStringLiteral("120"));
+                  window->PilTra->trigger();
+              },
+              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label6, Qt::LeftButton); },
+              [&](QWidget* w) {
+                  auto* window = as<BeamColumnWindow>(w);
+                  beamWidth = window->txInt[1]->text();
+                  window->Solaio->trigger();
+              },
+              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label7, Qt::LeftButton); },
+              [&](QWidget* w) {
+                  auto* window = as<FloorWindow>(w);
+                  floorAfterSwitch << window->txInt[1]->text() << (window->optCampata->isChecked() ? "mid" : "sup")
+                                   << (window->ckRinforzo->isChecked() ? "topped" : "plain");
+                  w->close();
+              }});
+    QCOMPARE(seen, (QStringList{"frmIntro", "frmSolaio", "frmIntro", "frmRingrosso", "frmIntro", "frmSolaio"}));
+    QCOMPARE(beamWidth, QString());
+    QCOMPARE(floorAfterSwitch, (QStringList{"", "mid", "plain"}));
 }
 
 QTEST_MAIN(LauncherTest)

@@ -535,7 +535,11 @@ void FloorWindow::moveFocusAsAsked()
     const hpc::BoxRef ref = *form_.focus;
     form_.focus.reset();
     NumericBox* box = ref.kind == hpc::BoxRef::Int ? txInt[ref.index] : txDec[ref.index];
-    if (box) box->setFocus(Qt::OtherFocusReason);
+    if (!box) return;
+    // The box losing the focus to this move is not the user leaving it.
+    movingFocus_ = true;
+    box->setFocus(Qt::OtherFocusReason);
+    movingFocus_ = false;
 }
 
 // ---- Events ---------------------------------------------------------------------
@@ -627,7 +631,7 @@ void FloorWindow::selectSteelGrade(int index)
 
 void FloorWindow::wholeNumberLostFocus()
 {
-    if (lostFocusPending_) return;
+    if (lostFocusPending_ || movingFocus_) return;
     lostFocusPending_ = true;
     QTimer::singleShot(0, this, &FloorWindow::runPendingLostFocus);
 }

@@ -115,6 +115,7 @@ private:
     bool switchRequested_ = false;
     bool Attivata = false;
     bool lostFocusPending_ = false;
+    bool movingFocus_ = false; // the program is moving the focus to a box
 };
 
 } // namespace hpcapp::floor

@@ -38,6 +38,7 @@ void NumericBox::keyPressEvent(QKeyEvent* event)
 
 void NumericBox::typeCharacter(int code)
 {
+    if (isReadOnly()) return; // locked boxes only show their value
     std::optional<int> accepted;
     if (kind_ == Kind::Whole) {
         if (hpc::acceptWholeNumberKey(code)) accepted = code;

@@ -1,0 +1,559 @@
+// The floor window driven through its widgets: section and topping switches,
+// the topping-thickness questions, the strength information panel, "Calcola"
+// against the batch calculator, the drawings, project files and the texts of
+// each language.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "ScriptedDialogs.h"
+#include "app/floor/FloorWindow.h"
+#include "app/shell/BorderedPanel.h"
+#include "app/shell/NumericBox.h"
+#include "app/shell/Pictures.h"
+#include "app/shell/SketchCanvas.h"
+#include "cli/Batch.h"
+
+namespace fs = std::filesystem;
+using hpc::floor::ResultId;
+using hpcapp::floor::FloorWindow;
+
+class FloorWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { hpcapp::loadResources(); }
+    void init();
+    void cleanup() { window.reset(); }
+    void startsAsAnEmptyMidSpan();
+    void keyFiltersOfTheBoxes();
+    void sectionAndToppingSwitches_data();
+    void sectionAndToppingSwitches();
+    void thinToppingQuestion_data();
+    void thinToppingQuestion();
+    void thickToppingWarnedOnce();
+    void strengthInformationPanel();
+    void calcolaShowsWhatTheBatchCalculatorPrints_data();
+    void calcolaShowsWhatTheBatchCalculatorPrints();
+    void missingInputsTurnTheStatusBarYellow();
+    void drawingErrorLeavesTheResultsAndOtherDrawings();
+    void canvasClickOnAnEmptyFormReportsTheErrors();
+    void saveAndReopen();
+    void refusedProjectFilesChangeNothing_data();
+    void refusedProjectFilesChangeNothing();
+    void cancelledOpenEmptiesTheLabel();
+    void languageTexts_data();
+    void languageTexts();
+    void missingDocumentsAndWebSite_data();
+    void missingDocumentsAndWebSite();
+    void pilTraAsksForTheOtherModule();
+
+private:
+    FloorWindow& open(std::int16_t lingua, char separator = ',');
+    void typeWorkedStrip(FloorWindow& w);
+    void leave(hpcapp::NumericBox* from, hpcapp::NumericBox* to);
+    QStringList inputTexts(FloorWindow& w);
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    hpc::Session session;
+    std::unique_ptr<FloorWindow> window;
+};
+
+void FloorWindowTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+}
+
+FloorWindow& FloorWindowTest::open(std::int16_t lingua, char separator)
+{
+    window.reset();
+    session = hpc::Session{};
+    session.lingua = lingua;
+    session.decimalSeparator = separator;
+    session.dataDir = dir->path().toStdString();
+    session.ui = dialogs.get();
+    window = std::make_unique<FloorWindow>(session, *dialogs, session.dataDir);
+    window->show();
+    window->activateWindow();
+    [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(window.get());
+    return *window;
+}
+
+// The worked strip: web 100 x 200 under a slab 500 x 40, cover 20, 157 mm2
+// bottom and 100 mm2 top bars, fcm 25, fym 430.
+void FloorWindowTest::typeWorkedStrip(FloorWindow& w)
+{
+    const std::pair<int, const char*> whole[] = {{1, "100"}, {2, "40"}, {3, "20"}, {4, "157"}, {5, "100"}, {6, "200"}};
+    for (const auto& [index, text] : whole) w.txInt[index]->setText(text);
+    w.txDec[1]->setText("25");
+    w.txDec[2]->setText("430");
+    w.txDec[3]->setText("500");
+}
+
+void FloorWindowTest::leave(hpcapp::NumericBox* from, hpcapp::NumericBox* to)
+{
+    from->setFocus(Qt::MouseFocusReason);
+    to->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20); // the lost-focus handler runs once the focus has moved
+}
+
+QStringList FloorWindowTest::inputTexts(FloorWindow& w)
+{
+    QStringList texts;
+    for (int i : {1, 2, 3, 4, 5, 6, 8}) texts << w.txInt[i]->text();
+    for (int i = 0; i <= 10; ++i) texts << w.txDec[i]->text();
+    return texts;
+}
+
+void FloorWindowTest::startsAsAnEmptyMidSpan()
+{
+    FloorWindow& w = open(1);
+    QCOMPARE(w.objectName(), QStringLiteral("frmSolaio"));
+    QVERIFY(w.optCampata->isChecked() && !w.optAppoggi->isChecked());
+    QVERIFY(!w.ckRinforzo->isChecked());
+    QVERIFY(w.optFC3->isChecked());
+    QVERIFY(!w.txInt[8]->isEnabled());
+    QCOMPARE(w.txInt[8]->palette().color(QPalette::Base), QColor(238, 243, 250));
+    QCOMPARE(w.LABZONA->text(), QStringLiteral("Zona Tesa"));
+    QVERIFY(w.Image5->isVisible() && !w.Image1->isVisible());
+    QVERIFY(!w.asxPanel18->isVisible());
+    QVERIFY(!w.asxPanel13->isVisible() && !w.asxPanel15->isVisible());
+    QVERIFY(!w.Label68->isVisible());
+    QVERIFY(w.Stampa->isVisible() && !w.Stampa->isEnabled());
+    for (hpcapp::ResultField* r : w.results) QCOMPARE(r->text(), QString());
+    for (int i = 0; i <= 10; ++i) QCOMPARE(w.txDec[i]->text(), QString());
+    // Neither Escape nor Enter in a box closes the window or starts a calculation.
+    QTest::keyClick(w.txInt[1], Qt::Key_Return);
+    QTest::keyClick(w.txInt[1], Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QCOMPARE(dialogs->beeps, 0);
+}
+
+void FloorWindowTest::keyFiltersOfTheBoxes()
+{
+    FloorWindow& w = open(1);
+    QTest::keyClicks(w.txInt[1], "1-2a.5");
+    QCOMPARE(w.txInt[1]->text(), QStringLiteral("125"));
+    QTest::keyClicks(w.txDec[1], ".2-5.5");
+    QCOMPARE(w.txDec[1]->text(), QStringLiteral("25,5"));
+    QApplication::clipboard()->setText(QStringLiteral("-999"));
+    QTest::keySequence(w.txDec[3], QKeySequence::Paste);
+    QCOMPARE(w.txDec[3]->text(), QString());
+    // The HPC values are locked.
+    w.ckRinforzo->click();
+    QVERIFY(w.txDec[4]->isReadOnly());
+    QTest::keyClicks(w.txDec[4], "9");
+    QCOMPARE(w.txDec[4]->text(), QStringLiteral("70"));
+}
+
+void FloorWindowTest::sectionAndToppingSwitches_data()
+{
+    QTest::addColumn<bool>("support");
+    QTest::addColumn<bool>("topping");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QStringList>("hpc"); // txDec(0), (4), (5), (6), (7), (8), (9), (10)
+    const QStringList presets{"1,5", "70", "38000", "0,825", "8,5", "39,67", "5,67", "0,712"};
+    QTest::newRow("mid-span") << false << false << "Zona Tesa" << QStringList{"", "", "", "", "", "", "", ""};
+    QTest::newRow("mid-span, topping") << false << true << "Zona Tesa" << presets;
+    QTest::newRow("support") << true << false << "Zona Compressa" << QStringList{"", "", "", "", "", "", "", ""};
+    QTest::newRow("support, topping") << true << true << "Zona Compressa" << presets;
+}
+
+void FloorWindowTest::sectionAndToppingSwitches()
+{
+    QFETCH(bool, support);
+    QFETCH(bool, topping);
+    QFETCH(QString, zone);
+    QFETCH(QStringList, hpc);
+    FloorWindow& w = open(1);
+    if (support) w.optAppoggi->click();
+    if (topping) w.ckRinforzo->click();
+    QCOMPARE(w.optAppoggi->isChecked(), support);
+    QCOMPARE(w.optCampata->isChecked(), !support);
+    QCOMPARE(w.LABZONA->text(), zone);
+    QCOMPARE(w.Image1->isVisible(), support);
+    QCOMPARE(w.Image5->isVisible(), !support);
+    QCOMPARE(w.txInt[8]->isEnabled(), topping);
+    QCOMPARE(w.txInt[8]->text(), QString());
+    QStringList shown;
+    for (int i : {0, 4, 5, 6, 7, 8, 9, 10}) shown << w.txDec[i]->text();
+    QCOMPARE(shown, hpc);
+    // Unticking empties the switched boxes but keeps the factor and the stress-block values.
+    if (topping) {
+        w.ckRinforzo->click();
+        QStringList after;
+        for (int i : {0, 4, 5, 6, 7, 8, 9, 10}) after << w.txDec[i]->text();
+        QCOMPARE(after, (QStringList{"1,5", "", "", "0,825", "", "", "", "0,712"}));
+        QVERIFY(!w.txInt[8]->isEnabled());
+    }
+    // Back to mid-span: the scheme follows.
+    w.optCampata->click();
+    QCOMPARE(w.LABZONA->text(), QStringLiteral("Zona Tesa"));
+    QVERIFY(w.Image5->isVisible());
+}
+
+void FloorWindowTest::thinToppingQuestion_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("questionsAfterTwoLeaves");
+    QTest::newRow("No: asked again") << false << 2;
+    QTest::newRow("Yes: never again") << true << 1;
+}
+
+void FloorWindowTest::thinToppingQuestion()
+{
+    QFETCH(bool, answer);
+    QFETCH(int, questionsAfterTwoLeaves);
+    FloorWindow& w = open(3);
+    w.ckRinforzo->click();
+    w.txInt[8]->setText("8");
+    dialogs->answers = {answer, answer};
+    leave(w.txInt[1], w.txInt[2]); // any whole-number box losing the focus
+    QCOMPARE(dialogs->count(hpc::MessageKind::Question), 1);
+    // Italian in every language.
+    QVERIFY(QString::fromStdString(dialogs->messages[0].text).startsWith("Attenzione è consigliato uno spessore"));
+    if (!answer) QTRY_VERIFY(w.txInt[8]->hasFocus());
+    leave(w.txInt[2], w.txInt[3]);
+    QCOMPARE(dialogs->count(hpc::MessageKind::Question), questionsAfterTwoLeaves);
+}
+
+void FloorWindowTest::thickToppingWarnedOnce()
+{
+    FloorWindow& w = open(2);
+    w.ckRinforzo->click();
+    w.txInt[8]->setText("45");
+    leave(w.txInt[8], w.txInt[1]);
+    w.txInt[8]->setText("50");
+    leave(w.txInt[8], w.txInt[1]);
+    QCOMPARE(dialogs->messages.size(), size_t(1));
+    QVERIFY(QString::fromStdString(dialogs->messages[0].text).startsWith("¡Atención! Con un espesor mayor de 40 mm"));
+}
+
+void FloorWindowTest::strengthInformationPanel()
+{
+    FloorWindow& w = open(2);
+    w.txDec[1]->setText("30");
+    QTest::mouseClick(w.Label7_4, Qt::LeftButton);
+    QVERIFY(w.asxPanel18->isVisible());
+    QCOMPARE(w.Label7_4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // Opening takes over the (still empty) proposals with FC = 1.0.
+    QCOMPARE(w.txDec[1]->text(), QString());
+    QVERIFY(w.optFC1->isChecked() && !w.optFC3->isChecked());
+    QVERIFY(!w.unitLabels[0]->isVisible());
+    w.Combo1->setCurrentIndex(4);
+    w.selectConcreteClass(4); // C25/30
+    QCOMPARE(w.txRck0->text(), QStringLiteral("33,00"));
+    QVERIFY(w.unitLabels[0]->isVisible());
+    QCOMPARE(w.Combo2->count(), 2); // Spanish grades B400, B500
+    w.selectSteelGrade(1);
+    QCOMPARE(w.txACC1->text(), QStringLiteral("434,78"));
+    w.Command2->click();
+    QVERIFY(!w.asxPanel18->isVisible());
+    QCOMPARE(w.txDec[1]->text(), QStringLiteral("33,00"));
+    QCOMPARE(w.txDec[2]->text(), QStringLiteral("434,78"));
+    QCOMPARE(w.Label7_4->palette().color(QPalette::WindowText), QColor(43, 109, 166));
+}
+
+void FloorWindowTest::calcolaShowsWhatTheBatchCalculatorPrints_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<char>("separator");
+    for (const auto& entry : fs::directory_iterator(HPC_EXAMPLES_DIR)) {
+        if (entry.path().extension() != ".hpcf") continue;
+        const QString name = QString::fromStdString(entry.path().filename().string());
+        QTest::newRow(qPrintable(name + " it ,")) << name << 1 << ',';
+        QTest::newRow(qPrintable(name + " en .")) << name << 3 << '.';
+    }
+}
+
+void FloorWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
+{
+    QFETCH(QString, project);
+    QFETCH(int, lingua);
+    QFETCH(char, separator);
+    const fs::path file = fs::path(HPC_EXAMPLES_DIR) / project.toStdString();
+    FloorWindow& w = open(static_cast<std::int16_t>(lingua), separator);
+    dialogs->fileNames.push_back(QString::fromStdString(file.string()));
+    w.Apri->trigger();
+    w.pCalcola->click();
+
+    QTemporaryDir batchDir;
+    hpc::cli::BatchOptions options;
+    options.json = true;
+    options.decimalSeparator = separator;
+    options.lingua = static_cast<std::int16_t>(lingua);
+    options.domainDir = batchDir.path().toStdString();
+    const auto report = nlohmann::json::parse(hpc::cli::runFloorFile(file, options).text);
+    const auto& display = report.at("display");
+    int compared = 0;
+    for (int i = 0; i < hpc::floor::kResultCount; ++i) {
+        const char* name = hpc::floor::resultName(ResultId(i));
+        if (!display.contains(name)) continue; // topping results without a topping
+        QCOMPARE(w.results[i]->text(), QString::fromStdString(display.at(name).get<std::string>()));
+        QVERIFY2(!w.results[i]->text().isEmpty(), name);
+        ++compared;
+    }
+    const bool topping = w.ckRinforzo->isChecked();
+    QCOMPARE(compared, topping ? hpc::floor::kResultCount : 9);
+    if (topping)
+        for (int i : {8, 9})
+            QCOMPARE(w.txDec[i]->text(), QString::fromStdString(display.at("txDec(" + std::to_string(i) + ")")));
+    QVERIFY(dialogs->messages.empty());
+    QCOMPARE(report.at("messages").size(), size_t(0));
+    QCOMPARE(w.Stampa->isEnabled(), lingua != 3);
+    QCOMPARE(w.Stampa->isVisible(), lingua != 3);
+    for (hpcapp::SketchCanvas* c : {w.Picture1, w.Picture2, w.Picture3}) {
+        QVERIFY(c->isVisible());
+        QVERIFY(!c->items().empty());
+    }
+    QVERIFY(w.Label16->isVisible() && w.Label38->isVisible());
+}
+
+void FloorWindowTest::missingInputsTurnTheStatusBarYellow()
+{
+    FloorWindow& w = open(3);
+    typeWorkedStrip(w);
+    w.txInt[4]->clear();
+    w.pCalcola->click();
+    QCOMPARE(dialogs->beeps, 1);
+    QCOMPARE(w.asxPanel8->caption(), QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
+    QCOMPARE(w.asxPanel8->backgroundColour(), hpc::colours::yellow);
+    QTRY_VERIFY(w.txInt[4]->hasFocus());
+    for (hpcapp::ResultField* r : w.results) QCOMPARE(r->text(), QString());
+    // A text that is not a number stops the check too.
+    w.txInt[4]->setText("157");
+    w.txDec[1]->setText(",");
+    w.pCalcola->click();
+    QCOMPARE(w.asxPanel8->backgroundColour(), hpc::colours::yellow);
+    QTRY_VERIFY(w.txDec[1]->hasFocus());
+}
+
+// A slab width of 0 is not checked at mid-span: the analysis runs, every drawing
+// reports its division by zero, and the results stay in their boxes.
+void FloorWindowTest::drawingErrorLeavesTheResultsAndOtherDrawings()
+{
+    FloorWindow& w = open(1);
+    typeWorkedStrip(w);
+    w.pCalcola->click();
+    const QString moment = w.results[int(ResultId::txMRd)]->text();
+    QVERIFY(!moment.isEmpty());
+    QVERIFY(dialogs->messages.empty());
+    // Both bar areas zero would fail the check; one drawing fails on a zero width.
+    w.txDec[3]->setText("0");
+    w.pCalcola->click();
+    QVERIFY(dialogs->messages.size() >= 3);
+    for (std::size_t i = dialogs->messages.size() - 3; i < dialogs->messages.size(); ++i)
+        QCOMPARE(dialogs->messages[i].text, std::string("Division by zero"));
+    QVERIFY(w.Picture1->items().empty() && w.Picture2->items().empty());
+    QVERIFY(w.isVisible());
+}
+
+void FloorWindowTest::canvasClickOnAnEmptyFormReportsTheErrors()
+{
+    FloorWindow& w = open(1);
+    QTest::mouseClick(w.Picture1, Qt::LeftButton);
+    QVERIFY(dialogs->messages.size() >= 2);
+    QCOMPARE(dialogs->messages.front().text, std::string("Type mismatch"));
+    QCOMPARE(dialogs->messages.back().text, std::string("Division by zero"));
+    QVERIFY(w.Picture1->items().empty());
+    // With inputs, the click redraws the section without calculating.
+    dialogs->messages.clear();
+    typeWorkedStrip(w);
+    QTest::mouseClick(w.Picture1, Qt::LeftButton);
+    QVERIFY(dialogs->messages.empty());
+    QVERIFY(!w.Picture1->items().empty());
+    QCOMPARE(w.results[int(ResultId::txMRd)]->text(), QString());
+}
+
+void FloorWindowTest::saveAndReopen()
+{
+    FloorWindow& a = open(1);
+    a.optAppoggi->click();
+    a.ckRinforzo->click();
+    typeWorkedStrip(a);
+    a.txDec[1]->setText("25,5");
+    a.txInt[8]->setText("40");
+    a.optFC2->click();
+    a.pCalcola->click();
+    const QString base = dir->filePath("solaio1");
+    dialogs->fileNames.push_back(base);
+    a.Salva->trigger();
+    QVERIFY(QFileInfo::exists(base + ".hpcf"));
+    QCOMPARE(dialogs->fileRequests.back().title, QStringLiteral("Salva"));
+    QVERIFY(dialogs->fileRequests.back().filter.contains("*.hpcf"));
+    const QStringList saved = inputTexts(a);
+
+    FloorWindow& b = open(1);
+    dialogs->fileNames.push_back(base + ".hpcf");
+    b.Apri->trigger();
+    QCOMPARE(inputTexts(b), saved);
+    QVERIFY(b.optAppoggi->isChecked() && b.ckRinforzo->isChecked() && b.optFC2->isChecked());
+    QCOMPARE(b.LABZONA->text(), QStringLiteral("Zona Compressa"));
+    QVERIFY(b.LabNomeFile->isVisible() && b.Label68->isVisible());
+    QCOMPARE(b.LabNomeFile->text(), QStringLiteral(" solaio1 "));
+    // Opened, not calculated: the section only, no results, no axes, no report yet.
+    for (hpcapp::ResultField* r : b.results)
+        if (r != b.results[int(ResultId::Txfcd)] && r != b.results[int(ResultId::Txfyd)]) QCOMPARE(r->text(), QString());
+    QVERIFY(!b.Picture1->items().empty());
+    QVERIFY(!b.asxPanel13->isVisible() && !b.asxPanel15->isVisible());
+    QVERIFY(!b.Stampa->isEnabled());
+    QVERIFY(dialogs->messages.empty());
+}
+
+void FloorWindowTest::refusedProjectFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // "missing": no such file
+    QTest::newRow("missing") << "none.hpcf" << QByteArray("missing");
+    QTest::newRow("beam/column project") << "trave.hpc" << QByteArray("False\r\n 0 \r\n300\r\n500\r\n30\r\n");
+    QTest::newRow("truncated") << "corto.hpcf" << QByteArray("False\r\n 1 \r\n100\r\n40\r\n");
+    QTest::newRow("not a number") << "testo.hpcf"
+                                  << QByteArray("False\r\n 0 \r\nabc\r\n40\r\n20\r\n157\r\n100\r\n25\r\n430\r\n200\r\n500\r\n"
+                                                "\r\nFalse\r\nFalse\r\nTrue\r\n");
+}
+
+void FloorWindowTest::refusedProjectFilesChangeNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = dir->filePath(name);
+    if (bytes != "missing") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    FloorWindow& w = open(1);
+    typeWorkedStrip(w);
+    w.pCalcola->click();
+    const QStringList before = inputTexts(w);
+    const QString moment = w.results[int(ResultId::txMRd)]->text();
+    dialogs->fileNames.push_back(path);
+    w.Apri->trigger();
+    QCOMPARE(dialogs->messages.size(), size_t(1));
+    QVERIFY(QString::fromStdString(dialogs->messages[0].text).contains(name));
+    QCOMPARE(inputTexts(w), before);
+    QCOMPARE(w.results[int(ResultId::txMRd)]->text(), moment);
+    QVERIFY(!w.Label68->isVisible());
+}
+
+void FloorWindowTest::cancelledOpenEmptiesTheLabel()
+{
+    FloorWindow& w = open(1);
+    w.Salva->trigger(); // cancelled: nothing written
+    QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
+    typeWorkedStrip(w);
+    w.pCalcola->click();
+    w.Apri->trigger(); // cancelled: the current inputs are reloaded, the results emptied
+    QVERIFY(w.LabNomeFile->isVisible());
+    QCOMPARE(w.LabNomeFile->text(), QString());
+    QCOMPARE(w.results[int(ResultId::txMRd)]->text(), QString());
+    QCOMPARE(w.txInt[1]->text(), QStringLiteral("100"));
+}
+
+void FloorWindowTest::languageTexts_data()
+{
+    QTest::addColumn<int>("lingua");
+    // pCalcola, optCampata, PilTra, Label68, txInt(2) tooltip, asxPanel11, Label16, zone
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("printVisible");
+    QTest::addColumn<QStringList>("steelGrades");
+    const QStringList italianSteel{"B450C", "FeB 44k", "FeB38k", "FeB32k"};
+    const QStringList italian{"Calcola",   "Campata",   "Passa a Pilastro/Trave", " Progetto:", "Altezza della soletta",
+                              "Sezione NON Rinforzata", "Esistente", "Zona Tesa"};
+    QTest::newRow("none chosen") << 0 << italian << true << italianSteel;
+    QTest::newRow("Italian") << 1 << italian << true << italianSteel;
+    QTest::newRow("Spanish") << 2
+                             << QStringList{"Cálculo",   "Centro de Vano",  "Ir a Viga  Pilar", "File",
+                                            "Canto Ala", "Sección Inicial", "Previa",           "Zona Tracionada"}
+                             << true << QStringList{"B400", "B500"};
+    QTest::newRow("English") << 3
+                             << QStringList{"Calculation", "Mid-Span",             "Go to Beams and Columns",
+                                            "File",        "Slab Heigth",          "Unreinforced Section",
+                                            "Existing",    "Tensile Area"}
+                             << false << italianSteel;
+}
+
+void FloorWindowTest::languageTexts()
+{
+    QFETCH(int, lingua);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, printVisible);
+    QFETCH(QStringList, steelGrades);
+    FloorWindow& w = open(static_cast<std::int16_t>(lingua));
+    QCOMPARE(w.pCalcola->text(), texts[0]);
+    QCOMPARE(w.optCampata->text(), texts[1]);
+    QCOMPARE(w.PilTra->text(), texts[2]);
+    QCOMPARE(w.Label68->text(), texts[3]);
+    QCOMPARE(w.txInt[2]->toolTip(), texts[4]);
+    QCOMPARE(w.findChild<hpcapp::BorderedPanel*>("asxPanel11")->caption(), texts[5]);
+    QCOMPARE(w.Label16->text(), texts[6]);
+    QCOMPARE(w.LABZONA->text(), texts[7]);
+    QCOMPARE(w.Stampa->isVisible(), printVisible);
+    QStringList grades;
+    for (int i = 0; i < w.Combo2->count(); ++i) grades << w.Combo2->itemText(i);
+    QCOMPARE(grades, steelGrades);
+    // The tooltips of the section options stay Italian.
+    QCOMPARE(w.optCampata->toolTip(), QStringLiteral("Momento che tende le fibre inferiori"));
+    QCOMPARE(w.optAppoggi->toolTip(), QStringLiteral("Momento che tende le fibre superiori"));
+}
+
+void FloorWindowTest::missingDocumentsAndWebSite_data()
+{
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("guide");
+    QTest::addColumn<QString>("dataSheet");
+    QTest::addColumn<QString>("site");
+    QTest::newRow("none chosen") << 0 << "" << "" << "";
+    QTest::newRow("Italian") << 1 << "guida.pdf" << "tdsFloor.pdf" << "/it/";
+    QTest::newRow("Spanish") << 2 << "guidaENG.pdf" << "tdsFloor-Es.pdf" << "/es/";
+    QTest::newRow("English") << 3 << "guidaENG.pdf" << "tdsFloor-Eng.pdf" << "/en/";
+}
+
+void FloorWindowTest::missingDocumentsAndWebSite()
+{
+    QFETCH(int, lingua);
+    QFETCH(QString, guide);
+    QFETCH(QString, dataSheet);
+    QFETCH(QString, site);
+    FloorWindow& w = open(static_cast<std::int16_t>(lingua));
+    w.Guida->trigger();
+    QTest::mouseClick(w.Image4, Qt::LeftButton);
+    QTest::mouseClick(w.Image3, Qt::LeftButton);
+    // The documents are not shipped with the tests: each is reported by its name.
+    QStringList missing;
+    for (const hpc::Message& m : dialogs->messages) missing << QString::fromStdString(m.text);
+    if (guide.isEmpty()) {
+        QVERIFY(missing.isEmpty());
+        QVERIFY(dialogs->opened.empty());
+        return;
+    }
+    QCOMPARE(missing.size(), 2);
+    QVERIFY(missing[0].contains(guide));
+    QVERIFY(missing[1].contains(dataSheet));
+    QCOMPARE(dialogs->opened.size(), size_t(1));
+    QVERIFY(dialogs->opened[0].toString().endsWith(site));
+    QVERIFY(dialogs->opened[0].host().endsWith("orvane.example"));
+}
+
+void FloorWindowTest::pilTraAsksForTheOtherModule()
+{
+    FloorWindow& w = open(1);
+    QVERIFY(!w.switchRequested());
+    w.PilTra->trigger();
+    QVERIFY(w.switchRequested());
+    QVERIFY(!w.isVisible());
+}
+
+QTEST_MAIN(FloorWindowTest)
+#include "test_floor_window.moc"
