@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/domainview/ExportCommand.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/Avvio.h"
 #include "app/shell/Pictures.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[])
 
     const QStringList arguments = QApplication::arguments();
     if (hpcapp::screenshotRequested(arguments)) return hpcapp::takeScreenshot(arguments, session, dialogs);
+    if (hpcapp::domainview::exportRequested(arguments)) return hpcapp::domainview::exportFromCommandLine(arguments, session);
     ExitAfterFirstPaint exitAfterFirstPaint;
     if (arguments.contains(QStringLiteral("--exit-when-shown"))) app.installEventFilter(&exitAfterFirstPaint);
     return hpcapp::Avvio(session, dialogs, {session.dataDir, projectFolder()}, hpcapp::systemLanguageId());

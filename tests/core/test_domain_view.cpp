@@ -333,11 +333,11 @@ TEST_F(DomainChartTest, DesignPointEnlargesTheChartAndGetsItsFactors)
     writeDomainFile(folder / "SdF.txt", lensDomain(-100, 300, 50), ',');
     writeDomainFile(folder / "SdP.txt", lensDomain(-200, 600, 100), ',');
     input.designN = "150";
-    input.designM = "200.5abc";
+    input.designM = "200,5abc";
     const DomainChart chart = draw();
     EXPECT_EQ(linesOf(chart, colours::black, 3).size(), 198u);
     const auto& marker = std::get<SketchCircle>(chart.items.back());
-    EXPECT_NEAR(marker.centreY, 200, 1e-9); // M = 200.5 is the largest |M|: top margin
+    EXPECT_NEAR(marker.centreY, 200, 1e-9); // M = 200.5, decimals kept, is the largest |M|: top margin
     ASSERT_TRUE(chart.existingFactor && chart.strengthenedFactor);
     EXPECT_FALSE(chart.existingFactor->inside);
     EXPECT_FALSE(chart.strengthenedFactor->inside);

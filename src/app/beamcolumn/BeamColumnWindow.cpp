@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/beamcolumn/BeamColumnTexts.h"
+#include "app/domainview/DomainViewer.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
@@ -345,10 +346,9 @@ void BeamColumnWindow::buildButtons()
     pVisualizza->setObjectName(QStringLiteral("pVisualizza"));
     placeTw(pVisualizza, 7980, 5460, 2580, 420);
     connect(pCalcola, &QPushButton::clicked, this, &BeamColumnWindow::clickCalcola);
+    connect(pVisualizza, &QPushButton::clicked, this, &BeamColumnWindow::clickVisualizza);
     // Enter in a box does not press a button.
     for (QPushButton* b : {pCalcola, pVisualizza}) b->setAutoDefault(false);
-    // The interaction-domain viewer comes with its own module; until then the
-    // button only keeps its enabled state.
 }
 
 void BeamColumnWindow::buildResults()
@@ -605,6 +605,16 @@ void BeamColumnWindow::clickCalcola()
         run([&] { missing = hpc::beamcolumn::Calcola(form_, session_); });
         if (!missing && form_.sketchVisible) drawSketch();
     }
+}
+
+// The domain viewer, modal; the sketch is drawn again once it closes.
+void BeamColumnWindow::clickVisualizza()
+{
+    runPendingLostFocus();
+    domainview::DomainViewer viewer(session_, dialogs_, projectFolder_, this);
+    viewer.iRinforzo = form_.ckRinforzo == 1 ? 1 : 0;
+    viewer.exec();
+    drawSketch();
 }
 
 void BeamColumnWindow::clickCanvas()

@@ -49,6 +49,7 @@ public:
     void clickApri();
     void clickSalva();
     void clickCanvas();
+    void clickVisualizza();
     void clickOptTrave();
     void clickOptPilastro();
     void clickRinforzo(bool ticked);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/domainview/DomainViewer.h"
 #include "app/floor/FloorWindow.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/HelpWindow.h"
@@ -74,6 +75,20 @@ void fillWorkedFloor(floor::FloorWindow& w, bool support)
     w.clickCalcola();
 }
 
+// The viewer of the jacketed column with a design point outside the existing
+// domain but inside the strengthened one.
+bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file)
+{
+    beamcolumn::BeamColumnWindow window(session, dialogs, session.dataDir);
+    window.show();
+    fillJacketedColumn(window);
+    domainview::DomainViewer viewer(session, dialogs, session.dataDir, &window);
+    viewer.iRinforzo = 1;
+    viewer.txX->setText(QStringLiteral("1500"));
+    viewer.txY->setText(QStringLiteral("450"));
+    return grab(viewer, file);
+}
+
 } // namespace
 
 bool screenshotRequested(const QStringList& arguments)
@@ -94,6 +109,8 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
     } else if (what == QLatin1String("help")) {
         HelpWindow help(session.lingua);
         saved = grab(help, out);
+    } else if (what == QLatin1String("viewer")) {
+        saved = grabViewer(session, dialogs, out);
     } else if (what == QLatin1String("beam") || what == QLatin1String("column") || what == QLatin1String("presets")) {
         beamcolumn::BeamColumnWindow window(session, dialogs, session.dataDir);
         window.show();

@@ -100,6 +100,14 @@ void drawCurves(const DomainTable& existing, const std::optional<DomainTable>& s
     }
 }
 
+// A design value as typed: the point is the decimal separator, and so is a
+// comma, which would otherwise end the number and drop its decimals.
+double designValue(std::string box)
+{
+    std::replace(box.begin(), box.end(), ',', '.');
+    return vb::val(box);
+}
+
 bool filled(const std::string& box) { return box.find_first_not_of(" \t") != std::string::npos; }
 
 } // namespace
@@ -118,7 +126,7 @@ bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart)
             for (const DomainPoint& p : *strengthened) extremes.include(p);
         }
     }
-    const DomainPoint design{vb::val(input.designN), vb::val(input.designM)};
+    const DomainPoint design{designValue(input.designN), designValue(input.designM)};
     if (filled(input.designN) || filled(input.designM)) {
         chart.existingFactor = safetyFactor(existing, design);
         if (strengthened) chart.strengthenedFactor = safetyFactor(*strengthened, design);

@@ -24,7 +24,7 @@ struct DomainChartInput {
     std::filesystem::path folder; // where the calculation wrote "SdF.txt" and "SdP.txt"
     char decimalSeparator = ','; // of the files
     bool strengthened = false; // iRinforzo = 1: draw the jacketed domain too
-    std::string designN; // the boxes as typed; '.' is the decimal point
+    std::string designN; // the boxes as typed; '.' or ',' is the decimal point
     std::string designM;
 };
 

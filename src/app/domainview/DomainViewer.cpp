@@ -1,0 +1,214 @@
+#include "app/domainview/DomainViewer.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QUrl>
+
+#include "app/domainview/DomainWorkbook.h"
+#include "app/shell/AppDialogs.h"
+#include "app/shell/BorderedPanel.h"
+#include "app/shell/FormWidgets.h"
+#include "app/shell/SketchCanvas.h"
+#include "app/shell/Twips.h"
+#include "domain/DomainChart.h"
+#include "domain/DomainViewTexts.h"
+#include "project/LineFile.h"
+#include "vb/VbError.h"
+
+namespace hpcapp::domainview {
+
+namespace {
+
+constexpr int kClientWidth = 8775;
+// The input row ends at 6555; three lines of results follow it.
+constexpr int kResultLineTop = 6630, kResultLineHeight = 255;
+constexpr int kClientHeight = kResultLineTop + 3 * kResultLineHeight + 60;
+constexpr const char* kDesignNTooltip = "Inserire il valore dello sforzo normale di progetto";
+constexpr const char* kDesignMTooltip = "Inserire il valore del momento flettente di progetto";
+
+QLabel* captionLabel(QWidget* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(toQColor(hpc::colours::label).name()));
+    label->move(px(left), px(top));
+    label->adjustSize();
+    return label;
+}
+
+QLabel* axisLabel(QWidget* canvas, const char* name, const char* text, int left, int top)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), canvas);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setFont(uiFont(9.75));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->move(px(left), px(top));
+    label->adjustSize();
+    return label;
+}
+
+std::optional<hpc::DomainTable> readIfPresent(const std::filesystem::path& folder, const char* name, char separator)
+{
+    const auto file = hpc::findFileIgnoringCase(folder, name);
+    if (!file) return std::nullopt;
+    return hpc::readDomainTable(*file, separator);
+}
+
+} // namespace
+
+DomainViewer::DomainViewer(const hpc::Session& session, AppDialogs& dialogs, std::filesystem::path exportFolder,
+                           QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      session_(session), dialogs_(dialogs), exportFolder_(std::move(exportFolder))
+{
+    setObjectName(QStringLiteral("frmDominioMicro"));
+    setWindowTitle(QString::fromUtf8(hpc::domainViewCaptions(hpc::Italian).title));
+    setFont(uiFont(9));
+    setBackground(this, hpc::colours::panel);
+    setFixedSize(px(kClientWidth), px(kClientHeight));
+    buildChartArea();
+    buildInputRow();
+}
+
+void DomainViewer::buildChartArea()
+{
+    asxPanel5 = panel(this, "asxPanel5", 60, 60, 8655, 5910);
+    asxPanel5->setBackgroundColour(hpc::colours::white);
+    Picture1 = new SketchCanvas(hpc::kDomainCanvasWidth, hpc::kDomainCanvasHeight, asxPanel5);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    placeTw(Picture1, 60, 60, static_cast<int>(hpc::kDomainCanvasWidth), static_cast<int>(hpc::kDomainCanvasHeight));
+    Label1 = axisLabel(Picture1, "Label1", "N", 8280, 3000);
+    Label2 = axisLabel(Picture1, "Label2", "M", 1560, 120);
+}
+
+void DomainViewer::buildInputRow()
+{
+    Label3 = captionLabel(this, "Label3", QString(), 300, 6240);
+    QFont verifica = uiFont(8.25, true);
+    verifica.setItalic(true);
+    Label3->setFont(verifica);
+    Label5 = captionLabel(this, "Label5", QStringLiteral("N:"), 1680, 6240);
+    Label4 = captionLabel(this, "Label4", QStringLiteral("M:"), 3480, 6240);
+    txX = new QLineEdit(this);
+    txX->setObjectName(QStringLiteral("txX"));
+    txX->setToolTip(QString::fromUtf8(kDesignNTooltip));
+    placeTw(txX, 1980, 6180, 1215, 315);
+    txY = new QLineEdit(this);
+    txY->setObjectName(QStringLiteral("txY"));
+    txY->setToolTip(QString::fromUtf8(kDesignMTooltip));
+    placeTw(txY, 3780, 6180, 1095, 315);
+    pVisualizza = new QPushButton(this);
+    pVisualizza->setObjectName(QStringLiteral("pVisualizza"));
+    placeTw(pVisualizza, 5220, 6120, 1455, 435);
+    Command3 = new QPushButton(this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    placeTw(Command3, 6780, 6120, 1875, 435);
+    for (QPushButton* b : {pVisualizza, Command3}) b->setAutoDefault(false);
+    connect(pVisualizza, &QPushButton::clicked, this, &DomainViewer::DisegnaDominio);
+    connect(Command3, &QPushButton::clicked, this, &DomainViewer::EsportaExcel);
+    // Enter in a box redraws, as the button does.
+    connect(txX, &QLineEdit::returnPressed, this, &DomainViewer::DisegnaDominio);
+    connect(txY, &QLineEdit::returnPressed, this, &DomainViewer::DisegnaDominio);
+
+    LabSdF = captionLabel(this, "LabSdF", QString(), 300, kResultLineTop);
+    LabSdP = captionLabel(this, "LabSdP", QString(), 300, kResultLineTop + kResultLineHeight);
+    for (QLabel* line : {LabSdF, LabSdP}) line->setFixedWidth(px(kClientWidth - 600));
+    applyTexts();
+}
+
+void DomainViewer::applyTexts()
+{
+    const hpc::DomainViewCaptions captions = hpc::domainViewCaptions(session_.lingua);
+    setWindowTitle(QString::fromUtf8(captions.title));
+    Label3->setText(QString::fromUtf8(captions.verifica));
+    Label3->adjustSize();
+    Command3->setText(QString::fromUtf8(captions.exportButton));
+    pVisualizza->setText(QString::fromUtf8(captions.showButton));
+}
+
+// Drawn at the first showing and on the redraw button; the canvas repaints the
+// chart whenever it is uncovered.
+void DomainViewer::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    applyTexts();
+    DisegnaDominio();
+}
+
+void DomainViewer::DisegnaDominio()
+{
+    const hpc::DomainChartInput input{session_.dataDir, session_.decimalSeparator, iRinforzo == 1,
+                                      txX->text().toStdString(), txY->text().toStdString()};
+    hpc::DomainChart chart;
+    bool drawn = false;
+    std::optional<std::string> error;
+    {
+        const WaitPointer hourglass;
+        try {
+            drawn = hpc::DisegnaDominio(input, chart);
+        } catch (const vb::RuntimeError& e) {
+            drawn = true; // what was drawn before the error stays
+            error = e.description();
+        }
+    }
+    if (!drawn) return;
+    Picture1->setItems(std::move(chart.items));
+    if (chart.labelNLeft) Label1->move(px(static_cast<int>(*chart.labelNLeft)), Label1->y());
+    auto showFactor = [&](QLabel* line, const std::optional<hpc::SafetyFactor>& factor, bool strengthened) {
+        line->setText(factor ? QString::fromStdString(hpc::safetyFactorLine(session_.lingua, strengthened, *factor,
+                                                                            session_.decimalSeparator))
+                             : QString());
+        line->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                                .arg(toQColor(factor && !factor->inside ? hpc::colours::red : hpc::colours::label)
+                                         .name()));
+    };
+    showFactor(LabSdF, chart.existingFactor, false);
+    showFactor(LabSdP, chart.strengthenedFactor, true);
+    if (error) hpc::showError(dialogs_, *error);
+}
+
+void DomainViewer::EsportaExcel()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    const std::filesystem::path file = newWorkbookPath(exportFolder_, stamp.toStdString());
+    ExportOutcome outcome;
+    {
+        const WaitPointer hourglass;
+        outcome = exportDomainWorkbook(session_, iRinforzo == 1, file);
+    }
+    if (outcome != ExportOutcome::Written) return;
+    if (!dialogs_.openExternal(QUrl::fromLocalFile(QString::fromStdString(file.string()))))
+        dialogs_.showMessage(
+            {hpc::MessageKind::Info, hpc::kApplicationTitle, hpc::workbookNotOpenedText(session_.lingua, file.string())});
+}
+
+ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengthened, const std::filesystem::path& file)
+{
+    WorkbookDomains domains;
+    domains.withStrengthened = withStrengthened;
+    try {
+        const auto existing = readIfPresent(session.dataDir, hpc::kExistingDomainFile, session.decimalSeparator);
+        if (!existing) return ExportOutcome::NoDomain;
+        domains.existing = *existing;
+        if (withStrengthened)
+            domains.strengthened = readIfPresent(session.dataDir, hpc::kJacketedDomainFile, session.decimalSeparator);
+    } catch (const vb::RuntimeError& e) {
+        hpc::showError(session.dialogs(), e.description());
+        return ExportOutcome::Failed;
+    }
+    try {
+        writeDomainWorkbook(file, domains);
+    } catch (const std::runtime_error& e) {
+        hpc::showError(session.dialogs(), hpc::workbookNotWrittenText(session.lingua, file.string(), e.what()));
+        return ExportOutcome::Failed;
+    }
+    return ExportOutcome::Written;
+}
+
+} // namespace hpcapp::domainview

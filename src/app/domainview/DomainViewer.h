@@ -1,0 +1,69 @@
+#pragma once
+// The interaction-domain viewer: the M-N domains of the last column calculation
+// (existing section, and the strengthened one when the jacket is ticked), a
+// design point typed by the user with its safety factor against each domain,
+// and the export of the domains to a workbook with a chart.
+
+#include <QDialog>
+#include <cstdint>
+#include <filesystem>
+
+#include "shell/Session.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace hpcapp {
+class AppDialogs;
+class BorderedPanel;
+class SketchCanvas;
+} // namespace hpcapp
+
+namespace hpcapp::domainview {
+
+class DomainViewer : public QDialog {
+    Q_OBJECT
+public:
+    // exportFolder: where the workbooks go (the user's documents folder).
+    DomainViewer(const hpc::Session& session, AppDialogs& dialogs, std::filesystem::path exportFolder,
+                 QWidget* parent = nullptr);
+
+    // 1: the strengthened domain is drawn and exported too.
+    std::uint8_t iRinforzo = 0;
+
+    void DisegnaDominio();
+    void EsportaExcel();
+
+    // Controls by their names, for the tests.
+    BorderedPanel* asxPanel5 = nullptr;
+    SketchCanvas* Picture1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QLineEdit *txX = nullptr, *txY = nullptr;
+    QPushButton *pVisualizza = nullptr, *Command3 = nullptr;
+    QLabel *LabSdF = nullptr, *LabSdP = nullptr; // safety factors of the design point
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildChartArea();
+    void buildInputRow();
+    void applyTexts();
+
+    const hpc::Session& session_;
+    AppDialogs& dialogs_;
+    std::filesystem::path exportFolder_;
+    bool shown_ = false;
+};
+
+enum class ExportOutcome { NoDomain, Written, Failed };
+
+// Writes the workbook of the domain files in the session's data folder to
+// `file`: what the export button writes, also used without a window. A domain
+// file that cannot be read or a workbook that cannot be written is told to the
+// user (Failed); without "SdF.txt" nothing happens (NoDomain).
+ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengthened,
+                                   const std::filesystem::path& file);
+
+} // namespace hpcapp::domainview

@@ -1,0 +1,113 @@
+#include "app/domainview/DomainWorkbook.h"
+
+#include <xlsxwriter.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+namespace hpcapp::domainview {
+
+namespace {
+
+constexpr int kFirstDataRow = 2; // row 3 of the sheet
+constexpr const char* kSheetName = "Foglio1";
+
+// The chart at 250, 40 points from the sheet's top-left corner, 600 x 300
+// points; the library places charts in pixels (96 per inch) relative to its
+// default 480 x 288.
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+constexpr double kChartLeft_pt = 250, kChartTop_pt = 40, kChartWidth_pt = 600, kChartHeight_pt = 300;
+
+void writeColumns(lxw_worksheet* sheet, int firstColumn, const char* title, const hpc::DomainTable* table)
+{
+    const auto column = static_cast<lxw_col_t>(firstColumn);
+    worksheet_write_string(sheet, 0, column, title, nullptr);
+    worksheet_write_string(sheet, 1, column, "N", nullptr);
+    worksheet_write_string(sheet, 1, column + 1, "M", nullptr);
+    if (!table) return;
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        const auto row = static_cast<lxw_row_t>(kFirstDataRow + static_cast<int>(i));
+        worksheet_write_number(sheet, row, column, (*table)[i].N_kN, nullptr);
+        worksheet_write_number(sheet, row, column + 1, (*table)[i].M_kNm, nullptr);
+    }
+}
+
+// "=Foglio1!$A$3:$A$207"
+std::string range(char column)
+{
+    return std::string("=") + kSheetName + "!$" + column + "$3:$" + column + "$" +
+           std::to_string(kFirstDataRow + hpc::kDomainRows);
+}
+
+std::string nameCell(char column) { return std::string("=") + kSheetName + "!$" + column + "$1"; }
+
+void addSeries(lxw_chart* chart, char xColumn, char yColumn)
+{
+    lxw_chart_series* series = chart_add_series(chart, range(xColumn).c_str(), range(yColumn).c_str());
+    chart_series_set_name(series, nameCell(xColumn).c_str());
+}
+
+void addChart(lxw_workbook* workbook, lxw_worksheet* sheet, bool withStrengthened)
+{
+    lxw_chart* chart = workbook_add_chart(workbook, LXW_CHART_SCATTER_STRAIGHT);
+    addSeries(chart, 'A', 'B');
+    if (withStrengthened) addSeries(chart, 'C', 'D');
+    chart_title_set_name(chart, "Dominio di Interazione M-N");
+    chart_axis_set_name(chart->x_axis, "N [kN]");
+    chart_axis_set_name(chart->y_axis, "M [kNm]");
+    chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+    lxw_chart_options place{};
+    place.x_offset = static_cast<int32_t>(kChartLeft_pt * kPixelsPerPoint + 0.5);
+    place.y_offset = static_cast<int32_t>(kChartTop_pt * kPixelsPerPoint + 0.5);
+    place.x_scale = kChartWidth_pt * kPixelsPerPoint / 480;
+    place.y_scale = kChartHeight_pt * kPixelsPerPoint / 288;
+    worksheet_insert_chart_opt(sheet, 0, 0, chart, &place);
+}
+
+std::filesystem::path temporarySibling(const std::filesystem::path& target)
+{
+    std::random_device rd;
+    std::string name = target.filename().string();
+    name.insert(0, 1, '.');
+    name += ".tmp" + std::to_string(rd() % 1000000);
+    return target.parent_path() / name;
+}
+
+} // namespace
+
+void writeDomainWorkbook(const std::filesystem::path& file, const WorkbookDomains& domains)
+{
+    const std::filesystem::path temp = temporarySibling(file);
+    const std::string folder = file.parent_path().string();
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char*>(folder.c_str());
+    lxw_workbook* workbook = workbook_new_opt(temp.c_str(), &options);
+    if (!workbook) throw std::runtime_error("cannot create the workbook");
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, kSheetName);
+    writeColumns(sheet, 0, "Sezione NON Rinforzata", &domains.existing);
+    if (domains.withStrengthened)
+        writeColumns(sheet, 2, "Sezione Rinforzata", domains.strengthened ? &*domains.strengthened : nullptr);
+    addChart(workbook, sheet, domains.withStrengthened);
+    const lxw_error closed = workbook_close(workbook);
+    std::error_code ec;
+    if (closed != LXW_NO_ERROR) {
+        std::filesystem::remove(temp, ec);
+        throw std::runtime_error(lxw_strerror(closed));
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        throw std::runtime_error(ec.message());
+    }
+}
+
+std::filesystem::path newWorkbookPath(const std::filesystem::path& folder, const std::string& dateTime)
+{
+    const std::string stem = "Domini M-N " + dateTime;
+    std::filesystem::path path = folder / (stem + ".xlsx");
+    for (int n = 2; std::filesystem::exists(path); ++n) path = folder / (stem + " (" + std::to_string(n) + ").xlsx");
+    return path;
+}
+
+} // namespace hpcapp::domainview

@@ -1,0 +1,19 @@
+#pragma once
+// strativ-hpc --export-xlsx=FILE PROJECT.hpc: calculates the column of a
+// project as "Calcola" would and writes the workbook of its domains to FILE,
+// without a window. The domain files go to a private temporary folder, so the
+// user's own are not replaced; messages go to the standard error.
+
+#include <QStringList>
+
+#include "shell/Session.h"
+
+namespace hpcapp::domainview {
+
+bool exportRequested(const QStringList& arguments);
+
+// Exit status: 0 written, 2 the project's input check failed, 1 anything else
+// (bad usage, unreadable project, a beam, a workbook that cannot be written).
+int exportFromCommandLine(const QStringList& arguments, const hpc::Session& session);
+
+} // namespace hpcapp::domainview
