@@ -20,6 +20,7 @@ public:
     std::deque<QString> fileNames; // open/save dialog answers; cancelled when exhausted
     std::vector<hpcapp::FileDialogRequest> fileRequests;
     std::vector<QUrl> opened;
+    bool desktopOpens = true; // what openExternal answers
     int beeps = 0;
 
     void showMessage(const hpc::Message& message) override { messages.push_back(message); }
@@ -37,7 +38,7 @@ public:
     bool openExternal(const QUrl& url) override
     {
         opened.push_back(url);
-        return true;
+        return desktopOpens;
     }
 
     int count(hpc::MessageKind kind) const

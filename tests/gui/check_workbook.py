@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Exports the domain workbook of example projects with strativ-hpc
+--export-xlsx and reads it back as a spreadsheet program would: the sheet's
+cells, and the chart's type, series ranges and names, axis titles and place."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import zipfile
+import xml.etree.ElementTree as ET
+
+MAIN = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+CHART = "{http://schemas.openxmlformats.org/drawingml/2006/chart}"
+DRAW = "{http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing}"
+
+program, examples = sys.argv[1], sys.argv[2]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def export(project, folder):
+    out = os.path.join(folder, os.path.basename(project) + ".xlsx")
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", STRATIV_HPC_DATA_DIR=os.path.join(folder, "data"))
+    run = subprocess.run([program, "--export-xlsx=" + out, project], env=env, capture_output=True, text=True)
+    return run.returncode, out
+
+
+def cells(book):
+    shared = [si.findtext(MAIN + "t") for si in ET.fromstring(book.read("xl/sharedStrings.xml"))]
+    values = {}
+    for c in ET.fromstring(book.read("xl/worksheets/sheet1.xml")).iter(MAIN + "c"):
+        v = c.findtext(MAIN + "v")
+        values[c.get("r")] = shared[int(v)] if c.get("t") == "s" else float(v)
+    return values
+
+
+def series(book):
+    chart = ET.fromstring(book.read("xl/charts/chart1.xml"))
+    found = []
+    for ser in chart.iter(CHART + "ser"):
+        refs = [f.text for f in ser.iter(CHART + "f")]
+        found.append(refs)
+    return chart, found
+
+
+def check_jacketed(book):
+    v = cells(book)
+    check(v.get("A1") == "Sezione NON Rinforzata" and v.get("C1") == "Sezione Rinforzata", "titles A1, C1")
+    check([v.get(c) for c in ("A2", "B2", "C2", "D2")] == ["N", "M", "N", "M"], "headers of row 2")
+    # The existing section of the example is the worked one: rows 1, 52, 103, 205.
+    check(v.get("A3") == -518.58 and v.get("B3") == 0, "row 1 of SdF in A3:B3")
+    check(v.get("A54") == 1500 and v.get("B54") == 339.09, "row 52 of SdF in A54:B54")
+    check(v.get("A105") == 4268.58 and v.get("A207") == -518.58, "rows 103 and 205 of SdF")
+    check(isinstance(v.get("C207"), float) and isinstance(v.get("D106"), float), "SdP as numbers in C:D")
+    check("A208" not in v and "E3" not in v, "nothing beyond the 205 rows and column D")
+    chart, found = series(book)
+    check(found == [["Foglio1!$A$1", "Foglio1!$A$3:$A$207", "Foglio1!$B$3:$B$207"],
+                    ["Foglio1!$C$1", "Foglio1!$C$3:$C$207", "Foglio1!$D$3:$D$207"]], "series ranges and names")
+    check(chart.find(f".//{CHART}scatterStyle").get("val") == "lineMarker", "scatter with lines")
+    check(all(m.find(CHART + "symbol").get("val") == "none" for m in chart.iter(CHART + "marker")), "no markers")
+    titles = ["".join(t.itertext()) for t in chart.iter(CHART + "title")]
+    check("N [kN]" in titles and "M [kNm]" in titles, "axis titles")
+    check(chart.find(f".//{CHART}legend") is not None, "legend")
+    # 250 x 40 points from the corner, 600 x 300 points: columns of 64 px, rows of 20 px.
+    drawing = ET.fromstring(book.read("xl/drawings/drawing1.xml"))
+    start, end = drawing.find(f".//{DRAW}from"), drawing.find(f".//{DRAW}to")
+    px = lambda a, size: int(a.findtext(DRAW + ("col" if size == 64 else "row"))) * size + int(
+        a.findtext(DRAW + ("colOff" if size == 64 else "rowOff"))) / 9525
+    check(round(px(start, 64)) == 333 and round(px(start, 20)) == 53, "chart's top-left corner")
+    check(round(px(end, 64) - px(start, 64)) == 800 and round(px(end, 20) - px(start, 20)) == 400, "chart's size")
+
+
+def check_unjacketed(book):
+    v = cells(book)
+    check(v.get("A1") == "Sezione NON Rinforzata" and "C1" not in v and "C3" not in v, "columns A-B only")
+    _, found = series(book)
+    check(found == [["Foglio1!$A$1", "Foglio1!$A$3:$A$207", "Foglio1!$B$3:$B$207"]], "one series")
+
+
+with tempfile.TemporaryDirectory() as folder:
+    status, out = export(os.path.join(examples, "column-jacket.hpc"), folder)
+    check(status == 0, "column-jacket.hpc exported")
+    if status == 0:
+        with zipfile.ZipFile(out) as book:
+            check_jacketed(book)
+    status, out = export(os.path.join(examples, "worked-column.hpc"), folder)
+    check(status == 0, "worked-column.hpc exported")
+    if status == 0:
+        with zipfile.ZipFile(out) as book:
+            check_unjacketed(book)
+    status, out = export(os.path.join(examples, "beam.hpc"), folder)
+    check(status == 1 and not os.path.exists(out), "a beam has no domain: exit 1, no file")
+    check(not [n for n in os.listdir(folder) if n.startswith(".")], "no temporary file left")
+
+for f in failures:
+    print("FAILED:", f)
+sys.exit(1 if failures else 0)
