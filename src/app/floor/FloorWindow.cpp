@@ -91,6 +91,7 @@ FloorWindow::FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesy
     asxPanel8->setTextColour(hpc::colours::black);
     applyWindowTexts(*this, windowTexts(), hpc::Italian);
     applyWindowTexts(*this, italianOnlyTexts(), hpc::Italian);
+    placeSectionOptions();
 
     run([&] { hpc::floor::formLoad(form_, session_); });
 }
@@ -146,10 +147,10 @@ void FloorWindow::buildSchemeArea()
 
 void FloorWindow::buildSectionOptions()
 {
-    auto* options = panel(client_, "asxPanel1", 5160, 60, 2700, 480);
+    auto* options = panel(client_, "asxPanel1", 5160, 60, 2820, 480);
     optCampata = new QRadioButton(options);
     optCampata->setObjectName(QStringLiteral("optCampata"));
-    placeTw(optCampata, 120, 90, 1350, 300);
+    placeTw(optCampata, 60, 90, 1350, 300);
     optAppoggi = new QRadioButton(options);
     optAppoggi->setObjectName(QStringLiteral("optAppoggi"));
     placeTw(optAppoggi, 1500, 90, 1150, 300);
@@ -425,6 +426,16 @@ void FloorWindow::Lingua()
         for (const hpc::SteelGrade& g : hpc::steelGrades(lingua)) Combo2->addItem(QString::fromUtf8(g.name));
         Combo2->setCurrentIndex(-1);
     }
+    placeSectionOptions();
+}
+
+void FloorWindow::placeSectionOptions()
+{
+    // The captions differ in length between the languages: each option as wide
+    // as its caption, the second one after the first.
+    optCampata->resize(optCampata->sizeHint().width(), optCampata->height());
+    optAppoggi->move(optCampata->geometry().right() + px(90), optAppoggi->y());
+    optAppoggi->resize(optAppoggi->sizeHint().width(), optAppoggi->height());
 }
 
 void FloorWindow::keyPressEvent(QKeyEvent* event)

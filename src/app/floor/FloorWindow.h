@@ -92,6 +92,7 @@ private:
     void buildInfoPanel();
     void buildResults();
     void buildDrawingAreas();
+    void placeSectionOptions();
     NumericBox* inputRow(QWidget* parent, bool decimal, int index, int top, const char* symbol, const char* unit);
 
     // Runs one operation of the core on the state: widget texts go into the
