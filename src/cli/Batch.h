@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "domain/DomainFile.h"
 
 namespace hpc::cli {
 
@@ -13,6 +16,7 @@ struct BatchOptions {
     char decimalSeparator = ',';
     std::int16_t lingua = 0;
     std::filesystem::path domainDir;
+    std::optional<DomainPoint> designPoint; // kN, kNm: safety factors of a column's domains
 };
 
 // Exit statuses, worst last: 0 calculated, 2 input check failed, 1 unreadable

@@ -5,6 +5,7 @@
 
 #include "beamcolumn/FormLogic.h"
 #include "cli/Batch.h"
+#include "cli/DesignPoint.h"
 #include "cli/JsonOut.h"
 #include "cli/ModuleRun.h"
 #include "domain/DomainFile.h"
@@ -50,7 +51,12 @@ std::string jsonReport(const RunResult& run, const BatchOptions& options)
         display[beamcolumn::resultName(ResultId(i))] = form.results[i].text;
     j["display"] = display;
     j["messages"] = messagesJson(messages);
-    if (form.isColumn() && !run.failedBox) j["domains"] = domainsJson(options);
+    if (form.isColumn() && !run.failedBox) {
+        j["domains"] = domainsJson(options);
+        if (options.designPoint)
+            if (auto design = designJson(*options.designPoint, options.domainDir, options.decimalSeparator))
+                j["design"] = *design;
+    }
     return jsonLine(j);
 }
 
@@ -89,7 +95,7 @@ const std::pair<const char*, BoxRef> kInputRows[] = {{"b [mm]", {BoxRef::Int, 1}
                                                      {"h2 [mm]", {BoxRef::Int, 11}},
                                                      {"slab depth [mm]", {BoxRef::Int, 12}}};
 
-std::string textReport(RunResult& run, const std::filesystem::path& file)
+std::string textReport(RunResult& run, const std::filesystem::path& file, const BatchOptions& options)
 {
     BeamColumnForm& form = run.form;
     std::ostringstream out;
@@ -108,6 +114,8 @@ std::string textReport(RunResult& run, const std::filesystem::path& file)
         out << resultsHeader();
         for (const Row& row : kReportRows)
             out << resultLine(row.label, form.result(row.before).text, row.after ? form.result(*row.after).text : "");
+        if (form.isColumn() && options.designPoint)
+            out << designLine(*options.designPoint, options.domainDir, options.decimalSeparator);
     }
     out << messageLines(run.allMessages());
     return out.str();
@@ -120,7 +128,7 @@ FileReport runBeamColumnFile(const std::filesystem::path& file, const BatchOptio
     return reportModuleRun<RunResult>(
         "beamcolumn", file, options, [&](RunResult& run) { openAndCalculate(run, file, options); },
         [&](const RunResult& run) { return jsonReport(run, options); },
-        [&](RunResult& run) { return textReport(run, file); });
+        [&](RunResult& run) { return textReport(run, file, options); });
 }
 
 } // namespace hpc::cli

@@ -8,18 +8,22 @@
 #include <vector>
 
 #include "cli/Batch.h"
+#include "cli/DesignPoint.h"
 #include "shell/DataFolder.h"
 #include "shell/LanguageFile.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: hpc-calc [--json] [--separator , | .] [--language 0..3] [--domain-dir DIR] FILE...\n"
+    "usage: hpc-calc [--json] [--separator , | .] [--language 0..3] [--domain-dir DIR]\n"
+    "               [--design-point N,M] FILE...\n"
     "  FILE          a beam/column (.hpc) or floor (.hpcf) project\n"
     "  --json        one JSON object per file, one per line\n"
     "  --separator   decimal separator of the number format (default: the user's locale)\n"
     "  --language    0 none, 1 Italian, 2 Spanish, 3 English (default: the remembered language)\n"
     "  --domain-dir  folder for the domain files SdF.txt and SdP.txt (default: the per-user data folder)\n"
+    "  --design-point  N [kN], M [kNm] with a point as decimal separator: safety factor of the\n"
+    "                point against each domain of a column (lambda >= 1: inside)\n"
     "Exit status: 0 calculated, 2 input check failed, 1 unreadable file or bad usage.\n";
 
 char localeSeparator()
@@ -57,6 +61,9 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             args.languageGiven = true;
         } else if (a == "--domain-dir" && hasValue) {
             args.options.domainDir = argv[++i];
+        } else if (a == "--design-point" && hasValue) {
+            args.options.designPoint = hpc::cli::parseDesignPoint(argv[++i]);
+            if (!args.options.designPoint) return false;
         } else if (a == "-h" || a == "--help" || a.rfind("--", 0) == 0) {
             return false;
         } else {

@@ -16,13 +16,13 @@ const char* pick(std::int16_t lingua, const char* it, const char* es, const char
     return text ? text : it;
 }
 
+} // namespace
+
 std::string lambdaText(double lambda, char decimalSeparator)
 {
     if (std::isinf(lambda)) return "\u221e";
     return vb::format(std::floor(lambda * 100) / 100, "0.00", decimalSeparator);
 }
-
-} // namespace
 
 DomainViewCaptions domainViewCaptions(std::int16_t lingua)
 {

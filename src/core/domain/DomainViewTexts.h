@@ -18,8 +18,11 @@ struct DomainViewCaptions {
 
 DomainViewCaptions domainViewCaptions(std::int16_t lingua);
 
-// "Sezione non rinforzata: λ = 1,27 (verificata)". Lambda is shown cut (not
-// rounded) to two decimals, so a point just outside never shows "1,00".
+// Lambda cut (not rounded) to two decimals, so a point just outside never shows
+// "1,00"; "∞" for the origin.
+std::string lambdaText(double lambda, char decimalSeparator);
+
+// "Sezione non rinforzata: λ = 1,27 (verificata)".
 std::string safetyFactorLine(std::int16_t lingua, bool strengthened, const SafetyFactor& factor,
                              char decimalSeparator);
 

@@ -1,0 +1,29 @@
+#pragma once
+// --design-point N,M: the safety factor of a design point (kN, kNm) against the
+// interaction domains a column calculation wrote, for the JSON and the readable
+// report.
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "domain/DomainFile.h"
+
+namespace hpc::cli {
+
+// "1500,450" or "-200.5,-80": two numbers with a point as decimal separator,
+// separated by a comma; nothing for any other text.
+std::optional<DomainPoint> parseDesignPoint(const std::string& text);
+
+// {"N":…, "M":…, "SdF": {"lambda":…, "inside":…}, "SdP": {…}}, with the domains
+// found in `folder`; nothing when "SdF.txt" is missing or unreadable. An
+// infinite lambda (the point (0, 0)) is written as null.
+std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const std::filesystem::path& folder,
+                                                 char decimalSeparator);
+
+// "Design point N = 1500 kN, M = 450 kNm: SdF lambda = 0.63 (outside), SdP
+// lambda = 1.30 (inside)\n"; empty when there is no domain.
+std::string designLine(DomainPoint design, const std::filesystem::path& folder, char decimalSeparator);
+
+} // namespace hpc::cli

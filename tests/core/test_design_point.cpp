@@ -1,0 +1,94 @@
+// hpc-calc --design-point: the option's text, and the safety factors a column's
+// report gains (none for a beam).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "cli/Batch.h"
+#include "cli/DesignPoint.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace hpc::cli;
+
+TEST(DesignPointOption, AcceptsTwoNumbersWithAPoint)
+{
+    struct Case {
+        const char* text;
+        bool valid;
+        double n, m;
+    };
+    const Case cases[] = {
+        {"1500,450", true, 1500, 450},   {"-200.5,-80", true, -200.5, -80}, {"0,0", true, 0, 0},
+        {"1500", false, 0, 0},           {"1500;450", false, 0, 0},        {"1,5,3", false, 0, 0},
+        {"abc,1", false, 0, 0},          {" 1,2", false, 0, 0},            {"1e999,1", false, 0, 0},
+        {"", false, 0, 0},               {"1500,", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto point = parseDesignPoint(c.text);
+        EXPECT_EQ(point.has_value(), c.valid) << c.text;
+        if (point && c.valid) {
+            EXPECT_EQ(point->N_kN, c.n) << c.text;
+            EXPECT_EQ(point->M_kNm, c.m) << c.text;
+        }
+    }
+}
+
+class DesignPointReport : public ::testing::Test {
+protected:
+    fs::path folder = fs::temp_directory_path() / ("hpc-design-" + std::to_string(::getpid()));
+    BatchOptions options;
+
+    void SetUp() override
+    {
+        fs::create_directories(folder);
+        options.decimalSeparator = ',';
+        options.lingua = 1;
+        options.domainDir = folder;
+        options.designPoint = hpc::DomainPoint{1500, 450};
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    nlohmann::json json(const char* example)
+    {
+        options.json = true;
+        return nlohmann::json::parse(runProjectFile(fs::path(HPC_EXAMPLES_DIR) / example, options).text);
+    }
+    std::string text(const char* example)
+    {
+        options.json = false;
+        return runProjectFile(fs::path(HPC_EXAMPLES_DIR) / example, options).text;
+    }
+};
+
+// The example column holds 1500 kN with 339 kNm before and 582 kNm after the
+// jacket: 450 kNm lies between.
+TEST_F(DesignPointReport, JacketedColumnOutsideBeforeInsideAfter)
+{
+    const nlohmann::json design = json("column-jacket.hpc").at("design");
+    EXPECT_EQ(design.at("N"), 1500);
+    EXPECT_EQ(design.at("M"), 450);
+    EXPECT_FALSE(design.at("SdF").at("inside").get<bool>());
+    EXPECT_LT(design.at("SdF").at("lambda").get<double>(), 339.1 / 450);
+    EXPECT_TRUE(design.at("SdP").at("inside").get<bool>());
+    EXPECT_GT(design.at("SdP").at("lambda").get<double>(), 1);
+    EXPECT_NE(text("column-jacket.hpc").find("Design point N = 1500 kN, M = 450 kNm: SdF lambda = 0,"),
+              std::string::npos);
+}
+
+TEST_F(DesignPointReport, OnlyTheDomainsThatExist)
+{
+    const nlohmann::json unjacketed = json("worked-column.hpc");
+    EXPECT_TRUE(unjacketed.at("design").contains("SdF"));
+    EXPECT_FALSE(unjacketed.at("design").contains("SdP"));
+    EXPECT_FALSE(json("beam-jacket.hpc").contains("design"));
+    EXPECT_EQ(text("beam-jacket.hpc").find("Design point"), std::string::npos);
+    options.designPoint.reset();
+    EXPECT_FALSE(json("column-jacket.hpc").contains("design"));
+}
+
+} // namespace
