@@ -1,7 +1,8 @@
 #!/bin/sh
 # Renders the documentation screenshots of the desktop program under a virtual
 # X server: the launcher, the empty beam window, a jacketed column after
-# "Calcola" in Italian and in English, the cover-removal help window, the empty
+# "Calcola" in Italian and in English, its interaction-domain viewer with a
+# design point in Italian and in English, the cover-removal help window, the empty
 # floor window, a topped mid-span floor strip after "Calcola" in Italian and in
 # Spanish, and a topped support section in English.
 # Usage: docs/make-screenshots.sh [path/to/strativ-hpc]
@@ -28,6 +29,8 @@ shoot launcher 1 it_IT.UTF-8 launcher.png
 shoot beam 1 it_IT.UTF-8 beam-empty.png
 shoot column 1 it_IT.UTF-8 column-calculated-it.png
 shoot column 3 en_GB.UTF-8 column-calculated-en.png
+shoot viewer 1 it_IT.UTF-8 viewer-it.png
+shoot viewer 3 en_GB.UTF-8 viewer-en.png
 shoot help 1 it_IT.UTF-8 help.png
 shoot floor 1 it_IT.UTF-8 floor-empty.png
 shoot floor-calculated 1 it_IT.UTF-8 floor-calculated-it.png
