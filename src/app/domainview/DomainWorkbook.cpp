@@ -57,6 +57,9 @@ void addChart(lxw_workbook* workbook, lxw_worksheet* sheet, bool withStrengthene
     chart_axis_set_name(chart->x_axis, "N [kN]");
     chart_axis_set_name(chart->y_axis, "M [kNm]");
     chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+    // The axes cross at (0, 0) inside the curves: their numbers go to the edges.
+    chart_axis_set_label_position(chart->x_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
+    chart_axis_set_label_position(chart->y_axis, LXW_CHART_AXIS_LABEL_POSITION_LOW);
     lxw_chart_options place{};
     place.x_offset = static_cast<int32_t>(kChartLeft_pt * kPixelsPerPoint + 0.5);
     place.y_offset = static_cast<int32_t>(kChartTop_pt * kPixelsPerPoint + 0.5);
@@ -89,6 +92,9 @@ void writeDomainWorkbook(const std::filesystem::path& file, const WorkbookDomain
     if (domains.withStrengthened)
         writeColumns(sheet, 2, "Sezione Rinforzata", domains.strengthened ? &*domains.strengthened : nullptr);
     addChart(workbook, sheet, domains.withStrengthened);
+    // Printed, the columns and the chart beside them share the page width.
+    worksheet_set_landscape(sheet);
+    worksheet_fit_to_pages(sheet, 1, 0);
     const lxw_error closed = workbook_close(workbook);
     std::error_code ec;
     if (closed != LXW_NO_ERROR) {
