@@ -268,7 +268,7 @@ TEST(BeamColumnReport, ItalianTextsComeInOrderWithTheirStyles)
     EXPECT_EQ(texts[2], "I materiali costituenti la sezione hanno le seguenti caratteristiche meccaniche ricavate "
                         "dalle prove in situ:\n");
     EXPECT_EQ(texts[3], " ");
-    EXPECT_EQ(texts.back(), "Allegato: sezione e dominio di interazione");
+    EXPECT_EQ(texts.back(), "Allegato: sezione");
     const std::vector<std::string> tail(texts.end() - 11, texts.end() - 1);
     EXPECT_EQ(tail, (std::vector<std::string>{
                         " La sezione viene ringrossata, secondo lo schema riportato di seguito,  con una malta "
@@ -301,8 +301,7 @@ TEST(BeamColumnReport, AnnexFollowsTheLastTableWithTheSketch)
         ASSERT_TRUE(std::holds_alternative<SectionDrawing>(d.blocks.back()));
         EXPECT_FALSE(std::get<SectionDrawing>(d.blocks.back()).items.empty());
         const auto texts = d.texts();
-        EXPECT_EQ(texts.back(), lingua == Italian ? "Allegato: sezione e dominio di interazione"
-                                                  : "Anexo: sección y dominio de interacción");
+        EXPECT_EQ(texts.back(), lingua == Italian ? "Allegato: sezione" : "Anexo: sección");
     }
 }
 
@@ -478,6 +477,28 @@ TEST(FloorReport, SpacingAndFootnoteDifferByLanguage)
     EXPECT_EQ(std::find(es.begin(), es.end(), designStrengthFootnote(ReportLanguage{false})) == es.end(), false);
     EXPECT_TRUE(std::find(it.begin(), it.end(), " INTERVENTO DI RINFORZO \n") != it.end());
     EXPECT_TRUE(std::find(es.begin(), es.end(), "REFUERZO DE LA SECCIÓN \n") != es.end());
+}
+
+TEST(FloorReport, AnnexShowsTheSectionAndItsNeutralAxes)
+{
+    struct Case {
+        bool topping;
+        std::size_t drawings;
+    };
+    for (const Case& c : {Case{true, 3}, Case{false, 2}}) {
+        floor::FloorForm form = floorForm(false);
+        form.ckRinforzo = c.topping ? 1 : 0;
+        const ReportDocument d = floorReport(form, Italian, ',');
+        const auto heading = std::find_if(d.blocks.begin(), d.blocks.end(), [](const ReportBlock& b) {
+            const auto* run = std::get_if<TextRun>(&b);
+            return run && run->text == "Allegato: sezione";
+        });
+        ASSERT_NE(heading, d.blocks.end());
+        const auto drawings = std::count_if(heading, d.blocks.end(), [](const ReportBlock& b) {
+            return std::holds_alternative<SectionDrawing>(b);
+        });
+        EXPECT_EQ(static_cast<std::size_t>(drawings), c.drawings) << c.topping;
+    }
 }
 
 } // namespace

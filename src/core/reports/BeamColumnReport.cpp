@@ -231,7 +231,7 @@ void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, Report
     b.mark();
     b.pageBreak();
     b.heading();
-    b.text(annexHeading(l));
+    b.text(annexHeading(l, false));
     b.mark();
     b.body();
     b.add(std::move(drawing));

@@ -1,8 +1,11 @@
 #include "reports/FloorReport.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "floor/FloorDrawings.h"
 #include "reports/ReportCommon.h"
+#include "vb/VbError.h"
 #include "vb/VbFormat.h"
 
 namespace hpc::reports {
@@ -227,6 +230,45 @@ void writeCalculation(ReportBuilder& b, const Context& c)
                           true));
 }
 
+// One drawing of the window, or nothing when the window could not draw it.
+std::optional<SectionDrawing> drawing(void (*draw)(const CParametri&, const floor::DrawingOptions&,
+                                                   std::vector<SketchItem>&),
+                                      const CParametri& p, const floor::DrawingOptions& options, double width_twips,
+                                      double height_twips)
+{
+    SectionDrawing d{{}, width_twips, height_twips};
+    try {
+        draw(p, options, d.items);
+    } catch (const vb::RuntimeError&) {
+        return std::nullopt;
+    }
+    return d;
+}
+
+// The section as the window draws it after the calculation: the whole section,
+// then the neutral axis before and (with the topping) after strengthening.
+void writeAnnex(ReportBuilder& b, const floor::FloorForm& form, ReportLanguage l)
+{
+    const floor::DrawingOptions options{form.strengthened(), form.midSpan()};
+    const CParametri& p = *form.record;
+    std::vector<SectionDrawing> drawings;
+    if (auto d = drawing(floor::DisegnaSezione, p, options, floor::kSectionCanvasWidth, floor::kSectionCanvasHeight))
+        drawings.push_back(std::move(*d));
+    if (auto d = drawing(floor::asseNeutroPre, p, options, floor::kAxisCanvasWidth, floor::kAxisCanvasHeight))
+        drawings.push_back(std::move(*d));
+    if (options.topping)
+        if (auto d = drawing(floor::asseNeutroPost, p, options, floor::kAxisCanvasWidth, floor::kAxisCanvasHeight))
+            drawings.push_back(std::move(*d));
+    if (drawings.empty()) return;
+    b.mark();
+    b.pageBreak();
+    b.heading();
+    b.text(annexHeading(l, false));
+    b.mark();
+    b.body();
+    for (SectionDrawing& d : drawings) b.add(std::move(d));
+}
+
 } // namespace
 
 ReportDocument floorReport(const floor::FloorForm& form, std::int16_t lingua, char separator)
@@ -239,6 +281,7 @@ ReportDocument floorReport(const floor::FloorForm& form, std::int16_t lingua, ch
     writeTopping(b, c);
     writeReferences(b, c.language);
     writeCalculation(b, c);
+    writeAnnex(b, form, c.language);
     return b.finish();
 }
 

@@ -122,9 +122,11 @@ const char* resultsAfterLead(ReportLanguage language)
                          "Las caracterísitcas resistentes de la sección reforzada son las siguientes:");
 }
 
-const char* annexHeading(ReportLanguage language)
+const char* annexHeading(ReportLanguage language, bool withDomain)
 {
-    return language.pick("Allegato: sezione e dominio di interazione", "Anexo: sección y dominio de interacción");
+    if (withDomain)
+        return language.pick("Allegato: sezione e dominio di interazione", "Anexo: sección y dominio de interacción");
+    return language.pick("Allegato: sezione", "Anexo: sección");
 }
 
 ReportTable designStrengthTable(const ReportBuilder& builder, const CParametri& p, const char* const (&labels)[4],

@@ -57,7 +57,9 @@ const char* referencesHeading(ReportLanguage language);
 const char* calculationHeading(ReportLanguage language);
 const char* resultsBeforeLead(ReportLanguage language);
 const char* resultsAfterLead(ReportLanguage language);
-const char* annexHeading(ReportLanguage language);
+// Heading of the annex page; it names the interaction domain only when the
+// page shows one.
+const char* annexHeading(ReportLanguage language, bool withDomain);
 
 // λ and η of the stress block, one row of four cells.
 ReportTable stressBlockTable(const ReportBuilder& builder);
