@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/domainview/ExportCommand.h"
+#include "app/reports/PrintRun.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/Avvio.h"
 #include "app/shell/Pictures.h"
@@ -64,6 +65,9 @@ std::filesystem::path projectFolder()
 
 int main(int argc, char* argv[])
 {
+    // A report for a script is written without showing any window.
+    if (hpcapp::reports::printRequested(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     hpcapp::loadResources();
     QApplication::setApplicationName(QStringLiteral("strativ-hpc"));
@@ -78,6 +82,8 @@ int main(int argc, char* argv[])
     session.ui = &dialogs;
 
     const QStringList arguments = QApplication::arguments();
+    if (hpcapp::reports::printRequested(argc, argv))
+        return hpcapp::reports::printFromCommandLine(arguments, session.decimalSeparator);
     if (hpcapp::screenshotRequested(arguments)) return hpcapp::takeScreenshot(arguments, session, dialogs);
     if (hpcapp::domainview::exportRequested(arguments)) return hpcapp::domainview::exportFromCommandLine(arguments, session);
     ExitAfterFirstPaint exitAfterFirstPaint;

@@ -15,6 +15,7 @@
 
 #include "app/beamcolumn/BeamColumnTexts.h"
 #include "app/domainview/DomainViewer.h"
+#include "app/reports/PrintCommand.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
@@ -116,8 +117,7 @@ void BeamColumnWindow::buildMenus()
         accept();
     });
     connect(Guida, &QAction::triggered, this, [this] { openUserGuide(dialogs_, session_.lingua); });
-    // The report comes with the report module; until then the entry only keeps
-    // its enabled state.
+    connect(Stampa, &QAction::triggered, this, [this] { run([&] { reports::Stampa(form_, session_, dialogs_); }); });
 }
 
 void BeamColumnWindow::buildPictureArea()

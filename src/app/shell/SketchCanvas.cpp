@@ -67,6 +67,12 @@ struct Painter {
 
 } // namespace
 
+void paintSketchItems(QPainter& painter, const std::vector<SketchItem>& items)
+{
+    const Painter draw{painter, painter.transform()};
+    for (const SketchItem& item : items) std::visit(draw, item);
+}
+
 SketchCanvas::SketchCanvas(double designWidth_twips, double designHeight_twips, QWidget* parent)
     : QWidget(parent), designWidth_twips_(designWidth_twips), designHeight_twips_(designHeight_twips)
 {
@@ -85,8 +91,7 @@ void SketchCanvas::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(width() / designWidth_twips_, height() / designHeight_twips_);
-    const Painter draw{painter, painter.transform()};
-    for (const SketchItem& item : items_) std::visit(draw, item);
+    paintSketchItems(painter, items_);
 }
 
 void SketchCanvas::mouseReleaseEvent(QMouseEvent* event)

@@ -3,12 +3,17 @@
 // with a transform from the design size in twips to the widget, so the picture
 // survives being covered, minimised or resized.
 
+#include <QPainter>
 #include <QWidget>
 #include <vector>
 
 #include "shell/Sketch.h"
 
 namespace hpcapp {
+
+// Paints sketch primitives with a painter whose transform maps twips to its
+// device; the canvas and the printed report draw through here.
+void paintSketchItems(QPainter& painter, const std::vector<hpc::SketchItem>& items);
 
 class SketchCanvas : public QWidget {
     Q_OBJECT

@@ -1,0 +1,175 @@
+#include "app/reports/ReportWriter.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+namespace hpcapp::reports {
+
+namespace {
+
+// Table rules: thin, single, black.
+constexpr double kBorder_pt = 0.5;
+constexpr double kCellPadding_pt = 2;
+
+void insertLines(QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
+                 const QTextBlockFormat& block)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) cursor.insertBlock(block, format);
+        cursor.insertText(lines[i], format);
+    }
+}
+
+QTextImageFormat imageFormat(QTextDocument* document, const QString& name, const QImage& image, double width_pt,
+                             double pixelsPerPoint)
+{
+    const QUrl url(QStringLiteral("report-picture:") + name);
+    document->addResource(QTextDocument::ImageResource, url, image);
+    QTextImageFormat format;
+    format.setName(url.toString());
+    const double width = width_pt * pixelsPerPoint;
+    format.setWidth(width);
+    format.setHeight(image.isNull() ? 0 : width * image.height() / image.width());
+    return format;
+}
+
+} // namespace
+
+ReportTableWriter::ReportTableWriter(QTextTable* table, QTextCharFormat cellFormat, double pixelsPerPoint)
+    : table_(table), cellFormat_(std::move(cellFormat)), pixelsPerPoint_(pixelsPerPoint)
+{
+}
+
+void ReportTableWriter::setSpaceAfter(double points)
+{
+    QTextTableFormat format = table_->format();
+    format.setBottomMargin(points * pixelsPerPoint_);
+    table_->setFormat(format);
+}
+
+void ReportTableWriter::setCellText(int row, int column, const QString& text)
+{
+    QTextTableCell cell = table_->cellAt(row - 1, column - 1);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    insertLines(cursor, text, cellFormat_, cursor.blockFormat());
+}
+
+void ReportTableWriter::setColumnWidth(int column, double points)
+{
+    QTextTableFormat format = table_->format();
+    QList<QTextLength> widths = format.columnWidthConstraints();
+    widths[column - 1] = QTextLength(QTextLength::FixedLength, points * pixelsPerPoint_);
+    format.setColumnWidthConstraints(widths);
+    table_->setFormat(format);
+}
+
+void ReportTableWriter::alignRowsLeft()
+{
+    QTextTableFormat format = table_->format();
+    format.setAlignment(Qt::AlignLeft);
+    table_->setFormat(format);
+}
+
+void ReportTableWriter::insertPicture(int row, int column, const QString& name, const QImage& image, double width_pt)
+{
+    QTextCursor cursor = table_->cellAt(row - 1, column - 1).firstCursorPosition();
+    cursor.insertImage(imageFormat(table_->document(), name, image, width_pt, pixelsPerPoint_));
+}
+
+ReportWriter::ReportWriter(QTextDocument& document, double pixelsPerPoint)
+    : document_(document), cursor_(&document), pixelsPerPoint_(pixelsPerPoint)
+{
+    cursor_.movePosition(QTextCursor::End);
+}
+
+void ReportWriter::setFontName(const QString& name) { charFormat_.setFontFamilies({name}); }
+void ReportWriter::setBold(bool bold) { charFormat_.setFontWeight(bold ? QFont::Bold : QFont::Normal); }
+void ReportWriter::setSize(double points) { charFormat_.setFontPointSize(points); }
+void ReportWriter::setSpaceAfter(double points) { spaceAfter_pt_ = points; }
+void ReportWriter::setJustified(bool justified) { justified_ = justified; }
+
+QTextBlockFormat ReportWriter::blockFormat() const
+{
+    QTextBlockFormat format;
+    format.setBottomMargin(spaceAfter_pt_ * pixelsPerPoint_);
+    format.setAlignment(justified_ ? Qt::AlignJustify : Qt::AlignLeft);
+    return format;
+}
+
+void ReportWriter::newParagraph()
+{
+    QTextBlockFormat format = blockFormat();
+    if (pageBreakPending_) {
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        pageBreakPending_ = false;
+    }
+    cursor_.insertBlock(format, charFormat_);
+}
+
+void ReportWriter::writeText(const QString& text)
+{
+    // The paragraph takes the settings in force when its text is written; a
+    // page break before it stays.
+    QTextBlockFormat format = blockFormat();
+    format.setPageBreakPolicy(cursor_.blockFormat().pageBreakPolicy());
+    cursor_.setBlockFormat(format);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) newParagraph();
+        cursor_.insertText(lines[i], charFormat_);
+    }
+}
+
+void ReportWriter::insertParagraphMark() { newParagraph(); }
+
+void ReportWriter::insertPageBreak()
+{
+    // Blank lines at the foot of a page would only carry the break onto a page
+    // of their own: they go, and the break starts the next paragraph.
+    while (cursor_.block().text().trimmed().isEmpty()) {
+        const QTextBlock previous = cursor_.block().previous();
+        if (!previous.isValid() || !previous.text().trimmed().isEmpty() || QTextCursor(previous).currentTable())
+            break;
+        cursor_.deletePreviousChar();
+    }
+    if (cursor_.block().text().isEmpty()) {
+        QTextBlockFormat format = cursor_.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor_.setBlockFormat(format);
+        return;
+    }
+    pageBreakPending_ = true;
+    newParagraph();
+}
+
+ReportTableWriter ReportWriter::addTable(int rows, int columns)
+{
+    QTextTableFormat format;
+    format.setBorder(kBorder_pt * pixelsPerPoint_);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(Qt::black);
+    format.setCellSpacing(0);
+    format.setCellPadding(kCellPadding_pt * pixelsPerPoint_);
+    const double evenWidth = kTextWidth_pt / columns * pixelsPerPoint_;
+    format.setColumnWidthConstraints(QList<QTextLength>(columns, QTextLength(QTextLength::FixedLength, evenWidth)));
+    cursor_.movePosition(QTextCursor::End);
+    QTextTable* table = cursor_.insertTable(rows, columns, format);
+    cursor_.movePosition(QTextCursor::End);
+    QTextCharFormat cellFormat = charFormat_;
+    cellFormat.setFontWeight(QFont::Normal);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) table->cellAt(r, c).firstCursorPosition().setBlockCharFormat(cellFormat);
+    return ReportTableWriter(table, cellFormat, pixelsPerPoint_);
+}
+
+void ReportWriter::insertPicture(const QString& name, const QImage& image, double width_pt)
+{
+    cursor_.insertImage(imageFormat(&document_, name, image, width_pt, pixelsPerPoint_));
+}
+
+} // namespace hpcapp::reports
