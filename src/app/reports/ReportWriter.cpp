@@ -13,16 +13,6 @@ namespace {
 constexpr double kBorder_pt = 0.5;
 constexpr double kCellPadding_pt = 2;
 
-void insertLines(QTextCursor& cursor, const QString& text, const QTextCharFormat& format,
-                 const QTextBlockFormat& block)
-{
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) cursor.insertBlock(block, format);
-        cursor.insertText(lines[i], format);
-    }
-}
-
 QTextImageFormat imageFormat(QTextDocument* document, const QString& name, const QImage& image, double width_pt,
                              double pixelsPerPoint)
 {
@@ -56,7 +46,11 @@ void ReportTableWriter::setCellText(int row, int column, const QString& text)
     QTextCursor cursor = cell.firstCursorPosition();
     cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    insertLines(cursor, text, cellFormat_, cursor.blockFormat());
+    // Lines of a cell are broken inside one paragraph: a cell of several
+    // paragraphs is written to ODF as several cells.
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    cursor.insertText(lines, cellFormat_);
 }
 
 void ReportTableWriter::setColumnWidth(int column, double points)

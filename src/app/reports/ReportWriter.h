@@ -25,7 +25,7 @@ class ReportTableWriter {
 public:
     ReportTableWriter(QTextTable* table, QTextCharFormat cellFormat, double pixelsPerPoint);
     void setSpaceAfter(double points);
-    void setCellText(int row, int column, const QString& text); // a line feed starts a new line
+    void setCellText(int row, int column, const QString& text); // a line feed breaks the line
     void setColumnWidth(int column, double points);
     void alignRowsLeft();
     // An inline picture of the given width; the height keeps the image's proportions.
