@@ -10,6 +10,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-dejavu-core
   python3
+  fonts-liberation
 )
 
 missing=()

@@ -1,0 +1,309 @@
+// The calculation reports as the user receives them: the description rendered
+// into a QTextDocument (read back paragraph by paragraph and cell by cell), the
+// document and PDF files with their names, and the beam/column window's
+// "Stampa" with its status bar and messages.
+
+#include <QAction>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QtTest>
+#include <filesystem>
+
+#include "ScriptedDialogs.h"
+#include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/reports/PrintCommand.h"
+#include "app/reports/ReportFiles.h"
+#include "app/reports/ReportRendering.h"
+#include "app/shell/BorderedPanel.h"
+#include "beamcolumn/FormLogic.h"
+#include "floor/FloorLogic.h"
+#include "reports/BeamColumnReport.h"
+#include "reports/FloorReport.h"
+#include "reports/ReportMessages.h"
+
+namespace fs = std::filesystem;
+using namespace hpc::reports;
+
+namespace {
+
+// Opens an example project and calculates it, as "Apri" and "Calcola" do.
+template <typename Form>
+Form calculated(const QString& project, std::int16_t lingua, const QString& dataDir)
+{
+    hpc::RecordingUserInterface ui;
+    const hpc::Session session{',', lingua, dataDir.toStdString(), &ui};
+    const fs::path file = fs::path(HPC_EXAMPLES_DIR) / project.toStdString();
+    Form form;
+    formLoad(form, session);
+    if (!Aprifile(form, file.string(), session)) return form;
+    openProject(form, "", file.parent_path(), session);
+    Calcola(form, session);
+    return form;
+}
+
+ReportDocument exampleReport(const QString& project, std::int16_t lingua, const QString& dataDir)
+{
+    if (project.endsWith(QLatin1String(".hpcf")))
+        return floorReport(calculated<hpc::floor::FloorForm>(project, lingua, dataDir), lingua, ',');
+    return beamColumnReport(calculated<hpc::beamcolumn::BeamColumnForm>(project, lingua, dataDir), lingua, ',');
+}
+
+QString cellText(const QTextTableCell& cell)
+{
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
+// The paragraphs outside tables and the tables, in document order.
+struct ReadBack {
+    QStringList paragraphs;
+    std::vector<QTextTable*> tables;
+};
+
+ReadBack readBack(QTextDocument& document)
+{
+    ReadBack out;
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextTable* table = qobject_cast<QTextTable*>(it.currentFrame())) out.tables.push_back(table);
+        else if (it.currentBlock().isValid()) out.paragraphs << it.currentBlock().text();
+    }
+    return out;
+}
+
+// The lines the description writes outside tables, in order; a drawing of
+// the annex is one picture on a line of its own.
+QStringList expectedLines(const ReportDocument& report)
+{
+    QStringList lines;
+    for (const ReportBlock& block : report.blocks) {
+        if (std::holds_alternative<SectionDrawing>(block)) lines << QString(QChar::ObjectReplacementCharacter);
+        if (const auto* run = std::get_if<TextRun>(&block))
+            for (const QString& line : QString::fromStdString(run->text).split(QLatin1Char('\n')))
+                if (!line.trimmed().isEmpty()) lines << line;
+    }
+    return lines;
+}
+
+QStringList nonBlank(const QStringList& paragraphs)
+{
+    QStringList out;
+    for (const QString& p : paragraphs)
+        if (!p.trimmed().isEmpty()) out << p;
+    return out;
+}
+
+} // namespace
+
+class ReportsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void documentHoldsTheDescription_data();
+    void documentHoldsTheDescription();
+    void tablesKeepTheirWidthsAndPagesBreakBeforeHeadings();
+    void filesGetUniqueNamesAndAreWholePdfAndOdt();
+    void aFailedWriteLeavesNothingAndSaysWhy();
+    void stampaWritesOpensAndTellsWhere_data();
+    void stampaWritesOpensAndTellsWhere();
+    void stampaWithoutAProgramToOpenSaysWhereTheFilesAre();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+};
+
+void ReportsTest::initTestCase() { hpcapp::loadResources(); }
+
+void ReportsTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    dialogs = std::make_unique<ScriptedDialogs>();
+    // The documents folder of a user whose home is the test's own folder.
+    qputenv("HOME", dir->path().toUtf8());
+    QDir(dir->path()).mkpath(QStringLiteral("Documents"));
+}
+
+void ReportsTest::cleanup() { dialogs.reset(); }
+
+void ReportsTest::documentHoldsTheDescription_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("firstCell");
+    QTest::newRow("beam, Italian") << "beam-jacket.hpc" << 1
+                                   << "SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A." << "Base ";
+    QTest::newRow("column, Spanish") << "column-jacket.hpc" << 2
+                                     << "REFUERZO DE SECCIÓN DE H.A. CON STRATIV HPC® de Orvane" << "Base ";
+    QTest::newRow("column, Italian") << "column-jacket.hpc" << 1
+                                     << "SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A." << "Base ";
+    QTest::newRow("floor mid-span, Italian")
+        << "floor-midspan-topping.hpcf" << 1 << "SOLAIO IN C.A. RINFORZATO CON STRATIV HPC® Floor della Orvane S.p.A."
+        << "Base Anima ";
+    QTest::newRow("floor support, Spanish")
+        << "floor-support-topping.hpcf" << 2 << "REFUERZO DE FORJADO DE H.A. CON STRATIV HPC® Floor de Orvane"
+        << "Ancho del alma ";
+}
+
+void ReportsTest::documentHoldsTheDescription()
+{
+    QFETCH(QString, project);
+    QFETCH(int, lingua);
+    QFETCH(QString, title);
+    QFETCH(QString, firstCell);
+    const ReportDocument report = exampleReport(project, static_cast<std::int16_t>(lingua), dir->path());
+    QTextDocument document;
+    hpcapp::reports::renderReport(report, document, hpcapp::reports::kOdfPixelsPerPoint);
+    ReadBack back = readBack(document);
+
+    QCOMPARE(back.paragraphs.first(), title);
+    QCOMPARE(nonBlank(back.paragraphs), expectedLines(report));
+    const auto tables = report.tables();
+    QCOMPARE(back.tables.size(), tables.size());
+    QCOMPARE(cellText(back.tables[0]->cellAt(0, 0)), firstCell);
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        QCOMPARE(back.tables[t]->rows(), tables[t]->rows);
+        QCOMPARE(back.tables[t]->columns(), tables[t]->columns);
+        for (int r = 1; r <= tables[t]->rows; ++r)
+            for (int c = 1; c <= tables[t]->columns; ++c) {
+                const TableCell& expected = tables[t]->cell(r, c);
+                const QString shown = cellText(back.tables[t]->cellAt(r - 1, c - 1));
+                if (expected.picture)
+                    QCOMPARE(shown, QString(QChar::ObjectReplacementCharacter));
+                else
+                    QCOMPARE(shown, QString::fromStdString(expected.text));
+            }
+    }
+    // The schematic of the jacket or topping, and the annex drawings, are pictures.
+    QVERIFY(!document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("report-picture:section-1"))).isNull());
+}
+
+void ReportsTest::tablesKeepTheirWidthsAndPagesBreakBeforeHeadings()
+{
+    const ReportDocument report = exampleReport(QStringLiteral("column-jacket.hpc"), 1, dir->path());
+    QTextDocument document;
+    const double ppp = hpcapp::reports::kOdfPixelsPerPoint;
+    hpcapp::reports::renderReport(report, document, ppp);
+    const ReadBack back = readBack(document);
+    const QList<QTextLength> widths = back.tables[0]->format().columnWidthConstraints();
+    QCOMPARE(widths.size(), 3);
+    QCOMPARE(widths[0].rawValue(), 200 * ppp);
+    QCOMPARE(widths[1].rawValue(), 45 * ppp);
+    QCOMPARE(widths[2].rawValue(), 35 * ppp);
+    QCOMPARE(back.tables[0]->format().bottomMargin(), 6 * ppp);
+
+    QStringList startingAPage;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) startingAPage << b.text();
+    QCOMPARE(startingAPage, (QStringList{QStringLiteral(" INTERVENTO DI RINFORZO "), QStringLiteral("CALCOLO"),
+                                         QStringLiteral("Allegato: sezione")}));
+}
+
+void ReportsTest::filesGetUniqueNamesAndAreWholePdfAndOdt()
+{
+    const ReportDocument report = exampleReport(QStringLiteral("floor-support-topping.hpcf"), 1, dir->path());
+    const QDateTime when(QDate(2026, 3, 4), QTime(9, 5, 7));
+    QStringList written;
+    for (const QString expected : {QStringLiteral("Relazione solaio 2026-03-04 09.05.07"),
+                                   QStringLiteral("Relazione solaio 2026-03-04 09.05.07 (2)")}) {
+        const QString base = hpcapp::reports::reportBaseName(QStringLiteral("Relazione"), QStringLiteral("solaio"), when,
+                                                             dir->path());
+        QCOMPARE(base, expected);
+        const auto files = hpcapp::reports::writeReportFiles(report, dir->path(), base);
+        QVERIFY(std::holds_alternative<hpcapp::reports::WrittenReport>(files));
+        const auto& paths = std::get<hpcapp::reports::WrittenReport>(files);
+        QFile pdf(paths.pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QFile odt(paths.documentPath);
+        QVERIFY(odt.open(QIODevice::ReadOnly));
+        QVERIFY(odt.read(2) == "PK");
+        written << QFileInfo(paths.documentPath).fileName() << QFileInfo(paths.pdfPath).fileName();
+    }
+    QCOMPARE(written.size(), 4);
+}
+
+void ReportsTest::aFailedWriteLeavesNothingAndSaysWhy()
+{
+    // The folder is a file: nothing can be created in it.
+    const QString notAFolder = dir->filePath(QStringLiteral("plain-file"));
+    QFile blocker(notAFolder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto form = calculated<hpc::beamcolumn::BeamColumnForm>(QStringLiteral("beam-jacket.hpc"), 1, dir->path());
+    const hpc::Session session{',', hpc::Italian, dir->path().toStdString(), dialogs.get()};
+    hpcapp::reports::Stampa(form, session, *dialogs, notAFolder);
+    QCOMPARE(dialogs->messages.size(), std::size_t(1));
+    QCOMPARE(dialogs->messages[0].kind, hpc::MessageKind::Error);
+    QVERIFY(QString::fromStdString(dialogs->messages[0].text)
+                .startsWith(QStringLiteral("Impossibile scrivere la relazione nella cartella ")));
+    QVERIFY(dialogs->opened.empty());
+    QVERIFY(form.status.caption.empty());
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("plain-file")});
+}
+
+void ReportsTest::stampaWritesOpensAndTellsWhere_data()
+{
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Italian") << 1 << "Relazione pilastro " << "Relazione salvata in %1 e %2";
+    QTest::newRow("Spanish") << 2 << "Informe pilastro " << "Informe guardado en %1 y %2";
+}
+
+void ReportsTest::stampaWritesOpensAndTellsWhere()
+{
+    QFETCH(int, lingua);
+    QFETCH(QString, prefix);
+    QFETCH(QString, caption);
+    hpc::Session session{',', static_cast<std::int16_t>(lingua), dir->path().toStdString(), dialogs.get()};
+    hpcapp::beamcolumn::BeamColumnWindow window(session, *dialogs, session.dataDir);
+    window.show();
+    QVERIFY(!window.Stampa->isEnabled());
+    dialogs->fileNames.push_back(QString::fromStdString((fs::path(HPC_EXAMPLES_DIR) / "column-jacket.hpc").string()));
+    window.Apri->trigger();
+    window.pCalcola->click();
+    QVERIFY(window.Stampa->isEnabled() && window.Stampa->isVisible());
+    window.Stampa->trigger();
+
+    const QDir documents(dir->filePath(QStringLiteral("Documents")));
+    const QStringList files = documents.entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 2);
+    QVERIFY(files[0].startsWith(prefix) && files[0].endsWith(QLatin1String(".odt")));
+    QCOMPARE(QFileInfo(files[1]).completeBaseName(), QFileInfo(files[0]).completeBaseName());
+    QCOMPARE(dialogs->opened.size(), std::size_t(1));
+    QCOMPARE(dialogs->opened[0].toLocalFile(), documents.filePath(files[0]));
+    QCOMPARE(window.asxPanel8->caption(),
+             caption.arg(QDir::toNativeSeparators(documents.filePath(files[0])),
+                         QDir::toNativeSeparators(documents.filePath(files[1]))));
+    QVERIFY(dialogs->messages.empty());
+}
+
+void ReportsTest::stampaWithoutAProgramToOpenSaysWhereTheFilesAre()
+{
+    dialogs->desktopOpens = false;
+    auto form = calculated<hpc::floor::FloorForm>(QStringLiteral("floor-midspan-topping.hpcf"), 2, dir->path());
+    QVERIFY(form.stampaEnabled);
+    const hpc::Session session{',', hpc::Spanish, dir->path().toStdString(), dialogs.get()};
+    hpcapp::reports::Stampa(form, session, *dialogs, dir->path());
+    const QStringList files = QDir(dir->path()).entryList({QStringLiteral("Informe solaio *")}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(dialogs->messages.size(), std::size_t(1));
+    QCOMPARE(dialogs->messages[0].kind, hpc::MessageKind::Info);
+    const QString odt = QDir::toNativeSeparators(QDir(dir->path()).filePath(files[0]));
+    const QString pdf = QDir::toNativeSeparators(QDir(dir->path()).filePath(files[1]));
+    QCOMPARE(QString::fromStdString(dialogs->messages[0].text),
+             QStringLiteral("No hay ningún programa disponible para abrir el informe. El informe se ha guardado "
+                            "en:\n%1\n%2")
+                 .arg(odt, pdf));
+    QVERIFY(QString::fromStdString(form.status.caption).contains(odt));
+}
+
+QTEST_MAIN(ReportsTest)
+#include "test_reports.moc"
