@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/floor/FloorTexts.h"
+#include "app/reports/PrintCommand.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
@@ -581,7 +582,7 @@ void FloorWindow::clickSalva()
 
 void FloorWindow::clickStampa()
 {
-    // The calculation report comes with the report module.
+    run([&] { reports::Stampa(form_, session_, dialogs_); });
 }
 
 void FloorWindow::clickGuida() { openUserGuide(dialogs_, session_.lingua); }
