@@ -19,6 +19,7 @@
 #include "app/reports/ReportRendering.h"
 #include "app/shell/BorderedPanel.h"
 #include "beamcolumn/FormLogic.h"
+#include "domain/DomainChart.h"
 #include "floor/FloorLogic.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
@@ -48,7 +49,8 @@ ReportDocument exampleReport(const QString& project, std::int16_t lingua, const 
 {
     if (project.endsWith(QLatin1String(".hpcf")))
         return floorReport(calculated<hpc::floor::FloorForm>(project, lingua, dataDir), lingua, ',');
-    return beamColumnReport(calculated<hpc::beamcolumn::BeamColumnForm>(project, lingua, dataDir), lingua, ',');
+    return beamColumnReport(calculated<hpc::beamcolumn::BeamColumnForm>(project, lingua, dataDir), lingua, ',',
+                            dataDir.toStdString());
 }
 
 QString cellText(const QTextTableCell& cell)
@@ -107,6 +109,8 @@ private slots:
     void documentHoldsTheDescription_data();
     void documentHoldsTheDescription();
     void tablesKeepTheirWidthsAndPagesBreakBeforeHeadings();
+    void annexShowsTheDomainsOfAColumnOnly_data();
+    void annexShowsTheDomainsOfAColumnOnly();
     void filesGetUniqueNamesAndAreWholePdfAndOdt();
     void aFailedWriteLeavesNothingAndSaysWhy();
     void stampaWritesOpensAndTellsWhere_data();
@@ -202,7 +206,34 @@ void ReportsTest::tablesKeepTheirWidthsAndPagesBreakBeforeHeadings()
     for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
         if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) startingAPage << b.text();
     QCOMPARE(startingAPage, (QStringList{QStringLiteral(" INTERVENTO DI RINFORZO "), QStringLiteral("CALCOLO"),
-                                         QStringLiteral("Allegato: sezione")}));
+                                         QStringLiteral("Allegato: sezione e dominio di interazione")}));
+}
+
+void ReportsTest::annexShowsTheDomainsOfAColumnOnly_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("drawings");
+    QTest::newRow("column, Italian") << "column-jacket.hpc" << 1 << "Allegato: sezione e dominio di interazione" << 2;
+    QTest::newRow("column, Spanish") << "worked-column.hpc" << 2 << "Anexo: sección y dominio de interacción" << 2;
+    QTest::newRow("beam") << "beam-jacket.hpc" << 1 << "Allegato: sezione" << 1;
+}
+
+void ReportsTest::annexShowsTheDomainsOfAColumnOnly()
+{
+    QFETCH(QString, project);
+    QFETCH(int, lingua);
+    QFETCH(QString, heading);
+    QFETCH(int, drawings);
+    const ReportDocument report = exampleReport(project, static_cast<std::int16_t>(lingua), dir->path());
+    QCOMPARE(QString::fromStdString(report.texts().back()), heading);
+    const auto count = std::count_if(report.blocks.begin(), report.blocks.end(),
+                                     [](const ReportBlock& b) { return std::holds_alternative<SectionDrawing>(b); });
+    QCOMPARE(static_cast<int>(count), drawings);
+    // The domain chart keeps the viewer's canvas, twice as wide as the section sketch.
+    if (drawings == 2)
+        QCOMPARE(std::get<SectionDrawing>(report.blocks.back()).width_twips, hpc::kDomainCanvasWidth);
 }
 
 void ReportsTest::filesGetUniqueNamesAndAreWholePdfAndOdt()

@@ -48,8 +48,8 @@ void Stampa(hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session, 
 {
     if (session.lingua != hpc::Italian && session.lingua != hpc::Spanish) return;
     if (!form.stampaEnabled) return;
-    printReport(hpc::reports::beamColumnReport(form, session.lingua, session.decimalSeparator), session.lingua, dialogs,
-                folder, form.status);
+    printReport(hpc::reports::beamColumnReport(form, session.lingua, session.decimalSeparator, session.dataDir),
+                session.lingua, dialogs, folder, form.status);
 }
 
 void Stampa(hpc::floor::FloorForm& form, const hpc::Session& session, AppDialogs& dialogs, const QString& folder)

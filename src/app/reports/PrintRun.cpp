@@ -50,7 +50,7 @@ std::optional<Request> parse(const QStringList& arguments)
 
 hpc::reports::ReportDocument buildReport(const hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session)
 {
-    return hpc::reports::beamColumnReport(form, session.lingua, session.decimalSeparator);
+    return hpc::reports::beamColumnReport(form, session.lingua, session.decimalSeparator, session.dataDir);
 }
 
 hpc::reports::ReportDocument buildReport(const hpc::floor::FloorForm& form, const hpc::Session& session)

@@ -1,7 +1,9 @@
 #include "reports/BeamColumnReport.h"
 
+#include <optional>
 #include <stdexcept>
 
+#include "domain/DomainChart.h"
 #include "reports/ReportCommon.h"
 #include "vb/VbError.h"
 #include "vb/VbFormat.h"
@@ -214,9 +216,24 @@ void writeCalculation(ReportBuilder& b, const Context& c)
         true));
 }
 
+// The M-N domains as the viewer draws them from the files of the calculation,
+// or nothing when there are none to draw.
+std::optional<SectionDrawing> domainChart(const std::filesystem::path& folder, char separator, bool strengthened)
+{
+    if (folder.empty()) return std::nullopt;
+    DomainChart chart;
+    try {
+        if (!DisegnaDominio(DomainChartInput{folder, separator, strengthened, "", ""}, chart)) return std::nullopt;
+    } catch (const vb::RuntimeError&) {
+        return std::nullopt;
+    }
+    return SectionDrawing{std::move(chart.items), kDomainCanvasWidth, kDomainCanvasHeight};
+}
+
 // The section as the window sketches it after the calculation, with both
-// neutral axes.
-void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, ReportLanguage l)
+// neutral axes, and for a column its interaction domains.
+void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, ReportLanguage l, char separator,
+                const std::filesystem::path& domainFolder)
 {
     beamcolumn::SketchOptions options;
     options.jacket = form.ckRinforzo == 1;
@@ -228,18 +245,22 @@ void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, Report
     } catch (const vb::RuntimeError&) {
         return; // a section the window cannot sketch has no annex either
     }
+    std::optional<SectionDrawing> domains;
+    if (form.isColumn()) domains = domainChart(domainFolder, separator, form.ckRinforzo == 1);
     b.mark();
     b.pageBreak();
     b.heading();
-    b.text(annexHeading(l, false));
+    b.text(annexHeading(l, domains.has_value()));
     b.mark();
     b.body();
     b.add(std::move(drawing));
+    if (domains) b.add(std::move(*domains));
 }
 
 } // namespace
 
-ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t lingua, char separator)
+ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t lingua, char separator,
+                                const std::filesystem::path& domainFolder)
 {
     if (!form.record || form.record->calcoloeseguito != 1)
         throw std::logic_error("beam/column report without a calculation");
@@ -249,7 +270,7 @@ ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int
     writeJacket(b, c);
     writeReferences(b, c.language);
     writeCalculation(b, c);
-    writeAnnex(b, form, c.language);
+    writeAnnex(b, form, c.language, separator, domainFolder);
     return b.finish();
 }
 

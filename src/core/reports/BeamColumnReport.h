@@ -3,6 +3,8 @@
 // the design assumptions, the resistances before and after strengthening, and an
 // annex with the section drawn to scale.
 
+#include <filesystem>
+
 #include "beamcolumn/BeamColumnForm.h"
 #include "reports/ReportDocument.h"
 #include "shell/Session.h"
@@ -10,7 +12,10 @@
 namespace hpc::reports {
 
 // The report of the window's last calculation, in Italian for language 1 and in
-// Spanish otherwise. Throws std::logic_error when nothing has been calculated.
-ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t lingua, char separator);
+// Spanish otherwise. For a column the annex also shows the interaction domains
+// the calculation wrote into `domainFolder` (none when it is empty). Throws
+// std::logic_error when nothing has been calculated.
+ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t lingua, char separator,
+                                const std::filesystem::path& domainFolder = {});
 
 } // namespace hpc::reports
