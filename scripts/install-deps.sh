@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core
   python3
   fonts-liberation
+  qt6-translations-l10n
 )
 
 missing=()

@@ -190,7 +190,7 @@ TEST_P(BeamColumnCheck, FindsTheFirstMissingInput)
         tickJacket();
         for (int i = 0; i < 5; ++i) txInt(8 + i) = c.jacketBoxes[i];
     }
-    EXPECT_EQ(beamcolumn::ControllaDati(form, session), c.expected) << c.what;
+    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), c.expected) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,27 +207,104 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BeamColumnForm, CheckStopsAtTheFirstEmptyOrZeroExistingInput)
 {
-    EXPECT_EQ(beamcolumn::ControllaDati(form, session), (BoxRef{BoxRef::Int, 1}));
+    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), (BoxRef{BoxRef::Int, 1}));
     EXPECT_EQ(form.focus, (BoxRef{BoxRef::Int, 1}));
     typeWorkedSection();
     txInt(7) = "0";
-    EXPECT_EQ(beamcolumn::ControllaDati(form, session), (BoxRef{BoxRef::Int, 7}));
+    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), (BoxRef{BoxRef::Int, 7}));
     txInt(7) = "200";
     txDec(2) = "0,0";
-    EXPECT_EQ(beamcolumn::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 2}));
+    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), (BoxRef{BoxRef::Dec, 2}));
     txDec(2) = "430";
     makeColumn("");
-    EXPECT_EQ(beamcolumn::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 3}));
+    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), (BoxRef{BoxRef::Dec, 3}));
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(BeamColumnForm, MalformedDecimalInTheCheckIsReportedAndFails)
+// A box whose text is not a number in the user's format stops the check with
+// its own caption; nothing is shown in a message box.
+struct NotANumberCase {
+    const char* what;
+    char separator;
+    BoxRef box;
+    const char* text;
+};
+
+void PrintTo(const NotANumberCase& c, std::ostream* os) { *os << c.what; }
+
+class BeamColumnNotANumber : public BeamColumnFixture, public ::testing::WithParamInterface<NotANumberCase> {};
+
+TEST_P(BeamColumnNotANumber, StopsTheCalculationOnTheBox)
+{
+    const NotANumberCase& c = GetParam();
+    load(c.separator, English);
+    typeWorkedSection();
+    makeColumn("1500");
+    form.box(c.box).text = c.text;
+    EXPECT_EQ(beamcolumn::Calcola(form, session), c.box);
+    EXPECT_EQ(form.focus, c.box);
+    EXPECT_EQ(form.status.caption, "Attention! The selected field does not hold a valid number.");
+    EXPECT_EQ(form.status.background, colours::yellow);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(form.record) << "nothing was loaded";
+    for (const ResultBox& box : form.results) EXPECT_EQ(box.text, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeamColumnForm, BeamColumnNotANumber,
+    ::testing::Values(NotANumberCase{"fcm with two separators, comma user", ',', BoxRef{BoxRef::Dec, 1}, "2,5,5,1"},
+                      NotANumberCase{"fcm with two separators, point user", '.', BoxRef{BoxRef::Dec, 1}, "2,5,5,1"},
+                      NotANumberCase{"axial load with a trailing separator pair", ',', BoxRef{BoxRef::Dec, 3},
+                                     "1500,,"},
+                      NotANumberCase{"width pasted with its unit", ',', BoxRef{BoxRef::Int, 1}, "500 mm"},
+                      NotANumberCase{"stirrup spacing beyond the whole-number range", ',', BoxRef{BoxRef::Int, 7},
+                                     "9999999999"}));
+
+TEST_F(BeamColumnForm, CheckRejectsSectionsTheAnalysisCannotDescribe)
+{
+    struct Case {
+        const char* what;
+        const char* cover;
+        const char* slab; // beam with jacket; null: no jacket
+        std::optional<BoxRef> expected;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"cover of half the depth", "250", nullptr, BoxRef{BoxRef::Int, 3},
+         "Attention! The cover must be smaller than half the section height."},
+        {"cover past the mid-depth", "305", nullptr, BoxRef{BoxRef::Int, 3},
+         "Attention! The cover must be smaller than half the section height."},
+        {"cover just under half the depth", "249", nullptr, std::nullopt, ""},
+        {"slab as deep as the beam", "30", "500", BoxRef{BoxRef::Int, 12},
+         "Attention! The floor thickness must be smaller than the beam height."},
+        {"slab deeper than the beam", "30", "600", BoxRef{BoxRef::Int, 12},
+         "Attention! The floor thickness must be smaller than the beam height."},
+        {"slab shallower than the beam", "30", "499", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        load(',', English);
+        typeWorkedSection();
+        txInt(3) = c.cover;
+        if (c.slab) {
+            tickJacket();
+            typeJacket("40", "40", "50", c.slab);
+        }
+        const std::optional<InputFault> fault = beamcolumn::ControllaDati(form, session);
+        EXPECT_EQ(boxOf(fault), c.expected) << c.what;
+        if (fault) {
+            EXPECT_EQ(fault->caption, c.caption) << c.what;
+            EXPECT_EQ(form.focus, c.expected) << c.what;
+        }
+    }
+}
+
+TEST_F(BeamColumnForm, ColumnTopJacketIsNotComparedWithTheSlabRule)
 {
     typeWorkedSection();
-    txDec(1) = "25,5,5";
-    EXPECT_EQ(beamcolumn::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 1}));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Type mismatch");
+    makeColumn("1500");
+    tickJacket();
+    typeJacket("40", "40", "40", "600"); // h2 deeper than the section is a thick jacket, not a slab
+    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), std::nullopt);
 }
 
 // ---- Loaders -----------------------------------------------------------------

@@ -106,16 +106,42 @@ TEST_F(BeamColumnProject, LfLineEndsAreAcceptedToo)
     EXPECT_EQ(txInt(1), "300");
 }
 
-TEST_F(BeamColumnProject, SymmetricJacketLeavesTheMirroredBoxesEmptyAndLocked)
+TEST_F(BeamColumnProject, SymmetricJacketComesBackAsTyped)
 {
-    const fs::path file = folder() / "sym.hpc";
-    writeBytes(file, crlf({"True", " 1 ", "300", "500", "30", "603", "603",  "25",    "430",   "8",   "200",
-                           "1500", "40",  "40",  "40",  "40", "",    "True", "False", "False", " 0 ", " 1 "}));
-    ASSERT_TRUE(beamcolumn::Aprifile(form, file.string(), session));
-    EXPECT_EQ(txInt(8), "40");
-    for (int i = 9; i <= 11; ++i) {
-        EXPECT_TRUE(txInt(i).empty());
-        EXPECT_FALSE(form.txInt[i].enabled);
+    // From a fresh form, and over a form that already has the option ticked.
+    for (bool alreadyTicked : {false, true}) {
+        load(',', Italian);
+        const fs::path file = folder() / "sym.hpc";
+        writeBytes(file, crlf({"True", " 1 ", "300", "500", "30", "603", "603",  "25",    "430",   "8",   "200",
+                               "1500", "40",  "",    "",    "",   "",    "True", "False", "False", " 0 ", " 1 "}));
+        if (alreadyTicked) {
+            tickJacket();
+            form.Check2 = 1;
+            beamcolumn::clickCheck2(form);
+        }
+        ASSERT_TRUE(beamcolumn::openProject(form, file.string(), folder(), session));
+        EXPECT_TRUE(ui.messages.empty()) << alreadyTicked;
+        for (int i = 9; i <= 11; ++i) {
+            EXPECT_EQ(txInt(i), "40") << i << " " << alreadyTicked;
+            EXPECT_FALSE(form.txInt[i].enabled) << i << " " << alreadyTicked;
+        }
+        EXPECT_EQ(form.record->b2, 40);
+        EXPECT_EQ(form.record->h1, 40);
+        EXPECT_EQ(form.record->h2, 40);
+        EXPECT_FALSE(beamcolumn::Calcola(form, session));
+        EXPECT_FALSE(shown(ResultId::txMRd2).empty());
+    }
+}
+
+TEST_F(BeamColumnProject, AFloorProjectIsNamedAsSuch)
+{
+    for (const auto& entry : fs::directory_iterator(HPC_EXAMPLES_DIR)) {
+        if (entry.path().extension() != ".hpcf") continue;
+        ui.messages.clear();
+        EXPECT_FALSE(beamcolumn::Aprifile(form, entry.path().string(), session)) << entry.path();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text.rfind("Il file è un progetto di solaio: lo apre il modulo Solaio", 0), 0u)
+            << ui.messages[0].text;
     }
 }
 
@@ -170,7 +196,8 @@ TEST_F(BeamColumnProject, OpenHandlerShowsTheLabelAndDiscardsOldResults)
     EXPECT_EQ(form.projectLabel, " trave1 ");
     for (ResultId id : {ResultId::Text1, ResultId::txMRd, ResultId::txasse, ResultId::txVRd})
         EXPECT_TRUE(shown(id).empty()) << beamcolumn::resultName(id);
-    EXPECT_FALSE(shown(ResultId::Txfcd).empty()); // strengths keep their texts
+    for (const ResultBox& box : form.results) EXPECT_EQ(box.text, "") << "no result of the earlier project";
+    EXPECT_FALSE(form.staffeEqVisible);
     EXPECT_FALSE(form.pVisualizzaEnabled);
     EXPECT_EQ(form.record->calcoloeseguito, 0);
     EXPECT_EQ(form.record->b, 300);
@@ -178,9 +205,13 @@ TEST_F(BeamColumnProject, OpenHandlerShowsTheLabelAndDiscardsOldResults)
 
     // A project elsewhere shows its full path; a cancelled dialog still clears.
     EXPECT_EQ(beamcolumn::projectLabelText("/elsewhere/p.hpc", folder()), "/elsewhere/p ");
+    ASSERT_FALSE(beamcolumn::Calcola(form, session));
+    form.staffeEqVisible = true;
     beamcolumn::openProject(form, "", folder(), session);
     EXPECT_EQ(form.projectLabel, "");
     EXPECT_TRUE(form.projectLabelVisible);
+    for (const ResultBox& box : form.results) EXPECT_EQ(box.text, "") << "cancelled dialog";
+    EXPECT_FALSE(form.staffeEqVisible);
 }
 
 } // namespace

@@ -251,7 +251,7 @@ TEST_P(FloorCheck, FindsTheFirstMissingInput)
     if (c.topping) tickTopping(c.topping);
     if (c.emptiedBox) txInt(c.emptiedBox).clear();
     if (c.zeroedBox) txInt(c.zeroedBox) = "0";
-    EXPECT_EQ(floor::ControllaDati(form, session), c.expected) << c.what;
+    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), c.expected) << c.what;
     if (c.expected) {
         EXPECT_EQ(form.focus, c.expected) << c.what;
     }
@@ -275,27 +275,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FloorForm, CheckNeedsTheStrengthsAndTheHpcValues)
 {
-    EXPECT_EQ(floor::ControllaDati(form, session), (BoxRef{BoxRef::Int, 1}));
+    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), (BoxRef{BoxRef::Int, 1}));
     typeWorkedSection();
     txDec(2) = "0,0";
-    EXPECT_EQ(floor::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 2}));
+    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), (BoxRef{BoxRef::Dec, 2}));
     txDec(2) = "430";
     tickTopping("40");
     txDec(9).clear();
-    EXPECT_EQ(floor::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 9}));
+    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), (BoxRef{BoxRef::Dec, 9}));
     txDec(6).clear(); // the stress-block factors are not checked
     txDec(10).clear();
     txDec(9) = "5,67";
-    EXPECT_EQ(floor::ControllaDati(form, session), std::nullopt);
+    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), std::nullopt);
 }
 
-TEST_F(FloorForm, MalformedDecimalInTheCheckIsReportedAndFails)
+TEST_F(FloorForm, TextThatIsNotANumberStopsTheCalculationOnItsBox)
 {
-    typeWorkedSection();
-    txDec(1) = "25,5,5";
-    EXPECT_EQ(floor::ControllaDati(form, session), (BoxRef{BoxRef::Dec, 1}));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Type mismatch");
+    struct Case {
+        const char* what;
+        char separator;
+        BoxRef box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"fcm with two separators, comma user", ',', BoxRef{BoxRef::Dec, 1}, "25,5,5"},
+        {"fcm with two separators, point user", '.', BoxRef{BoxRef::Dec, 1}, "25,5,5"},
+        {"web width pasted with its unit", ',', BoxRef{BoxRef::Int, 1}, "120 mm"},
+    };
+    for (const Case& c : cases) {
+        load(c.separator, Spanish);
+        typeWorkedSection();
+        form.box(c.box).text = c.text;
+        EXPECT_EQ(floor::Calcola(form, session), c.box) << c.what;
+        EXPECT_EQ(form.focus, c.box) << c.what;
+        EXPECT_EQ(form.status.caption, "¡Atención! El campo seleccionado no contiene un número válido.") << c.what;
+        EXPECT_EQ(form.status.background, colours::yellow) << c.what;
+        EXPECT_TRUE(ui.messages.empty()) << c.what;
+        ui.messages.clear();
+    }
 }
 
 // ---- Loaders -----------------------------------------------------------------

@@ -169,6 +169,18 @@ INSTANTIATE_TEST_SUITE_P(FloorProject, FloorMalformed,
                                            MalformedCase{"no confidence factor", 15, "False", 0, 13},
                                            MalformedCase{"two confidence factors", 13, "True", 0, 13}));
 
+TEST_F(FloorProject, ABeamColumnProjectIsNamedAsSuch)
+{
+    for (const auto& entry : fs::directory_iterator(HPC_EXAMPLES_DIR)) {
+        if (entry.path().extension() != ".hpc") continue;
+        ui.messages.clear();
+        EXPECT_FALSE(floor::Aprifile(form, entry.path().string(), session)) << entry.path();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text.rfind("Il file è un progetto di trave o pilastro", 0), 0u)
+            << ui.messages[0].text;
+    }
+}
+
 TEST_F(FloorProject, MissingFileIsReportedAndChangesNothing)
 {
     typeWorkedSection();

@@ -1,6 +1,9 @@
 // What the input boxes accept while typing.
 
 #include <QClipboard>
+#include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtTest>
 
 #include "ScriptedDialogs.h"
@@ -13,8 +16,11 @@ class NumericBoxTest : public QObject {
 private slots:
     void typing_data();
     void typing();
-    void pasteIsRefused();
+    void textFromOutsideMeetsTheFilter_data();
+    void textFromOutsideMeetsTheFilter();
     void focusSelectsTheWholeText();
+    void resultFieldShowsTheWholeValue_data();
+    void resultFieldShowsTheWholeValue();
 };
 
 void NumericBoxTest::typing_data()
@@ -71,12 +77,62 @@ void NumericBoxTest::typing()
     QCOMPARE(box.text(), expected);
 }
 
-void NumericBoxTest::pasteIsRefused()
+// Every way text can arrive other than typing.
+enum class Arrival { Paste, Drop, InputMethod };
+Q_DECLARE_METATYPE(Arrival)
+
+void NumericBoxTest::textFromOutsideMeetsTheFilter_data()
 {
-    QApplication::clipboard()->setText(QStringLiteral("-12abc"));
-    NumericBox box(NumericBox::Kind::Whole);
-    QTest::keySequence(&box, QKeySequence::Paste);
-    QCOMPARE(box.text(), QString());
+    QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<bool>("decimal");
+    QTest::addColumn<QString>("incoming");
+    QTest::addColumn<QString>("expected");
+    for (auto [arrival, name] : {std::pair{Arrival::Paste, "Ctrl+V"}, std::pair{Arrival::Drop, "drop"},
+                                 std::pair{Arrival::InputMethod, "input method"}}) {
+        const QByteArray how(name);
+        QTest::newRow(how + ": whole, unit dropped") << arrival << false << "500 mm"
+                                                     << "500";
+        QTest::newRow(how + ": whole, sign dropped") << arrival << false << "-12abc"
+                                                     << "12";
+        QTest::newRow(how + ": decimal, sign dropped, point becomes comma") << arrival << true << "-2.5"
+                                                                            << "2,5";
+        QTest::newRow(how + ": decimal, at most ten characters") << arrival << true << "123456789012"
+                                                                 << "1234567890";
+    }
+}
+
+void NumericBoxTest::textFromOutsideMeetsTheFilter()
+{
+    QFETCH(Arrival, arrival);
+    QFETCH(bool, decimal);
+    QFETCH(QString, incoming);
+    QFETCH(QString, expected);
+    NumericBox box(decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole);
+    QSignalSpy edited(&box, &QLineEdit::textEdited);
+    switch (arrival) {
+    case Arrival::Paste:
+        QApplication::clipboard()->setText(incoming);
+        QTest::keySequence(&box, QKeySequence::Paste);
+        break;
+    case Arrival::Drop: {
+        QMimeData data;
+        data.setText(incoming);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &drop);
+        break;
+    }
+    case Arrival::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(incoming);
+        QApplication::sendEvent(&box, &commit);
+        break;
+    }
+    }
+    QCOMPARE(box.text(), expected);
+    QVERIFY(!edited.isEmpty()); // the window hears about it as about typing
 }
 
 void NumericBoxTest::focusSelectsTheWholeText()
@@ -94,6 +150,30 @@ void NumericBoxTest::focusSelectsTheWholeText()
     // Typing replaces the whole text.
     QTest::keyClicks(box, "3");
     QCOMPARE(box->text(), QStringLiteral("3"));
+}
+
+void NumericBoxTest::resultFieldShowsTheWholeValue_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("short value") << "382";
+    QTest::newRow("eleven digits of a huge section") << "11000000382";
+    QTest::newRow("strain with its sign and unit") << "-1234567,89‰";
+}
+
+void NumericBoxTest::resultFieldShowsTheWholeValue()
+{
+    QFETCH(QString, value);
+    QWidget window;
+    auto* field = new hpcapp::ResultField(&window);
+    field->setGeometry(0, 0, 70, 20); // a result box of the beam/column window
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->setText(value);
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    const QRect inside = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    QVERIFY2(QFontMetrics(field->font()).horizontalAdvance(value) <= inside.width() - 4, qPrintable(value));
+    QCOMPARE(field->text(), value);
 }
 
 QTEST_MAIN(NumericBoxTest)

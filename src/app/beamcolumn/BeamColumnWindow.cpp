@@ -41,6 +41,7 @@ namespace {
 constexpr int kClientWidth = 10650;
 constexpr int kClientHeight = 9720;
 constexpr const char* kProjectFilter = "file ORVANE (*.hpc)";
+constexpr const char* kProjectSuffix = "hpc";
 
 // Input rows: symbol on the left, unit in the middle, box on the right.
 using RowColumns = BeamColumnWindow::RowColumns;
@@ -628,7 +629,8 @@ void BeamColumnWindow::clickApri()
 {
     runPendingLostFocus();
     const QString folder = QString::fromStdString(projectFolder_.string());
-    const QString chosen = dialogs_.openFileName({QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder});
+    const QString chosen = dialogs_.openFileName(
+        {QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
     bool opened = false;
     run([&] { opened = hpc::beamcolumn::openProject(form_, chosen.toStdString(), projectFolder_, session_); });
     // A file that could not be read changes nothing, not even the sketch.
@@ -639,7 +641,8 @@ void BeamColumnWindow::clickSalva()
 {
     runPendingLostFocus();
     const QString folder = QString::fromStdString(projectFolder_.string());
-    const QString chosen = dialogs_.saveFileName({QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder});
+    const QString chosen = dialogs_.saveFileName(
+        {QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
     if (chosen.isEmpty()) return;
     run([&] { hpc::beamcolumn::Salvafile(form_, chosen.toStdString(), session_); });
 }

@@ -49,17 +49,38 @@ bool QtDialogs::askYesNo(const hpc::Message& question)
 
 void QtDialogs::beep() { QApplication::beep(); }
 
-QString QtDialogs::openFileName(const FileDialogRequest& request)
+void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
+{
+    dialog.setWindowTitle(request.title);
+    dialog.setNameFilter(request.filter);
+    dialog.setDirectory(request.initialFolder);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    // Qt's own dialog: it speaks the interface language and adds the suffix
+    // before it asks about overwriting.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+}
+
+namespace {
+QString runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     const NormalPointer pointer;
-    return QFileDialog::getOpenFileName(dialogParent(), request.title, request.initialFolder, request.filter);
+    QFileDialog dialog(dialogParent());
+    configureFileDialog(dialog, request);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
+QString QtDialogs::openFileName(const FileDialogRequest& request)
+{
+    return runFileDialog(request, QFileDialog::AcceptOpen);
 }
 
 QString QtDialogs::saveFileName(const FileDialogRequest& request)
 {
-    const NormalPointer pointer;
-    // QFileDialog asks before overwriting an existing file by default.
-    return QFileDialog::getSaveFileName(dialogParent(), request.title, request.initialFolder, request.filter);
+    return runFileDialog(request, QFileDialog::AcceptSave); // asks before overwriting an existing file
 }
 
 bool QtDialogs::openExternal(const QUrl& url) { return QDesktopServices::openUrl(url); }

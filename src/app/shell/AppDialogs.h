@@ -10,13 +10,23 @@
 
 #include "shell/Ui.h"
 
+class QFileDialog;
+
 namespace hpcapp {
 
 struct FileDialogRequest {
     QString title;
     QString filter; // e.g. "file ORVANE (*.hpc)"
     QString initialFolder;
+    // Extension without the dot ("hpc"), added to a name typed without one
+    // before the save dialog asks about overwriting, so that the question names
+    // the file that will really be written.
+    QString defaultSuffix;
 };
+
+// Sets a file dialog up for a request: title, filter, folder, default suffix,
+// and Qt's own dialog, which asks about overwriting the name with its suffix.
+void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 
 class AppDialogs : public hpc::UserInterface {
 public:

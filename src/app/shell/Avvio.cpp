@@ -7,6 +7,7 @@
 #include "app/floor/FloorWindow.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/IntroWindow.h"
+#include "app/shell/QtTranslations.h"
 #include "shell/LanguageFile.h"
 #include "shell/Startup.h"
 
@@ -47,10 +48,12 @@ int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& fold
             return 1;
         }
         QApplication::restoreOverrideCursor();
+        useQtTranslations(session.lingua);
         {
             IntroWindow launcher(session, moduloScelto, dialogs);
             launcher.exec();
         }
+        useQtTranslations(session.lingua); // the language may have been chosen in the launcher
         // Closing the launcher without a choice reopens the module chosen last.
         bool switchRequested = false;
         if (moduloScelto == hpc::Modulo::BeamColumn)

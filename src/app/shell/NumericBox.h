@@ -1,8 +1,10 @@
 #pragma once
 // The input boxes of the module windows. Whole-number boxes take digits only;
 // decimal boxes take digits and, once something is typed, a comma (a typed
-// point becomes a comma). No sign can be typed and nothing can be pasted. The
-// whole text is selected when the box gets the focus.
+// point becomes a comma). No sign can be typed. Text that arrives any other way
+// (Ctrl+V, the middle-click selection paste, drag and drop, an input method)
+// meets the same filter character by character: "500 mm" pasted gives "500".
+// The whole text is selected when the box gets the focus.
 
 #include <QLineEdit>
 
@@ -25,19 +27,35 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void typeCharacter(int code);
+    // Each character through the key filter; true when any was inserted.
+    bool typeText(const QString& text);
+    bool typeCharacter(int code);
     Kind kind_;
 };
 
-// A locked box that shows a result.
+// A locked box that shows a result. A value never shows cut: a text wider than
+// the box is drawn in a smaller font until it fits.
 class ResultField : public QLineEdit {
     Q_OBJECT
 public:
     explicit ResultField(QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitText();
+    bool fitting_ = false;
 };
 
 } // namespace hpcapp

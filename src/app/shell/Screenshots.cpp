@@ -14,6 +14,7 @@
 #include "app/shell/HelpWindow.h"
 #include "app/shell/IntroWindow.h"
 #include "app/shell/NumericBox.h"
+#include "app/shell/QtTranslations.h"
 #include "shell/Startup.h"
 
 namespace hpcapp {
@@ -101,6 +102,7 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
     const QString what = option(arguments, QStringLiteral("screenshot"));
     const QString out = option(arguments, QStringLiteral("out"));
     session.lingua = static_cast<std::int16_t>(option(arguments, QStringLiteral("language")).toInt());
+    useQtTranslations(session.lingua);
     bool saved = false;
     if (what == QLatin1String("launcher")) {
         hpc::Modulo modulo = hpc::Modulo::None;

@@ -102,6 +102,13 @@ void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
     if (error) showError(session.dialogs(), error->description());
 }
 
+// Tells the user, in the status bar, that this calculation is incomplete.
+void markIncomplete(BeamColumnForm& form, const Session& session, const vb::RuntimeError& reason)
+{
+    form.status =
+        StatusBar{hpc::messages::calculationNotCompleted(session.lingua, reason.description()), colours::yellow};
+}
+
 // The jacketed analysis with its window-facing effects. A run-time error ends the
 // analysis at its common ending; the status bar then says that the calculation
 // was not completed (returns false).
@@ -127,10 +134,7 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
     if (events.VrdStaffeEq) form.VrdStaffeEq = *events.VrdStaffeEq;
     if (events.shearComputed) form.staffeEqVisible = true;
     form.resultPanelsVisible = true;
-    if (events.interruptedBy)
-        form.status =
-            StatusBar{hpc::messages::calculationNotCompleted(session.lingua, events.interruptedBy->description()),
-                      colours::yellow};
+    if (events.interruptedBy) markIncomplete(form, session, *events.interruptedBy);
     return !events.interruptedBy;
 }
 
@@ -147,10 +151,15 @@ void emptyUnfinishedJacketedResults(BeamColumnForm& form)
     }
 }
 
-// Returns false when the jacketed analysis was cut short by a run-time error.
+// Returns false when the jacket inputs could not be read or the jacketed
+// analysis was cut short by a run-time error.
 bool strengthenedBranch(BeamColumnForm& form, const Session& session)
 {
-    CaricaDatiRinforzo(form, session);
+    if (auto loadError = CaricaDatiRinforzo(form, session)) {
+        for (int id = static_cast<int>(ResultId::Text4); id < kResultCount; ++id) form.results[id].text.clear();
+        markIncomplete(form, session, *loadError);
+        return false;
+    }
     const bool completed = CalcoloSezioneRinforzata(form, session);
     CParametri& p = *form.record;
     p.eps_sup_post = signedTopStrain(p.eps_sup_post, p.asse_n_post, static_cast<double>(p.h2) + p.C);
@@ -162,6 +171,7 @@ bool strengthenedBranch(BeamColumnForm& form, const Session& session)
 void runCalculation(BeamColumnForm& form, const Session& session)
 {
     form.status = StatusBar{};
+    form.staffeEqVisible = false; // shown again only by this calculation's jacketed shear
     form.sketchVisible = false;
     form.pVisualizzaEnabled = form.isColumn();
     // The domain files always belong to the last calculation.
@@ -169,7 +179,14 @@ void runCalculation(BeamColumnForm& form, const Session& session)
     deleteFileIgnoringCase(session.dataDir, kJacketedDomainFile);
 
     form.record.emplace();
-    CaricaDatiEsistente(form, session);
+    if (auto loadError = CaricaDatiEsistente(form, session)) {
+        // Nothing was calculated: no result of this or an earlier record shows.
+        for (ResultBox& box : form.results) box.text.clear();
+        form.staffeEqVisible = false;
+        markIncomplete(form, session, *loadError);
+        form.stampaEnabled = false;
+        return;
+    }
     CalcoloSezioneEsistente(form, session);
     CParametri& p = *form.record;
     p.eps_sup = signedTopStrain(p.eps_sup, p.asse_n, p.C);
@@ -187,8 +204,7 @@ void runCalculation(BeamColumnForm& form, const Session& session)
 
 std::optional<BoxRef> Calcola(BeamColumnForm& form, const Session& session)
 {
-    if (form.Check2 == 1)
-        for (int i = 9; i <= 11; ++i) form.txInt[i].text = form.txInt[8].text;
+    if (form.Check2 == 1) mirrorSideJacket(form);
     return checkThenCalculate(form, session, ControllaDati, runCalculation);
 }
 

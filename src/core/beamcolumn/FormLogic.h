@@ -9,7 +9,9 @@
 #include <string>
 
 #include "beamcolumn/BeamColumnForm.h"
+#include "shell/FormInputs.h"
 #include "shell/Session.h"
+#include "vb/VbError.h"
 
 namespace hpc::beamcolumn {
 
@@ -27,19 +29,25 @@ void OPT_RINFORZO(BeamColumnForm& form, const Session& session);
 // Click on the symmetric-jacket check box (after its value has changed).
 void clickCheck2(BeamColumnForm& form);
 
+// Symmetric jacket: b2, h1 and h2 take the text of b1.
+void mirrorSideJacket(BeamColumnForm& form);
+
 // Lost focus of any whole-number box: thin-jacket questions, symmetric copy.
 void lostFocusWholeNumber(BeamColumnForm& form, const Session& session);
 
 // Change of any decimal box: undoes the red axial-load highlighting.
 void decimalChanged(BeamColumnForm& form);
 
-// Input check before a calculation; the first offending box, or nothing when
-// every required input is present. Also sets form.focus.
-std::optional<BoxRef> ControllaDati(BeamColumnForm& form, const Session& session);
+// Input check before a calculation: the first box that is missing, is not a
+// number in the user's format or describes an impossible section, with the
+// reason; nothing when the inputs can be calculated. Also sets form.focus.
+std::optional<InputFault> ControllaDati(BeamColumnForm& form, const Session& session);
 
-// Loaders: copy the boxes into form.record and derive the design values.
-void CaricaDatiEsistente(BeamColumnForm& form, const Session& session);
-void CaricaDatiRinforzo(BeamColumnForm& form, const Session& session);
+// Loaders: copy the boxes into form.record and derive the design values. A box
+// that cannot be converted is reported and ends the loader, which returns that
+// error (nothing when the record was filled completely).
+std::optional<vb::RuntimeError> CaricaDatiEsistente(BeamColumnForm& form, const Session& session);
+std::optional<vb::RuntimeError> CaricaDatiRinforzo(BeamColumnForm& form, const Session& session);
 
 // The "Calcola" button. Returns the input check's first offending box, or
 // nothing when the check passed and the calculation ran.

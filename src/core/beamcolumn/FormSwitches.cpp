@@ -133,8 +133,12 @@ void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
             form.SpessoreMinimoAccettato = false;
         }
     }
-    if (form.Check2 == 1)
-        for (int i = 9; i <= 11; ++i) form.txInt[i].text = form.txInt[8].text;
+    if (form.Check2 == 1) mirrorSideJacket(form);
+}
+
+void mirrorSideJacket(BeamColumnForm& form)
+{
+    for (int i = 9; i <= 11; ++i) form.txInt[i].text = form.txInt[8].text;
 }
 
 void decimalChanged(BeamColumnForm& form)

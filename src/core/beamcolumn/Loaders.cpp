@@ -2,6 +2,7 @@
 
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/JacketPresets.h"
+#include "beamcolumn/Messages.h"
 #include "shell/FormInputs.h"
 #include "vb/VbError.h"
 #include "vb/VbMath.h"
@@ -12,29 +13,42 @@ namespace {
 
 constexpr double kSteelPartialFactorShear = 1.15;
 
-std::optional<BoxRef> firstMissingInput(const BeamColumnForm& form, char separator, BoxRef& checking)
+// Required inputs in the order the user fills them; true at the first box that
+// stops the check.
+bool anyRequiredInputMissing(const BeamColumnForm& form, RequiredInputs<BeamColumnForm>& inputs)
 {
     for (int i = 1; i <= 7; ++i)
-        if (wholeIsZero(form, i)) return intBox(i);
+        if (inputs.wholeZero(i)) return true;
     const bool column = form.isColumn();
-    for (int i : {1, 2})
-        if (checking = decBox(i); decimalMissing(form, i, separator)) return decBox(i);
-    if (column && (checking = decBox(3), decimalMissing(form, 3, separator))) return decBox(3);
-    if (form.ckRinforzo != 1) return std::nullopt;
+    if (inputs.typedMissing(1) || inputs.typedMissing(2)) return true;
+    if (column && inputs.typedMissing(3)) return true;
+    if (form.ckRinforzo != 1) return false;
     // A beam may have side jackets of 0 mm but not empty boxes; a column needs
     // all four jacket thicknesses.
-    for (int i : {8, 9})
-        if (form.txInt[i].text.empty()) return intBox(i);
-    if (wholeIsZero(form, 10)) return intBox(10);
+    if (inputs.wholeEmpty(8) || inputs.wholeEmpty(9) || inputs.wholeZero(10)) return true;
     if (column) {
         for (int i : {8, 9, 11})
-            if (wholeIsZero(form, i)) return intBox(i);
-    } else if (wholeIsZero(form, 12)) {
-        return intBox(12);
+            if (inputs.wholeZero(i)) return true;
+    } else if (inputs.wholeZero(12)) {
+        return true;
     }
     for (int i = 4; i <= 9; ++i)
-        if (checking = decBox(i); decimalMissing(form, i, separator)) return decBox(i);
-    return std::nullopt;
+        if (inputs.plainMissing(i)) return true;
+    return false;
+}
+
+// Sections the analyses cannot describe: bars at or past the mid-depth (the top
+// and bottom layers would cross), or a beam whose slab is as deep as the beam
+// (the jacket would hang below it).
+bool impossibleGeometry(const BeamColumnForm& form, RequiredInputs<BeamColumnForm>& inputs, const Session& session)
+{
+    const char sep = session.decimalSeparator;
+    const std::int32_t depth_mm = wholeNumber(form.txInt[2].text, sep);
+    const std::int32_t cover_mm = wholeNumber(form.txInt[3].text, sep);
+    if (inputs.rejects(intBox(3), 2.0 * cover_mm >= depth_mm, messages::coverTooDeep(session.lingua))) return true;
+    if (form.ckRinforzo != 1 || form.isColumn()) return false;
+    const std::int32_t slab_mm = wholeNumber(form.txInt[12].text, sep);
+    return inputs.rejects(intBox(12), slab_mm >= depth_mm, messages::slabTooDeep(session.lingua));
 }
 
 void loadExisting(BeamColumnForm& form, CParametri& p, const Session& session)
@@ -80,20 +94,21 @@ void loadJacket(const BeamColumnForm& form, CParametri& p, const Session& sessio
 
 } // namespace
 
-std::optional<BoxRef> ControllaDati(BeamColumnForm& form, const Session& session)
+std::optional<InputFault> ControllaDati(BeamColumnForm& form, const Session& session)
 {
-    return runInputCheck(form.focus, session,
-                         [&](BoxRef& checking) { return firstMissingInput(form, session.decimalSeparator, checking); });
+    return runInputCheck(form, session, [&](RequiredInputs<BeamColumnForm>& inputs) {
+        return anyRequiredInputMissing(form, inputs) || impossibleGeometry(form, inputs, session);
+    });
 }
 
-void CaricaDatiEsistente(BeamColumnForm& form, const Session& session)
+std::optional<vb::RuntimeError> CaricaDatiEsistente(BeamColumnForm& form, const Session& session)
 {
-    runLoader(form.record, session, [&](CParametri& p) { loadExisting(form, p, session); });
+    return runLoader(form.record, session, [&](CParametri& p) { loadExisting(form, p, session); });
 }
 
-void CaricaDatiRinforzo(BeamColumnForm& form, const Session& session)
+std::optional<vb::RuntimeError> CaricaDatiRinforzo(BeamColumnForm& form, const Session& session)
 {
-    runLoader(form.record, session, [&](CParametri& p) { loadJacket(form, p, session); });
+    return runLoader(form.record, session, [&](CParametri& p) { loadJacket(form, p, session); });
 }
 
 } // namespace hpc::beamcolumn

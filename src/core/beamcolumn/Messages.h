@@ -21,6 +21,11 @@ std::optional<Message> jacketedAxialLoadTooHigh(std::int16_t lingua, const std::
 // Status-bar caption when the strut stress reaches the design strength.
 const char* strutCrushed(std::int16_t lingua);
 
+// Status-bar captions of the geometry checks before a calculation: a cover not
+// smaller than half the depth, a slab not shallower than the jacketed beam.
+std::string coverTooDeep(std::int16_t lingua);
+std::string slabTooDeep(std::int16_t lingua);
+
 // Equivalent-stirrup information text (every language).
 std::string equivalentStirrups(const std::string& vrd_kN);
 

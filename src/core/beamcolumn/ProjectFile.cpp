@@ -18,7 +18,7 @@ namespace hpc::beamcolumn {
 namespace {
 
 constexpr const char* kExtension = ".hpc";
-constexpr std::size_t kProjectLines = 22;
+constexpr std::size_t kProjectLines = kBeamColumnProjectLines;
 
 // The boxes in file order (lines 3 to 17): b, h, c, Af, A'f, fcm, fym, stirrup
 // diameter and spacing, axial load, b1, b2, h1, h2, slab depth.
@@ -50,7 +50,7 @@ struct ProjectValues {
 };
 
 constexpr std::size_t kFirstBoxLine = 2; // 0-based: line 3
-constexpr std::size_t kFirstFcLine = 17; // 0-based: line 18
+constexpr std::size_t kFirstFcLine = kBeamColumnFirstFcLine; // 0-based: line 18
 
 std::optional<ProjectValues> parseProject(std::vector<std::string> lines)
 {
@@ -91,16 +91,19 @@ void applyProject(BeamColumnForm& form, const ProjectValues& v, const Session& s
     form.Check1 = v.coverRemoval;
     const int previousSymmetric = form.Check2;
     form.Check2 = v.symmetric;
-    if (previousSymmetric != v.symmetric) clickCheck2(form);
+    // A symmetric jacket comes back as typed: b2, h1 and h2 locked, holding b1
+    // (the jacket switch above has just unlocked them).
+    if (previousSymmetric != v.symmetric || v.symmetric == 1) clickCheck2(form);
+    if (v.symmetric == 1) mirrorSideJacket(form);
 }
 
-void emptyResultBoxes(BeamColumnForm& form)
+// Results of an earlier project never stand beside the inputs of this one: the
+// design strengths and the equivalent-stirrup note go too.
+void discardResults(BeamColumnForm& form)
 {
-    for (ResultId id :
-         {ResultId::Text1, ResultId::Text4, ResultId::txMRd, ResultId::txMRd2, ResultId::txasse, ResultId::txasse_post,
-          ResultId::txepssup, ResultId::txepssup_post, ResultId::txepsinf, ResultId::txepsinf_post, ResultId::txVRd,
-          ResultId::txVRd2, ResultId::txVRdc, ResultId::txVRdc_post, ResultId::txVRdf, ResultId::txVRds})
-        form.result(id).text.clear();
+    for (ResultBox& box : form.results) box = ResultBox{};
+    form.staffeEqVisible = false;
+    form.VrdStaffeEq = 0;
 }
 
 } // namespace
@@ -122,16 +125,19 @@ bool Salvafile(BeamColumnForm& form, const std::string& name, const Session& ses
 
 bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& session)
 {
-    std::optional<ProjectValues> values;
+    std::vector<std::string> lines;
     std::string reason;
     try {
-        values = parseProject(readLines(fileName));
+        lines = readLines(fileName);
     } catch (const vb::RuntimeError& e) {
         reason = "\n" + e.description();
     }
+    const std::optional<ProjectValues> values = parseProject(lines);
     if (!values) {
-        session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
-                                       hpc::messages::projectNotOpened(session.lingua) + "\n" + fileName + reason});
+        const std::string text = projectModuleOf(lines) == ProjectModule::Floor
+                                     ? hpc::messages::floorProjectInBeamColumn(session.lingua)
+                                     : hpc::messages::projectNotOpened(session.lingua);
+        session.dialogs().showMessage({MessageKind::Error, kApplicationTitle, text + "\n" + fileName + reason});
         return false;
     }
     applyProject(form, *values, session);
@@ -153,7 +159,7 @@ bool openProject(BeamColumnForm& form, const std::string& chosenName, const std:
     CaricaDatiEsistente(form, session);
     if (form.ckRinforzo == 1) CaricaDatiRinforzo(form, session);
     form.sketchVisible = true;
-    emptyResultBoxes(form);
+    discardResults(form);
     form.pVisualizzaEnabled = false;
     form.record->calcoloeseguito = 0;
     return true;

@@ -12,21 +12,20 @@ namespace hpc::floor {
 
 namespace {
 
-std::optional<BoxRef> firstMissingInput(const FloorForm& form, char separator, BoxRef& checking)
+// Required inputs in the order the user fills them; true at the first box that
+// stops the check.
+bool anyRequiredInputMissing(const FloorForm& form, RequiredInputs<FloorForm>& inputs)
 {
     for (int i = 1; i <= 6; ++i)
-        if (wholeIsZero(form, i)) return intBox(i);
-    for (int i : {1, 2})
-        if (checking = decBox(i); decimalMissing(form, i, separator)) return decBox(i);
+        if (inputs.wholeZero(i)) return true;
+    if (inputs.typedMissing(1) || inputs.typedMissing(2)) return true;
     // Over a support the slab is compressed beyond the web and needs its width.
-    if (form.optAppoggi && (checking = decBox(kSlabWidthBox), decimalMissing(form, kSlabWidthBox, separator)))
-        return decBox(kSlabWidthBox);
-    if (!form.strengthened()) return std::nullopt;
-    if (form.txInt[kToppingBox].text.empty()) // a topping of 0 mm is allowed
-        return intBox(kToppingBox);
+    if (form.optAppoggi && inputs.plainMissing(kSlabWidthBox)) return true;
+    if (!form.strengthened()) return false;
+    if (inputs.wholeEmpty(kToppingBox)) return true; // a topping of 0 mm is allowed
     for (int i : {4, 5, 7, 8, 9})
-        if (checking = decBox(i); decimalMissing(form, i, separator)) return decBox(i);
-    return std::nullopt;
+        if (inputs.plainMissing(i)) return true;
+    return false;
 }
 
 // Mean strengths divided by the confidence factor only: no partial factor on the
@@ -73,10 +72,10 @@ void loadTopping(const FloorForm& form, CParametri& p, const Session& session)
 
 } // namespace
 
-std::optional<BoxRef> ControllaDati(FloorForm& form, const Session& session)
+std::optional<InputFault> ControllaDati(FloorForm& form, const Session& session)
 {
-    return runInputCheck(form.focus, session,
-                         [&](BoxRef& checking) { return firstMissingInput(form, session.decimalSeparator, checking); });
+    return runInputCheck(form, session,
+                         [&](RequiredInputs<FloorForm>& inputs) { return anyRequiredInputMissing(form, inputs); });
 }
 
 std::optional<vb::RuntimeError> CaricaDatiEsistente(FloorForm& form, const Session& session)

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "floor/FloorForm.h"
+#include "shell/FormInputs.h"
 #include "shell/Session.h"
 #include "vb/VbError.h"
 
@@ -58,9 +59,10 @@ void clickSteelGrade(FloorForm& form, int index, const Session& session);
 void clickInfoLabel(FloorForm& form);
 void closeInfoPanel(FloorForm& form);
 
-// Input check before a calculation; the first offending box, or nothing when
-// every required input is present. Also sets form.focus.
-std::optional<BoxRef> ControllaDati(FloorForm& form, const Session& session);
+// Input check before a calculation: the first box that is missing or is not a
+// number in the user's format, with the reason; nothing when every required
+// input is present. Also sets form.focus.
+std::optional<InputFault> ControllaDati(FloorForm& form, const Session& session);
 
 // Loaders: copy the boxes into form.record and derive the design values. A box
 // that cannot be converted is reported and ends the loader, which returns that

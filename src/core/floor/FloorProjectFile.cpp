@@ -15,9 +15,9 @@ namespace hpc::floor {
 
 namespace {
 
-constexpr std::size_t kProjectLines = 15;
+constexpr std::size_t kProjectLines = kFloorProjectLines;
 constexpr std::size_t kFirstBoxLine = 2; // 0-based: line 3
-constexpr std::size_t kFirstFcLine = 12; // 0-based: line 13
+constexpr std::size_t kFirstFcLine = kFloorFirstFcLine; // 0-based: line 13
 
 // The boxes in file order (lines 3 to 12): b, hs, C, Afinf, Afsup, fcm, fym, ha,
 // Bs, topping thickness.
@@ -127,11 +127,17 @@ bool Salvafile(FloorForm& form, const std::string& name, const Session& session)
 
 bool Aprifile(FloorForm& form, const std::string& fileName, const Session& session)
 {
-    ParsedProject parsed;
+    std::vector<std::string> lines;
     try {
-        parsed = parseProject(readLines(fileName));
+        lines = readLines(fileName);
     } catch (const vb::RuntimeError& e) {
         reportUnreadable(session, fileName, e.description());
+        return false;
+    }
+    const ParsedProject parsed = parseProject(lines);
+    if (!parsed.values && projectModuleOf(lines) == ProjectModule::BeamColumn) {
+        session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
+                                       hpc::messages::beamColumnProjectInFloor(session.lingua) + "\n" + fileName});
         return false;
     }
     if (!parsed.values) {

@@ -112,4 +112,20 @@ std::string projectLabelText(const std::string& chosenName, const std::filesyste
     return replaceEvery(label, extension, " ");
 }
 
+namespace {
+bool hasProjectShape(std::vector<std::string> lines, std::size_t count, std::size_t firstFcLine)
+{
+    std::size_t badLine = 0;
+    return normaliseProjectLines(lines, count) && parseBoolean(lines[0]) && parseCheck(lines[1]) &&
+           parseConfidenceFactors(lines, firstFcLine, badLine);
+}
+} // namespace
+
+std::optional<ProjectModule> projectModuleOf(const std::vector<std::string>& lines)
+{
+    if (hasProjectShape(lines, kBeamColumnProjectLines, kBeamColumnFirstFcLine)) return ProjectModule::BeamColumn;
+    if (hasProjectShape(lines, kFloorProjectLines, kFloorFirstFcLine)) return ProjectModule::Floor;
+    return std::nullopt;
+}
+
 } // namespace hpc

@@ -40,6 +40,22 @@ void appendConfidenceFactorLines(std::vector<std::string>& lines, bool fc1, bool
 std::optional<std::array<bool, 3>> parseConfidenceFactors(const std::vector<std::string>& lines, std::size_t first,
                                                           std::size_t& badLine);
 
+// The project files of the two modules: the beam/column file (".hpc") and the
+// floor file (".hpcf"), told apart by their shape, so that a window that is
+// given the other module's file can say which module opens it.
+enum class ProjectModule { BeamColumn, Floor };
+inline constexpr std::size_t kBeamColumnProjectLines = 22;
+inline constexpr std::size_t kFloorProjectLines = 15;
+// Both files open with an option line and a check-box line and end their
+// confidence-factor lines at these 0-based lines.
+inline constexpr std::size_t kBeamColumnFirstFcLine = 17;
+inline constexpr std::size_t kFloorFirstFcLine = 12;
+
+// The module whose project file the lines have the shape of: its number of
+// lines, the option and check-box lines it opens with and its three
+// confidence-factor lines. Nothing when neither.
+std::optional<ProjectModule> projectModuleOf(const std::vector<std::string>& lines);
+
 // The box texts of a window in file order, as stored.
 template <typename Form, typename Refs>
 void appendBoxLines(std::vector<std::string>& lines, const Form& form, const Refs& refs)

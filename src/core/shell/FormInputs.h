@@ -1,7 +1,7 @@
 #pragma once
 // Input-check and loader pieces shared by the module windows: what counts as a
-// missing input, the confidence factor of the option buttons, and the error
-// handling every loader and input check applies.
+// missing input or as a text that is not a number, the confidence factor of the
+// option buttons, and the error handling every loader and input check applies.
 
 #include <optional>
 #include <string>
@@ -10,6 +10,7 @@
 #include "shell/FormState.h"
 #include "shell/NumericInput.h"
 #include "shell/Session.h"
+#include "shell/SharedMessages.h"
 #include "vb/VbError.h"
 
 namespace hpc {
@@ -20,28 +21,87 @@ inline constexpr const char* kMissingInputsCaption = "Attenzione! E' necessario 
 inline BoxRef intBox(int i) { return {BoxRef::Int, i}; }
 inline BoxRef decBox(int i) { return {BoxRef::Dec, i}; }
 
+// Why the input check stopped on a box: the box gets the focus and the status
+// bar, turned yellow, shows the caption.
+struct InputFault {
+    BoxRef box;
+    std::string caption;
+};
+
+// The box at fault, if any.
+inline std::optional<BoxRef> boxOf(const std::optional<InputFault>& fault)
+{
+    return fault ? std::optional<BoxRef>(fault->box) : std::nullopt;
+}
+
 // A whole-number input is missing when the number at the start of its text is 0
 // (an empty box reads as 0).
 inline bool wholeIsZero(const InputBox& box) { return numberAtStart(box.text) == 0.0; }
 
-// A decimal input is missing when empty or 0; a malformed text raises "Type mismatch".
-inline bool decimalMissing(const InputBox& box, char separator)
-{
-    return box.text.empty() || plainNumber(box.text, separator) == 0.0;
-}
-
-// The same checks on the box arrays of a module window (txInt(i), txDec(i)).
+// The required-input rules of a module window's input check. Each rule returns
+// true when its box stops the check: the box is missing (as the rule says) or it
+// holds a text the loader cannot read as a number in the user's format. fault()
+// then tells which box and why.
 template <typename Form>
-bool wholeIsZero(const Form& form, int i)
-{
-    return wholeIsZero(form.txInt[i]);
-}
+class RequiredInputs {
+public:
+    RequiredInputs(const Form& form, const Session& session) : form_(form), session_(session) {}
 
-template <typename Form>
-bool decimalMissing(const Form& form, int i, char separator)
-{
-    return decimalMissing(form.txDec[i], separator);
-}
+    // Missing when the number at the start of the text is 0 (empty included).
+    bool wholeZero(int i)
+    {
+        return stops(intBox(i), [&] { return readWhole(i), wholeIsZero(form_.txInt[i]); });
+    }
+    // Missing when empty; 0 is allowed.
+    bool wholeEmpty(int i)
+    {
+        return stops(intBox(i), [&] { return readWhole(i), form_.txInt[i].text.empty(); });
+    }
+    // A decimal box the user types, read by the loader as leggiNumero reads it:
+    // missing when empty or 0.
+    bool typedMissing(int i)
+    {
+        return stops(decBox(i), [&] { return typedDecimal(form_.txDec[i].text, session_.decimalSeparator) == 0.0; });
+    }
+    // A decimal box read by the plain conversion: missing when empty or 0.
+    bool plainMissing(int i)
+    {
+        return stops(decBox(i), [&] {
+            const std::string& text = form_.txDec[i].text;
+            return text.empty() || plainNumber(text, session_.decimalSeparator) == 0.0;
+        });
+    }
+    // A rule of the window's own, on boxes already known to hold numbers.
+    bool rejects(BoxRef box, bool rejected, std::string caption)
+    {
+        if (rejected) fault_ = InputFault{box, std::move(caption)};
+        return rejected;
+    }
+
+    const InputFault& fault() const { return fault_; }
+
+private:
+    // Raises "Type mismatch" (or "Overflow") when a whole-number box holds text
+    // the loader cannot convert.
+    void readWhole(int i) const
+    {
+        if (!form_.txInt[i].text.empty()) wholeNumber(form_.txInt[i].text, session_.decimalSeparator);
+    }
+
+    template <typename Missing>
+    bool stops(BoxRef ref, Missing missing)
+    {
+        try {
+            return rejects(ref, missing(), kMissingInputsCaption);
+        } catch (const vb::RuntimeError&) {
+            return rejects(ref, true, messages::notANumber(session_.lingua));
+        }
+    }
+
+    const Form& form_;
+    const Session& session_;
+    InputFault fault_;
+};
 
 // Confidence factor FC of the three option buttons 1.0, 1.2, 1.35; 0 when none is
 // selected (the design strengths then raise a division error).
@@ -53,11 +113,12 @@ inline double confidenceFactor(bool fc1, bool fc2, bool fc3)
     return 0.0;
 }
 
-// Reads a decimal box through a copy, so that the box keeps what the user typed.
+// Reads a typed decimal box (fcm, fym, the axial load) for a loader: a text
+// that is not a number in the user's format raises "Type mismatch", which ends
+// the loader.
 inline double readDecimal(const InputBox& box, const Session& session)
 {
-    std::string text = box.text;
-    return leggiNumero(text, session);
+    return typedDecimal(box.text, session.decimalSeparator);
 }
 
 // Runs a loader on the window's record (created when there is none). A run-time
@@ -76,34 +137,27 @@ std::optional<vb::RuntimeError> runLoader(std::optional<CParametri>& record, con
     return std::nullopt;
 }
 
-// Runs an input check that returns the first missing box and reports through
-// `checking` the box it is reading. The missing box gets the focus; a conversion
-// error is shown and fails the check on the box being read.
-template <typename Check>
-std::optional<BoxRef> runInputCheck(std::optional<BoxRef>& focus, const Session& session, Check check)
+// Runs a module's input check (a function of RequiredInputs returning true when
+// a box stops it). The box at fault gets the focus; returns the fault.
+template <typename Form, typename Check>
+std::optional<InputFault> runInputCheck(Form& form, const Session& session, Check check)
 {
-    BoxRef checking;
-    try {
-        std::optional<BoxRef> missing = check(checking);
-        if (missing) focus = missing;
-        return missing;
-    } catch (const vb::RuntimeError& e) {
-        showError(session.dialogs(), e.description());
-        focus = checking;
-        return checking;
-    }
+    RequiredInputs<Form> inputs(form, session);
+    if (!check(inputs)) return std::nullopt;
+    form.focus = inputs.fault().box;
+    return inputs.fault();
 }
 
-// "Calcola": the input check first (a missing input beeps and turns the status
-// bar yellow), then the calculation; a run-time error of the driver itself is
-// shown and ends it. Returns the first missing box, or nothing.
+// "Calcola": the input check first (a box at fault beeps and turns the status
+// bar yellow with the reason), then the calculation; a run-time error of the
+// driver itself is shown and ends it. Returns the box at fault, or nothing.
 template <typename Form, typename Check, typename Calculate>
 std::optional<BoxRef> checkThenCalculate(Form& form, const Session& session, Check check, Calculate calculate)
 {
-    if (std::optional<BoxRef> missing = check(form, session)) {
+    if (std::optional<InputFault> fault = check(form, session)) {
         session.dialogs().beep();
-        form.status = StatusBar{kMissingInputsCaption, colours::yellow};
-        return missing;
+        form.status = StatusBar{fault->caption, colours::yellow};
+        return fault->box;
     }
     try {
         calculate(form, session);

@@ -13,17 +13,21 @@ double leggiNumero(std::string& text, const Session& session)
 {
     if (text.empty()) return 0.0;
     try {
-        const std::string sep = separatoreDecimale(session.decimalSeparator);
-        if (sep == ",") return vb::toDouble(text, ',');
-        if (sep == ".") {
-            text = vb::replaceAll(text, ',', '.');
-            return vb::toDouble(text, '.');
-        }
-        return 0.0;
+        if (separatoreDecimale(session.decimalSeparator) == ".") text = vb::replaceAll(text, ',', '.');
+        return typedDecimal(text, session.decimalSeparator);
     } catch (const vb::RuntimeError& e) {
         showError(session.dialogs(), e.description());
         return 0.0;
     }
+}
+
+double typedDecimal(const std::string& text, char separator)
+{
+    if (text.empty()) return 0.0;
+    const std::string sep = separatoreDecimale(separator);
+    if (sep == ",") return vb::toDouble(text, ',');
+    if (sep == ".") return vb::toDouble(vb::replaceAll(text, ',', '.'), '.');
+    return 0.0;
 }
 
 double numberAtStart(const std::string& text) { return vb::val(text); }

@@ -19,6 +19,11 @@ std::string separatoreDecimale(char separator);
 // change. A conversion error shows its description and gives 0.
 double leggiNumero(std::string& text, const Session& session);
 
+// A typed decimal box read as leggiNumero reads it (commas count as the point
+// when the point is the user's separator), without the message: raises "Type
+// mismatch" when the text is not a number in the user's format. Empty gives 0.
+double typedDecimal(const std::string& text, char separator);
+
 // The number at the start of the text (0 for an empty or non-numeric text).
 double numberAtStart(const std::string& text);
 

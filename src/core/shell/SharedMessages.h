@@ -18,8 +18,15 @@ const char* thinLayerQuestion(std::int16_t lingua);
 // be read or an analysis met a run-time error.
 std::string calculationNotCompleted(std::int16_t lingua, const std::string& description);
 
+// Status-bar caption when a required box holds a text that is not a number in
+// the user's format.
+std::string notANumber(std::int16_t lingua);
+
 // A project file that could not be written or read.
 std::string projectNotSaved(std::int16_t lingua);
 std::string projectNotOpened(std::int16_t lingua);
+// A project file of the other module, opened in this one: which module opens it.
+std::string floorProjectInBeamColumn(std::int16_t lingua);
+std::string beamColumnProjectInFloor(std::int16_t lingua);
 
 } // namespace hpc::messages
