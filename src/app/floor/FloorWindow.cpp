@@ -37,6 +37,7 @@ constexpr int kClientWidth = 10740;
 constexpr int kClientHeight = 9480;
 constexpr int kStatusBarHeight = 330;
 constexpr const char* kProjectFilter = "file ORVANE Floor (*.hpcf)";
+constexpr const char* kProjectSuffix = "hpcf"; // added before the save dialog asks about overwriting
 
 // Input rows: symbol, unit, box, twips from the panel's left edge.
 constexpr int kSymbolLeft = 90, kSymbolWidth = 700, kUnitLeft = 860, kUnitWidth = 640;
@@ -567,7 +568,8 @@ void FloorWindow::clickApri()
 {
     runPendingLostFocus();
     const QString folder = QString::fromStdString(projectFolder_.string());
-    const QString chosen = dialogs_.openFileName({QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder});
+    const QString chosen = dialogs_.openFileName(
+        {QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
     run([&] { hpc::floor::openProject(form_, chosen.toStdString(), projectFolder_, session_); });
 }
 
@@ -575,7 +577,8 @@ void FloorWindow::clickSalva()
 {
     runPendingLostFocus();
     const QString folder = QString::fromStdString(projectFolder_.string());
-    const QString chosen = dialogs_.saveFileName({QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder});
+    const QString chosen = dialogs_.saveFileName(
+        {QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
     if (chosen.isEmpty()) return;
     run([&] { hpc::floor::Salvafile(form_, chosen.toStdString(), session_); });
 }
