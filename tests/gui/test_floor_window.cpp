@@ -147,8 +147,8 @@ void FloorWindowTest::keyFiltersOfTheBoxes()
     QTest::keyClicks(w.txDec[1], ".2-5.5");
     QCOMPARE(w.txDec[1]->text(), QStringLiteral("25,5"));
     QApplication::clipboard()->setText(QStringLiteral("-999"));
-    QTest::keySequence(w.txDec[3], QKeySequence::Paste);
-    QCOMPARE(w.txDec[3]->text(), QString());
+    QTest::keySequence(w.txDec[3], QKeySequence::Paste); // pasted text meets the same filter: no sign
+    QCOMPARE(w.txDec[3]->text(), QStringLiteral("999"));
     // The HPC values are locked.
     w.ckRinforzo->click();
     QVERIFY(w.txDec[4]->isReadOnly());
