@@ -163,7 +163,7 @@ void ReportsTest::documentHoldsTheDescription()
     QFETCH(QString, firstCell);
     const ReportDocument report = exampleReport(project, static_cast<std::int16_t>(lingua), dir->path());
     QTextDocument document;
-    hpcapp::reports::renderReport(report, document, hpcapp::reports::kOdfPixelsPerPoint);
+    hpcapp::reports::renderReport(report, document, hpcapp::reports::kOdfUnits);
     ReadBack back = readBack(document);
 
     QCOMPARE(back.paragraphs.first(), title);
@@ -192,8 +192,9 @@ void ReportsTest::tablesKeepTheirWidthsAndPagesBreakBeforeHeadings()
 {
     const ReportDocument report = exampleReport(QStringLiteral("column-jacket.hpc"), 1, dir->path());
     QTextDocument document;
-    const double ppp = hpcapp::reports::kOdfPixelsPerPoint;
-    hpcapp::reports::renderReport(report, document, ppp);
+    const hpcapp::reports::LayoutUnits units = hpcapp::reports::printUnits();
+    const double ppp = units.pixelsPerPoint;
+    hpcapp::reports::renderReport(report, document, units);
     const ReadBack back = readBack(document);
     const QList<QTextLength> widths = back.tables[0]->format().columnWidthConstraints();
     QCOMPARE(widths.size(), 3);

@@ -29,7 +29,7 @@ bool taken(const QDir& folder, const QString& baseName)
 std::optional<QByteArray> odtBytes(const hpc::reports::ReportDocument& report)
 {
     QTextDocument document;
-    renderReport(report, document, kOdfPixelsPerPoint);
+    renderReport(report, document, kOdfUnits);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "ODF");
@@ -40,7 +40,7 @@ std::optional<QByteArray> odtBytes(const hpc::reports::ReportDocument& report)
 QByteArray pdfBytes(const hpc::reports::ReportDocument& report, const QString& title)
 {
     QTextDocument document;
-    renderReport(report, document, printPixelsPerPoint());
+    renderReport(report, document, printUnits());
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {

@@ -4,7 +4,6 @@
 #include <QSvgRenderer>
 #include <QTextDocument>
 
-#include "app/reports/ReportWriter.h"
 #include "app/shell/SketchCanvas.h"
 
 // The toolkit lays text documents out at its default resolution (the screen's
@@ -111,11 +110,15 @@ struct BlockRenderer {
 
 } // namespace
 
-double printPixelsPerPoint() { return qt_defaultDpiY() / kPointsPerInch; }
-
-void renderReport(const ReportDocument& report, QTextDocument& document, double pixelsPerPoint)
+LayoutUnits printUnits()
 {
-    ReportWriter writer(document, pixelsPerPoint);
+    const double pixelsPerPoint = qt_defaultDpiY() / kPointsPerInch;
+    return {pixelsPerPoint, pixelsPerPoint};
+}
+
+void renderReport(const ReportDocument& report, QTextDocument& document, LayoutUnits units)
+{
+    ReportWriter writer(document, units);
     BlockRenderer render{writer};
     for (const ReportBlock& block : report.blocks) std::visit(render, block);
 }

@@ -9,8 +9,6 @@ namespace hpcapp::reports {
 
 namespace {
 
-// Table rules: thin, single, black.
-constexpr double kBorder_pt = 0.5;
 constexpr double kCellPadding_pt = 2;
 
 QTextImageFormat imageFormat(QTextDocument* document, const QString& name, const QImage& image, double width_pt,
@@ -28,15 +26,15 @@ QTextImageFormat imageFormat(QTextDocument* document, const QString& name, const
 
 } // namespace
 
-ReportTableWriter::ReportTableWriter(QTextTable* table, QTextCharFormat cellFormat, double pixelsPerPoint)
-    : table_(table), cellFormat_(std::move(cellFormat)), pixelsPerPoint_(pixelsPerPoint)
+ReportTableWriter::ReportTableWriter(QTextTable* table, QTextCharFormat cellFormat, LayoutUnits units)
+    : table_(table), cellFormat_(std::move(cellFormat)), units_(units)
 {
 }
 
 void ReportTableWriter::setSpaceAfter(double points)
 {
     QTextTableFormat format = table_->format();
-    format.setBottomMargin(points * pixelsPerPoint_);
+    format.setBottomMargin(points * units_.pixelsPerPoint);
     table_->setFormat(format);
 }
 
@@ -57,7 +55,7 @@ void ReportTableWriter::setColumnWidth(int column, double points)
 {
     QTextTableFormat format = table_->format();
     QList<QTextLength> widths = format.columnWidthConstraints();
-    widths[column - 1] = QTextLength(QTextLength::FixedLength, points * pixelsPerPoint_);
+    widths[column - 1] = QTextLength(QTextLength::FixedLength, points * units_.columnWidthPerPoint);
     format.setColumnWidthConstraints(widths);
     table_->setFormat(format);
 }
@@ -72,16 +70,20 @@ void ReportTableWriter::alignRowsLeft()
 void ReportTableWriter::insertPicture(int row, int column, const QString& name, const QImage& image, double width_pt)
 {
     QTextCursor cursor = table_->cellAt(row - 1, column - 1).firstCursorPosition();
-    cursor.insertImage(imageFormat(table_->document(), name, image, width_pt, pixelsPerPoint_));
+    cursor.insertImage(imageFormat(table_->document(), name, image, width_pt, units_.pixelsPerPoint));
 }
 
-ReportWriter::ReportWriter(QTextDocument& document, double pixelsPerPoint)
-    : document_(document), cursor_(&document), pixelsPerPoint_(pixelsPerPoint)
+ReportWriter::ReportWriter(QTextDocument& document, LayoutUnits units)
+    : document_(document), cursor_(&document), units_(units)
 {
     cursor_.movePosition(QTextCursor::End);
 }
 
-void ReportWriter::setFontName(const QString& name) { charFormat_.setFontFamilies({name}); }
+void ReportWriter::setFontName(const QString& name)
+{
+    charFormat_.setFontFamilies({name});
+    charFormat_.setProperty(QTextFormat::OldFontFamily, name); // the name the ODF writer stores
+}
 void ReportWriter::setBold(bool bold) { charFormat_.setFontWeight(bold ? QFont::Bold : QFont::Normal); }
 void ReportWriter::setSize(double points) { charFormat_.setFontPointSize(points); }
 void ReportWriter::setSpaceAfter(double points) { spaceAfter_pt_ = points; }
@@ -90,7 +92,7 @@ void ReportWriter::setJustified(bool justified) { justified_ = justified; }
 QTextBlockFormat ReportWriter::blockFormat() const
 {
     QTextBlockFormat format;
-    format.setBottomMargin(spaceAfter_pt_ * pixelsPerPoint_);
+    format.setBottomMargin(spaceAfter_pt_ * units_.pixelsPerPoint);
     format.setAlignment(justified_ ? Qt::AlignJustify : Qt::AlignLeft);
     return format;
 }
@@ -143,13 +145,14 @@ void ReportWriter::insertPageBreak()
 
 ReportTableWriter ReportWriter::addTable(int rows, int columns)
 {
+    // Tables without rules, as a word processor adds them from a program (the
+    // toolkit's ODF writer keeps no cell rules either).
     QTextTableFormat format;
-    format.setBorder(kBorder_pt * pixelsPerPoint_);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderBrush(Qt::black);
+    format.setBorder(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
     format.setCellSpacing(0);
-    format.setCellPadding(kCellPadding_pt * pixelsPerPoint_);
-    const double evenWidth = kTextWidth_pt / columns * pixelsPerPoint_;
+    format.setCellPadding(kCellPadding_pt * units_.pixelsPerPoint);
+    const double evenWidth = kTextWidth_pt / columns * units_.columnWidthPerPoint;
     format.setColumnWidthConstraints(QList<QTextLength>(columns, QTextLength(QTextLength::FixedLength, evenWidth)));
     cursor_.movePosition(QTextCursor::End);
     QTextTable* table = cursor_.insertTable(rows, columns, format);
@@ -158,12 +161,12 @@ ReportTableWriter ReportWriter::addTable(int rows, int columns)
     cellFormat.setFontWeight(QFont::Normal);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) table->cellAt(r, c).firstCursorPosition().setBlockCharFormat(cellFormat);
-    return ReportTableWriter(table, cellFormat, pixelsPerPoint_);
+    return ReportTableWriter(table, cellFormat, units_);
 }
 
 void ReportWriter::insertPicture(const QString& name, const QImage& image, double width_pt)
 {
-    cursor_.insertImage(imageFormat(&document_, name, image, width_pt, pixelsPerPoint_));
+    cursor_.insertImage(imageFormat(&document_, name, image, width_pt, units_.pixelsPerPoint));
 }
 
 } // namespace hpcapp::reports

@@ -4,8 +4,7 @@
 // and justification apply to the text written after them; text with line feeds,
 // paragraph marks and page breaks; tables appended at the end with cell texts,
 // column widths in points, left-aligned rows, space after, and a picture in a
-// cell. Lengths are given in points and laid out at `pixelsPerPoint` document
-// units per point.
+// cell. Lengths are given in points and laid out in the document's units.
 
 #include <QImage>
 #include <QString>
@@ -21,9 +20,17 @@ namespace hpcapp::reports {
 // Usable width of an A4 page with 2 cm margins, points.
 inline constexpr double kTextWidth_pt = 595.28 - 2 * 56.69;
 
+// Document units per point. The toolkit's ODF writer stores column widths as
+// points as they stand and converts every other length from 96 units per inch,
+// so a document meant for an ODF file keeps column widths in points.
+struct LayoutUnits {
+    double pixelsPerPoint;
+    double columnWidthPerPoint;
+};
+
 class ReportTableWriter {
 public:
-    ReportTableWriter(QTextTable* table, QTextCharFormat cellFormat, double pixelsPerPoint);
+    ReportTableWriter(QTextTable* table, QTextCharFormat cellFormat, LayoutUnits units);
     void setSpaceAfter(double points);
     void setCellText(int row, int column, const QString& text); // a line feed breaks the line
     void setColumnWidth(int column, double points);
@@ -34,12 +41,12 @@ public:
 private:
     QTextTable* table_;
     QTextCharFormat cellFormat_;
-    double pixelsPerPoint_;
+    LayoutUnits units_;
 };
 
 class ReportWriter {
 public:
-    ReportWriter(QTextDocument& document, double pixelsPerPoint);
+    ReportWriter(QTextDocument& document, LayoutUnits units);
 
     void setFontName(const QString& name);
     void setBold(bool bold);
@@ -60,7 +67,7 @@ private:
 
     QTextDocument& document_;
     QTextCursor cursor_;
-    double pixelsPerPoint_;
+    LayoutUnits units_;
     QTextCharFormat charFormat_;
     double spaceAfter_pt_ = 0;
     bool justified_ = false;
