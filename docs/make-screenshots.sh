@@ -4,7 +4,8 @@
 # "Calcola" in Italian and in English, its interaction-domain viewer with a
 # design point in Italian and in English, the cover-removal help window, the empty
 # floor window, a topped mid-span floor strip after "Calcola" in Italian and in
-# Spanish, and a topped support section in English.
+# Spanish, a topped support section in English, and the first pages of a column
+# report in Italian and a floor report in Spanish (needs pdftoppm, poppler-utils).
 # Usage: docs/make-screenshots.sh [path/to/strativ-hpc]
 set -eu
 
@@ -36,4 +37,16 @@ shoot floor 1 it_IT.UTF-8 floor-empty.png
 shoot floor-calculated 1 it_IT.UTF-8 floor-calculated-it.png
 shoot floor-calculated 2 es_ES.UTF-8 floor-calculated-es.png
 shoot floor-support 3 en_GB.UTF-8 floor-support-en.png
+
+# First pages of two calculation reports (the PDF written by --print).
+report() { # project language locale file
+    dir=$(mktemp -d)
+    pdf=$(LC_ALL=$3 STRATIV_HPC_DATA_DIR=$data "$program" --print "$here/../examples/$1" --language "$2" \
+        --out "$dir" 2>/dev/null | tail -n 1)
+    pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$pdf" "$out/${4%.png}"
+    rm -rf "$dir"
+    echo "wrote $out/$4"
+}
+report column-jacket.hpc 1 it_IT.UTF-8 report-column-it.png
+report floor-midspan-topping.hpcf 2 es_ES.UTF-8 report-floor-es.png
 rm -rf "$data"
