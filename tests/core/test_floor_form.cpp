@@ -184,14 +184,16 @@ TEST_F(FloorForm, EditingADecimalBoxWhitensTheSlabWidth)
 
 // ---- Strength information panel ---------------------------------------------------
 
-TEST_F(FloorForm, OpeningTheInfoPanelFirstEmptiesTheStrengthsAndSelectsFC1)
+TEST_F(FloorForm, OpeningTheInfoPanelKeepsTheStrengthsUntilSomethingIsChosen)
 {
     typeWorkedSection();
+    form.optFC1 = false, form.optFC3 = true;
     floor::clickInfoLabel(form);
     EXPECT_TRUE(form.infoPanelVisible && form.infoMarkHighlighted);
     EXPECT_EQ(form.InfoAperta, 1);
-    EXPECT_TRUE(txDec(1).empty() && txDec(2).empty());
-    EXPECT_TRUE(form.optFC1 && !form.optFC2 && !form.optFC3);
+    EXPECT_EQ(txDec(1), "25");
+    EXPECT_EQ(txDec(2), "430");
+    EXPECT_TRUE(!form.optFC1 && form.optFC3) << "nothing taken over, FC as chosen";
 
     floor::clickConcreteClass(form, 4, session); // C25/30
     floor::clickSteelGrade(form, 0, session); // B450C

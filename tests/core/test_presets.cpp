@@ -50,3 +50,26 @@ TEST(MaterialPresets, SteelListFollowsTheLanguage)
     EXPECT_EQ(steelGrades(English).size(), 4u);
     EXPECT_STREQ(steelGrades(English)[1].name, "FeB 44k");
 }
+
+TEST(MaterialPresets, OnlyProposalsThatHoldAValueAreTakenOver)
+{
+    struct Case {
+        const char* proposedFcm;
+        const char* proposedFym;
+        const char* fcm;
+        const char* fym;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"", "", "25", "430", false}, // panel closed without choosing
+        {"33,00", "", "33,00", "430", true},
+        {"", "391,30", "25", "391,30", true},
+        {"33,00", "391,30", "33,00", "391,30", true},
+    };
+    for (const Case& c : cases) {
+        InputBox fcm{"25"}, fym{"430"};
+        EXPECT_EQ(takeOverStrengthProposals(fcm, fym, c.proposedFcm, c.proposedFym), c.taken) << c.proposedFcm;
+        EXPECT_EQ(fcm.text, c.fcm);
+        EXPECT_EQ(fym.text, c.fym);
+    }
+}

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedDialogs.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/BorderedPanel.h"
@@ -24,6 +25,7 @@
 #include "app/shell/Pictures.h"
 #include "cli/Batch.h"
 
+using hpcapp::named;
 namespace fs = std::filesystem;
 using hpc::beamcolumn::ResultId;
 using hpcapp::beamcolumn::BeamColumnWindow;
@@ -49,6 +51,9 @@ private slots:
     void canvasClickOnAnEmptyFormReportsTheErrors();
     void saveAndReopen();
     void cancelledDialogs();
+    void keyboard();
+    void notANumberStopsTheCalculation();
+    void symmetricProjectReopensAsTyped();
     void languageTexts_data();
     void languageTexts();
     void coverRemovalHelp_data();
@@ -96,20 +101,20 @@ void BeamColumnWindowTest::leave(hpcapp::NumericBox* from, hpcapp::NumericBox* t
 void BeamColumnWindowTest::startsAsAnEmptyBeam()
 {
     BeamColumnWindow& w = open(1);
-    QVERIFY(w.optTrave->isChecked());
-    QVERIFY(!w.txDec[3]->isEnabled());
-    QCOMPARE(w.txDec[3]->palette().color(QPalette::Base), QColor(238, 243, 250));
-    QVERIFY(!w.asxPanel3->isEnabled());
-    for (int i = 8; i <= 12; ++i) QCOMPARE(w.txInt[i]->text(), QString());
-    QVERIFY(!w.pVisualizza->isEnabled());
-    QVERIFY(!w.Stampa->isEnabled());
-    QVERIFY(w.optFC3->isChecked());
-    QCOMPARE(w.labtitolo->text(), QStringLiteral("Trave"));
-    QVERIFY(w.Image2->isVisible() && !w.Image1->isVisible());
-    QVERIFY(!w.Picture1->isVisible());
+    QVERIFY(named<QRadioButton>(w, QStringLiteral("optTrave"))->isChecked());
+    QVERIFY(!named<hpcapp::NumericBox>(w, "txDec", 3)->isEnabled());
+    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 3)->palette().color(QPalette::Base), QColor(238, 243, 250));
+    QVERIFY(!named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel3"))->isEnabled());
+    for (int i = 8; i <= 12; ++i) QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", i)->text(), QString());
+    QVERIFY(!named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled());
+    QVERIFY(!named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
+    QVERIFY(named<QRadioButton>(w, QStringLiteral("optFC3"))->isChecked());
+    QCOMPARE(named<QLabel>(w, QStringLiteral("labtitolo"))->text(), QStringLiteral("Trave"));
+    QVERIFY(named<hpcapp::Picture>(w, QStringLiteral("Image2"))->isVisible() && !named<hpcapp::Picture>(w, QStringLiteral("Image1"))->isVisible());
+    QVERIFY(!named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
     // Neither Escape nor Enter in a box closes the window or starts a calculation.
-    QTest::keyClick(w.txInt[1], Qt::Key_Return);
-    QTest::keyClick(w.txInt[1], Qt::Key_Escape);
+    QTest::keyClick(named<hpcapp::NumericBox>(w, "txInt", 1), Qt::Key_Return);
+    QTest::keyClick(named<hpcapp::NumericBox>(w, "txInt", 1), Qt::Key_Escape);
     QVERIFY(w.isVisible());
     QCOMPARE(dialogs->beeps, 0);
 }
@@ -134,40 +139,40 @@ void BeamColumnWindowTest::memberTypeAndJacketSwitches()
     BeamColumnWindow& w = open(1);
     for (const QString& c : clicks) {
         if (c == "pilastro")
-            w.optPilastro->click();
+            named<QRadioButton>(w, QStringLiteral("optPilastro"))->click();
         else if (c == "trave")
-            w.optTrave->click();
+            named<QRadioButton>(w, QStringLiteral("optTrave"))->click();
         else if (c == "rinforzo")
-            w.ckRinforzo->click();
+            named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
         else if (c == "check2")
-            w.Check2->click();
+            named<QCheckBox>(w, QStringLiteral("Check2"))->click();
     }
     QString actual;
-    for (int i = 8; i <= 12; ++i) actual += w.txInt[i]->isEnabled() ? '1' : '0';
-    actual += w.txDec[3]->isEnabled() ? " 1" : " 0";
+    for (int i = 8; i <= 12; ++i) actual += named<hpcapp::NumericBox>(w, "txInt", i)->isEnabled() ? '1' : '0';
+    actual += named<hpcapp::NumericBox>(w, "txDec", 3)->isEnabled() ? " 1" : " 0";
     QCOMPARE(actual, editable);
     for (int i = 8; i <= 12; ++i)
-        QCOMPARE(w.txInt[i]->palette().color(QPalette::Base),
+        QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", i)->palette().color(QPalette::Base),
                  editable[i - 8] == '1' ? QColor(Qt::white) : QColor(238, 243, 250));
-    const bool jacket = w.ckRinforzo->isChecked();
+    const bool jacket = named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->isChecked();
     const QStringList presets =
         jacket ? QStringList{"", "", "", "", "70", "38000", "2500", "8,5", "0,75", "0,90"} : QStringList(10, QString());
-    for (int i = 4; i <= 9; ++i) QCOMPARE(w.txDec[i]->text(), presets[i]);
+    for (int i = 4; i <= 9; ++i) QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", i)->text(), presets[i]);
 }
 
 void BeamColumnWindowTest::memberChangeEmptiesAxialLoadAndTopJacket()
 {
     BeamColumnWindow& w = open(1);
-    w.optPilastro->click();
-    w.ckRinforzo->click();
-    w.txDec[3]->setText("1200");
-    w.txInt[11]->setText("40");
-    w.txInt[8]->setText("40");
-    w.optTrave->click();
-    QCOMPARE(w.txDec[3]->text(), QString());
-    QCOMPARE(w.txInt[11]->text(), QString());
-    QCOMPARE(w.txInt[8]->text(), QStringLiteral("40"));
-    QVERIFY(!w.Picture1->isVisible());
+    named<QRadioButton>(w, QStringLiteral("optPilastro"))->click();
+    named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
+    named<hpcapp::NumericBox>(w, "txDec", 3)->setText("1200");
+    named<hpcapp::NumericBox>(w, "txInt", 11)->setText("40");
+    named<hpcapp::NumericBox>(w, "txInt", 8)->setText("40");
+    named<QRadioButton>(w, QStringLiteral("optTrave"))->click();
+    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 3)->text(), QString());
+    QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", 11)->text(), QString());
+    QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", 8)->text(), QStringLiteral("40"));
+    QVERIFY(!named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
 }
 
 void BeamColumnWindowTest::thinJacketQuestions_data()
@@ -192,30 +197,30 @@ void BeamColumnWindowTest::thinJacketQuestions()
     QFETCH(QStringList, jacketAfter);
     QFETCH(int, focusBox);
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
-    w.ckRinforzo->click();
+    named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
     for (bool a : answers) dialogs->answers.push_back(a);
-    w.txInt[8]->setText("5");
-    w.txInt[9]->setText("20");
-    w.txInt[10]->setText("3");
-    leave(w.txInt[1], w.txInt[2]);
-    if (focusBox) QTRY_VERIFY(w.txInt[focusBox]->hasFocus());
-    leave(w.txInt[2], w.txInt[3]); // a second lost focus: after a Yes nothing more is asked
+    named<hpcapp::NumericBox>(w, "txInt", 8)->setText("5");
+    named<hpcapp::NumericBox>(w, "txInt", 9)->setText("20");
+    named<hpcapp::NumericBox>(w, "txInt", 10)->setText("3");
+    leave(named<hpcapp::NumericBox>(w, "txInt", 1), named<hpcapp::NumericBox>(w, "txInt", 2));
+    if (focusBox) QTRY_VERIFY(named<hpcapp::NumericBox>(w, "txInt", focusBox)->hasFocus());
+    leave(named<hpcapp::NumericBox>(w, "txInt", 2), named<hpcapp::NumericBox>(w, "txInt", 3)); // a second lost focus: after a Yes nothing more is asked
     QCOMPARE(dialogs->count(hpc::MessageKind::Question), questions);
     if (questions > 0)
         QCOMPARE(dialogs->messages[0].text, std::string("Attenzione è consigliato uno spessore minimo di Strativ HPC "
                                                         "non inferiore a 10 mm. Continuare con questo spessore?"));
-    for (int i = 0; i < 3; ++i) QCOMPARE(w.txInt[8 + i]->text(), jacketAfter[i]);
+    for (int i = 0; i < 3; ++i) QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", 8 + i)->text(), jacketAfter[i]);
 }
 
 void BeamColumnWindowTest::symmetricJacketCopiesB1OnLeavingABox()
 {
     BeamColumnWindow& w = open(1);
-    w.optPilastro->click();
-    w.ckRinforzo->click();
-    w.Check2->click();
-    w.txInt[8]->setText("40");
-    leave(w.txInt[8], w.txInt[1]);
-    for (int i = 9; i <= 11; ++i) QCOMPARE(w.txInt[i]->text(), QStringLiteral("40"));
+    named<QRadioButton>(w, QStringLiteral("optPilastro"))->click();
+    named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
+    named<QCheckBox>(w, QStringLiteral("Check2"))->click();
+    named<hpcapp::NumericBox>(w, "txInt", 8)->setText("40");
+    leave(named<hpcapp::NumericBox>(w, "txInt", 8), named<hpcapp::NumericBox>(w, "txInt", 1));
+    for (int i = 9; i <= 11; ++i) QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", i)->text(), QStringLiteral("40"));
 }
 
 void BeamColumnWindowTest::presets_data()
@@ -245,26 +250,28 @@ void BeamColumnWindowTest::presets()
     QFETCH(QString, fcm);
     QFETCH(QString, fym);
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua), separator);
-    w.txDec[1]->setText("30");
-    w.txDec[2]->setText("450");
-    // Opening the panel before choosing copies its empty boxes into fcm and fym.
-    QTest::mouseClick(w.Label7[8], Qt::LeftButton);
-    QVERIFY(w.asxPanel18->isVisible());
-    QCOMPARE(w.txDec[1]->text(), QString());
-    QCOMPARE(w.txDec[2]->text(), QString());
-    QVERIFY(w.optFC1->isChecked());
-    w.optFC3->click();
+    named<hpcapp::NumericBox>(w, "txDec", 1)->setText("30");
+    named<hpcapp::NumericBox>(w, "txDec", 2)->setText("450");
+    named<QRadioButton>(w, QStringLiteral("optFC2"))->click();
+    // Opening the panel, or closing it, before choosing keeps fcm, fym and FC as typed.
+    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, "Label7", 8), Qt::LeftButton);
+    QVERIFY(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel18"))->isVisible());
+    named<QPushButton>(w, QStringLiteral("Command2"))->click();
+    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, "Label7", 8), Qt::LeftButton);
+    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 1)->text(), QStringLiteral("30"));
+    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 2)->text(), QStringLiteral("450"));
+    QVERIFY(named<QRadioButton>(w, QStringLiteral("optFC2"))->isChecked());
 
-    emit w.Combo1->activated(concreteClass);
-    emit w.Combo2->activated(steelGrade);
-    QCOMPARE(w.txRck0->text(), fcm);
-    QCOMPARE(w.txACC1->text(), fym);
-    QVERIFY(w.Label7[9]->isVisible() && w.Label7[10]->isVisible());
-    w.Command2->click();
-    QVERIFY(!w.asxPanel18->isVisible());
-    QCOMPARE(w.txDec[1]->text(), fcm);
-    QCOMPARE(w.txDec[2]->text(), fym);
-    QVERIFY(w.optFC1->isChecked());
+    emit named<QComboBox>(w, QStringLiteral("Combo1"))->activated(concreteClass);
+    emit named<QComboBox>(w, QStringLiteral("Combo2"))->activated(steelGrade);
+    QCOMPARE(named<hpcapp::ResultField>(w, QStringLiteral("txRck(0)"))->text(), fcm);
+    QCOMPARE(named<hpcapp::ResultField>(w, QStringLiteral("txACC(1)"))->text(), fym);
+    QVERIFY(named<hpcapp::ClickableLabel>(w, "Label7", 9)->isVisible() && named<hpcapp::ClickableLabel>(w, "Label7", 10)->isVisible());
+    named<QPushButton>(w, QStringLiteral("Command2"))->click();
+    QVERIFY(!named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel18"))->isVisible());
+    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 1)->text(), fcm);
+    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 2)->text(), fym);
+    QVERIFY(named<QRadioButton>(w, QStringLiteral("optFC1"))->isChecked());
 }
 
 void BeamColumnWindowTest::calcolaShowsWhatTheBatchCalculatorPrints_data()
@@ -287,10 +294,10 @@ void BeamColumnWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
     const fs::path file = fs::path(HPC_EXAMPLES_DIR) / project.toStdString();
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua), separator);
     dialogs->fileNames.push_back(QString::fromStdString(file.string()));
-    w.Apri->trigger();
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
     QElapsedTimer clock;
     clock.start();
-    w.pCalcola->click();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
     qInfo("Calcola on %s: %lld ms", qPrintable(project), static_cast<long long>(clock.elapsed()));
 
     QTemporaryDir batchDir;
@@ -304,27 +311,27 @@ void BeamColumnWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
     QCOMPARE(display.size(), size_t(hpc::beamcolumn::kResultCount));
     for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i) {
         const char* name = hpc::beamcolumn::resultName(ResultId(i));
-        QCOMPARE(w.results[i]->text(), QString::fromStdString(display.at(name).get<std::string>()));
+        QCOMPARE(named<hpcapp::ResultField>(w, hpc::beamcolumn::resultName(ResultId(i)))->text(), QString::fromStdString(display.at(name).get<std::string>()));
     }
-    QVERIFY(w.Picture1->isVisible());
-    QVERIFY(!w.Picture1->items().empty());
-    const bool column = w.optPilastro->isChecked();
-    QCOMPARE(w.pVisualizza->isEnabled(), column);
-    QCOMPARE(w.Stampa->isEnabled(), lingua != 3);
+    QVERIFY(named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
+    QVERIFY(!named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->items().empty());
+    const bool column = named<QRadioButton>(w, QStringLiteral("optPilastro"))->isChecked();
+    QCOMPARE(named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled(), column);
+    QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->isEnabled(), lingua != 3);
     QCOMPARE(fs::exists(session.dataDir / "SdF.txt"), column);
 }
 
 void BeamColumnWindowTest::missingInputsTurnTheStatusBarYellow()
 {
     BeamColumnWindow& w = open(3);
-    w.pCalcola->click();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
     QCOMPARE(dialogs->beeps, 1);
-    QCOMPARE(w.asxPanel8->caption(), QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
-    QCOMPARE(w.asxPanel8->backgroundColour(), hpc::colours::yellow);
-    QTRY_VERIFY(w.txInt[1]->hasFocus());
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(), QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
+    QTRY_VERIFY(named<hpcapp::NumericBox>(w, "txInt", 1)->hasFocus());
     // Typing into a decimal box leaves the status bar as it is.
-    w.txInt[1]->setText("300");
-    QCOMPARE(w.asxPanel8->backgroundColour(), hpc::colours::yellow);
+    named<hpcapp::NumericBox>(w, "txInt", 1)->setText("300");
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
 }
 
 void BeamColumnWindowTest::canvasClickOnAnEmptyFormReportsTheErrors()
@@ -333,55 +340,134 @@ void BeamColumnWindowTest::canvasClickOnAnEmptyFormReportsTheErrors()
     w.clickCanvas();
     QVERIFY(!dialogs->messages.empty());
     QCOMPARE(dialogs->messages.back().text, std::string("Division by zero"));
-    QVERIFY(w.Picture1->isVisible());
-    QVERIFY(w.Picture1->items().empty());
+    QVERIFY(named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
+    QVERIFY(named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->items().empty());
 }
 
 void BeamColumnWindowTest::saveAndReopen()
 {
     BeamColumnWindow& a = open(1);
-    a.optPilastro->click();
-    a.ckRinforzo->click();
+    named<QRadioButton>(a, QStringLiteral("optPilastro"))->click();
+    named<QCheckBox>(a, QStringLiteral("ckRinforzo"))->click();
     const char* whole[] = {"", "300", "500", "30", "603", "402", "8", "200", "40", "30", "40", "20", ""};
-    for (int i = 1; i <= 11; ++i) a.txInt[i]->setText(whole[i]);
-    a.txDec[1]->setText("25,5");
-    a.txDec[2]->setText("430");
-    a.txDec[3]->setText("1200,5");
-    a.optFC2->click();
-    a.Check1->click();
+    for (int i = 1; i <= 11; ++i) named<hpcapp::NumericBox>(a, "txInt", i)->setText(whole[i]);
+    named<hpcapp::NumericBox>(a, "txDec", 1)->setText("25,5");
+    named<hpcapp::NumericBox>(a, "txDec", 2)->setText("430");
+    named<hpcapp::NumericBox>(a, "txDec", 3)->setText("1200,5");
+    named<QRadioButton>(a, QStringLiteral("optFC2"))->click();
+    named<QCheckBox>(a, QStringLiteral("Check1"))->click();
     const QString base = dir->filePath("trave1");
     dialogs->fileNames.push_back(base);
-    a.Salva->trigger();
+    named<QAction>(a, QStringLiteral("Salva"))->trigger();
     QVERIFY(QFileInfo::exists(base + ".hpc"));
     QCOMPARE(dialogs->fileRequests.back().title, QStringLiteral("Salva"));
     QStringList saved;
-    for (int i = 1; i <= 12; ++i) saved << a.txInt[i]->text();
-    for (int i = 1; i <= 3; ++i) saved << a.txDec[i]->text();
+    for (int i = 1; i <= 12; ++i) saved << named<hpcapp::NumericBox>(a, "txInt", i)->text();
+    for (int i = 1; i <= 3; ++i) saved << named<hpcapp::NumericBox>(a, "txDec", i)->text();
 
     BeamColumnWindow& b = open(1);
     dialogs->fileNames.push_back(base + ".hpc");
-    b.Apri->trigger();
+    named<QAction>(b, QStringLiteral("Apri"))->trigger();
     QStringList reopened;
-    for (int i = 1; i <= 12; ++i) reopened << b.txInt[i]->text();
-    for (int i = 1; i <= 3; ++i) reopened << b.txDec[i]->text();
+    for (int i = 1; i <= 12; ++i) reopened << named<hpcapp::NumericBox>(b, "txInt", i)->text();
+    for (int i = 1; i <= 3; ++i) reopened << named<hpcapp::NumericBox>(b, "txDec", i)->text();
     QCOMPARE(reopened, saved);
-    QVERIFY(b.optPilastro->isChecked() && b.ckRinforzo->isChecked() && b.optFC2->isChecked());
-    QVERIFY(b.Check1->isChecked() && !b.Check2->isChecked());
-    QVERIFY(b.LabNomeFile->isVisible() && b.Label68->isVisible());
-    QCOMPARE(b.LabNomeFile->text(), QStringLiteral(" trave1 "));
-    QVERIFY(b.Picture1->isVisible());
-    QVERIFY(!b.pVisualizza->isEnabled());
+    QVERIFY(named<QRadioButton>(b, QStringLiteral("optPilastro"))->isChecked() && named<QCheckBox>(b, QStringLiteral("ckRinforzo"))->isChecked() && named<QRadioButton>(b, QStringLiteral("optFC2"))->isChecked());
+    QVERIFY(named<QCheckBox>(b, QStringLiteral("Check1"))->isChecked() && !named<QCheckBox>(b, QStringLiteral("Check2"))->isChecked());
+    QVERIFY(named<QLabel>(b, QStringLiteral("LabNomeFile"))->isVisible() && named<QLabel>(b, QStringLiteral("Label68"))->isVisible());
+    QCOMPARE(named<QLabel>(b, QStringLiteral("LabNomeFile"))->text(), QStringLiteral(" trave1 "));
+    QVERIFY(named<hpcapp::SketchCanvas>(b, QStringLiteral("Picture1"))->isVisible());
+    QVERIFY(!named<QPushButton>(b, QStringLiteral("pVisualizza"))->isEnabled());
 }
 
 void BeamColumnWindowTest::cancelledDialogs()
 {
     BeamColumnWindow& w = open(1);
-    w.Salva->trigger(); // cancelled: nothing written
+    named<QAction>(w, QStringLiteral("Salva"))->trigger(); // cancelled: nothing written
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
-    w.Apri->trigger(); // cancelled: the label shows an empty name, results are emptied
-    QVERIFY(w.LabNomeFile->isVisible());
-    QCOMPARE(w.LabNomeFile->text(), QString());
-    QVERIFY(!w.pVisualizza->isEnabled());
+    named<QAction>(w, QStringLiteral("Apri"))->trigger(); // cancelled: the label shows an empty name, results are emptied
+    QVERIFY(named<QLabel>(w, QStringLiteral("LabNomeFile"))->isVisible());
+    QCOMPARE(named<QLabel>(w, QStringLiteral("LabNomeFile"))->text(), QString());
+    QVERIFY(!named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled());
+
+    // After a calculation, a cancelled "Apri" leaves no result of it on display.
+    dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/column-jacket.hpc"));
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
+    w.clickCalcola();
+    QVERIFY(named<hpcapp::ClickableLabel>(w, QStringLiteral("StaffeEq(11)"))->isVisible());
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
+    for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i)
+        QCOMPARE(named<hpcapp::ResultField>(w, hpc::beamcolumn::resultName(ResultId(i)))->text(), QString());
+    QVERIFY(!named<hpcapp::ClickableLabel>(w, QStringLiteral("StaffeEq(11)"))->isVisible());
+}
+
+void BeamColumnWindowTest::keyboard()
+{
+    BeamColumnWindow& w = open(1);
+    auto* trave = named<QRadioButton>(w, QStringLiteral("optTrave"));
+    auto* pilastro = named<QRadioButton>(w, QStringLiteral("optPilastro"));
+    // Tab enters each option group at its selected button only.
+    QCOMPARE(trave->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(pilastro->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(named<QRadioButton>(w, QStringLiteral("optFC3"))->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(named<QRadioButton>(w, QStringLiteral("optFC1"))->focusPolicy(), Qt::ClickFocus);
+    // Space on the selected member type changes nothing; an arrow moves within the group.
+    trave->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(trave, Qt::Key_Space);
+    QVERIFY(trave->isChecked());
+    QTest::keyClick(trave, Qt::Key_Right);
+    QVERIFY(pilastro->isChecked());
+    QVERIFY(named<hpcapp::NumericBox>(w, "txDec", 3)->isEnabled()); // the column's axial load
+    QCOMPARE(pilastro->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(trave->focusPolicy(), Qt::ClickFocus);
+    // Enter on a focused button presses it; in a box it does nothing.
+    auto* calcola = named<QPushButton>(w, QStringLiteral("pCalcola"));
+    QTest::keyClick(named<hpcapp::NumericBox>(w, "txInt", 1), Qt::Key_Return);
+    QCOMPARE(dialogs->beeps, 0);
+    calcola->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(calcola, Qt::Key_Return);
+    QCOMPARE(dialogs->beeps, 1); // the input check ran: nothing typed
+}
+
+void BeamColumnWindowTest::notANumberStopsTheCalculation()
+{
+    BeamColumnWindow& w = open(3);
+    dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/beam.hpc"));
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
+    named<hpcapp::NumericBox>(w, "txDec", 1)->setText(QStringLiteral("2,5,5,1"));
+    w.clickCalcola();
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(),
+             QStringLiteral("Attention! The selected field does not hold a valid number."));
+    QVERIFY(named<hpcapp::NumericBox>(w, "txDec", 1)->hasFocus());
+    QVERIFY(dialogs->messages.empty());
+    QCOMPARE(named<hpcapp::ResultField>(w, QStringLiteral("txMRd"))->text(), QString());
+}
+
+void BeamColumnWindowTest::symmetricProjectReopensAsTyped()
+{
+    BeamColumnWindow& w = open(1);
+    named<QRadioButton>(w, QStringLiteral("optPilastro"))->click();
+    named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
+    named<QCheckBox>(w, QStringLiteral("Check2"))->click();
+    const char* whole[] = {"", "300", "500", "40", "804", "804", "8", "200", "40"};
+    for (int i = 1; i <= 8; ++i) named<hpcapp::NumericBox>(w, "txInt", i)->setText(QString::fromUtf8(whole[i]));
+    named<hpcapp::NumericBox>(w, "txDec", 1)->setText(QStringLiteral("25"));
+    named<hpcapp::NumericBox>(w, "txDec", 2)->setText(QStringLiteral("430"));
+    named<hpcapp::NumericBox>(w, "txDec", 3)->setText(QStringLiteral("1200"));
+    const QString file = dir->filePath(QStringLiteral("sym.hpc"));
+    dialogs->fileNames.push_back(file);
+    named<QAction>(w, QStringLiteral("Salva"))->trigger();
+    for (bool reopenedOverTicked : {true, false}) {
+        if (!reopenedOverTicked) open(1);
+        BeamColumnWindow& v = *window;
+        dialogs->fileNames.push_back(file);
+        named<QAction>(v, QStringLiteral("Apri"))->trigger();
+        QVERIFY(dialogs->messages.empty());
+        for (int i = 9; i <= 11; ++i) {
+            QCOMPARE(named<hpcapp::NumericBox>(v, "txInt", i)->text(), QStringLiteral("40"));
+            QVERIFY(!named<hpcapp::NumericBox>(v, "txInt", i)->isEnabled());
+        }
+    }
 }
 
 void BeamColumnWindowTest::languageTexts_data()
@@ -412,18 +498,18 @@ void BeamColumnWindowTest::languageTexts()
     QFETCH(bool, printVisible);
     QFETCH(QStringList, steelGrades);
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
-    QCOMPARE(w.pCalcola->text(), texts[0]);
-    QCOMPARE(w.optTrave->text(), texts[1]);
-    QCOMPARE(w.labtitolo->text(), texts[2]);
-    QCOMPARE(w.Label68->text(), texts[3]);
-    QCOMPARE(w.txInt[7]->toolTip(), texts[4]);
+    QCOMPARE(named<QPushButton>(w, QStringLiteral("pCalcola"))->text(), texts[0]);
+    QCOMPARE(named<QRadioButton>(w, QStringLiteral("optTrave"))->text(), texts[1]);
+    QCOMPARE(named<QLabel>(w, QStringLiteral("labtitolo"))->text(), texts[2]);
+    QCOMPARE(named<QLabel>(w, QStringLiteral("Label68"))->text(), texts[3]);
+    QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", 7)->toolTip(), texts[4]);
     QCOMPARE(w.findChild<hpcapp::BorderedPanel*>("asxPanel11")->caption(), texts[5]);
-    QCOMPARE(w.Stampa->isVisible(), printVisible);
+    QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->isVisible(), printVisible);
     QStringList grades;
-    for (int i = 0; i < w.Combo2->count(); ++i) grades << w.Combo2->itemText(i);
+    for (int i = 0; i < named<QComboBox>(w, QStringLiteral("Combo2"))->count(); ++i) grades << named<QComboBox>(w, QStringLiteral("Combo2"))->itemText(i);
     QCOMPARE(grades, steelGrades);
     // Tooltips without a translation stay Italian.
-    QCOMPARE(w.Label7[8]->toolTip(), QStringLiteral("Clicca per Info"));
+    QCOMPARE(named<hpcapp::ClickableLabel>(w, "Label7", 8)->toolTip(), QStringLiteral("Clicca per Info"));
 }
 
 void BeamColumnWindowTest::coverRemovalHelp_data()
@@ -455,10 +541,10 @@ void BeamColumnWindowTest::coverRemovalHelp()
             if (p->isVisible()) shown += p->objectName();
         help->close();
     }});
-    QTest::mouseClick(w.Label44, Qt::LeftButton); // inside the locked jacket panel: no reaction
+    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, QStringLiteral("Label44")), Qt::LeftButton); // inside the locked jacket panel: no reaction
     QVERIFY(script.seen.isEmpty());
-    w.ckRinforzo->click();
-    QTest::mouseClick(w.Label44, Qt::LeftButton); // modal: returns once the script closed it
+    named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
+    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, QStringLiteral("Label44")), Qt::LeftButton); // modal: returns once the script closed it
     QCOMPARE(script.seen, QStringList(QStringLiteral("frmHelp")));
     QVERIFY(textStart.isEmpty() ? text.isEmpty() : text.startsWith(textStart));
     QCOMPARE(shown, picture);
@@ -491,9 +577,9 @@ void BeamColumnWindowTest::guideDataSheetAndWebSite()
     QTemporaryDir empty;
     hpcapp::setProgramFolder(programFolder.isEmpty() ? empty.path() : programFolder);
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
-    w.Guida->trigger();
-    QTest::mouseClick(w.Image4, Qt::LeftButton);
-    QTest::mouseClick(w.Image3, Qt::LeftButton);
+    named<QAction>(w, QStringLiteral("Guida"))->trigger();
+    QTest::mouseClick(named<hpcapp::Picture>(w, QStringLiteral("Image4")), Qt::LeftButton);
+    QTest::mouseClick(named<hpcapp::Picture>(w, QStringLiteral("Image3")), Qt::LeftButton);
     hpcapp::setProgramFolder({});
     QStringList missing;
     for (const auto& m : dialogs->messages) missing << QString::fromStdString(m.text);
@@ -522,3 +608,4 @@ void BeamColumnWindowTest::guideDataSheetAndWebSite()
 
 QTEST_MAIN(BeamColumnWindowTest)
 #include "test_beam_column_window.moc"
+

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "ScriptedDialogs.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/domainview/DomainViewer.h"
 #include "app/shell/NumericBox.h"
@@ -21,6 +22,7 @@
 #include "app/shell/Twips.h"
 #include "domain/DomainChart.h"
 
+using hpcapp::named;
 namespace fs = std::filesystem;
 using hpcapp::domainview::DomainViewer;
 
@@ -307,16 +309,16 @@ void DomainViewerTest::openedFromTheBeamColumnWindow()
 {
     hpcapp::beamcolumn::BeamColumnWindow window(session, dialogs, exportFolder);
     window.show();
-    window.optPilastro->click();
-    window.ckRinforzo->click();
+    named<QRadioButton>(window, QStringLiteral("optPilastro"))->click();
+    named<QCheckBox>(window, QStringLiteral("ckRinforzo"))->click();
     const char* whole[] = {"", "300", "500", "30", "603", "603", "8", "200", "50", "50", "50", "50", ""};
-    for (int i = 1; i <= 11; ++i) window.txInt[i]->setText(QString::fromUtf8(whole[i]));
-    window.txDec[1]->setText(QStringLiteral("25"));
-    window.txDec[2]->setText(QStringLiteral("430"));
-    window.txDec[3]->setText(QStringLiteral("1500"));
+    for (int i = 1; i <= 11; ++i) named<hpcapp::NumericBox>(window, "txInt", i)->setText(QString::fromUtf8(whole[i]));
+    named<hpcapp::NumericBox>(window, "txDec", 1)->setText(QStringLiteral("25"));
+    named<hpcapp::NumericBox>(window, "txDec", 2)->setText(QStringLiteral("430"));
+    named<hpcapp::NumericBox>(window, "txDec", 3)->setText(QStringLiteral("1500"));
     window.clickCalcola();
-    QVERIFY(window.pVisualizza->isEnabled());
-    window.Picture1->setItems({});
+    QVERIFY(named<QPushButton>(window, QStringLiteral("pVisualizza"))->isEnabled());
+    named<hpcapp::SketchCanvas>(window, QStringLiteral("Picture1"))->setItems({});
     int rinforzo = -1;
     QString existingLine;
     ModalScript script({[&](QWidget* modal) {
@@ -329,12 +331,13 @@ void DomainViewerTest::openedFromTheBeamColumnWindow()
         existingLine = v->LabSdF->text();
         v->close();
     }});
-    QTest::mouseClick(window.pVisualizza, Qt::LeftButton);
+    QTest::mouseClick(named<QPushButton>(window, QStringLiteral("pVisualizza")), Qt::LeftButton);
     QVERIFY(script.finished());
     QCOMPARE(rinforzo, 1);
     QVERIFY(existingLine.endsWith(QStringLiteral("(NON verificata)")));
-    QVERIFY(!window.Picture1->items().empty()); // the sketch is drawn again
+    QVERIFY(!named<hpcapp::SketchCanvas>(window, QStringLiteral("Picture1"))->items().empty()); // drawn again
 }
 
 QTEST_MAIN(DomainViewerTest)
 #include "test_domain_viewer.moc"
+

@@ -246,9 +246,9 @@ void FloorWindowTest::strengthInformationPanel()
     QTest::mouseClick(w.Label7_4, Qt::LeftButton);
     QVERIFY(w.asxPanel18->isVisible());
     QCOMPARE(w.Label7_4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    // Opening takes over the (still empty) proposals with FC = 1.0.
-    QCOMPARE(w.txDec[1]->text(), QString());
-    QVERIFY(w.optFC1->isChecked() && !w.optFC3->isChecked());
+    // Opening before choosing keeps fcm and FC as typed.
+    QCOMPARE(w.txDec[1]->text(), QStringLiteral("30"));
+    QVERIFY(!w.optFC1->isChecked() && w.optFC3->isChecked());
     QVERIFY(!w.unitLabels[0]->isVisible());
     w.Combo1->setCurrentIndex(4);
     w.selectConcreteClass(4); // C25/30

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "ScriptedDialogs.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/floor/FloorWindow.h"
 #include "app/shell/Avvio.h"
@@ -16,6 +17,7 @@
 #include "app/shell/Twips.h"
 #include "shell/Startup.h"
 
+using hpcapp::named;
 namespace fs = std::filesystem;
 using hpcapp::IntroWindow;
 using hpcapp::beamcolumn::BeamColumnWindow;
@@ -159,13 +161,13 @@ void LauncherTest::moduleSwitchReopensTheLastModuleWithEmptyInputs()
     runAvvio({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label6, Qt::LeftButton); },
               [](QWidget* w) {
                   auto* window = as<BeamColumnWindow>(w);
-                  window->txInt[1]->setText(QStringLiteral("300"));
-                  window->Solaio->trigger();
+                  named<hpcapp::NumericBox>(*window, "txInt", 1)->setText(QStringLiteral("300"));
+                  named<QAction>(*window, QStringLiteral("Solaio"))->trigger();
               },
               // Closing the launcher without a choice reopens the module chosen last.
               [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->imgClose, Qt::LeftButton); },
               [&](QWidget* w) {
-                  widthAfterSwitch = as<BeamColumnWindow>(w)->txInt[1]->text();
+                  widthAfterSwitch = named<hpcapp::NumericBox>(*as<BeamColumnWindow>(w), "txInt", 1)->text();
                   w->close();
               }});
     QCOMPARE(seen, (QStringList{"frmIntro", "frmRingrosso", "frmIntro", "frmRingrosso"}));
@@ -253,8 +255,8 @@ void LauncherTest::moduleSwitchBothWaysGivesFreshWindows()
               [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label6, Qt::LeftButton); },
               [&](QWidget* w) {
                   auto* window = as<BeamColumnWindow>(w);
-                  beamWidth = window->txInt[1]->text();
-                  window->Solaio->trigger();
+                  beamWidth = named<hpcapp::NumericBox>(*window, "txInt", 1)->text();
+                  named<QAction>(*window, QStringLiteral("Solaio"))->trigger();
               },
               [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label7, Qt::LeftButton); },
               [&](QWidget* w) {
@@ -270,3 +272,4 @@ void LauncherTest::moduleSwitchBothWaysGivesFreshWindows()
 
 QTEST_MAIN(LauncherTest)
 #include "test_launcher.moc"
+

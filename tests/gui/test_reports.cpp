@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "ScriptedDialogs.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/reports/PrintCommand.h"
 #include "app/reports/ReportFiles.h"
@@ -25,6 +26,7 @@
 #include "reports/FloorReport.h"
 #include "reports/ReportMessages.h"
 
+using hpcapp::named;
 namespace fs = std::filesystem;
 using namespace hpc::reports;
 
@@ -297,12 +299,12 @@ void ReportsTest::stampaWritesOpensAndTellsWhere()
     hpc::Session session{',', static_cast<std::int16_t>(lingua), dir->path().toStdString(), dialogs.get()};
     hpcapp::beamcolumn::BeamColumnWindow window(session, *dialogs, session.dataDir);
     window.show();
-    QVERIFY(!window.Stampa->isEnabled());
+    QVERIFY(!named<QAction>(window, QStringLiteral("Stampa"))->isEnabled());
     dialogs->fileNames.push_back(QString::fromStdString((fs::path(HPC_EXAMPLES_DIR) / "column-jacket.hpc").string()));
-    window.Apri->trigger();
-    window.pCalcola->click();
-    QVERIFY(window.Stampa->isEnabled() && window.Stampa->isVisible());
-    window.Stampa->trigger();
+    named<QAction>(window, QStringLiteral("Apri"))->trigger();
+    named<QPushButton>(window, QStringLiteral("pCalcola"))->click();
+    QVERIFY(named<QAction>(window, QStringLiteral("Stampa"))->isEnabled() && named<QAction>(window, QStringLiteral("Stampa"))->isVisible());
+    named<QAction>(window, QStringLiteral("Stampa"))->trigger();
 
     const QDir documents(dir->filePath(QStringLiteral("Documents")));
     const QStringList files = documents.entryList(QDir::Files, QDir::Name);
@@ -311,7 +313,7 @@ void ReportsTest::stampaWritesOpensAndTellsWhere()
     QCOMPARE(QFileInfo(files[1]).completeBaseName(), QFileInfo(files[0]).completeBaseName());
     QCOMPARE(dialogs->opened.size(), std::size_t(1));
     QCOMPARE(dialogs->opened[0].toLocalFile(), documents.filePath(files[0]));
-    QCOMPARE(window.asxPanel8->caption(),
+    QCOMPARE(named<hpcapp::BorderedPanel>(window, QStringLiteral("asxPanel8"))->caption(),
              caption.arg(QDir::toNativeSeparators(documents.filePath(files[0])),
                          QDir::toNativeSeparators(documents.filePath(files[1]))));
     QVERIFY(dialogs->messages.empty());
@@ -339,3 +341,4 @@ void ReportsTest::stampaWithoutAProgramToOpenSaysWhereTheFilesAre()
 
 QTEST_MAIN(ReportsTest)
 #include "test_reports.moc"
+

@@ -51,8 +51,6 @@ constexpr RowColumns kResultColumns{90, 700, 790, 560, 1500, 1110};
 
 QString boxName(const char* kind, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(index); }
 
-QColor labelColour() { return toQColor(hpc::colours::label); }
-
 } // namespace
 
 BeamColumnWindow::BeamColumnWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
@@ -129,7 +127,7 @@ void BeamColumnWindow::buildPictureArea()
     labtitolo->setObjectName(QStringLiteral("labtitolo"));
     labtitolo->setFont(uiFont(12, true));
     labtitolo->setAlignment(Qt::AlignCenter);
-    labtitolo->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+    setTextColour(labtitolo);
     placeTw(labtitolo, 120, 75, 4695, 420);
     auto picture = [area](const char* name, const char* resource) {
         auto* p = new Picture(QString::fromUtf8(resource), area);
@@ -216,7 +214,7 @@ void BeamColumnWindow::buildExistingInputs()
         auto* staffe = new QLabel(inputs);
         staffe->setObjectName(QStringLiteral("Label3(%1)").arg(index));
         staffe->setFont(uiFont(7));
-        staffe->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+        setTextColour(staffe);
         placeTw(staffe, 300, top(row) + 60, 420, 270);
     }
     symbolLabel(inputs, "FC", kExistingColumns.symbolLeft, top(9), 450, 300);
@@ -225,9 +223,11 @@ void BeamColumnWindow::buildExistingInputs()
         o->setObjectName(QString::fromUtf8(name));
         placeTw(o, left, 75 + 9 * 390, width, 300);
         connect(o, &QRadioButton::clicked, this, [this] {
-            form_.optFC1 = optFC1->isChecked();
-            form_.optFC2 = optFC2->isChecked();
-            form_.optFC3 = optFC3->isChecked();
+            run([&] {
+                form_.optFC1 = optFC1->isChecked();
+                form_.optFC2 = optFC2->isChecked();
+                form_.optFC3 = optFC3->isChecked();
+            });
         });
         return o;
     };
@@ -256,7 +256,7 @@ void BeamColumnWindow::buildJacketInputs()
     auto* label45 = new QLabel(asxPanel3);
     label45->setObjectName(QStringLiteral("Label45"));
     label45->setFont(uiFont(8));
-    label45->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+    setTextColour(label45);
     placeTw(label45, 345, top(0), 2220, 290);
     Check1 = new QCheckBox(asxPanel3);
     Check1->setObjectName(QStringLiteral("Check1"));
@@ -266,11 +266,11 @@ void BeamColumnWindow::buildJacketInputs()
     QFont link = uiFont(8);
     link.setUnderline(true);
     Label44->setFont(link);
-    Label44->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+    setTextColour(Label44);
     Label44->setCursor(Qt::PointingHandCursor);
     placeTw(Label44, 345, top(1), 2220, 290);
     connect(Check2, &QCheckBox::clicked, this, &BeamColumnWindow::clickCheck2);
-    connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) { form_.Check1 = ticked ? 1 : 0; });
+    connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) { run([&] { form_.Check1 = ticked ? 1 : 0; }); });
     connect(Label44, &ClickableLabel::clicked, this, &BeamColumnWindow::openCoverRemovalHelp);
 
     inputRow(asxPanel3, {false, 8, top(2), 290, "b<sub>1</sub>", "[mm]", cols});
@@ -297,7 +297,7 @@ void BeamColumnWindow::buildPresetsPanel()
     label75->setWordWrap(true);
     label75->setFont(uiFont(7.5));
     label75->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label75->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+    setTextColour(label75);
     placeTw(label75, 105, 90, 2370, 2100);
     auto* formula = symbolLabel(asxPanel18, "<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>", 105, 2220, 2370, 330);
     formula->setAlignment(Qt::AlignCenter);
@@ -324,7 +324,7 @@ void BeamColumnWindow::buildPresetsPanel()
     for (auto [index, top] : {std::pair{9, 2640}, std::pair{10, 3060}}) {
         Label7[index] = new ClickableLabel(QStringLiteral("MPa"), asxPanel18);
         Label7[index]->setObjectName(QStringLiteral("Label7(%1)").arg(index));
-        Label7[index]->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166);"));
+        setTextColour(Label7[index]);
         placeTw(Label7[index], 2145, top, 420, 330);
         Label7[index]->hide();
         connect(Label7[index], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
@@ -363,6 +363,7 @@ void BeamColumnWindow::buildResults()
         const char* name;
         int left, width;
         std::vector<ResultRow> rows;
+        BorderedPanel** kept = nullptr; // where the window keeps the panel, if it does
     };
     const ResultPanel panels[] = {
         {"asxPanel14",
@@ -377,7 +378,8 @@ void BeamColumnWindow::buildResults()
          {{ResultId::txMRd, "M<sub>Rd</sub>", "[kNm]"},
           {ResultId::txasse, "x", "[mm]"},
           {ResultId::txepssup, "ε<sub>sup</sub>", nullptr},
-          {ResultId::txepsinf, "ε<sub>inf</sub>", nullptr}}},
+          {ResultId::txepsinf, "ε<sub>inf</sub>", nullptr}},
+         &asxPanel4},
         {"asxPanel7",
          5160,
          2700,
@@ -396,18 +398,24 @@ void BeamColumnWindow::buildResults()
          {{ResultId::txMRd2, "M*<sub>Rd</sub>", "[kNm]"},
           {ResultId::txasse_post, "x*", "[mm]"},
           {ResultId::txepssup_post, "ε*<sub>sup</sub>", nullptr},
-          {ResultId::txepsinf_post, "ε*<sub>inf</sub>", nullptr}}},
+          {ResultId::txepsinf_post, "ε*<sub>inf</sub>", nullptr}},
+         &asxPanel9},
         {"asxPanel10",
          7980,
          2580,
          {{ResultId::txVRd2, "V*<sub>Rd</sub>", "[kN]"},
           {ResultId::txVRdc_post, "V*<sub>Rd,c</sub>", "[kN]"},
-          {ResultId::txVRdf, "V<sub>Rd,f</sub>", "[kN]"}}},
+          {ResultId::txVRdf, "V<sub>Rd,f</sub>", "[kN]"}},
+         &asxPanel10},
     };
     constexpr int kPitch = 315, kRowHeight = 300, kPadding = 30, kGap = 45, kFirstTop = 5940;
+    // Two columns of panels, each stacked from the same top: the existing section
+    // on the left, the strengthened one on the right.
     int top = kFirstTop;
+    int column = panels[0].left;
     for (const ResultPanel& p : panels) {
-        if (p.left == 7980 && std::string(p.name) == "asxPanel13") top = kFirstTop;
+        if (p.left != column) top = kFirstTop;
+        column = p.left;
         const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
         auto* frame = panel(client_, p.name, p.left, top, p.width, height);
         const int boxWidth = p.width - kResultColumns.boxLeft - 90;
@@ -422,23 +430,20 @@ void BeamColumnWindow::buildResults()
                 symbolLabel(frame, r.unit, kResultColumns.unitLeft, rowTop, kResultColumns.unitWidth, kRowHeight);
             rowTop += kPitch;
         }
-        if (std::string(p.name) == "asxPanel4") asxPanel4 = frame;
-        if (std::string(p.name) == "asxPanel9") asxPanel9 = frame;
-        if (std::string(p.name) == "asxPanel10") {
-            StaffeEq = new ClickableLabel(QStringLiteral("!"), frame);
-            StaffeEq->setObjectName(QStringLiteral("StaffeEq(11)"));
-            StaffeEq->setFont(uiFont(10, true));
-            StaffeEq->setStyleSheet(QStringLiteral("color: red;"));
-            StaffeEq->setAlignment(Qt::AlignCenter);
-            StaffeEq->setCursor(Qt::PointingHandCursor);
-            placeTw(StaffeEq, 1290, kPadding + 2 * kPitch, 195, kRowHeight);
-            StaffeEq->hide();
-            connect(StaffeEq, &ClickableLabel::clicked, this, [this] {
-                dialogs_.showMessage(hpc::beamcolumn::staffeEqMessage(form_, session_.decimalSeparator));
-            });
-        }
+        if (p.kept) *p.kept = frame;
         top += height + kGap;
     }
+    // The red "!" beside the jacket's shear share (third row of its panel).
+    StaffeEq = new ClickableLabel(QStringLiteral("!"), asxPanel10);
+    StaffeEq->setObjectName(QStringLiteral("StaffeEq(11)"));
+    StaffeEq->setFont(uiFont(10, true));
+    setTextColour(StaffeEq, hpc::colours::red);
+    StaffeEq->setAlignment(Qt::AlignCenter);
+    StaffeEq->setCursor(Qt::PointingHandCursor);
+    placeTw(StaffeEq, 1290, kPadding + 2 * kPitch, 195, kRowHeight);
+    StaffeEq->hide();
+    connect(StaffeEq, &ClickableLabel::clicked, this,
+            [this] { dialogs_.showMessage(hpc::beamcolumn::staffeEqMessage(form_, session_.decimalSeparator)); });
 }
 
 void BeamColumnWindow::buildSketchArea()
@@ -458,7 +463,7 @@ void BeamColumnWindow::buildSketchArea()
     LabNomeFile->setFont(uiFont(8));
     placeTw(LabNomeFile, 1000, 45, 3630, 270);
     for (QLabel* l : {Label68, LabNomeFile}) {
-        l->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166); background: transparent;"));
+        setTextColour(l);
         l->hide();
     }
 }
@@ -489,6 +494,13 @@ void BeamColumnWindow::keyPressEvent(QKeyEvent* event)
     // Escape would close the window and end the program with the inputs lost.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    // Enter presses the focused button; in a box it does nothing (no button of
+    // the window is a default button that Enter could press by surprise).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) button->click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -543,6 +555,8 @@ void BeamColumnWindow::syncFromState()
     check(optFC1, form_.optFC1);
     check(optFC2, form_.optFC2);
     check(optFC3, form_.optFC3);
+    tabIntoSelected({optTrave, optPilastro});
+    tabIntoSelected({optFC1, optFC2, optFC3});
     ckRinforzo->setChecked(form_.ckRinforzo == 1);
     Check1->setChecked(form_.Check1 == 1);
     Check2->setChecked(form_.Check2 == 1);
@@ -585,14 +599,12 @@ void BeamColumnWindow::drawSketch()
     options.coverRemoval = form_.Check1 == 1;
     options.column = form_.isColumn();
     std::vector<hpc::SketchItem> items;
-    try {
+    // A run-time error stops the drawing where it was; what was drawn stays.
+    run([&] {
+        form_.sketchVisible = true;
         hpc::beamcolumn::DisegnaSezione(form_.record.value_or(hpc::CParametri{}), options, items);
-    } catch (const vb::RuntimeError& e) {
-        hpc::showError(dialogs_, e.description());
-    }
-    form_.sketchVisible = true;
+    });
     Picture1->setItems(std::move(items));
-    Picture1->show();
 }
 
 // ---- Events -------------------------------------------------------------------
@@ -709,8 +721,7 @@ void BeamColumnWindow::setPresetMarker(bool open)
 {
     QFont marker = uiFont(open ? 14 : 10, true);
     Label7[8]->setFont(marker);
-    Label7[8]->setStyleSheet(
-        QStringLiteral("color: %1;").arg((open ? toQColor(hpc::colours::red) : labelColour()).name()));
+    setTextColour(Label7[8], open ? hpc::colours::red : hpc::colours::label);
 }
 
 void BeamColumnWindow::setPresetPanelOpen(bool open)
@@ -724,8 +735,9 @@ void BeamColumnWindow::setPresetPanelOpen(bool open)
 void BeamColumnWindow::copyPresetsIntoInputs()
 {
     run([&] {
-        form_.txDec[1].text = txRck0->text().toStdString();
-        form_.txDec[2].text = txACC1->text().toStdString();
+        if (!hpc::takeOverStrengthProposals(form_.txDec[1], form_.txDec[2], txRck0->text().toStdString(),
+                                            txACC1->text().toStdString()))
+            return; // nothing chosen: the inputs and the confidence factor stay as typed
         form_.optFC1 = true;
         form_.optFC2 = form_.optFC3 = false;
     });

@@ -59,27 +59,6 @@ public:
     void selectConcreteClass(int index);
     void selectSteelGrade(int index);
 
-    // Controls by their names, for the tests.
-    std::array<NumericBox*, 13> txInt{};
-    std::array<NumericBox*, 10> txDec{};
-    std::array<ResultField*, hpc::beamcolumn::kResultCount> results{};
-    QRadioButton *optTrave = nullptr, *optPilastro = nullptr;
-    QRadioButton *optFC1 = nullptr, *optFC2 = nullptr, *optFC3 = nullptr;
-    QCheckBox *ckRinforzo = nullptr, *Check1 = nullptr, *Check2 = nullptr;
-    QPushButton *pCalcola = nullptr, *pVisualizza = nullptr, *Command2 = nullptr;
-    QAction *Apri = nullptr, *Salva = nullptr, *Solaio = nullptr, *Guida = nullptr, *Stampa = nullptr;
-    BorderedPanel *asxPanel3 = nullptr, *asxPanel8 = nullptr, *asxPanel18 = nullptr;
-    BorderedPanel *asxPanel4 = nullptr, *asxPanel9 = nullptr;
-    QLabel* labtitolo = nullptr;
-    Picture *Image1 = nullptr, *Image2 = nullptr, *ImageViga = nullptr, *ImageSlab = nullptr;
-    Picture *Image3 = nullptr, *Image4 = nullptr;
-    ClickableLabel *Label44 = nullptr, *StaffeEq = nullptr;
-    std::array<ClickableLabel*, 11> Label7{}; // elements 8, 9, 10
-    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
-    ResultField *txRck0 = nullptr, *txACC1 = nullptr;
-    SketchCanvas* Picture1 = nullptr;
-    QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -127,6 +106,27 @@ private:
     void setPresetPanelOpen(bool open);
     void copyPresetsIntoInputs();
     void openSteelPanelDocument();
+
+    // The controls, named as in the object names the tests find them by.
+    std::array<NumericBox*, 13> txInt{};
+    std::array<NumericBox*, 10> txDec{};
+    std::array<ResultField*, hpc::beamcolumn::kResultCount> results{};
+    QRadioButton *optTrave = nullptr, *optPilastro = nullptr;
+    QRadioButton *optFC1 = nullptr, *optFC2 = nullptr, *optFC3 = nullptr;
+    QCheckBox *ckRinforzo = nullptr, *Check1 = nullptr, *Check2 = nullptr;
+    QPushButton *pCalcola = nullptr, *pVisualizza = nullptr, *Command2 = nullptr;
+    QAction *Apri = nullptr, *Salva = nullptr, *Solaio = nullptr, *Guida = nullptr, *Stampa = nullptr;
+    BorderedPanel *asxPanel3 = nullptr, *asxPanel8 = nullptr, *asxPanel18 = nullptr;
+    BorderedPanel *asxPanel4 = nullptr, *asxPanel9 = nullptr, *asxPanel10 = nullptr;
+    QLabel* labtitolo = nullptr;
+    Picture *Image1 = nullptr, *Image2 = nullptr, *ImageViga = nullptr, *ImageSlab = nullptr;
+    Picture *Image3 = nullptr, *Image4 = nullptr;
+    ClickableLabel *Label44 = nullptr, *StaffeEq = nullptr;
+    std::array<ClickableLabel*, 11> Label7{}; // elements 8, 9, 10
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    ResultField *txRck0 = nullptr, *txACC1 = nullptr;
+    SketchCanvas* Picture1 = nullptr;
+    QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
 
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;

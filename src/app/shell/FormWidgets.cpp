@@ -21,9 +21,23 @@ QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int wi
 {
     auto* label = new QLabel(QString::fromUtf8(html), parent);
     label->setTextFormat(Qt::RichText);
-    label->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166); background: transparent;"));
+    setTextColour(label);
     placeTw(label, left, top, width, height);
     return label;
+}
+
+void setTextColour(QWidget* widget, hpc::Rgb colour)
+{
+    widget->setStyleSheet(
+        QStringLiteral("color: rgb(%1, %2, %3); background: transparent;").arg(colour.r).arg(colour.g).arg(colour.b));
+}
+
+void tabIntoSelected(std::initializer_list<QRadioButton*> group)
+{
+    QRadioButton* entry = *group.begin();
+    for (QRadioButton* b : group)
+        if (b->isChecked()) entry = b;
+    for (QRadioButton* b : group) b->setFocusPolicy(b == entry ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void showInputBox(NumericBox* widget, const hpc::InputBox& box)

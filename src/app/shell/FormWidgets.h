@@ -4,6 +4,7 @@
 // box states to the widgets.
 
 #include <QApplication>
+#include <initializer_list>
 
 #include "shell/FormState.h"
 
@@ -18,6 +19,14 @@ class ResultField;
 
 // A bordered panel named `name`, placed in twips.
 BorderedPanel* panel(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+// Text in a colour of the windows (the label colour unless told), on the
+// background of whatever lies beneath.
+void setTextColour(QWidget* widget, hpc::Rgb colour = hpc::colours::label);
+
+// An option group entered with Tab at its selected button (at its first when
+// none is selected); the arrow keys move within the group.
+void tabIntoSelected(std::initializer_list<QRadioButton*> group);
 
 // A label in the label colour showing rich text (symbols with sub- and superscripts, units).
 QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int width, int height);

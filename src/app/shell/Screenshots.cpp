@@ -13,6 +13,7 @@
 #include "app/shell/AppDialogs.h"
 #include "app/shell/HelpWindow.h"
 #include "app/shell/IntroWindow.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/QtTranslations.h"
 #include "shell/Startup.h"
@@ -39,14 +40,14 @@ bool grab(QWidget& window, const QString& file)
 // A jacketed column: 300 x 500 mm, 4 + 4 bars of 16 mm, 40 mm HPC on every face.
 void fillJacketedColumn(beamcolumn::BeamColumnWindow& w)
 {
-    w.optPilastro->click();
-    w.ckRinforzo->click();
+    named<QRadioButton>(w, QStringLiteral("optPilastro"))->click();
+    named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
     const char* whole[] = {"", "300", "500", "40", "804", "804", "8", "200", "40", "40", "40", "40", ""};
-    for (int i = 1; i <= 11; ++i) w.txInt[i]->setText(QString::fromUtf8(whole[i]));
-    w.txDec[1]->setText(QStringLiteral("25"));
-    w.txDec[2]->setText(QStringLiteral("430"));
-    w.txDec[3]->setText(QStringLiteral("1200"));
-    w.optFC2->click();
+    for (int i = 1; i <= 11; ++i) named<NumericBox>(w, "txInt", i)->setText(QString::fromUtf8(whole[i]));
+    named<NumericBox>(w, "txDec", 1)->setText(QStringLiteral("25"));
+    named<NumericBox>(w, "txDec", 2)->setText(QStringLiteral("430"));
+    named<NumericBox>(w, "txDec", 3)->setText(QStringLiteral("1200"));
+    named<QRadioButton>(w, QStringLiteral("optFC2"))->click();
     w.clickCalcola();
 }
 
@@ -54,9 +55,9 @@ void fillJacketedColumn(beamcolumn::BeamColumnWindow& w)
 void openPresets(beamcolumn::BeamColumnWindow& w)
 {
     w.clickPresetToggle();
-    w.Combo1->setCurrentIndex(4);
+    named<QComboBox>(w, QStringLiteral("Combo1"))->setCurrentIndex(4);
     w.selectConcreteClass(4);
-    w.Combo2->setCurrentIndex(1);
+    named<QComboBox>(w, QStringLiteral("Combo2"))->setCurrentIndex(1);
     w.selectSteelGrade(1);
 }
 

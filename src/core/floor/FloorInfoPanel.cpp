@@ -18,8 +18,7 @@ constexpr double kSteelProposalFactor = 1.15;
 
 void takeOverProposals(FloorForm& form)
 {
-    form.txDec[1].text = form.txRck0;
-    form.txDec[2].text = form.txACC1;
+    if (!takeOverStrengthProposals(form.txDec[1], form.txDec[2], form.txRck0, form.txACC1)) return;
     form.optFC1 = true;
     form.optFC2 = form.optFC3 = false;
 }

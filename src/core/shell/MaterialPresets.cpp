@@ -36,4 +36,12 @@ std::string steelPresetText(std::int16_t lingua, int index, char decimalSeparato
     return vb::format(value_MPa, kPresetPattern, decimalSeparator);
 }
 
+bool takeOverStrengthProposals(InputBox& fcm, InputBox& fym, const std::string& proposedFcm,
+                               const std::string& proposedFym)
+{
+    if (!proposedFcm.empty()) fcm.text = proposedFcm;
+    if (!proposedFym.empty()) fym.text = proposedFym;
+    return !proposedFcm.empty() || !proposedFym.empty();
+}
+
 } // namespace hpc

@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "shell/FormState.h"
+
 namespace hpc {
 
 struct ConcreteClass {
@@ -57,5 +59,12 @@ std::string concretePresetText(int index, char decimalSeparator);
 
 // Grade strength over its partial factor, formatted "0.00"; no selection gives 0.
 std::string steelPresetText(std::int16_t lingua, int index, char decimalSeparator);
+
+// Takes the strength proposals of the presets panel over into the fcm and fym
+// boxes. A proposal box that holds nothing (no class or grade chosen) leaves its
+// input as typed. True when something was taken over: the caller then selects
+// the confidence factor 1.0 that goes with the proposals.
+bool takeOverStrengthProposals(InputBox& fcm, InputBox& fym, const std::string& proposedFcm,
+                               const std::string& proposedFym);
 
 } // namespace hpc
