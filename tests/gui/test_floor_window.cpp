@@ -45,6 +45,7 @@ private slots:
     void calcolaShowsWhatTheBatchCalculatorPrints();
     void missingInputsTurnTheStatusBarYellow();
     void drawingErrorLeavesTheResultsAndOtherDrawings();
+    void drawingErrorsAsTheBatchCalculatorReportsThem();
     void canvasClickOnAnEmptyFormReportsTheErrors();
     void saveAndReopen();
     void refusedProjectFilesChangeNothing_data();
@@ -357,6 +358,37 @@ void FloorWindowTest::drawingErrorLeavesTheResultsAndOtherDrawings()
         QCOMPARE(dialogs->messages[i].text, std::string("Division by zero"));
     QVERIFY(w.Picture1->items().empty() && w.Picture2->items().empty());
     QVERIFY(w.isVisible());
+}
+
+// A mid-span project with a zero slab width: the section drawing fails when the
+// project is opened, and every drawing after "Calcola". The window shows the
+// messages hpc-calc lists for the same file, in the same order.
+void FloorWindowTest::drawingErrorsAsTheBatchCalculatorReportsThem()
+{
+    const QString path = dir->filePath("zero-slab.hpcf");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("False\r\n 1 \r\n100\r\n40\r\n20\r\n157\r\n100\r\n25\r\n430\r\n200\r\n0\r\n40\r\n"
+                "False\r\nFalse\r\nTrue\r\n");
+    }
+    FloorWindow& w = open(1);
+    dialogs->fileNames.push_back(path);
+    w.Apri->trigger();
+    w.pCalcola->click();
+    QStringList shown;
+    for (const hpc::Message& m : dialogs->messages) shown << QString::fromStdString(m.text);
+
+    hpc::cli::BatchOptions options;
+    options.json = true;
+    options.lingua = 1;
+    options.domainDir = dir->path().toStdString();
+    const auto report = nlohmann::json::parse(hpc::cli::runFloorFile(path.toStdString(), options).text);
+    QStringList listed;
+    for (const auto& m : report.at("messages"))
+        if (m.at("kind") != "status") listed << QString::fromStdString(m.at("text").get<std::string>());
+    QCOMPARE(shown, listed);
+    QVERIFY(shown.count(QStringLiteral("Division by zero")) >= 4);
 }
 
 void FloorWindowTest::canvasClickOnAnEmptyFormReportsTheErrors()
