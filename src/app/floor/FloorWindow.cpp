@@ -3,14 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include "app/floor/FloorTexts.h"
 #include "app/reports/PrintCommand.h"
@@ -25,7 +20,6 @@
 #include "floor/FloorDrawings.h"
 #include "floor/FloorLogic.h"
 #include "shell/MaterialPresets.h"
-#include "vb/VbError.h"
 
 namespace hpcapp::floor {
 
@@ -61,25 +55,10 @@ void openFloorDataSheet(AppDialogs& dialogs, std::int16_t lingua)
 
 FloorWindow::FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
                          QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      session_(session), dialogs_(dialogs), projectFolder_(std::move(projectFolder))
+    : ModuleWindow("frmSolaio", QStringLiteral(" Strativ HPC  Floor "), kClientWidth, kClientHeight, dialogs, parent),
+      session_(session), projectFolder_(std::move(projectFolder))
 {
-    setObjectName(QStringLiteral("frmSolaio"));
-    setWindowTitle(QStringLiteral(" Strativ HPC  Floor "));
-    setWindowIcon(applicationIcon());
-    setFont(uiFont(9));
-    setBackground(this, hpc::colours::panel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     buildMenus();
-    layout->setMenuBar(menuBar_);
-    client_ = new QWidget(this);
-    client_->setFixedSize(px(kClientWidth), px(kClientHeight));
-    layout->addWidget(client_);
-
     buildSchemeArea();
     buildSectionOptions();
     buildExistingInputs();
@@ -87,10 +66,7 @@ FloorWindow::FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesy
     buildResults();
     buildInfoPanel();
     buildDrawingAreas();
-    asxPanel8 = panel(client_, "asxPanel8", 0, kClientHeight - kStatusBarHeight, kClientWidth, kStatusBarHeight);
-    asxPanel8->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    asxPanel8->setCaptionOffset(px(60), 0);
-    asxPanel8->setTextColour(hpc::colours::black);
+    asxPanel8 = buildStatusBar(kStatusBarHeight);
     applyWindowTexts(*this, windowTexts(), hpc::Italian);
     applyWindowTexts(*this, italianOnlyTexts(), hpc::Italian);
     placeSectionOptions();
@@ -104,18 +80,11 @@ FloorWindow::~FloorWindow() = default;
 
 void FloorWindow::buildMenus()
 {
-    menuBar_ = new QMenuBar(this);
-    auto action = [this](const char* name) {
-        auto* a = new QAction(this);
-        a->setObjectName(QString::fromUtf8(name));
-        menuBar_->addAction(a);
-        return a;
-    };
-    Apri = action("Apri");
-    Salva = action("Salva");
-    Guida = action("Guida");
-    PilTra = action("PilTra");
-    Stampa = action("Stampa");
+    Apri = addMenuEntry("Apri");
+    Salva = addMenuEntry("Salva");
+    Guida = addMenuEntry("Guida");
+    PilTra = addMenuEntry("PilTra");
+    Stampa = addMenuEntry("Stampa");
     Apri->setShortcut(QKeySequence::Open);
     Salva->setShortcut(QKeySequence::Save);
     Stampa->setVisible(false);
@@ -129,7 +98,7 @@ void FloorWindow::buildMenus()
 
 void FloorWindow::buildSchemeArea()
 {
-    auto* area = panel(client_, "asxPanel6", 120, 60, 4935, 3300);
+    auto* area = panel(client(), "asxPanel6", 120, 60, 4935, 3300);
     area->setBackgroundColour(hpc::colours::white);
     LABZONA = new QLabel(area);
     LABZONA->setObjectName(QStringLiteral("LABZONA"));
@@ -149,7 +118,7 @@ void FloorWindow::buildSchemeArea()
 
 void FloorWindow::buildSectionOptions()
 {
-    auto* options = panel(client_, "asxPanel1", 5160, 60, 2820, 480);
+    auto* options = panel(client(), "asxPanel1", 5160, 60, 2820, 480);
     optCampata = new QRadioButton(options);
     optCampata->setObjectName(QStringLiteral("optCampata"));
     placeTw(optCampata, 60, 90, 1350, 300);
@@ -159,19 +128,19 @@ void FloorWindow::buildSectionOptions()
     connect(optCampata, &QRadioButton::clicked, this, &FloorWindow::clickCampata);
     connect(optAppoggi, &QRadioButton::clicked, this, &FloorWindow::clickAppoggi);
 
-    Image4 = new Picture(QStringLiteral(":/assets/floor-product.svg"), client_);
+    Image4 = new Picture(QStringLiteral(":/assets/floor-product.svg"), client());
     Image4->setObjectName(QStringLiteral("Image4"));
     placeTw(Image4, 8040, 60, 975, 495);
-    Image3 = new Picture(QStringLiteral(":/assets/logo-dark.svg"), client_);
+    Image3 = new Picture(QStringLiteral(":/assets/logo-dark.svg"), client());
     Image3->setObjectName(QStringLiteral("Image3"));
     placeTw(Image3, 9120, 60, 1500, 495);
     for (Picture* p : {Image3, Image4}) p->setCursor(Qt::PointingHandCursor);
     connect(Image3, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.lingua); });
     connect(Image4, &Picture::clicked, this, [this] { openFloorDataSheet(dialogs_, session_.lingua); });
 
-    auto* header = panel(client_, "asxPanel11", 5160, 610, 2700, 380);
+    auto* header = panel(client(), "asxPanel11", 5160, 610, 2700, 380);
     header->setFont(uiFont(9, true));
-    auto* toppingHeader = panel(client_, "asxPanel12", 7980, 610, 2640, 380);
+    auto* toppingHeader = panel(client(), "asxPanel12", 7980, 610, 2640, 380);
     toppingHeader->setFont(uiFont(9, true));
     toppingHeader->setCaptionOffset(px(150), 0);
     ckRinforzo = new QCheckBox(toppingHeader);
@@ -201,7 +170,7 @@ NumericBox* FloorWindow::inputRow(QWidget* parent, bool decimal, int index, int 
 
 void FloorWindow::buildExistingInputs()
 {
-    auto* inputs = panel(client_, "asxPanel2", 5160, 1050, 2700, 3600);
+    auto* inputs = panel(client(), "asxPanel2", 5160, 1050, 2700, 3600);
     auto top = [](int row) { return 90 + row * kRowPitch; };
     inputRow(inputs, false, 1, top(0), "b", "[mm]");
     inputRow(inputs, true, 3, top(1), "B<sub>s</sub>", "[mm]");
@@ -223,10 +192,10 @@ void FloorWindow::buildExistingInputs()
 
 void FloorWindow::buildToppingInputs()
 {
-    auto* thickness = panel(client_, "asxPanel14", 7980, 1050, 2640, 480);
+    auto* thickness = panel(client(), "asxPanel14", 7980, 1050, 2640, 480);
     inputRow(thickness, false, hpc::floor::kToppingBox, 90, "h<sub>R</sub>", "[mm]");
 
-    auto* hpc = panel(client_, "asxPanel3", 7980, 1590, 2640, 2430);
+    auto* hpc = panel(client(), "asxPanel3", 7980, 1590, 2640, 2430);
     auto top = [](int row) { return 90 + row * kRowPitch; };
     inputRow(hpc, true, 4, top(0), "f*<sub>ck</sub>", "[MPa]");
     inputRow(hpc, true, 5, top(1), "E*<sub>c</sub>", "[MPa]");
@@ -235,7 +204,7 @@ void FloorWindow::buildToppingInputs()
     inputRow(hpc, true, 6, top(4), "η", nullptr);
     inputRow(hpc, true, 10, top(5), "λ", nullptr);
 
-    auto* confidence = panel(client_, "asxPanel19", 7980, 4080, 2640, 570);
+    auto* confidence = panel(client(), "asxPanel19", 7980, 4080, 2640, 570);
     symbolLabel(confidence, "F C", kSymbolLeft, 135, 450, kRowHeight);
     auto fc = [confidence, this](const char* name, const char* caption, int left, int width) {
         auto* o = new QRadioButton(QString::fromUtf8(caption), confidence);
@@ -252,7 +221,7 @@ void FloorWindow::buildToppingInputs()
     optFC2 = fc("optFC2", "1.2", 1250, 640);
     optFC3 = fc("optFC3", "1.35", 1900, 720);
 
-    pCalcola = new QPushButton(client_);
+    pCalcola = new QPushButton(client());
     pCalcola->setObjectName(QStringLiteral("pCalcola"));
     pCalcola->setFont(uiFont(9, true));
     pCalcola->setAutoDefault(false); // Enter in a box does not press the button
@@ -262,7 +231,7 @@ void FloorWindow::buildToppingInputs()
 
 void FloorWindow::buildInfoPanel()
 {
-    asxPanel18 = panel(client_, "asxPanel18", 7980, 1050, 2640, 3600);
+    asxPanel18 = panel(client(), "asxPanel18", 7980, 1050, 2640, 3600);
     asxPanel18->setBackgroundColour(hpc::colours::white);
     auto* label75 = new QLabel(asxPanel18);
     label75->setObjectName(QStringLiteral("Label75"));
@@ -354,7 +323,7 @@ void FloorWindow::buildResults()
             top = kFirstTop;
         }
         const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
-        auto* frame = panel(client_, p.name, p.left, top, p.width, height);
+        auto* frame = panel(client(), p.name, p.left, top, p.width, height);
         int rowTop = kPadding;
         for (const Row& r : p.rows) {
             if (r.id) {
@@ -380,7 +349,7 @@ void FloorWindow::buildResults()
 
 void FloorWindow::buildDrawingAreas()
 {
-    auto* section = panel(client_, "asxPanel5", 120, 3450, 4935, 2880);
+    auto* section = panel(client(), "asxPanel5", 120, 3450, 4935, 2880);
     Picture1 = new SketchCanvas(hpc::floor::kSectionCanvasWidth, hpc::floor::kSectionCanvasHeight, section);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     placeTw(Picture1, 120, 90, static_cast<int>(hpc::floor::kSectionCanvasWidth),
@@ -398,7 +367,7 @@ void FloorWindow::buildDrawingAreas()
 
     auto axisArea = [this](const char* panelName, const char* labelName, const char* canvasName, int left,
                            BorderedPanel*& area, QLabel*& caption, SketchCanvas*& canvas) {
-        area = panel(client_, panelName, left, 6420, 2450, 2670);
+        area = panel(client(), panelName, left, 6420, 2450, 2670);
         caption = new QLabel(area);
         caption->setObjectName(QString::fromUtf8(labelName));
         caption->setFont(uiFont(9, true));
@@ -440,25 +409,6 @@ void FloorWindow::placeSectionOptions()
     optAppoggi->resize(optAppoggi->sizeHint().width(), optAppoggi->height());
 }
 
-void FloorWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Escape would close the window and end the program with the inputs lost.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void FloorWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!Attivata) {
-        Attivata = true;
-        Lingua();
-    }
-}
-
 // ---- State binding --------------------------------------------------------------
 
 template <typename Operation>
@@ -467,13 +417,7 @@ void FloorWindow::run(Operation&& operation)
     pullTexts();
     std::array<std::string, 11> decimalsBefore;
     for (int i = 0; i <= 10; ++i) decimalsBefore[i] = form_.txDec[i].text;
-    try {
-        operation();
-    } catch (const vb::RuntimeError& e) {
-        hpc::showError(dialogs_, e.description());
-    } catch (const std::exception& e) {
-        hpc::showError(dialogs_, e.what());
-    }
+    trapErrors(operation);
     // A decimal box changed by the program raises its change event too.
     for (int i = 0; i <= 10; ++i)
         if (form_.txDec[i].text != decimalsBefore[i]) {
@@ -548,11 +492,7 @@ void FloorWindow::moveFocusAsAsked()
     const hpc::BoxRef ref = *form_.focus;
     form_.focus.reset();
     NumericBox* box = ref.kind == hpc::BoxRef::Int ? txInt[ref.index] : txDec[ref.index];
-    if (!box) return;
-    // The box losing the focus to this move is not the user leaving it.
-    movingFocus_ = true;
-    box->setFocus(Qt::OtherFocusReason);
-    movingFocus_ = false;
+    if (box) moveFocusTo(box);
 }
 
 // ---- Events ---------------------------------------------------------------------
@@ -590,11 +530,7 @@ void FloorWindow::clickStampa()
 
 void FloorWindow::clickGuida() { openUserGuide(dialogs_, session_.lingua); }
 
-void FloorWindow::clickPilTra()
-{
-    switchRequested_ = true;
-    accept();
-}
+void FloorWindow::clickPilTra() { requestSwitch(); }
 
 void FloorWindow::clickCanvas()
 {
@@ -644,17 +580,8 @@ void FloorWindow::selectSteelGrade(int index)
     run([&] { hpc::floor::clickSteelGrade(form_, index, session_); });
 }
 
-void FloorWindow::wholeNumberLostFocus()
+void FloorWindow::lostFocusHandler()
 {
-    if (lostFocusPending_ || movingFocus_) return;
-    lostFocusPending_ = true;
-    QTimer::singleShot(0, this, &FloorWindow::runPendingLostFocus);
-}
-
-void FloorWindow::runPendingLostFocus()
-{
-    if (!lostFocusPending_) return;
-    lostFocusPending_ = false;
     run([&] { hpc::floor::lostFocusWholeNumber(form_, session_); });
 }
 

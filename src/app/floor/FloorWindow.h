@@ -3,10 +3,10 @@
 // operations on every event and then shows the state again, drawings included;
 // widgets never compute, format or parse a number.
 
-#include <QDialog>
 #include <array>
 #include <filesystem>
 
+#include "app/shell/ModuleWindow.h"
 #include "floor/FloorForm.h"
 #include "shell/Session.h"
 
@@ -14,7 +14,6 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
@@ -30,19 +29,16 @@ class SketchCanvas;
 
 namespace hpcapp::floor {
 
-class FloorWindow : public QDialog {
+class FloorWindow : public ModuleWindow {
     Q_OBJECT
 public:
     FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
                 QWidget* parent = nullptr);
     ~FloorWindow() override;
 
-    // True when the user asked for the other module ("Passa a Pilastro/Trave").
-    bool switchRequested() const { return switchRequested_; }
     hpc::floor::FloorForm& form() { return form_; }
 
-    // Applies the texts of the current language (once, at the first showing).
-    void Lingua();
+    void Lingua() override;
 
     // User actions, as the menus, buttons and pictures trigger them.
     void clickCalcola();
@@ -79,10 +75,6 @@ public:
     SketchCanvas *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
     QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void buildMenus();
     void buildSchemeArea();
@@ -104,19 +96,11 @@ private:
     void showInfoPanelState();
     void showDrawings();
     void moveFocusAsAsked();
-    void wholeNumberLostFocus();
-    void runPendingLostFocus();
+    void lostFocusHandler() override;
 
-    QMenuBar* menuBar_ = nullptr;
-    QWidget* client_ = nullptr;
     hpc::Session& session_;
-    AppDialogs& dialogs_;
     std::filesystem::path projectFolder_;
     hpc::floor::FloorForm form_;
-    bool switchRequested_ = false;
-    bool Attivata = false;
-    bool lostFocusPending_ = false;
-    bool movingFocus_ = false; // the program is moving the focus to a box
 };
 
 } // namespace hpcapp::floor

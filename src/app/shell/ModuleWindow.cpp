@@ -1,0 +1,117 @@
+#include "app/shell/ModuleWindow.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/shell/AppDialogs.h"
+#include "app/shell/BorderedPanel.h"
+#include "app/shell/FormWidgets.h"
+#include "app/shell/Pictures.h"
+#include "app/shell/Twips.h"
+#include "vb/VbError.h"
+
+namespace hpcapp {
+
+ModuleWindow::ModuleWindow(const char* name, const QString& title, int clientWidth_twips, int clientHeight_twips,
+                           AppDialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialogs_(dialogs)
+{
+    setObjectName(QString::fromUtf8(name));
+    setWindowTitle(title);
+    setWindowIcon(applicationIcon());
+    setFont(uiFont(9));
+    setBackground(this, hpc::colours::panel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+    client_ = new QWidget(this);
+    client_->setFixedSize(px(clientWidth_twips), px(clientHeight_twips));
+    layout->addWidget(client_);
+}
+
+QAction* ModuleWindow::addMenuEntry(const char* name)
+{
+    auto* a = new QAction(this);
+    a->setObjectName(QString::fromUtf8(name));
+    menuBar_->addAction(a);
+    return a;
+}
+
+BorderedPanel* ModuleWindow::buildStatusBar(int height_twips)
+{
+    const int width_twips = client_->width() * kTwipsPerPixel;
+    const int top_twips = client_->height() * kTwipsPerPixel - height_twips;
+    BorderedPanel* bar = panel(client_, "asxPanel8", 0, top_twips, width_twips, height_twips);
+    bar->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    bar->setCaptionOffset(px(60), 0);
+    bar->setTextColour(hpc::colours::black);
+    return bar;
+}
+
+void ModuleWindow::requestSwitch()
+{
+    switchRequested_ = true;
+    accept();
+}
+
+void ModuleWindow::trapErrors(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const vb::RuntimeError& e) {
+        hpc::showError(dialogs_, e.description());
+    } catch (const std::exception& e) {
+        hpc::showError(dialogs_, e.what());
+    }
+}
+
+void ModuleWindow::wholeNumberLostFocus()
+{
+    if (lostFocusPending_ || movingFocus_) return;
+    lostFocusPending_ = true;
+    QTimer::singleShot(0, this, &ModuleWindow::runPendingLostFocus);
+}
+
+void ModuleWindow::runPendingLostFocus()
+{
+    if (!lostFocusPending_) return;
+    lostFocusPending_ = false;
+    lostFocusHandler();
+}
+
+void ModuleWindow::moveFocusTo(QWidget* box)
+{
+    movingFocus_ = true;
+    box->setFocus(Qt::OtherFocusReason);
+    movingFocus_ = false;
+}
+
+void ModuleWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape would close the window and end the program with the inputs lost.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ModuleWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!Attivata) {
+        Attivata = true;
+        Lingua();
+    }
+}
+
+} // namespace hpcapp
