@@ -26,6 +26,18 @@ std::filesystem::path workFolder()
     return folder;
 }
 
+// A domain folder where "SdF.txt" and "SdP.txt" are folders: every delete and
+// write of a domain file fails there, which must stay that project's error.
+std::filesystem::path blockedDomainFolder()
+{
+    static const std::filesystem::path folder = [] {
+        const auto f = workFolder() / "blocked";
+        for (const char* name : {"SdF.txt", "SdP.txt"}) std::filesystem::create_directories(f / name / "inside");
+        return f;
+    }();
+    return folder;
+}
+
 bool hasNonFiniteText(const std::string& text)
 {
     for (const char* bad : {"nan", "NaN", "inf", "Inf", "INF", "NAN"})
@@ -51,7 +63,7 @@ void runAs(const char* fileName, const std::uint8_t* data, std::size_t size)
     options.json = true;
     options.decimalSeparator = (size & 1) ? '.' : ',';
     options.lingua = static_cast<std::int16_t>((size >> 1) & 3);
-    options.domainDir = workFolder();
+    options.domainDir = ((size >> 3) & 1) ? blockedDomainFolder() : workFolder();
     const auto file = workFolder() / fileName;
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -24,7 +24,15 @@ FileReport runProjectFile(const std::filesystem::path& file, const BatchOptions&
 
 ExitStatus worstStatus(ExitStatus a, ExitStatus b)
 {
-    auto rank = [](ExitStatus s) { return s == Unreadable ? 2 : s == CheckFailed ? 1 : 0; };
+    auto rank = [](ExitStatus s) {
+        switch (s) {
+        case Unreadable: return 3;
+        case NotCompleted: return 2;
+        case CheckFailed: return 1;
+        case Calculated: return 0;
+        }
+        return 3;
+    };
     return rank(a) >= rank(b) ? a : b;
 }
 

@@ -19,9 +19,10 @@ struct BatchOptions {
     std::optional<DomainPoint> designPoint; // kN, kNm: safety factors of a column's domains
 };
 
-// Exit statuses, worst last: 0 calculated, 2 input check failed, 1 unreadable
-// file or bad usage.
-enum ExitStatus { Calculated = 0, Unreadable = 1, CheckFailed = 2 };
+// Exit statuses: 0 calculated; 1 unreadable file or bad usage; 2 input check
+// failed; 3 calculation not completed (a run-time error cut it short, or a
+// domain file could not be deleted or written).
+enum ExitStatus { Calculated = 0, Unreadable = 1, CheckFailed = 2, NotCompleted = 3 };
 
 struct FileReport {
     ExitStatus status = Calculated;
@@ -34,7 +35,7 @@ FileReport runFloorFile(const std::filesystem::path& file, const BatchOptions& o
 // Dispatches on the extension (".hpc" or ".hpcf").
 FileReport runProjectFile(const std::filesystem::path& file, const BatchOptions& options);
 
-// Combines the statuses of several files: the worst wins (1 over 2 over 0).
+// Combines the statuses of several files: the worst wins (1 over 3 over 2 over 0).
 ExitStatus worstStatus(ExitStatus a, ExitStatus b);
 
 } // namespace hpc::cli

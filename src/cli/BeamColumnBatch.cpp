@@ -20,24 +20,25 @@ using beamcolumn::ResultId;
 
 using RunResult = ModuleRun<BeamColumnForm>;
 
-nlohmann::ordered_json domainJson(const std::filesystem::path& file, char separator)
+nlohmann::ordered_json domainJson(const std::string& text, char separator)
 {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (const DomainPoint& p : readDomainFile(file, separator)) rows.push_back({p.N_kN, p.M_kNm});
+    for (const DomainPoint& p : parseDomainText(text, separator)) rows.push_back({p.N_kN, p.M_kNm});
     return rows;
 }
 
-nlohmann::ordered_json domainsJson(const BatchOptions& options)
+// The rows of the domain files this calculation wrote, read as the viewer reads
+// the files, but from the text kept when writing them: never another
+// calculation's files found in the folder.
+nlohmann::ordered_json domainsJson(const DomainTexts& texts, const BatchOptions& options)
 {
     nlohmann::ordered_json domains = nlohmann::ordered_json::object();
-    for (const auto& [key, name] : {std::pair{"SdF", kExistingDomainFile}, std::pair{"SdP", kJacketedDomainFile}}) {
-        const auto file = options.domainDir / name;
-        if (std::filesystem::exists(file)) domains[key] = domainJson(file, options.decimalSeparator);
-    }
+    if (texts.existing) domains["SdF"] = domainJson(*texts.existing, options.decimalSeparator);
+    if (texts.jacketed) domains["SdP"] = domainJson(*texts.jacketed, options.decimalSeparator);
     return domains;
 }
 
-std::string jsonReport(const RunResult& run, const BatchOptions& options)
+std::string jsonReport(const RunResult& run, const BatchOptions& options, ExitStatus& status)
 {
     const BeamColumnForm& form = run.form;
     const std::vector<Message> messages = run.allMessages();
@@ -52,11 +53,12 @@ std::string jsonReport(const RunResult& run, const BatchOptions& options)
     j["display"] = display;
     j["messages"] = messagesJson(messages);
     if (form.isColumn() && !run.failedBox) {
-        j["domains"] = domainsJson(options);
+        j["domains"] = domainsJson(form.domainTexts, options);
         if (options.designPoint)
-            if (auto design = designJson(*options.designPoint, options.domainDir, options.decimalSeparator))
+            if (auto design = designJson(*options.designPoint, form.domainTexts, options.decimalSeparator))
                 j["design"] = *design;
     }
+    status = finishReport(run, j);
     return jsonLine(j);
 }
 
@@ -115,7 +117,7 @@ std::string textReport(RunResult& run, const std::filesystem::path& file, const 
         for (const Row& row : kReportRows)
             out << resultLine(row.label, form.result(row.before).text, row.after ? form.result(*row.after).text : "");
         if (form.isColumn() && options.designPoint)
-            out << designLine(*options.designPoint, options.domainDir, options.decimalSeparator);
+            out << designLine(*options.designPoint, form.domainTexts, options.decimalSeparator);
     }
     out << messageLines(run.allMessages());
     return out.str();
@@ -127,7 +129,7 @@ FileReport runBeamColumnFile(const std::filesystem::path& file, const BatchOptio
 {
     return reportModuleRun<RunResult>(
         "beamcolumn", file, options, [&](RunResult& run) { openAndCalculate(run, file, options); },
-        [&](const RunResult& run) { return jsonReport(run, options); },
+        [&](const RunResult& run, ExitStatus& status) { return jsonReport(run, options, status); },
         [&](RunResult& run) { return textReport(run, file, options); });
 }
 

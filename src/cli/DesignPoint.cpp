@@ -1,5 +1,6 @@
 #include "cli/DesignPoint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -8,7 +9,6 @@
 
 #include "domain/DomainViewTexts.h"
 #include "domain/SafetyFactor.h"
-#include "project/LineFile.h"
 #include "vb/VbError.h"
 
 namespace hpc::cli {
@@ -24,17 +24,26 @@ std::optional<double> strictNumber(const std::string& text)
     return value;
 }
 
-// The factors against "SdF" and, when present, "SdP"; empty when "SdF.txt" is
-// missing or unreadable.
-std::vector<std::pair<const char*, SafetyFactor>> factors(DomainPoint design, const std::filesystem::path& folder,
+// The 205 rows of a domain file's text; nothing when it is shorter.
+std::optional<DomainTable> domainTable(const std::string& text, char decimalSeparator)
+{
+    const std::vector<DomainPoint> rows = parseDomainText(text, decimalSeparator);
+    if (rows.size() < static_cast<std::size_t>(kDomainRows)) return std::nullopt;
+    DomainTable table{};
+    std::copy(rows.begin(), rows.end(), table.begin());
+    return table;
+}
+
+// The factors against "SdF" and, when present, "SdP"; empty without "SdF".
+std::vector<std::pair<const char*, SafetyFactor>> factors(DomainPoint design, const DomainTexts& domains,
                                                           char decimalSeparator)
 {
     std::vector<std::pair<const char*, SafetyFactor>> found;
     try {
-        for (const auto& [key, name] : {std::pair{"SdF", kExistingDomainFile}, std::pair{"SdP", kJacketedDomainFile}}) {
-            const auto file = findFileIgnoringCase(folder, name);
-            if (!file) break;
-            found.emplace_back(key, safetyFactor(readDomainTable(*file, decimalSeparator), design));
+        for (const auto& [key, text] : {std::pair{"SdF", &domains.existing}, std::pair{"SdP", &domains.jacketed}}) {
+            const std::optional<DomainTable> table = *text ? domainTable(**text, decimalSeparator) : std::nullopt;
+            if (!table) break;
+            found.emplace_back(key, safetyFactor(*table, design));
         }
     } catch (const vb::RuntimeError&) {
         found.clear();
@@ -54,10 +63,10 @@ std::optional<DomainPoint> parseDesignPoint(const std::string& text)
     return DomainPoint{*n, *m};
 }
 
-std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const std::filesystem::path& folder,
+std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const DomainTexts& domains,
                                                  char decimalSeparator)
 {
-    const auto found = factors(design, folder, decimalSeparator);
+    const auto found = factors(design, domains, decimalSeparator);
     if (found.empty()) return std::nullopt;
     nlohmann::ordered_json j{{"N", design.N_kN}, {"M", design.M_kNm}};
     for (const auto& [key, factor] : found) {
@@ -68,9 +77,9 @@ std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const std::
     return j;
 }
 
-std::string designLine(DomainPoint design, const std::filesystem::path& folder, char decimalSeparator)
+std::string designLine(DomainPoint design, const DomainTexts& domains, char decimalSeparator)
 {
-    const auto found = factors(design, folder, decimalSeparator);
+    const auto found = factors(design, domains, decimalSeparator);
     if (found.empty()) return "";
     std::ostringstream point;
     point.precision(15);

@@ -16,14 +16,15 @@ namespace hpc::cli {
 // separated by a comma; nothing for any other text.
 std::optional<DomainPoint> parseDesignPoint(const std::string& text);
 
-// {"N":…, "M":…, "SdF": {"lambda":…, "inside":…}, "SdP": {…}}, with the domains
-// found in `folder`; nothing when "SdF.txt" is missing or unreadable. An
-// infinite lambda (the point (0, 0)) is written as null.
-std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const std::filesystem::path& folder,
+// {"N":…, "M":…, "SdF": {"lambda":…, "inside":…}, "SdP": {…}}, against the
+// domain files the calculation wrote (their texts as written, read as the viewer
+// reads the files); nothing without "SdF.txt". An infinite lambda (the point
+// (0, 0)) is written as null.
+std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const DomainTexts& domains,
                                                  char decimalSeparator);
 
 // "Design point N = 1500 kN, M = 450 kNm: SdF lambda = 0.63 (outside), SdP
 // lambda = 1.30 (inside)\n"; empty when there is no domain.
-std::string designLine(DomainPoint design, const std::filesystem::path& folder, char decimalSeparator);
+std::string designLine(DomainPoint design, const DomainTexts& domains, char decimalSeparator);
 
 } // namespace hpc::cli

@@ -52,7 +52,7 @@ const std::string& displayText(const FloorForm& form, const DisplayBox& box)
     return box.result ? form.result(*box.result).text : form.txDec[box.decimalBox].text;
 }
 
-std::string jsonReport(const RunResult& run)
+std::string jsonReport(const RunResult& run, ExitStatus& status)
 {
     const FloorForm& form = run.form;
     nlohmann::ordered_json j;
@@ -65,6 +65,7 @@ std::string jsonReport(const RunResult& run)
         if (!box.topping || form.strengthened()) display[box.name] = displayText(form, box);
     j["display"] = display;
     j["messages"] = messagesJson(run.allMessages());
+    status = finishReport(run, j);
     return jsonLine(j);
 }
 
@@ -125,7 +126,8 @@ FileReport runFloorFile(const std::filesystem::path& file, const BatchOptions& o
 {
     return reportModuleRun<RunResult>(
         "floor", file, options, [&](RunResult& run) { openAndCalculate(run, file, options); },
-        [&](const RunResult& run) { return jsonReport(run); }, [&](RunResult& run) { return textReport(run, file); });
+        [&](const RunResult& run, ExitStatus& status) { return jsonReport(run, status); },
+        [&](RunResult& run) { return textReport(run, file); });
 }
 
 } // namespace hpc::cli

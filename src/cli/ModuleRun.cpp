@@ -1,6 +1,24 @@
 #include "cli/ModuleRun.h"
 
+#include "shell/SharedMessages.h"
+
 namespace hpc::cli {
+
+std::optional<std::string> interruption(const std::vector<Message>& shown, std::size_t firstShown,
+                                        const StatusBar& status)
+{
+    for (std::size_t i = firstShown; i < shown.size(); ++i)
+        if (shown[i].kind == MessageKind::Error) return shown[i].text;
+    if (messages::isCalculationNotCompleted(status.caption)) return status.caption;
+    return std::nullopt;
+}
+
+FileReport errorReport(ExitStatus status, const char* module, const std::filesystem::path& file,
+                       const BatchOptions& options, const std::string& why)
+{
+    return {status, options.json ? jsonLine({{"module", module}, {"file", file.string()}, {"error", why}})
+                                 : file.string() + ": " + why + "\n"};
+}
 
 std::string inputCheckLine(const std::optional<BoxRef>& failedBox)
 {

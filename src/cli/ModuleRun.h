@@ -24,6 +24,7 @@ struct ModuleRun {
     RecordingUserInterface ui;
     bool opened = false;
     std::optional<BoxRef> failedBox;
+    std::optional<std::string> notCompleted; // why the calculation was cut short
 
     // Message boxes in the order shown, then the status-bar caption.
     std::vector<Message> allMessages() const
@@ -33,6 +34,11 @@ struct ModuleRun {
         return messages;
     }
 };
+
+// The run-time error that cut a calculation short: the first error message shown
+// from `firstShown` on, or else the status bar's "calculation not completed".
+std::optional<std::string> interruption(const std::vector<Message>& shown, std::size_t firstShown,
+                                        const StatusBar& status);
 
 // What the window does on "Apri" with the file, then on "Calcola". The module's
 // own functions are found by argument-dependent lookup on its form type.
@@ -44,7 +50,20 @@ void openAndCalculate(ModuleRun<Form>& run, const std::filesystem::path& file, c
     run.opened = Aprifile(run.form, file.string(), session);
     if (!run.opened) return;
     openProject(run.form, "", file.parent_path(), session); // the rest of the open handler
+    const std::size_t shownBefore = run.ui.messages.size();
     run.failedBox = Calcola(run.form, session);
+    if (!run.failedBox) run.notCompleted = interruption(run.ui.messages, shownBefore, run.form.status);
+}
+
+// The project's status and the end of its JSON object: "error" with the reason
+// when the calculation was not completed (nothing is added to a clean result).
+template <typename Form>
+ExitStatus finishReport(const ModuleRun<Form>& run, nlohmann::ordered_json& j)
+{
+    if (run.failedBox) return CheckFailed;
+    if (!run.notCompleted) return Calculated;
+    j["error"] = *run.notCompleted;
+    return NotCompleted;
 }
 
 // "Input check: passed" or "Input check: failed at txInt(2)".
@@ -59,8 +78,14 @@ std::string resultLine(const std::string& label, const std::string& before, cons
 // One "[kind] title: text" line per message.
 std::string messageLines(const std::vector<Message>& messages);
 
+// A project that could not be reported on: an error object (JSON) or line.
+FileReport errorReport(ExitStatus status, const char* module, const std::filesystem::path& file,
+                       const BatchOptions& options, const std::string& why);
+
 // Opens and calculates through `execute`, then reports: an unreadable project as
-// an error (JSON object or line), otherwise the module's JSON or readable report.
+// an error (JSON object or line), otherwise the module's JSON or readable report
+// (`json` returns the line and sets the status). Whatever fails inside stays
+// this project's error: the batch goes on with the next one.
 template <typename Run, typename Execute, typename JsonReport, typename TextReport>
 FileReport reportModuleRun(const char* module, const std::filesystem::path& file, const BatchOptions& options,
                            Execute execute, JsonReport json, TextReport text)
@@ -68,16 +93,21 @@ FileReport reportModuleRun(const char* module, const std::filesystem::path& file
     Run run;
     try {
         execute(run);
+        if (!run.opened) {
+            const std::string why = run.ui.messages.empty() ? "cannot be read" : run.ui.messages.back().text;
+            return errorReport(Unreadable, module, file, options, why);
+        }
+        FileReport report;
+        if (options.json)
+            report.text = json(run, report.status);
+        else
+            report = {run.failedBox ? CheckFailed : run.notCompleted ? NotCompleted : Calculated, text(run)};
+        return report;
     } catch (const vb::RuntimeError& e) {
-        return {Unreadable, file.string() + ": " + e.description() + "\n"};
+        return errorReport(run.opened ? NotCompleted : Unreadable, module, file, options, e.description());
+    } catch (const std::exception& e) {
+        return errorReport(run.opened ? NotCompleted : Unreadable, module, file, options, e.what());
     }
-    if (!run.opened) {
-        const std::string why = run.ui.messages.empty() ? "cannot be read" : run.ui.messages.back().text;
-        return {Unreadable, options.json ? jsonLine({{"module", module}, {"file", file.string()}, {"error", why}})
-                                         : file.string() + ": " + why + "\n"};
-    }
-    const ExitStatus status = run.failedBox ? CheckFailed : Calculated;
-    return {status, options.json ? json(run) : text(run)};
 }
 
 } // namespace hpc::cli

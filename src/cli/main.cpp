@@ -4,11 +4,13 @@
 #include <clocale>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/Batch.h"
 #include "cli/DesignPoint.h"
+#include "cli/TemporaryFolder.h"
 #include "shell/DataFolder.h"
 #include "shell/LanguageFile.h"
 
@@ -21,10 +23,13 @@ const char* kUsage =
     "  --json        one JSON object per file, one per line\n"
     "  --separator   decimal separator of the number format (default: the user's locale)\n"
     "  --language    0 none, 1 Italian, 2 Spanish, 3 English (default: the remembered language)\n"
-    "  --domain-dir  folder for the domain files SdF.txt and SdP.txt (default: the per-user data folder)\n"
+    "  --domain-dir  folder for the domain files SdF.txt and SdP.txt, shared with the program under a lock\n"
+    "                (default: a private temporary folder, removed at exit)\n"
     "  --design-point  N [kN], M [kNm] with a point as decimal separator: safety factor of the\n"
     "                point against each domain of a column (lambda >= 1: inside)\n"
-    "Exit status: 0 calculated, 2 input check failed, 1 unreadable file or bad usage.\n";
+    "Exit status (the worst over all files): 0 calculated; 1 unreadable file or bad usage;\n"
+    "  2 input check failed; 3 calculation not completed (a run-time error cut it short,\n"
+    "  or a domain file could not be deleted or written).\n";
 
 char localeSeparator()
 {
@@ -44,7 +49,6 @@ struct Arguments {
 bool parseArguments(int argc, char** argv, Arguments& args)
 {
     args.options.decimalSeparator = localeSeparator();
-    args.options.domainDir = hpc::defaultDataFolder();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -61,6 +65,7 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             args.languageGiven = true;
         } else if (a == "--domain-dir" && hasValue) {
             args.options.domainDir = argv[++i];
+            if (args.options.domainDir.empty()) return false; // not the current folder by accident
         } else if (a == "--design-point" && hasValue) {
             args.options.designPoint = hpc::cli::parseDesignPoint(argv[++i]);
             if (!args.options.designPoint) return false;
@@ -94,8 +99,19 @@ int main(int argc, char** argv)
         return hpc::cli::Unreadable;
     }
     if (!args.languageGiven) args.options.lingua = rememberedLanguage(hpc::defaultDataFolder());
-    std::error_code ec;
-    std::filesystem::create_directories(args.options.domainDir, ec);
+    std::string why;
+    const std::optional<hpc::cli::TemporaryFolder> privateFolder =
+        args.options.domainDir.empty() ? hpc::cli::TemporaryFolder::create(why) : std::nullopt;
+    if (args.options.domainDir.empty()) {
+        if (!privateFolder) {
+            std::cerr << "hpc-calc: no folder for the domain files: " << why << "\n";
+            return hpc::cli::Unreadable;
+        }
+        args.options.domainDir = privateFolder->path();
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(args.options.domainDir, ec);
+    }
 
     hpc::cli::ExitStatus worst = hpc::cli::Calculated;
     for (const std::string& file : args.files) {

@@ -10,6 +10,9 @@
 
 #include "TestFiles.h"
 #include "cli/Batch.h"
+#include "domain/DomainFile.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -72,9 +75,52 @@ TEST_F(Batch, StatusesTellCalculatedCheckFailedAndUnreadable)
     std::ofstream(other) << "x";
     EXPECT_EQ(runProjectFile(other, options).status, Unreadable);
 
-    EXPECT_EQ(worstStatus(Calculated, CheckFailed), CheckFailed);
-    EXPECT_EQ(worstStatus(Unreadable, CheckFailed), Unreadable);
-    EXPECT_EQ(worstStatus(CheckFailed, Calculated), CheckFailed);
+    // A run-time error (here an overflow of the 32-bit sizes) cuts the calculation short.
+    std::string huge = hpc::testing::fileBytes(fs::path(HPC_EXAMPLES_DIR) / "column-jacket.hpc");
+    huge.replace(huge.find("\r\n300\r\n"), 7, "\r\n999999999\r\n");
+    hpc::testing::writeBytes(folder / "huge.hpc", huge);
+    const FileReport cut = runProjectFile(folder / "huge.hpc", options);
+    EXPECT_EQ(cut.status, NotCompleted);
+    EXPECT_NE(cut.text.find(R"("error":"Overflow")"), std::string::npos) << cut.text;
+}
+
+TEST_F(Batch, WorstStatusOrdersUnreadableNotCompletedCheckFailedCalculated)
+{
+    const ExitStatus order[] = {Calculated, CheckFailed, NotCompleted, Unreadable};
+    for (std::size_t i = 0; i < std::size(order); ++i)
+        for (std::size_t j = 0; j < std::size(order); ++j) {
+            EXPECT_EQ(worstStatus(order[i], order[j]), order[std::max(i, j)]) << i << " " << j;
+        }
+}
+
+// The domain rows of the JSON are the text this calculation wrote, and a domain
+// file that cannot be written is that project's failure: named, no rows, exit 3,
+// and the batch goes on.
+TEST_F(Batch, DomainRowsAreThoseWrittenAndAFailedWriteIsThatProjectsError)
+{
+    options.json = true;
+    const fs::path column = fs::path(HPC_EXAMPLES_DIR) / "column-jacket.hpc";
+    const FileReport good = runProjectFile(column, options);
+    ASSERT_EQ(good.status, Calculated);
+    const auto rowsOf = [&](const char* name) {
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const hpc::DomainPoint& p : hpc::readDomainFile(folder / name, ','))
+            rows.push_back({p.N_kN, p.M_kNm});
+        return rows;
+    };
+    const auto j = nlohmann::ordered_json::parse(good.text);
+    EXPECT_EQ(j["domains"]["SdF"], rowsOf("SdF.txt"));
+    EXPECT_EQ(j["domains"]["SdP"], rowsOf("SdP.txt"));
+
+    fs::remove(folder / "SdF.txt");
+    fs::create_directories(folder / "SdF.txt" / "inside");
+    const FileReport blocked = runProjectFile(column, options);
+    EXPECT_EQ(blocked.status, NotCompleted);
+    const auto b = nlohmann::ordered_json::parse(blocked.text);
+    EXPECT_EQ(b["domains"], nlohmann::ordered_json::object());
+    EXPECT_EQ(b["error"], "Path/File access error: " + (folder / "SdF.txt").string());
+    fs::remove_all(folder / "SdF.txt");
+    EXPECT_EQ(runProjectFile(column, options).text, good.text);
 }
 
 } // namespace

@@ -156,11 +156,12 @@ TEST_F(FloorBatch, FailedInputCheckExitsWithTwoAndSaysWhere)
 
 // An empty slab width at mid-span passes the check and stops the loader, both
 // when the project is opened and at "Calcola": no result is reported.
-TEST_F(FloorBatch, IncompleteRecordReportsNoResults)
+TEST_F(FloorBatch, IncompleteRecordReportsNoResultsAndExitsWithThree)
 {
     const cli::FileReport report = cli::runFloorFile(write(project(false, true, "")), options);
-    EXPECT_EQ(report.status, cli::Calculated);
+    EXPECT_EQ(report.status, cli::NotCompleted);
     const Json j = Json::parse(report.text);
+    EXPECT_EQ(j["error"], "Type mismatch");
     for (const char* box : {"Txfcd", "txMRd", "txVRd", "txMRd2", "txVRdfmin"}) EXPECT_EQ(j["display"][box], "") << box;
     // Opening: the loader stops at the empty slab width and the section drawing
     // cannot be scaled to a zero width; then the calculation's loader stops too.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "domain/DomainFile.h"
 #include "shell/CParametri.h"
 #include "shell/FormState.h"
 #include "shell/Session.h"
@@ -80,6 +81,7 @@ struct BeamColumnForm {
     std::optional<BoxRef> focus; // the box that should receive the focus
 
     std::optional<CParametri> record; // none until the first load
+    DomainTexts domainTexts; // the domain files the last calculation wrote, as written
 
     ResultBox& result(ResultId id) { return results[static_cast<int>(id)]; }
     const ResultBox& result(ResultId id) const { return results[static_cast<int>(id)]; }

@@ -7,7 +7,7 @@
 #include "beamcolumn/Messages.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "domain/DomainFile.h"
-#include "project/LineFile.h"
+#include "domain/DomainLock.h"
 #include "shell/FormInputs.h"
 #include "shell/ResultText.h"
 #include "shell/SharedMessages.h"
@@ -94,8 +94,11 @@ void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
     }
     reportExistingEvents(form, events, session);
     try {
-        if (!error && events.domain)
-            writeDomainFile(session.dataDir / kExistingDomainFile, *events.domain, session.decimalSeparator);
+        if (!error && events.domain) {
+            std::string text = domainFileText(*events.domain, session.decimalSeparator);
+            writeDomainText(session.dataDir / kExistingDomainFile, text);
+            form.domainTexts.existing = std::move(text);
+        }
     } catch (const vb::RuntimeError& e) {
         error = e;
     }
@@ -120,7 +123,12 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
     JacketedSectionEvents events;
     analyseJacketedSection(
         p, memberType(form), form.Check1 == 1, form.gammaSteelShear,
-        [&](const DomainTable& table) { writeDomainFile(domainFile, table, sep); }, events);
+        [&](const DomainTable& table) {
+            std::string text = domainFileText(table, sep);
+            writeDomainText(domainFile, text);
+            form.domainTexts.jacketed = std::move(text);
+        },
+        events);
     form.Btot = events.geometry.Btot;
     form.Htot = events.geometry.Htot;
     form.Arinf = events.geometry.Arinf;
@@ -174,9 +182,12 @@ void runCalculation(BeamColumnForm& form, const Session& session)
     form.staffeEqVisible = false; // shown again only by this calculation's jacketed shear
     form.sketchVisible = false;
     form.pVisualizzaEnabled = form.isColumn();
-    // The domain files always belong to the last calculation.
-    deleteFileIgnoringCase(session.dataDir, kExistingDomainFile);
-    deleteFileIgnoringCase(session.dataDir, kJacketedDomainFile);
+    form.domainTexts = {};
+    // The domain files always belong to the last calculation: no other process
+    // sharing the folder deletes or reads them until this calculation has
+    // written its own.
+    const DomainFolderLock lock(session.dataDir, DomainFolderLock::Exclusive);
+    deleteDomainFiles(session.dataDir);
 
     form.record.emplace();
     if (auto loadError = CaricaDatiEsistente(form, session)) {

@@ -1,6 +1,7 @@
 // Beam/column project files (".hpc"): 22 lines, one input control per line,
 // CR LF line ends, decimal values always stored with a point.
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -52,20 +53,32 @@ struct ProjectValues {
 constexpr std::size_t kFirstBoxLine = 2; // 0-based: line 3
 constexpr std::size_t kFirstFcLine = kBeamColumnFirstFcLine; // 0-based: line 18
 
-std::optional<ProjectValues> parseProject(std::vector<std::string> lines)
+// The values, or nothing with `badLine` the 1-based number of the first line
+// that is missing or not of the form its position needs.
+std::optional<ProjectValues> parseProject(std::vector<std::string> lines, std::size_t& badLine)
 {
-    if (!normaliseProjectLines(lines, kProjectLines)) return std::nullopt;
+    const auto rejectAt = [&badLine](std::size_t index) {
+        badLine = index + 1;
+        return std::nullopt;
+    };
+    if (!normaliseProjectLines(lines, kProjectLines)) return rejectAt(std::min(lines.size(), kProjectLines));
     ProjectValues v;
     const auto column = parseBoolean(lines[0]);
+    if (!column) return rejectAt(0);
     const auto jacket = parseCheck(lines[1]);
-    std::size_t badLine = 0;
-    const auto fc = parseConfidenceFactors(lines, kFirstFcLine, badLine);
-    const auto cover = parseCheck(lines[20]), symmetric = parseCheck(lines[21]);
-    if (!column || !jacket || !fc || !cover || !symmetric) return std::nullopt;
+    if (!jacket) return rejectAt(1);
     for (std::size_t i = 0; i < std::size(kBoxesInFileOrder); ++i) {
-        if (!isPlainNumber(lines[kFirstBoxLine + i])) return std::nullopt;
-        v.boxes.push_back(lines[kFirstBoxLine + i]);
+        const std::string& value = lines[kFirstBoxLine + i];
+        if (!isStoredBoxValue(value, kBoxesInFileOrder[i].kind == BoxRef::Int)) return rejectAt(kFirstBoxLine + i);
+        v.boxes.push_back(value);
     }
+    std::size_t fcLine = 0;
+    const auto fc = parseConfidenceFactors(lines, kFirstFcLine, fcLine);
+    if (!fc) return rejectAt(fcLine);
+    const auto cover = parseCheck(lines[20]);
+    if (!cover) return rejectAt(20);
+    const auto symmetric = parseCheck(lines[21]);
+    if (!symmetric) return rejectAt(21);
     v.column = *column;
     v.jacket = *jacket;
     v.fc = *fc;
@@ -130,13 +143,15 @@ bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& 
     try {
         lines = readLines(fileName);
     } catch (const vb::RuntimeError& e) {
-        reason = "\n" + e.description();
+        reason = "\n" + hpc::messages::readFailureText(session.lingua, e);
     }
-    const std::optional<ProjectValues> values = parseProject(lines);
+    std::size_t badLine = 0;
+    const std::optional<ProjectValues> values = parseProject(lines, badLine);
     if (!values) {
-        const std::string text = projectModuleOf(lines) == ProjectModule::Floor
-                                     ? hpc::messages::floorProjectInBeamColumn(session.lingua)
-                                     : hpc::messages::projectNotOpened(session.lingua);
+        const bool floorProject = projectModuleOf(lines) == ProjectModule::Floor;
+        if (reason.empty() && !floorProject) reason = '\n' + hpc::messages::invalidProjectLine(session.lingua, badLine);
+        const std::string text = floorProject ? hpc::messages::floorProjectInBeamColumn(session.lingua)
+                                              : hpc::messages::projectNotOpened(session.lingua);
         session.dialogs().showMessage({MessageKind::Error, kApplicationTitle, text + "\n" + fileName + reason});
         return false;
     }

@@ -1,5 +1,7 @@
 #include "domain/DomainFile.h"
 
+#include <algorithm>
+
 #include "project/LineFile.h"
 #include "vb/VbConvert.h"
 #include "vb/VbError.h"
@@ -22,52 +24,110 @@ DomainTable assembleDomain(double tension_kN, double compression_kN,
 }
 
 namespace {
-std::string rightAligned12(const std::string& text)
+
+constexpr std::size_t kFieldWidth = 12;
+
+// The formatted text prefixed with 12 blanks, of which the last 12 characters
+// remain: right-aligned, and cut on the left when longer than the field.
+void appendField(std::string& out, const std::string& text)
 {
-    const std::string padded = std::string(12, ' ') + text;
-    return padded.substr(padded.size() - 12);
+    if (text.size() < kFieldWidth) out.append(kFieldWidth - text.size(), ' ');
+    out.append(text, text.size() > kFieldWidth ? text.size() - kFieldWidth : 0, std::string::npos);
 }
+
+void appendLine(std::string& out, const DomainPoint& point, char decimalSeparator)
+{
+    appendField(out, vb::format(point.N_kN, "##0.00", decimalSeparator));
+    appendField(out, vb::format(point.M_kNm, "##0.00", decimalSeparator));
+}
+
+// The same error, its description followed by the file it concerns.
+[[noreturn]] void raiseNamingFile(const vb::RuntimeError& e, const std::filesystem::path& file)
+{
+    throw vb::RuntimeError(e.number(), e.description() + ": " + file.string());
+}
+
+double parseField(std::string_view line, std::size_t from, char decimalSeparator)
+{
+    if (from >= line.size()) return 0.0;
+    std::string_view text = line.substr(from, kFieldWidth);
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return 0.0;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return vb::toDouble(text, decimalSeparator);
+}
+
 } // namespace
 
 std::string domainLine(const DomainPoint& point, char decimalSeparator)
 {
-    return rightAligned12(vb::format(point.N_kN, "##0.00", decimalSeparator)) +
-           rightAligned12(vb::format(point.M_kNm, "##0.00", decimalSeparator));
+    std::string line;
+    appendLine(line, point, decimalSeparator);
+    return line;
+}
+
+std::string domainFileText(const DomainTable& table, char decimalSeparator)
+{
+    std::string text;
+    text.reserve(table.size() * (2 * kFieldWidth + 2));
+    for (const DomainPoint& p : table) {
+        appendLine(text, p, decimalSeparator);
+        text.append("\r\n");
+    }
+    return text;
+}
+
+void writeDomainText(const std::filesystem::path& file, const std::string& text)
+{
+    try {
+        writeFileAtomically(file, text, Durability::Cached);
+    } catch (const vb::RuntimeError& e) {
+        raiseNamingFile(e, file);
+    }
 }
 
 void writeDomainFile(const std::filesystem::path& file, const DomainTable& table, char decimalSeparator)
 {
-    std::vector<std::string> lines;
-    lines.reserve(table.size());
-    for (const DomainPoint& p : table) lines.push_back(domainLine(p, decimalSeparator));
-    writeLinesAtomically(file, lines);
+    writeDomainText(file, domainFileText(table, decimalSeparator));
 }
 
-namespace {
-// Characters 1-12 (N) and 13-24 (M) of a line; an empty field is 0.
-DomainPoint parseDomainLine(const std::string& line, char decimalSeparator)
+void deleteDomainFiles(const std::filesystem::path& folder)
 {
-    auto field = [&](std::size_t from) {
-        const std::string text = from < line.size() ? trimBlanks(line.substr(from, 12)) : "";
-        return text.empty() ? 0.0 : vb::toDouble(text, decimalSeparator);
-    };
-    return {field(0), field(12)};
+    for (const char* name : {kExistingDomainFile, kJacketedDomainFile}) {
+        try {
+            deleteFileIgnoringCase(folder, name);
+        } catch (const vb::RuntimeError& e) {
+            raiseNamingFile(e, folder / name);
+        }
+    }
 }
-} // namespace
+
+std::vector<DomainPoint> parseDomainText(std::string_view text, char decimalSeparator, std::size_t maxRows)
+{
+    std::vector<DomainPoint> points;
+    points.reserve(kDomainRows);
+    while (!text.empty() && points.size() < maxRows) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        points.push_back({parseField(line, 0, decimalSeparator), parseField(line, kFieldWidth, decimalSeparator)});
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return points;
+}
 
 std::vector<DomainPoint> readDomainFile(const std::filesystem::path& file, char decimalSeparator)
 {
-    std::vector<DomainPoint> points;
-    for (const std::string& line : readLines(file)) points.push_back(parseDomainLine(line, decimalSeparator));
-    return points;
+    return parseDomainText(readSmallFile(file), decimalSeparator);
 }
 
 DomainTable readDomainTable(const std::filesystem::path& file, char decimalSeparator)
 {
-    const std::vector<std::string> lines = readLines(file);
-    if (lines.size() < static_cast<std::size_t>(kDomainRows)) vb::raise(vb::InputPastEndOfFile);
+    const std::vector<DomainPoint> rows = parseDomainText(readSmallFile(file), decimalSeparator, kDomainRows);
+    if (rows.size() < static_cast<std::size_t>(kDomainRows)) vb::raise(vb::InputPastEndOfFile);
     DomainTable table{};
-    for (std::size_t row = 0; row < table.size(); ++row) table[row] = parseDomainLine(lines[row], decimalSeparator);
+    std::copy(rows.begin(), rows.end(), table.begin());
     return table;
 }
 

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hpc {
@@ -22,6 +24,13 @@ struct DomainPoint {
 
 using DomainTable = std::array<DomainPoint, kDomainRows>;
 
+// The texts of the domain files one calculation wrote, kept as written: what a
+// report of that calculation shows, whatever happens to the files afterwards.
+struct DomainTexts {
+    std::optional<std::string> existing; // "SdF.txt"
+    std::optional<std::string> jacketed; // "SdP.txt"
+};
+
 // Closes the curve: row 1 and 205 the tension point, rows 2..102 the sweep points
 // in order, row 103 the compression point, rows 104..204 the sweep points in
 // reverse order with the moment negated.
@@ -31,11 +40,28 @@ DomainTable assembleDomain(double tension_kN, double compression_kN,
 // One line of a domain file, without its CR LF.
 std::string domainLine(const DomainPoint& point, char decimalSeparator);
 
-// Writes the 205 lines (CR LF) to folder/name. Throws vb::RuntimeError.
+// The whole file: the 205 lines, each ended by CR LF.
+std::string domainFileText(const DomainTable& table, char decimalSeparator);
+
+// Writes a domain file's text. Throws vb::RuntimeError whose description names
+// the file after the reason ("Permission denied: /data/SdF.txt").
+void writeDomainText(const std::filesystem::path& file, const std::string& text);
+
+// domainFileText written with writeDomainText.
 void writeDomainFile(const std::filesystem::path& file, const DomainTable& table, char decimalSeparator);
 
-// Reads a domain file: characters 1-12 and 13-24 of each line, blanks stripped,
-// an empty field read as 0, the rest converted with the user's separator.
+// Deletes "SdF.txt" and "SdP.txt" from the folder (names compared without regard
+// to case). Throws vb::RuntimeError naming the file that could not be deleted.
+void deleteDomainFiles(const std::filesystem::path& folder);
+
+// The rows of a domain file's text: characters 1-12 and 13-24 of each line,
+// blanks stripped, an empty field read as 0, the rest converted with the user's
+// separator (a field that is not a number raises "Type mismatch"); lines past
+// `maxRows` are not read.
+std::vector<DomainPoint> parseDomainText(std::string_view text, char decimalSeparator,
+                                         std::size_t maxRows = static_cast<std::size_t>(kDomainRows));
+
+// parseDomainText of a file.
 std::vector<DomainPoint> readDomainFile(const std::filesystem::path& file, char decimalSeparator);
 
 // The 205 rows of a domain file, read as above, for the viewer and the workbook

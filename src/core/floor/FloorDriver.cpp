@@ -6,6 +6,7 @@
 // their boxes stay empty and the status bar says so.
 
 #include "domain/DomainFile.h"
+#include "domain/DomainLock.h"
 #include "floor/FloorAnalysis.h"
 #include "floor/FloorDrawings.h"
 #include "floor/FloorLogic.h"
@@ -134,8 +135,8 @@ void runCalculation(FloorForm& form, const Session& session)
     form.picture2Visible = false;
     // The interaction-domain files belong to the beam/column module's last
     // calculation; a floor calculation leaves none behind.
-    deleteFileIgnoringCase(session.dataDir, kExistingDomainFile);
-    deleteFileIgnoringCase(session.dataDir, kJacketedDomainFile);
+    const DomainFolderLock lock(session.dataDir, DomainFolderLock::Exclusive);
+    deleteDomainFiles(session.dataDir);
 
     form.record.emplace();
     const Outcome existing = existingSection(form, session);

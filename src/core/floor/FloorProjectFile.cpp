@@ -69,7 +69,7 @@ ParsedProject parseProject(std::vector<std::string> lines)
     if (!topping) return rejectAt(1);
     for (std::size_t i = 0; i < v.boxes.size(); ++i) {
         const std::string& value = lines[kFirstBoxLine + i];
-        if (!isPlainNumber(value)) return rejectAt(kFirstBoxLine + i);
+        if (!isStoredBoxValue(value, kBoxesInFileOrder[i].kind == BoxRef::Int)) return rejectAt(kFirstBoxLine + i);
         v.boxes[i] = value;
     }
     std::size_t badLine = 0;
@@ -131,7 +131,7 @@ bool Aprifile(FloorForm& form, const std::string& fileName, const Session& sessi
     try {
         lines = readLines(fileName);
     } catch (const vb::RuntimeError& e) {
-        reportUnreadable(session, fileName, e.description());
+        reportUnreadable(session, fileName, hpc::messages::readFailureText(session.lingua, e));
         return false;
     }
     const ParsedProject parsed = parseProject(lines);

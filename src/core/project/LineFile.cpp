@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
+#include <mutex>
 #include <random>
 #include <system_error>
 
-#include "vb/VbError.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -16,22 +17,99 @@ namespace hpc {
 
 namespace {
 
-int errorNumberFor(int err)
+std::string refusalText(FileRefused::Reason reason)
 {
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR: return vb::PathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS: return vb::PermissionDenied;
-    default: return vb::PathFileAccessError;
-    }
+    return reason == FileRefused::NotRegularFile ? "Not a regular file" : "File too large";
 }
 
-fs::path temporarySibling(const fs::path& target)
+// Closes a file descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now; false when the close reported an error (data not written).
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// One random source for the whole process: temporary names need not be
+// unpredictable, only distinct from those of other processes writing the same
+// folder (O_EXCL catches the rare clash).
+std::uint64_t nextTemporaryNumber()
 {
-    std::random_device rd;
-    return target.parent_path() / (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    static std::mutex mutex;
+    static std::mt19937_64 generator{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^
+                                     static_cast<std::uint64_t>(::getpid())};
+    const std::lock_guard<std::mutex> lock(mutex);
+    return generator();
+}
+
+// A symbolic link is followed to the file it names, so that saving replaces
+// that file and leaves the link in place.
+fs::path followLinks(fs::path target)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(target, ec)) return target;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) vb::raise(fileErrorNumber(ec.value()));
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    vb::raise(vb::PathFileAccessError); // a loop of links
+}
+
+// Creates a new temporary file beside the target; returns its descriptor.
+int createTemporarySibling(const fs::path& target, fs::path& temp)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = target.parent_path() / (target.filename().string() + ".tmp" + std::to_string(nextTemporaryNumber()));
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+void flushFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// "File not found" in an existing folder, otherwise the error of the errno
+// ("Path not found" for a missing folder, "Permission denied"...).
+int missingFileError(const fs::path& file, int err)
+{
+    std::error_code ec;
+    if (err == ENOENT && fs::is_directory(file.parent_path().empty() ? "." : file.parent_path(), ec))
+        return vb::FileNotFound;
+    return fileErrorNumber(err);
 }
 
 std::string lowerCase(std::string s)
@@ -42,54 +120,105 @@ std::string lowerCase(std::string s)
 
 } // namespace
 
-void writeLinesAtomically(const fs::path& target, const std::vector<std::string>& lines)
+FileRefused::FileRefused(Reason reason) : vb::RuntimeError(vb::PathFileAccessError, refusalText(reason)), reason_(reason)
 {
-    const fs::path temp = temporarySibling(target);
-    errno = 0;
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) vb::raise(errorNumberFor(errno));
-    bool ok = true;
-    for (const std::string& line : lines) {
-        ok = ok && std::fwrite(line.data(), 1, line.size(), f) == line.size();
-        ok = ok && std::fwrite("\r\n", 1, 2, f) == 2;
-    }
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    std::error_code ec;
-    if (ok) fs::rename(temp, target, ec);
-    if (!ok || ec) {
-        fs::remove(temp, ec);
-        vb::raise(vb::PathFileAccessError);
+}
+
+int fileErrorNumber(int err)
+{
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR: return vb::PathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return vb::PermissionDenied;
+    case ENOSPC:
+    case EDQUOT: return vb::DiskFull;
+    default: return vb::PathFileAccessError;
     }
 }
 
-std::vector<std::string> readLines(const fs::path& file)
+void writeFileAtomically(const fs::path& requested, std::string_view bytes, Durability durability)
 {
-    std::error_code ec;
-    if (!fs::exists(file, ec)) vb::raise(vb::FileNotFound);
-    if (fs::is_directory(file, ec)) vb::raise(vb::PathFileAccessError);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) vb::raise(vb::PathFileAccessError);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+    const fs::path target = followLinks(requested);
+    struct stat existing {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+    fs::path temp;
+    Descriptor file(createTemporarySibling(target, temp));
+    if (file.get() < 0) vb::raise(fileErrorNumber(errno));
+    int failure = 0;
+    // The replaced file's permissions stay (a project kept private stays private).
+    if (replacing && ::fchmod(file.get(), existing.st_mode & 07777) != 0) failure = errno;
+    if (!failure && !writeAll(file.get(), bytes)) failure = errno;
+    if (!failure && durability == Durability::Flushed && ::fsync(file.get()) != 0) failure = errno;
+    if (!file.close() && !failure) failure = errno;
+    if (!failure && ::rename(temp.c_str(), target.c_str()) != 0) failure = errno;
+    if (failure) {
+        ::unlink(temp.c_str());
+        vb::raise(fileErrorNumber(failure));
     }
-    if (in.bad()) vb::raise(vb::PathFileAccessError);
+    if (durability == Durability::Flushed) flushFolder(target.parent_path());
+}
+
+void writeLinesAtomically(const fs::path& target, const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines) bytes.append(line).append("\r\n");
+    writeFileAtomically(target, bytes, Durability::Flushed);
+}
+
+std::string readSmallFile(const fs::path& file)
+{
+    // Non-blocking: opening a pipe without a writer must not wait for one.
+    Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.get() < 0) vb::raise(missingFileError(file, errno));
+    struct stat info {};
+    if (::fstat(in.get(), &info) != 0) vb::raise(fileErrorNumber(errno));
+    if (!S_ISREG(info.st_mode)) throw FileRefused(FileRefused::NotRegularFile);
+    if (info.st_size > static_cast<off_t>(kMaxReadableFileBytes)) throw FileRefused(FileRefused::TooLarge);
+    // One byte more than allowed tells a file that grew since fstat.
+    std::string bytes(kMaxReadableFileBytes + 1, '\0');
+    std::size_t size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got = ::read(in.get(), bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) vb::raise(fileErrorNumber(errno));
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > kMaxReadableFileBytes) throw FileRefused(FileRefused::TooLarge);
+    bytes.resize(size);
+    return bytes;
+}
+
+std::vector<std::string> splitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
     return lines;
 }
+
+std::vector<std::string> readLines(const fs::path& file) { return splitLines(readSmallFile(file)); }
 
 void deleteFileIgnoringCase(const fs::path& folder, const std::string& name)
 {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
     const std::string wanted = lowerCase(name);
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    fs::directory_iterator entries(folder, ec);
+    if (ec) vb::raise(fileErrorNumber(ec.value()));
+    for (const auto& entry : entries) {
         if (lowerCase(entry.path().filename().string()) != wanted) continue;
-        std::error_code rm;
-        fs::remove(entry.path(), rm);
-        if (rm) vb::raise(vb::PermissionDenied);
+        std::error_code kind;
+        if (entry.is_directory(kind)) vb::raise(vb::PathFileAccessError);
+        if (::unlink(entry.path().c_str()) != 0 && errno != ENOENT) vb::raise(fileErrorNumber(errno));
     }
 }
 

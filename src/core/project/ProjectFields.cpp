@@ -42,6 +42,11 @@ bool isPlainNumber(const std::string& value)
     return value.empty() || (value.size() <= 32 && std::regex_match(value, number));
 }
 
+bool isStoredBoxValue(const std::string& value, bool wholeNumberBox)
+{
+    return isPlainNumber(value) && !(wholeNumberBox && !value.empty() && value.front() == '-');
+}
+
 bool normaliseProjectLines(std::vector<std::string>& lines, std::size_t count)
 {
     for (std::string& line : lines) line = trimBlanks(line);

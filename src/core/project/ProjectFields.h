@@ -26,6 +26,9 @@ std::optional<bool> parseBoolean(const std::string& value);
 std::optional<int> parseCheck(const std::string& value);
 // Empty, or a plain decimal number with a point ("25.5", "430", "-3", ".5").
 bool isPlainNumber(const std::string& value);
+// A box's stored value: a plain number, without a sign where the box takes
+// digits only (a whole-number box can never hold "-30").
+bool isStoredBoxValue(const std::string& value, bool wholeNumberBox);
 
 // Removes the blanks around every line and the empty lines past `count`; true
 // when exactly `count` lines remain.

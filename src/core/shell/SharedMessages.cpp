@@ -1,5 +1,7 @@
 #include "shell/SharedMessages.h"
 
+#include "project/LineFile.h"
+
 namespace hpc::messages {
 
 std::string italianByDefault(std::int16_t lingua, const char* it, const char* es, const char* en)
@@ -17,10 +19,22 @@ const char* thinLayerQuestion(std::int16_t lingua)
                       "Attention! Minimum 10 mm thickness of Sartiv HPC is suggested. Continue with this thickness??");
 }
 
+namespace {
+constexpr const char* kNotCompletedIt = "Attenzione! Calcolo non completato (";
+constexpr const char* kNotCompletedEs = "¡Atención! Cálculo no completado (";
+constexpr const char* kNotCompletedEn = "Attention! Calculation not completed (";
+} // namespace
+
+bool isCalculationNotCompleted(const std::string& caption)
+{
+    for (const char* start : {kNotCompletedIt, kNotCompletedEs, kNotCompletedEn})
+        if (caption.rfind(start, 0) == 0) return true;
+    return false;
+}
+
 std::string calculationNotCompleted(std::int16_t lingua, const std::string& description)
 {
-    return italianByDefault(lingua, "Attenzione! Calcolo non completato (", "¡Atención! Cálculo no completado (",
-                            "Attention! Calculation not completed (") +
+    return italianByDefault(lingua, kNotCompletedIt, kNotCompletedEs, kNotCompletedEn) +
            description +
            italianByDefault(lingua, "): i risultati non calcolati sono lasciati vuoti.",
                             "): los resultados no calculados se dejan vacíos.",
@@ -67,6 +81,26 @@ std::string beamColumnProjectInFloor(std::int16_t lingua)
                             "\"Ir a Viga  Pilar\"). No se ha modificado nada.",
                             "The file is a beam or column project: the beam/column module opens it (menu \"Go to "
                             "Beams and Columns\"). Nothing was changed.");
+}
+
+std::string invalidProjectLine(std::int16_t lingua, std::size_t line)
+{
+    return italianByDefault(lingua, "Valore mancante o non valido alla riga ", "Valor ausente o no válido en la línea ",
+                            "Missing or invalid value at line ") +
+           std::to_string(line) + ".";
+}
+
+std::string readFailureText(std::int16_t lingua, const vb::RuntimeError& error)
+{
+    const auto* refused = dynamic_cast<const FileRefused*>(&error);
+    if (!refused) return error.description();
+    if (refused->reason() == FileRefused::NotRegularFile)
+        return italianByDefault(lingua, "Non è un file ordinario (una cartella, una pipe o un dispositivo).",
+                                "No es un archivo normal (una carpeta, una tubería o un dispositivo).",
+                                "Not a regular file (a folder, a pipe or a device).");
+    return italianByDefault(lingua, "Il file è troppo grande per essere un progetto (più di 64 KiB).",
+                            "El archivo es demasiado grande para ser un proyecto (más de 64 KiB).",
+                            "The file is too large to be a project (more than 64 KiB).");
 }
 
 } // namespace hpc::messages

@@ -1,10 +1,12 @@
 #pragma once
 // Message texts both module windows use, in one place.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "shell/Session.h"
+#include "vb/VbError.h"
 
 namespace hpc::messages {
 
@@ -17,6 +19,8 @@ const char* thinLayerQuestion(std::int16_t lingua);
 // Status-bar caption when a calculation could not be completed: a box could not
 // be read or an analysis met a run-time error.
 std::string calculationNotCompleted(std::int16_t lingua, const std::string& description);
+// Whether a status-bar caption is that of calculationNotCompleted, in any language.
+bool isCalculationNotCompleted(const std::string& caption);
 
 // Status-bar caption when a required box holds a text that is not a number in
 // the user's format.
@@ -28,5 +32,12 @@ std::string projectNotOpened(std::int16_t lingua);
 // A project file of the other module, opened in this one: which module opens it.
 std::string floorProjectInBeamColumn(std::int16_t lingua);
 std::string beamColumnProjectInFloor(std::int16_t lingua);
+// The 1-based line of a project file that is missing or holds a value its
+// position cannot hold.
+std::string invalidProjectLine(std::int16_t lingua, std::size_t line);
+
+// Why a file could not be read: the run-time error's description, or for a file
+// refused before reading (not a regular file, too large) a sentence saying so.
+std::string readFailureText(std::int16_t lingua, const vb::RuntimeError& error);
 
 } // namespace hpc::messages

@@ -12,6 +12,7 @@ std::string errorDescription(int number)
     case TypeMismatch: return "Type mismatch";
     case BadFileNameOrNumber: return "Bad file name or number";
     case FileNotFound: return "File not found";
+    case DiskFull: return "Disk full";
     case InputPastEndOfFile: return "Input past end of file";
     case PermissionDenied: return "Permission denied";
     case PathFileAccessError: return "Path/File access error";

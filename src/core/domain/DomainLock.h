@@ -1,0 +1,33 @@
+#pragma once
+// Advisory lock on a folder of domain files. Two processes may share one folder
+// (the program and a batch run over the same data folder): each calculation
+// deletes and rewrites "SdF.txt" and "SdP.txt" holding the lock exclusively, and
+// a reader of the files holds it shared, so that a reader never sees one
+// calculation's file beside another's, nor a file deleted under it.
+
+#include <filesystem>
+
+namespace hpc {
+
+// The lock file, created in the folder on first use and left there.
+inline constexpr const char* kDomainLockFile = "domains.lock";
+
+class DomainFolderLock {
+public:
+    enum Mode { Shared, Exclusive };
+
+    // Waits until the lock is held. Where the lock file cannot be created or
+    // opened (a read-only or missing folder) nothing is held: the file
+    // operations that follow then report their own failure.
+    DomainFolderLock(const std::filesystem::path& folder, Mode mode);
+    ~DomainFolderLock();
+    DomainFolderLock(const DomainFolderLock&) = delete;
+    DomainFolderLock& operator=(const DomainFolderLock&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace hpc
