@@ -25,6 +25,11 @@ SOURCE_SUFFIXES = {".cpp", ".h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 LIBRARY_BLOCK = re.compile(r"^hpc_core_library\((\w+)(.*?)\)", re.S | re.M)
 STANDARD_HEADER = re.compile(r"^[a-z_]+$")
+# The POSIX file calls the standard library lacks (flushing a file to the disk,
+# an advisory lock, opening a pipe without blocking), allowed only where the
+# core reads and writes its files.
+POSIX_FILE_HEADERS = {"fcntl.h", "unistd.h", "sys/file.h", "sys/stat.h"}
+POSIX_FILE_LAYERS = {"project", "domain"}
 
 
 def read_core_libraries(core_dir, problems):
@@ -137,7 +142,8 @@ def check_includes(root, libraries, problems):
                     continue
                 bracket, name = match.groups()
                 if bracket == "<":
-                    if unit[0] == "core" and not STANDARD_HEADER.match(name):
+                    posix_file_call = name in POSIX_FILE_HEADERS and unit[-1] in POSIX_FILE_LAYERS
+                    if unit[0] == "core" and not STANDARD_HEADER.match(name) and not posix_file_call:
                         problems.append(f"{where}:{number}: <{name}>: the core uses the C++ standard library only")
                     continue
                 if name.endswith(".moc"):
