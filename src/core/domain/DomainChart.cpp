@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "domain/DomainLock.h"
 #include "project/LineFile.h"
 #include "vb/VbConvert.h"
 #include "vb/VbError.h"
@@ -114,6 +115,9 @@ bool filled(const std::string& box) { return box.find_first_not_of(" \t") != std
 
 bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart)
 {
+    // Both files read as one calculation left them: no calculation of another
+    // process sharing the folder deletes or rewrites them meanwhile.
+    const DomainFolderLock lock(input.folder, DomainFolderLock::Shared);
     const std::optional<std::filesystem::path> existingFile = findFileIgnoringCase(input.folder, kExistingDomainFile);
     if (!existingFile) return false;
     Extremes extremes;
