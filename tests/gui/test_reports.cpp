@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "domain/DomainLock.h"
 #include "ScriptedDialogs.h"
 #include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
@@ -279,7 +280,9 @@ void ReportsTest::aFailedWriteLeavesNothingAndSaysWhy()
                 .startsWith(QStringLiteral("Impossibile scrivere la relazione nella cartella ")));
     QVERIFY(dialogs->opened.empty());
     QVERIFY(form.status.caption.empty());
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("plain-file")});
+    QStringList files = QDir(dir->path()).entryList(QDir::Files);
+    files.removeAll(QString::fromLatin1(hpc::kDomainLockFile)); // the calculation's, not the report's
+    QCOMPARE(files, QStringList{QStringLiteral("plain-file")});
 }
 
 void ReportsTest::stampaWritesOpensAndTellsWhere_data()
