@@ -95,11 +95,16 @@ TEST(ReportConfidence, KnowledgeLevelFollowsTheSelectableFactorsOnly)
         const char* spanish;
     };
     for (const Case& c : {
-             Case{1.0, "pari a1 corrispondente ad un Livello di Conoscenza pari a 3.", "de 1 correspondiente a un nivel de conocimiento igual a  3."},
-             Case{1.2, "pari a1,2 corrispondente ad un Livello di Conoscenza pari a 2.", "de 1,2 correspondiente a un nivel de conocimiento igual a  2."},
-             Case{1.35, "pari a1,35 corrispondente ad un Livello di Conoscenza pari a 1.", "de 1,35 correspondiente a un nivel de conocimiento igual a  1."},
-             Case{1.5, "pari a1,5 corrispondente ad un Livello di Conoscenza pari a 0.", "de 1,5 correspondiente a un nivel de conocimiento igual a  0."},
-             Case{1.3499999, "pari a1,3499999 corrispondente ad un Livello di Conoscenza pari a 0.", "de 1,3499999 correspondiente a un nivel de conocimiento igual a  0."},
+             Case{1.0, "pari a1 corrispondente ad un Livello di Conoscenza pari a 3.",
+                  "de 1 correspondiente a un nivel de conocimiento igual a  3."},
+             Case{1.2, "pari a1,2 corrispondente ad un Livello di Conoscenza pari a 2.",
+                  "de 1,2 correspondiente a un nivel de conocimiento igual a  2."},
+             Case{1.35, "pari a1,35 corrispondente ad un Livello di Conoscenza pari a 1.",
+                  "de 1,35 correspondiente a un nivel de conocimiento igual a  1."},
+             Case{1.5, "pari a1,5 corrispondente ad un Livello di Conoscenza pari a 0.",
+                  "de 1,5 correspondiente a un nivel de conocimiento igual a  0."},
+             Case{1.3499999, "pari a1,3499999 corrispondente ad un Livello di Conoscenza pari a 0.",
+                  "de 1,3499999 correspondiente a un nivel de conocimiento igual a  0."},
          }) {
         CParametri p = beamColumnRecord();
         p.FC = c.fc;
@@ -191,11 +196,10 @@ TEST(BeamColumnReport, ItalianTablesHoldTheCellsInOrder)
                   {"Resistenza di calcolo a Compressione del Calcestruzzo Esistente - Taglio* ", "12,35", "  MPa"},
                   {"Resistenza di Calcolo a Trazione dell'Acciaio Esistente - Flessione", "318,86", "  MPa"},
                   {"Resistenza di Calcolo a Trazione dell'Acciaio Esistente - Taglio*", "277,27", "  MPa"}}));
-    EXPECT_EQ(rowsOf(*tables[4]),
-              (std::vector<Row>{{"Resistenza Caratteristica a Compressione", "70,00", " MPa"},
-                                {"Resistenza Caratteristica  a Trazione", "3,00", " MPa"},
-                                {"Resistenza di calcolo a Compressione", "39,67", " MPa"},
-                                {"Resistenza di calcolo a Trazione", "5,67", " MPa"}}));
+    EXPECT_EQ(rowsOf(*tables[4]), (std::vector<Row>{{"Resistenza Caratteristica a Compressione", "70,00", " MPa"},
+                                                    {"Resistenza Caratteristica  a Trazione", "3,00", " MPa"},
+                                                    {"Resistenza di calcolo a Compressione", "39,67", " MPa"},
+                                                    {"Resistenza di calcolo a Trazione", "5,67", " MPa"}}));
     EXPECT_EQ(rowsOf(*tables[5]), (std::vector<Row>{{"λ = ", "0.75", "η =", "0.90"}}));
     EXPECT_EQ(rowsOf(*tables[6]),
               (std::vector<Row>{{"Sforzo Normale Massimo ", "Nrd", "2345,", " kN"},
@@ -247,10 +251,10 @@ TEST(BeamColumnReport, TablesKeepTheirLayout)
     };
     const ReportDocument d = beamColumnReport(beamColumnForm(true), Italian, ',');
     const auto tables = d.tables();
-    for (const Case& c : {Case{0, {200, 45, 35}, 6, true}, Case{1, {350, 40, 35}, 3, true},
-                          Case{2, {350, 40, 35}, 1, true}, Case{3, {0, 0}, 3, false},
-                          Case{4, {350, 40, 35}, 3, false}, Case{5, {25, 55, 25, 55}, 3, false},
-                          Case{6, {200, 35, 45, 0}, 3, false}, Case{7, {200, 35, 45, 0}, 3, false}}) {
+    for (const Case& c :
+         {Case{0, {200, 45, 35}, 6, true}, Case{1, {350, 40, 35}, 3, true}, Case{2, {350, 40, 35}, 1, true},
+          Case{3, {0, 0}, 3, false}, Case{4, {350, 40, 35}, 3, false}, Case{5, {25, 55, 25, 55}, 3, false},
+          Case{6, {200, 35, 45, 0}, 3, false}, Case{7, {200, 35, 45, 0}, 3, false}}) {
         EXPECT_EQ(tables[c.table]->columnWidths_pt, c.widths) << c.table;
         EXPECT_EQ(tables[c.table]->spaceAfter_pt, c.spaceAfter) << c.table;
         EXPECT_EQ(tables[c.table]->rowsAlignedLeft, c.left) << c.table;
@@ -285,8 +289,8 @@ TEST(BeamColumnReport, ItalianTextsComeInOrderWithTheirStyles)
                         "CALCOLO",
                         "Il calcolo viene eseguito con la semplificazione dello stress block applicata sia al "
                         "calcestruzzo esistente che al Strativ HPC  assumendo i seguenti fattori correttivi:",
-                        " \n", "Le caratteristiche resistenti della sezione prima del rinforzo sono le seguenti:",
-                        "\n", "Le caratteristiche resistenti della sezione dopo  il rinforzo sono le seguenti:"}));
+                        " \n", "Le caratteristiche resistenti della sezione prima del rinforzo sono le seguenti:", "\n",
+                        "Le caratteristiche resistenti della sezione dopo  il rinforzo sono le seguenti:"}));
     const auto spacers = std::count(texts.begin(), texts.end(), " \n");
     EXPECT_EQ(spacers, 7 + 1);
     // The title is bold 14 pt; the running text after the headings is 11 pt justified.
@@ -335,16 +339,12 @@ TEST(ReportNumbers, PatternsKeepTheSeparatorAndTheDecimalsAsked)
         char sep;
         const char* text;
     };
-    for (const Case& c : {Case{2345.0, kUpToTwoDecimalsPattern, ',', "2345,"},
-                          Case{2345.0, kUpToTwoDecimalsPattern, '.', "2345."},
-                          Case{3100.567, kUpToTwoDecimalsPattern, ',', "3100,57"},
-                          Case{187.5, kUpToTwoDecimalsPattern, ',', "187,5"},
-                          Case{-0.0035, kUpToFourDecimalsPattern, ',', "-0,0035"},
-                          Case{0.01, kUpToFourDecimalsPattern, '.', "0.01"},
-                          Case{0.002, kFourDecimalsPattern, ',', "0,0020"},
-                          Case{-0.00456789, kFourDecimalsPattern, '.', "-0.0046"},
-                          Case{14.0, kTwoDecimalsPattern, ',', "14,00"},
-                          Case{0.5, kWholePattern, ',', "1"}}) {
+    for (const Case& c :
+         {Case{2345.0, kUpToTwoDecimalsPattern, ',', "2345,"}, Case{2345.0, kUpToTwoDecimalsPattern, '.', "2345."},
+          Case{3100.567, kUpToTwoDecimalsPattern, ',', "3100,57"}, Case{187.5, kUpToTwoDecimalsPattern, ',', "187,5"},
+          Case{-0.0035, kUpToFourDecimalsPattern, ',', "-0,0035"}, Case{0.01, kUpToFourDecimalsPattern, '.', "0.01"},
+          Case{0.002, kFourDecimalsPattern, ',', "0,0020"}, Case{-0.00456789, kFourDecimalsPattern, '.', "-0.0046"},
+          Case{14.0, kTwoDecimalsPattern, ',', "14,00"}, Case{0.5, kWholePattern, ',', "1"}}) {
         EXPECT_EQ(vb::format(c.value, c.pattern, c.sep), c.text) << c.value << " " << c.pattern;
     }
 }
@@ -494,9 +494,8 @@ TEST(FloorReport, AnnexShowsTheSectionAndItsNeutralAxes)
             return run && run->text == "Allegato: sezione";
         });
         ASSERT_NE(heading, d.blocks.end());
-        const auto drawings = std::count_if(heading, d.blocks.end(), [](const ReportBlock& b) {
-            return std::holds_alternative<SectionDrawing>(b);
-        });
+        const auto drawings = std::count_if(
+            heading, d.blocks.end(), [](const ReportBlock& b) { return std::holds_alternative<SectionDrawing>(b); });
         EXPECT_EQ(static_cast<std::size_t>(drawings), c.drawings) << c.topping;
     }
 }

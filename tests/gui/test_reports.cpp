@@ -73,8 +73,10 @@ ReadBack readBack(QTextDocument& document)
 {
     ReadBack out;
     for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
-        if (QTextTable* table = qobject_cast<QTextTable*>(it.currentFrame())) out.tables.push_back(table);
-        else if (it.currentBlock().isValid()) out.paragraphs << it.currentBlock().text();
+        if (QTextTable* table = qobject_cast<QTextTable*>(it.currentFrame()))
+            out.tables.push_back(table);
+        else if (it.currentBlock().isValid())
+            out.paragraphs << it.currentBlock().text();
     }
     return out;
 }
@@ -145,11 +147,14 @@ void ReportsTest::documentHoldsTheDescription_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("firstCell");
     QTest::newRow("beam, Italian") << "beam-jacket.hpc" << 1
-                                   << "SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A." << "Base ";
+                                   << "SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A."
+                                   << "Base ";
     QTest::newRow("column, Spanish") << "column-jacket.hpc" << 2
-                                     << "REFUERZO DE SECCIÓN DE H.A. CON STRATIV HPC® de Orvane" << "Base ";
+                                     << "REFUERZO DE SECCIÓN DE H.A. CON STRATIV HPC® de Orvane"
+                                     << "Base ";
     QTest::newRow("column, Italian") << "column-jacket.hpc" << 1
-                                     << "SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A." << "Base ";
+                                     << "SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A."
+                                     << "Base ";
     QTest::newRow("floor mid-span, Italian")
         << "floor-midspan-topping.hpcf" << 1 << "SOLAIO IN C.A. RINFORZATO CON STRATIV HPC® Floor della Orvane S.p.A."
         << "Base Anima ";
@@ -188,7 +193,8 @@ void ReportsTest::documentHoldsTheDescription()
             }
     }
     // The schematic of the jacket or topping, and the annex drawings, are pictures.
-    QVERIFY(!document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("report-picture:section-1"))).isNull());
+    QVERIFY(
+        !document.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("report-picture:section-1"))).isNull());
 }
 
 void ReportsTest::tablesKeepTheirWidthsAndPagesBreakBeforeHeadings()
@@ -236,8 +242,7 @@ void ReportsTest::annexShowsTheDomainsOfAColumnOnly()
                                      [](const ReportBlock& b) { return std::holds_alternative<SectionDrawing>(b); });
     QCOMPARE(static_cast<int>(count), drawings);
     // The domain chart keeps the viewer's canvas, twice as wide as the section sketch.
-    if (drawings == 2)
-        QCOMPARE(std::get<SectionDrawing>(report.blocks.back()).width_twips, hpc::kDomainCanvasWidth);
+    if (drawings == 2) QCOMPARE(std::get<SectionDrawing>(report.blocks.back()).width_twips, hpc::kDomainCanvasWidth);
 }
 
 void ReportsTest::filesGetUniqueNamesAndAreWholePdfAndOdt()
@@ -247,8 +252,8 @@ void ReportsTest::filesGetUniqueNamesAndAreWholePdfAndOdt()
     QStringList written;
     for (const QString expected : {QStringLiteral("Relazione solaio 2026-03-04 09.05.07"),
                                    QStringLiteral("Relazione solaio 2026-03-04 09.05.07 (2)")}) {
-        const QString base = hpcapp::reports::reportBaseName(QStringLiteral("Relazione"), QStringLiteral("solaio"), when,
-                                                             dir->path());
+        const QString base =
+            hpcapp::reports::reportBaseName(QStringLiteral("Relazione"), QStringLiteral("solaio"), when, dir->path());
         QCOMPARE(base, expected);
         const auto files = hpcapp::reports::writeReportFiles(report, dir->path(), base);
         QVERIFY(std::holds_alternative<hpcapp::reports::WrittenReport>(files));
@@ -290,8 +295,10 @@ void ReportsTest::stampaWritesOpensAndTellsWhere_data()
     QTest::addColumn<int>("lingua");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Italian") << 1 << "Relazione pilastro " << "Relazione salvata in %1 e %2";
-    QTest::newRow("Spanish") << 2 << "Informe pilastro " << "Informe guardado en %1 y %2";
+    QTest::newRow("Italian") << 1 << "Relazione pilastro "
+                             << "Relazione salvata in %1 e %2";
+    QTest::newRow("Spanish") << 2 << "Informe pilastro "
+                             << "Informe guardado en %1 y %2";
 }
 
 void ReportsTest::stampaWritesOpensAndTellsWhere()
@@ -329,7 +336,8 @@ void ReportsTest::stampaWithoutAProgramToOpenSaysWhereTheFilesAre()
     QVERIFY(form.stampaEnabled);
     const hpc::Session session{',', hpc::Spanish, dir->path().toStdString(), dialogs.get()};
     hpcapp::reports::Stampa(form, session, *dialogs, dir->path());
-    const QStringList files = QDir(dir->path()).entryList({QStringLiteral("Informe solaio *")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(dir->path()).entryList({QStringLiteral("Informe solaio *")}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), 2);
     QCOMPARE(dialogs->messages.size(), std::size_t(1));
     QCOMPARE(dialogs->messages[0].kind, hpc::MessageKind::Info);

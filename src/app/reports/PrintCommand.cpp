@@ -38,8 +38,8 @@ bool printReport(const hpc::reports::ReportDocument& report, std::int16_t lingua
     const std::string pdfPath = QDir::toNativeSeparators(files.pdfPath).toStdString();
     status = hpc::StatusBar{hpc::reports::reportWritten(lingua, documentPath, pdfPath)};
     if (!dialogs.openExternal(QUrl::fromLocalFile(files.documentPath)))
-        dialogs.showMessage(
-            {hpc::MessageKind::Info, hpc::kApplicationTitle, hpc::reports::reportNotOpened(lingua, documentPath, pdfPath)});
+        dialogs.showMessage({hpc::MessageKind::Info, hpc::kApplicationTitle,
+                             hpc::reports::reportNotOpened(lingua, documentPath, pdfPath)});
     return true;
 }
 

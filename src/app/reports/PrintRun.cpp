@@ -40,8 +40,10 @@ std::optional<Request> parse(const QStringList& arguments)
     Request request;
     request.file = valueAfter(arguments, QStringLiteral("--print"));
     const QString language = valueAfter(arguments, QStringLiteral("--language"));
-    if (language == QLatin1String("2")) request.lingua = hpc::Spanish;
-    else if (!language.isEmpty() && language != QLatin1String("1")) return std::nullopt;
+    if (language == QLatin1String("2"))
+        request.lingua = hpc::Spanish;
+    else if (!language.isEmpty() && language != QLatin1String("1"))
+        return std::nullopt;
     const QString out = valueAfter(arguments, QStringLiteral("--out"));
     if (!out.isEmpty()) request.outFolder = out;
     if (request.file.isEmpty()) return std::nullopt;
@@ -79,7 +81,8 @@ int openCalculateAndPrint(const Request& request, char separator)
     }
     openProject(form, "", file.absolutePath().toStdString(), session);
     if (const auto missing = Calcola(form, session)) {
-        printError(QStringLiteral("%1: input check failed at %2").arg(request.file, QString::fromStdString(missing->name())));
+        printError(
+            QStringLiteral("%1: input check failed at %2").arg(request.file, QString::fromStdString(missing->name())));
         return NotCalculated;
     }
     if (!form.stampaEnabled) {
@@ -89,12 +92,13 @@ int openCalculateAndPrint(const Request& request, char separator)
     }
     const hpc::reports::ReportDocument report = buildReport(form, session);
     if (!QDir().mkpath(request.outFolder)) {
-        printError(QString::fromStdString(hpc::reports::reportNotWritten(request.lingua, request.outFolder.toStdString(), "")));
+        printError(QString::fromStdString(
+            hpc::reports::reportNotWritten(request.lingua, request.outFolder.toStdString(), "")));
         return Unreadable;
     }
-    const QString baseName = reportBaseName(QString::fromUtf8(hpc::reports::reportFilePrefix(request.lingua)),
-                                            QString::fromStdString(report.member), QDateTime::currentDateTime(),
-                                            request.outFolder);
+    const QString baseName =
+        reportBaseName(QString::fromUtf8(hpc::reports::reportFilePrefix(request.lingua)),
+                       QString::fromStdString(report.member), QDateTime::currentDateTime(), request.outFolder);
     const auto written = writeReportFiles(report, request.outFolder, baseName);
     if (const QString* error = std::get_if<QString>(&written)) {
         printError(QString::fromStdString(

@@ -76,8 +76,8 @@ QString reportBaseName(const QString& prefix, const QString& member, const QDate
     return name;
 }
 
-std::variant<WrittenReport, QString> writeReportFiles(const hpc::reports::ReportDocument& report,
-                                                      const QString& folder, const QString& baseName)
+std::variant<WrittenReport, QString> writeReportFiles(const hpc::reports::ReportDocument& report, const QString& folder,
+                                                      const QString& baseName)
 {
     const QDir dir(folder);
     const WrittenReport paths{dir.filePath(baseName + QStringLiteral(".odt")),

@@ -21,7 +21,7 @@ struct WrittenReport {
 QString reportBaseName(const QString& prefix, const QString& member, const QDateTime& when, const QString& folder);
 
 // The written files, or the reason why nothing was written.
-std::variant<WrittenReport, QString> writeReportFiles(const hpc::reports::ReportDocument& report,
-                                                      const QString& folder, const QString& baseName);
+std::variant<WrittenReport, QString> writeReportFiles(const hpc::reports::ReportDocument& report, const QString& folder,
+                                                      const QString& baseName);
 
 } // namespace hpcapp::reports

@@ -129,8 +129,7 @@ void ReportWriter::insertPageBreak()
     // of their own: they go, and the break starts the next paragraph.
     while (cursor_.block().text().trimmed().isEmpty()) {
         const QTextBlock previous = cursor_.block().previous();
-        if (!previous.isValid() || !previous.text().trimmed().isEmpty() || QTextCursor(previous).currentTable())
-            break;
+        if (!previous.isValid() || !previous.text().trimmed().isEmpty() || QTextCursor(previous).currentTable()) break;
         cursor_.deletePreviousChar();
     }
     if (cursor_.block().text().isEmpty()) {

@@ -21,12 +21,6 @@ struct Context {
     std::string format(double value, const char* pattern) const { return vb::format(value, pattern, separator); }
 };
 
-void blankParagraph(ReportBuilder& b)
-{
-    b.text(" ");
-    b.mark();
-}
-
 ReportTable geometryTable(const ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
@@ -36,12 +30,13 @@ ReportTable geometryTable(const ReportBuilder& b, const Context& c)
     fillRow(t, 2, {l.pick("Altezza", "Altura"), wholeNumber(p.H), " mm"});
     fillRow(t, 3, {l.pick("Copriferro", "Recubrimiento"), wholeNumber(p.C), " mm"});
     fillRow(t, 4, {l.pick("Area di Acciaio in trazione", "Área de acero traccionada"), wholeNumber(p.Afinf), " mm²"});
-    fillRow(t, 5, {l.pick("Area di Acciaio in compressione", "Área de acero comprimida"), wholeNumber(p.Afsup), " mm²"});
+    fillRow(t, 5,
+            {l.pick("Area di Acciaio in compressione", "Área de acero comprimida"), wholeNumber(p.Afsup), " mm²"});
     fillRow(t, 6, {l.pick("Diametro delle Staffe", "Diámetro de estribos"), wholeNumber(p.d_staffe), " mm"});
     fillRow(t, 7, {l.pick("Passo delle Staffe", "Separación entre estribos"), wholeNumber(p.s_staffe), " mm"});
     fillRow(t, 8,
-            {l.pick("Sforzo Normale Sollecitante", "Esfuerzo solicitante normal"), c.format(p.Nsd / 1000.0, kWholePattern),
-             " kN"});
+            {l.pick("Sforzo Normale Sollecitante", "Esfuerzo solicitante normal"),
+             c.format(p.Nsd / 1000.0, kWholePattern), " kN"});
     t.columnWidths_pt = {200, 45, 35};
     t.rowsAlignedLeft = true;
     t.spaceAfter_pt = 6;
@@ -54,8 +49,8 @@ ReportTable jacketTable(const ReportBuilder& b, const Context& c)
     ReportTable t = b.newTable(1, 2);
     t.cell(1, 1).picture = c.column ? ReportPicture::Column : ReportPicture::Beam;
     const std::string last = c.column ? "h2 = " + wholeNumber(p.h2) : "H solaio = " + wholeNumber(p.q);
-    t.cell(1, 2).text = "\nb1 = " + wholeNumber(p.b1) + " mm\nb2 = " + wholeNumber(p.b2) + " mm\nh1 = " +
-                        wholeNumber(p.h1) + " mm\n" + last + " mm";
+    t.cell(1, 2).text = "\nb1 = " + wholeNumber(p.b1) + " mm\nb2 = " + wholeNumber(p.b2) +
+                        " mm\nh1 = " + wholeNumber(p.h1) + " mm\n" + last + " mm";
     t.spaceAfter_pt = 3;
     return t;
 }
@@ -87,9 +82,9 @@ ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resi
              "Vrdc", kN(r.strut_N), " kN"});
     // After strengthening the last row is the jacket's share of the shear
     // resistance, under the symbol of the stirrups' share.
-    const std::string tieLabel = l.italian ? (after ? "Resistenza al Taglio del solo Rinforzo "
-                                                    : "Resistenza dell'Armatura Trasversale ")
-                                           : "Resistencia de agotamiento por tracción en el alma" + trailing;
+    const std::string tieLabel =
+        l.italian ? (after ? "Resistenza al Taglio del solo Rinforzo " : "Resistenza dell'Armatura Trasversale ")
+                  : "Resistencia de agotamiento por tracción en el alma" + trailing;
     fillRow(t, 8, {tieLabel, "Vrds", kN(r.tie_N), " kN"});
     t.columnWidths_pt = l.italian ? std::vector<double>{200, 35, 45, 0} : std::vector<double>{300, 45, 45, 0};
     t.spaceAfter_pt = 3;
@@ -99,14 +94,10 @@ ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resi
 void writeExistingSection(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
-    b.style = TextStyle{};
-    b.style.bold = true;
-    b.style.size_pt = 14;
-    b.style.spaceAfter_pt = 6;
-    b.text(std::string(l.pick("SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A.",
-                              "REFUERZO DE SECCIÓN DE H.A. CON STRATIV HPC® de Orvane")) +
-           "\n");
-    b.mark();
+    writeTitle(b,
+               l.pick("SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A.",
+                      "REFUERZO DE SECCIÓN DE H.A. CON STRATIV HPC® de Orvane"),
+               14);
 
     b.style.bold = false;
     b.style.justified = true;
@@ -122,12 +113,12 @@ void writeExistingSection(ReportBuilder& b, const Context& c)
     b.mark();
     b.mark();
     b.text(std::string(materialsLead(l)) + "\n");
-    if (l.italian) blankParagraph(b);
+    if (l.italian) b.blankParagraph();
     b.add(materialTable(b, c.p, l, c.separator));
 
     b.mark();
     b.text(confidenceSentence(c.p, l, c.separator) + "\n" + designValuesLead(l) + "\n");
-    if (l.italian) blankParagraph(b);
+    if (l.italian) b.blankParagraph();
     static constexpr const char* kItalianLabels[4] = {
         "Resistenza di calcolo a Compressione del Calcestruzzo Esistente - Flessione ",
         "Resistenza di calcolo a Compressione del Calcestruzzo Esistente - Taglio* ",
@@ -177,26 +168,11 @@ void writeJacket(ReportBuilder& b, const Context& c)
     b.add(hpcMaterialTable(b, {static_cast<double>(p.fck_fibro), p.fctk, p.ffcd, p.fftd}, l, c.separator));
 }
 
-void writeReferences(ReportBuilder& b, ReportLanguage l)
-{
-    b.mark();
-    b.heading();
-    b.text(std::string(referencesHeading(l)) + "\n");
-    b.mark();
-    b.body();
-    b.text(referenceList(l));
-}
-
 void writeCalculation(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
     const CParametri& p = c.p;
-    b.mark();
-    b.pageBreak();
-    b.heading();
-    b.text(calculationHeading(l));
-    b.mark();
-    b.body();
+    startPage(b, calculationHeading(l));
     b.text(l.pick("Il calcolo viene eseguito con la semplificazione dello stress block applicata sia al calcestruzzo "
                   "esistente che al Strativ HPC  assumendo i seguenti fattori correttivi:",
                   " Para el cálculo de secciones se utilizan los dominios de deformación definidos en el  Artículo "
@@ -211,8 +187,7 @@ void writeCalculation(ReportBuilder& b, const Context& c)
     b.text("\n");
     b.text(resultsAfterLead(l));
     b.add(resistanceTable(
-        b, c,
-        {p.NRd_max, p.MRd_post, p.asse_n_post, p.eps_sup_post, p.eps_inf_post, p.Vrd_post, p.Vrdc_post, p.Vrdf},
+        b, c, {p.NRd_max, p.MRd_post, p.asse_n_post, p.eps_sup_post, p.eps_inf_post, p.Vrd_post, p.Vrdc_post, p.Vrdf},
         true));
 }
 
@@ -247,12 +222,7 @@ void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, Report
     }
     std::optional<SectionDrawing> domains;
     if (form.isColumn()) domains = domainChart(domainFolder, separator, form.ckRinforzo == 1);
-    b.mark();
-    b.pageBreak();
-    b.heading();
-    b.text(annexHeading(l, domains.has_value()));
-    b.mark();
-    b.body();
+    startPage(b, annexHeading(l, domains.has_value()));
     b.add(std::move(drawing));
     if (domains) b.add(std::move(*domains));
 }

@@ -23,12 +23,6 @@ struct Context {
     std::string format(double value, const char* pattern) const { return vb::format(value, pattern, separator); }
 };
 
-void blankParagraph(ReportBuilder& b)
-{
-    b.text(" ");
-    b.mark();
-}
-
 ReportTable geometryTable(const ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
@@ -77,8 +71,8 @@ ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resi
             {l.pick("Altezza Utile ", "Canto útil  "), "h ut", c.format(r.effectiveDepth_mm, kWholePattern),
              after ? "mm" : " mm"});
     fillRow(t, first + 6,
-            {l.pick("Taglio Minimo ", after ? "Cortante Minimo " : "Cortante Minimo  "), "Vmin",
-             kN(r.minimumShear_N), " kN"});
+            {l.pick("Taglio Minimo ", after ? "Cortante Minimo " : "Cortante Minimo  "), "Vmin", kN(r.minimumShear_N),
+             " kN"});
     t.columnWidths_pt = l.italian ? std::vector<double>{200, 35, 45, 0} : std::vector<double>{200, 45, 55, 0};
     t.spaceAfter_pt = 3;
     return t;
@@ -87,14 +81,10 @@ ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resi
 void writeExistingSection(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
-    b.style = TextStyle{};
-    b.style.bold = true;
-    b.style.size_pt = 13;
-    b.style.spaceAfter_pt = 6;
-    b.text(std::string(l.pick("SOLAIO IN C.A. RINFORZATO CON STRATIV HPC® Floor della Orvane S.p.A.",
-                              "REFUERZO DE FORJADO DE H.A. CON STRATIV HPC® Floor de Orvane")) +
-           "\n");
-    b.mark();
+    writeTitle(b,
+               l.pick("SOLAIO IN C.A. RINFORZATO CON STRATIV HPC® Floor della Orvane S.p.A.",
+                      "REFUERZO DE FORJADO DE H.A. CON STRATIV HPC® Floor de Orvane"),
+               13);
 
     b.style.bold = false;
     b.style.justified = true;
@@ -109,16 +99,16 @@ void writeExistingSection(ReportBuilder& b, const Context& c)
     b.mark();
     b.mark();
     b.text(std::string(materialsLead(l)) + "\n");
-    if (l.italian) blankParagraph(b);
+    if (l.italian) b.blankParagraph();
     b.add(materialTable(b, c.p, l, c.separator));
 
     b.mark();
     if (l.italian) {
         b.text(confidenceSentence(c.p, l, c.separator) + "\n" + designValuesLead(l) + "\n");
-        blankParagraph(b);
+        b.blankParagraph();
     } else {
         b.text(confidenceSentence(c.p, l, c.separator) + "\n");
-        blankParagraph(b);
+        b.blankParagraph();
         b.text(designValuesLead(l));
     }
     static constexpr const char* kItalianLabels[4] = {
@@ -139,8 +129,8 @@ void writeExistingSection(ReportBuilder& b, const Context& c)
     } else {
         b.style.font = kReportFont;
         b.style.size_pt = 10;
-        blankParagraph(b);
-        blankParagraph(b);
+        b.blankParagraph();
+        b.blankParagraph();
         for (int i = 0; i < 3; ++i) b.text(" \n");
         b.text(designStrengthFootnote(l));
     }
@@ -170,32 +160,23 @@ void writeTopping(ReportBuilder& b, const Context& c)
     picture.spaceAfter_pt = 3;
     b.add(std::move(picture));
     b.style.justified = true;
-    b.text(std::string(l.pick("Le caratteristiche meccaniche del Strativ HPC® Floor sono riportate nella scheda tecnica "
-                              "allegata alla presente relazione, mentre per il calcolo si assumono le seguenti "
-                              "caratteristiche:",
-                              "Las caracterísitcas mecánicas de Strativ HPC® Floor son las que aparecen en su Ficha "
-                              "Técnica, mientras que en el cálculo se toman las siguientes características")) +
-           "\n");
+    b.text(
+        std::string(l.pick("Le caratteristiche meccaniche del Strativ HPC® Floor sono riportate nella scheda tecnica "
+                           "allegata alla presente relazione, mentre per il calcolo si assumono le seguenti "
+                           "caratteristiche:",
+                           "Las caracterísitcas mecánicas de Strativ HPC® Floor son las que aparecen en su Ficha "
+                           "Técnica, mientras que en el cálculo se toman las siguientes características")) +
+        "\n");
     b.add(hpcMaterialTable(b, {static_cast<double>(p.fck_fibro), p.fftk, p.ffcd, p.fftd}, l, c.separator));
-}
-
-void writeReferences(ReportBuilder& b, ReportLanguage l)
-{
-    b.mark();
-    b.heading();
-    b.text(std::string(referencesHeading(l)) + "\n");
-    b.mark();
-    b.body();
-    b.text(referenceList(l));
 }
 
 std::string sectionText(const Context& c)
 {
     const ReportLanguage l = c.language;
     if (l.italian)
-        return std::string("La verifica viene eseguita nella sezione ") +
-               (c.support ? "agli Appoggi" : "in Campata") + " ovvero quella nella quale sono tese le fibre " +
-               (c.support ? "superiori." : "inferiori.") + "\n" + resultsBeforeLead(l);
+        return std::string("La verifica viene eseguita nella sezione ") + (c.support ? "agli Appoggi" : "in Campata") +
+               " ovvero quella nella quale sono tese le fibre " + (c.support ? "superiori." : "inferiori.") + "\n" +
+               resultsBeforeLead(l);
     return std::string("La comprobación de la sección se realiza") + (c.support ? "apoyos" : "en luz") +
            " y sobre apoyos donde se estira la fibra " + (c.support ? "superior." : "inferior.") + "\n" +
            resultsBeforeLead(l);
@@ -205,12 +186,7 @@ void writeCalculation(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
     const CParametri& p = c.p;
-    b.mark();
-    b.pageBreak();
-    b.heading();
-    b.text(calculationHeading(l));
-    b.mark();
-    b.body();
+    startPage(b, calculationHeading(l));
     b.text(l.pick("Il calcolo viene eseguito con la semplificazione dello stress block applicata sia al calcestruzzo "
                   "esistente che al Strativ HPC  assumendo i seguenti fattori correttivi:",
                   "Para el cálculo de secciones se utilizan los dominios de deformación definidos en el  Artículo 42. "
@@ -224,17 +200,16 @@ void writeCalculation(ReportBuilder& b, const Context& c)
     b.text("\n");
     b.text(resultsAfterLead(l));
     // The moment after the topping is held in N*mm.
-    b.add(resistanceTable(b, c,
-                          {p.MRd_post / kNmmPerkNm, p.asse_n_post, p.eps_sup_post, p.eps_inf_post, p.Vrd_post,
-                           p.hut_post, p.Vrdf_min},
-                          true));
+    b.add(resistanceTable(
+        b, c,
+        {p.MRd_post / kNmmPerkNm, p.asse_n_post, p.eps_sup_post, p.eps_inf_post, p.Vrd_post, p.hut_post, p.Vrdf_min},
+        true));
 }
 
 // One drawing of the window, or nothing when the window could not draw it.
-std::optional<SectionDrawing> drawing(void (*draw)(const CParametri&, const floor::DrawingOptions&,
-                                                   std::vector<SketchItem>&),
-                                      const CParametri& p, const floor::DrawingOptions& options, double width_twips,
-                                      double height_twips)
+std::optional<SectionDrawing>
+drawing(void (*draw)(const CParametri&, const floor::DrawingOptions&, std::vector<SketchItem>&), const CParametri& p,
+        const floor::DrawingOptions& options, double width_twips, double height_twips)
 {
     SectionDrawing d{{}, width_twips, height_twips};
     try {
@@ -260,12 +235,7 @@ void writeAnnex(ReportBuilder& b, const floor::FloorForm& form, ReportLanguage l
         if (auto d = drawing(floor::asseNeutroPost, p, options, floor::kAxisCanvasWidth, floor::kAxisCanvasHeight))
             drawings.push_back(std::move(*d));
     if (drawings.empty()) return;
-    b.mark();
-    b.pageBreak();
-    b.heading();
-    b.text(annexHeading(l, false));
-    b.mark();
-    b.body();
+    startPage(b, annexHeading(l, false));
     for (SectionDrawing& d : drawings) b.add(std::move(d));
 }
 
@@ -273,8 +243,7 @@ void writeAnnex(ReportBuilder& b, const floor::FloorForm& form, ReportLanguage l
 
 ReportDocument floorReport(const floor::FloorForm& form, std::int16_t lingua, char separator)
 {
-    if (!form.record || form.record->calcoloeseguito != 1)
-        throw std::logic_error("floor report without a calculation");
+    if (!form.record || form.record->calcoloeseguito != 1) throw std::logic_error("floor report without a calculation");
     const Context c{*form.record, form.optAppoggi, ReportLanguage{lingua == Italian}, separator};
     ReportBuilder b("solaio");
     writeExistingSection(b, c);

@@ -143,6 +143,36 @@ ReportTable designStrengthTable(const ReportBuilder& builder, const CParametri& 
     return t;
 }
 
+void writeTitle(ReportBuilder& b, const char* title, double size_pt)
+{
+    b.style = TextStyle{};
+    b.style.bold = true;
+    b.style.size_pt = size_pt;
+    b.style.spaceAfter_pt = 6;
+    b.text(std::string(title) + "\n");
+    b.mark();
+}
+
+void writeReferences(ReportBuilder& b, ReportLanguage language)
+{
+    b.mark();
+    b.heading();
+    b.text(std::string(referencesHeading(language)) + "\n");
+    b.mark();
+    b.body();
+    b.text(referenceList(language));
+}
+
+void startPage(ReportBuilder& b, const std::string& heading)
+{
+    b.mark();
+    b.pageBreak();
+    b.heading();
+    b.text(heading);
+    b.mark();
+    b.body();
+}
+
 ReportTable stressBlockTable(const ReportBuilder& builder)
 {
     ReportTable t = builder.newTable(1, 4);

@@ -77,6 +77,15 @@ ReportTable hpcMaterialTable(const ReportBuilder& builder, const HpcStrengths& s
 ReportTable designStrengthTable(const ReportBuilder& builder, const CParametri& p, const char* const (&labels)[4],
                                 char separator);
 
+// The report's title: bold, `size_pt`, 6 pt after, then a paragraph mark.
+void writeTitle(ReportBuilder& b, const char* title, double size_pt);
+
+// The references heading and the list of codes.
+void writeReferences(ReportBuilder& b, ReportLanguage language);
+
+// A new page under a heading; the running text after it is 11 pt, justified.
+void startPage(ReportBuilder& b, const std::string& heading);
+
 // Fills one row of a table from its texts, left to right.
 void fillRow(ReportTable& table, int row, std::initializer_list<std::string> texts);
 

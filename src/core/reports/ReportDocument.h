@@ -100,6 +100,11 @@ public:
 
     void text(std::string text) { document_.blocks.emplace_back(TextRun{std::move(text), style}); }
     void mark() { document_.blocks.emplace_back(ParagraphMark{style}); }
+    void blankParagraph() // a paragraph holding one blank
+    {
+        text(" ");
+        mark();
+    }
     void pageBreak() { document_.blocks.emplace_back(PageBreak{}); }
     ReportTable newTable(int rows, int columns) const { return ReportTable(rows, columns, style); }
     void add(ReportTable table) { document_.blocks.emplace_back(std::move(table)); }

@@ -26,7 +26,8 @@ std::string reportWritten(std::int16_t lingua, const std::string& documentPath, 
 std::string reportNotOpened(std::int16_t lingua, const std::string& documentPath, const std::string& pdfPath)
 {
     return fill(messages::italianByDefault(
-                    lingua, "Nessun programma disponibile per aprire la relazione. La relazione è stata salvata in:\n%1\n%2",
+                    lingua,
+                    "Nessun programma disponibile per aprire la relazione. La relazione è stata salvata in:\n%1\n%2",
                     "No hay ningún programa disponible para abrir el informe. El informe se ha guardado en:\n%1\n%2",
                     "No program is available to open the report. The report has been saved as:\n%1\n%2"),
                 documentPath, pdfPath);
