@@ -6,6 +6,8 @@
 
 #include "support/AnalysisRecords.h"
 #include "beamcolumn/SectionAnalysis.h"
+#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/JacketSizing.h"
 #include "domain/SafetyFactor.h"
 
 namespace {
@@ -40,5 +42,39 @@ void BM_SafetyFactor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SafetyFactor)->Arg(0)->Arg(1)->ArgName("strengthened")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// The worked column (300 x 500, 603 mm^2 top and bottom, fcm 25, fym 430, FC 1)
+// under 1500 kN, as the window holds it after "Calcola".
+hpc::beamcolumn::BeamColumnForm workedColumnForm(const hpc::Session& session)
+{
+    using namespace hpc::beamcolumn;
+    BeamColumnForm form;
+    formLoad(form, session);
+    APRI_PILASTRO(form, session);
+    const char* whole[] = {"", "300", "500", "30", "603", "603", "8", "200"};
+    for (int i = 1; i <= 7; ++i) form.txInt[i].text = whole[i];
+    form.txDec[1].text = "25";
+    form.txDec[2].text = "430";
+    form.txDec[3].text = "1500";
+    form.optFC1 = true;
+    form.optFC2 = form.optFC3 = false;
+    return form;
+}
+
+// One sizing: at 550 kNm a jacket of a few centimetres; at 5000 kNm none, so
+// every thickness from 10 to 150 mm is calculated with its domain.
+void BM_JacketSizing(benchmark::State& state)
+{
+    hpc::RecordingUserInterface ui;
+    const hpc::Session session{',', hpc::Italian, {}, &ui};
+    const hpc::beamcolumn::BeamColumnForm form = workedColumnForm(session);
+    const hpc::beamcolumn::DesignActions actions{1500, static_cast<double>(state.range(0)), {}};
+    for (auto _ : state) benchmark::DoNotOptimize(hpc::beamcolumn::sizeJacket(form, session, actions));
+}
+BENCHMARK(BM_JacketSizing)->Arg(550)->Arg(5000)->ArgName("M_kNm")->Unit(benchmark::kMillisecond);
 
 } // namespace

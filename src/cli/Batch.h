@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "beamcolumn/JacketSizing.h"
 #include "domain/DomainFile.h"
 
 namespace hpc::cli {
@@ -17,6 +18,7 @@ struct BatchOptions {
     std::int16_t lingua = 0;
     std::filesystem::path domainDir;
     std::optional<DomainPoint> designPoint; // kN, kNm: safety factors of a column's domains
+    std::optional<beamcolumn::DesignActions> sizeJacket; // the thinnest jacket that carries them
 };
 
 // Exit statuses: 0 calculated; 1 unreadable file or bad usage; 2 input check

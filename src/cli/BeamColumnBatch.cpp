@@ -38,6 +38,12 @@ nlohmann::ordered_json domainsJson(const DomainTexts& texts, const BatchOptions&
     return domains;
 }
 
+beamcolumn::JacketSizing sizing(const RunResult& run, const BatchOptions& options)
+{
+    const Session session{options.decimalSeparator, options.lingua, options.domainDir, nullptr};
+    return beamcolumn::sizeJacket(run.form, session, *options.sizeJacket);
+}
+
 std::string jsonReport(const RunResult& run, const BatchOptions& options, ExitStatus& status)
 {
     const BeamColumnForm& form = run.form;
@@ -52,6 +58,7 @@ std::string jsonReport(const RunResult& run, const BatchOptions& options, ExitSt
         display[beamcolumn::resultName(ResultId(i))] = form.results[i].text;
     j["display"] = display;
     j["messages"] = messagesJson(messages);
+    if (options.sizeJacket && !run.failedBox) j["sizing"] = sizingJson(sizing(run, options));
     if (form.isColumn() && !run.failedBox) {
         j["domains"] = domainsJson(form.domainTexts, options);
         if (options.designPoint)
@@ -118,6 +125,9 @@ std::string textReport(RunResult& run, const std::filesystem::path& file, const 
             out << resultLine(row.label, form.result(row.before).text, row.after ? form.result(*row.after).text : "");
         if (form.isColumn() && options.designPoint)
             out << designLine(*options.designPoint, form.domainTexts, options.decimalSeparator);
+        if (options.sizeJacket)
+            out << "Jacket sizing: " << beamcolumn::sizingLine(English, sizing(run, options), options.decimalSeparator)
+                << "\n";
     }
     out << messageLines(run.allMessages());
     return out.str();

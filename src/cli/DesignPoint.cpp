@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "domain/DomainViewTexts.h"
+#include "shell/Session.h"
 #include "domain/SafetyFactor.h"
 #include "vb/VbError.h"
 
@@ -51,16 +52,47 @@ std::vector<std::pair<const char*, SafetyFactor>> factors(DomainPoint design, co
     return found;
 }
 
+// Numbers separated by commas, each with a point as decimal separator.
+std::optional<std::vector<double>> numberList(const std::string& text)
+{
+    std::vector<double> numbers;
+    std::size_t from = 0;
+    for (;;) {
+        const auto comma = text.find(',', from);
+        const auto number = strictNumber(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+        if (comma == std::string::npos) return numbers;
+        from = comma + 1;
+    }
+}
+
 } // namespace
 
 std::optional<DomainPoint> parseDesignPoint(const std::string& text)
 {
-    const auto comma = text.find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    const auto n = strictNumber(text.substr(0, comma));
-    const auto m = strictNumber(text.substr(comma + 1));
-    if (!n || !m) return std::nullopt;
-    return DomainPoint{*n, *m};
+    const auto numbers = numberList(text);
+    if (!numbers || numbers->size() != 2) return std::nullopt;
+    return DomainPoint{(*numbers)[0], (*numbers)[1]};
+}
+
+std::optional<beamcolumn::DesignActions> parseSizingActions(const std::string& text)
+{
+    const auto numbers = numberList(text);
+    if (!numbers || numbers->size() < 2 || numbers->size() > 3) return std::nullopt;
+    beamcolumn::DesignActions actions{(*numbers)[0], (*numbers)[1], {}};
+    if (numbers->size() == 3) actions.V_kN = (*numbers)[2];
+    return actions;
+}
+
+nlohmann::ordered_json sizingJson(const beamcolumn::JacketSizing& sizing)
+{
+    if (sizing.outcome != beamcolumn::SizingOutcome::Found)
+        return {{"t", nullptr}, {"reason", beamcolumn::sizingLine(English, sizing, '.')}};
+    return {{"t", sizing.t_mm},
+            {"lambda", sizing.lambda ? nlohmann::ordered_json(*sizing.lambda) : nlohmann::ordered_json(nullptr)},
+            {"MRd_post", sizing.MRd_kNm},
+            {"Vrd_post", sizing.VRd_kN}};
 }
 
 std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const DomainTexts& domains,

@@ -1,13 +1,14 @@
 #pragma once
 // --design-point N,M: the safety factor of a design point (kN, kNm) against the
-// interaction domains a column calculation wrote, for the JSON and the readable
-// report.
+// interaction domains a column calculation wrote; --size-jacket N,M[,V]: the
+// thinnest jacket that carries it. For the JSON and the readable report.
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "beamcolumn/JacketSizing.h"
 #include "domain/DomainFile.h"
 
 namespace hpc::cli {
@@ -15,6 +16,13 @@ namespace hpc::cli {
 // "1500,450" or "-200.5,-80": two numbers with a point as decimal separator,
 // separated by a comma; nothing for any other text.
 std::optional<DomainPoint> parseDesignPoint(const std::string& text);
+
+// --size-jacket "N,M" or "N,M,V" (kN, kNm, kN), numbers as for the design point.
+std::optional<beamcolumn::DesignActions> parseSizingActions(const std::string& text);
+
+// {"t": 35, "lambda": 1.02, "MRd_post": …, "Vrd_post": …} (lambda null for a
+// beam), or {"t": null, "reason": "…"}.
+nlohmann::ordered_json sizingJson(const beamcolumn::JacketSizing& sizing);
 
 // {"N":…, "M":…, "SdF": {"lambda":…, "inside":…}, "SdP": {…}}, against the
 // domain files the calculation wrote (their texts as written, read as the viewer

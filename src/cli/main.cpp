@@ -18,7 +18,7 @@ namespace {
 
 const char* kUsage =
     "usage: hpc-calc [--json] [--separator , | .] [--language 0..3] [--domain-dir DIR]\n"
-    "               [--design-point N,M] FILE...\n"
+    "               [--design-point N,M] [--size-jacket N,M[,V]] FILE...\n"
     "  FILE          a beam/column (.hpc) or floor (.hpcf) project\n"
     "  --json        one JSON object per file, one per line\n"
     "  --separator   decimal separator of the number format (default: the user's locale)\n"
@@ -27,6 +27,8 @@ const char* kUsage =
     "                (default: a private temporary folder, removed at exit)\n"
     "  --design-point  N [kN], M [kNm] with a point as decimal separator: safety factor of the\n"
     "                point against each domain of a column (lambda >= 1: inside)\n"
+    "  --size-jacket   N [kN], M [kNm] and optionally V [kN], as above: the thinnest jacket\n"
+    "                (10 to 150 mm) that carries them, for each beam or column\n"
     "Exit status (the worst over all files): 0 calculated; 1 unreadable file or bad usage;\n"
     "  2 input check failed; 3 calculation not completed (a run-time error cut it short,\n"
     "  or a domain file could not be deleted or written).\n";
@@ -69,6 +71,9 @@ bool parseArguments(int argc, char** argv, Arguments& args)
         } else if (a == "--design-point" && hasValue) {
             args.options.designPoint = hpc::cli::parseDesignPoint(argv[++i]);
             if (!args.options.designPoint) return false;
+        } else if (a == "--size-jacket" && hasValue) {
+            args.options.sizeJacket = hpc::cli::parseSizingActions(argv[++i]);
+            if (!args.options.sizeJacket) return false;
         } else if (a == "-h" || a == "--help" || a.rfind("--", 0) == 0) {
             return false;
         } else {

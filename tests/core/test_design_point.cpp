@@ -38,6 +38,18 @@ TEST(DesignPointOption, AcceptsTwoNumbersWithAPoint)
     }
 }
 
+TEST(SizingOption, TwoOrThreeNumbers)
+{
+    const auto two = parseSizingActions("1500,450");
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->M_kNm, 450);
+    EXPECT_FALSE(two->V_kN);
+    const auto three = parseSizingActions("0,120.5,80");
+    ASSERT_TRUE(three && three->V_kN);
+    EXPECT_EQ(*three->V_kN, 80);
+    for (const char* bad : {"1500", "1,2,3,4", "1,,2", "1,2,x"}) EXPECT_FALSE(parseSizingActions(bad)) << bad;
+}
+
 class DesignPointReport : public ::testing::Test {
 protected:
     fs::path folder = fs::temp_directory_path() / ("hpc-design-" + std::to_string(::getpid()));
@@ -89,6 +101,22 @@ TEST_F(DesignPointReport, OnlyTheDomainsThatExist)
     EXPECT_EQ(text("beam-jacket.hpc").find("Design point"), std::string::npos);
     options.designPoint.reset();
     EXPECT_FALSE(json("column-jacket.hpc").contains("design"));
+}
+
+TEST_F(DesignPointReport, SizingOfEachBeamOrColumn)
+{
+    options.designPoint.reset();
+    options.sizeJacket = hpc::beamcolumn::DesignActions{1500, 450, {}};
+    const nlohmann::json column = json("column-jacket.hpc").at("sizing");
+    EXPECT_GE(column.at("t").get<int>(), 10);
+    EXPECT_GE(column.at("lambda").get<double>(), 1);
+    EXPECT_NE(text("column-jacket.hpc").find("Jacket sizing: Minimum jacket thickness for this point: "),
+              std::string::npos);
+    options.sizeJacket = hpc::beamcolumn::DesignActions{0, 10, {}};
+    const nlohmann::json beam = json("beam-jacket.hpc").at("sizing");
+    EXPECT_TRUE(beam.at("t").is_null());
+    EXPECT_EQ(beam.at("reason"), "The existing section carries this point without a jacket");
+    EXPECT_FALSE(json("floor-midspan.hpcf").contains("sizing"));
 }
 
 } // namespace

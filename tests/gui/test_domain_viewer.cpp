@@ -320,7 +320,7 @@ void DomainViewerTest::openedFromTheBeamColumnWindow()
     QVERIFY(named<QPushButton>(window, QStringLiteral("pVisualizza"))->isEnabled());
     named<hpcapp::SketchCanvas>(window, QStringLiteral("Picture1"))->setItems({});
     int rinforzo = -1;
-    QString existingLine;
+    QString existingLine, sizingBefore, sizingAfter;
     ModalScript script({[&](QWidget* modal) {
         auto* v = qobject_cast<DomainViewer*>(modal);
         QVERIFY(v);
@@ -329,12 +329,20 @@ void DomainViewerTest::openedFromTheBeamColumnWindow()
         v->txY->setText(QStringLiteral("450"));
         QTest::mouseClick(v->pVisualizza, Qt::LeftButton);
         existingLine = v->LabSdF->text();
+        sizingBefore = v->LabSpessore->text();
+        v->txY->setText(QStringLiteral("700"));
+        QTest::mouseClick(v->pVisualizza, Qt::LeftButton);
+        sizingAfter = v->LabSpessore->text();
         v->close();
     }});
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("pVisualizza")), Qt::LeftButton);
     QVERIFY(script.finished());
     QCOMPARE(rinforzo, 1);
     QVERIFY(existingLine.endsWith(QStringLiteral("(NON verificata)")));
+    // Inside the strengthened domain no thickness is proposed; outside it is.
+    QVERIFY(sizingBefore.isEmpty());
+    QVERIFY2(sizingAfter.startsWith(QStringLiteral("Spessore minimo del ringrosso per questo punto: ")),
+             qPrintable(sizingAfter));
     QVERIFY(!named<hpcapp::SketchCanvas>(window, QStringLiteral("Picture1"))->items().empty()); // drawn again
 }
 

@@ -626,6 +626,7 @@ void BeamColumnWindow::clickVisualizza()
     runPendingLostFocus();
     domainview::DomainViewer viewer(session_, dialogs_, projectFolder_, this);
     viewer.iRinforzo = form_.ckRinforzo == 1 ? 1 : 0;
+    viewer.form = &form_;
     viewer.exec();
     drawSketch();
 }

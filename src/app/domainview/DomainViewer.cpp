@@ -13,6 +13,7 @@
 #include "app/shell/FormWidgets.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
+#include "beamcolumn/JacketSizing.h"
 #include "domain/DomainChart.h"
 #include "domain/DomainViewTexts.h"
 #include "project/LineFile.h"
@@ -116,7 +117,8 @@ void DomainViewer::buildInputRow()
 
     LabSdF = captionLabel(this, "LabSdF", QString(), 300, kResultLineTop);
     LabSdP = captionLabel(this, "LabSdP", QString(), 300, kResultLineTop + kResultLineHeight);
-    for (QLabel* line : {LabSdF, LabSdP}) line->setFixedWidth(px(kClientWidth - 600));
+    LabSpessore = captionLabel(this, "LabSpessore", QString(), 300, kResultLineTop + 2 * kResultLineHeight);
+    for (QLabel* line : {LabSdF, LabSdP, LabSpessore}) line->setFixedWidth(px(kClientWidth - 600));
     applyTexts();
 }
 
@@ -170,7 +172,20 @@ void DomainViewer::DisegnaDominio()
     };
     showFactor(LabSdF, chart.existingFactor, false);
     showFactor(LabSdP, chart.strengthenedFactor, true);
+    LabSpessore->setText(sizingText(chart));
     if (error) hpc::showError(dialogs_, *error);
+}
+
+// The thinnest jacket, when the point lies outside the domain of the section as
+// calculated: the strengthened one, or the existing one without a jacket.
+QString DomainViewer::sizingText(const hpc::DomainChart& chart) const
+{
+    const auto& judged = iRinforzo == 1 ? chart.strengthenedFactor : chart.existingFactor;
+    if (!form || !judged || judged->inside) return {};
+    const WaitPointer hourglass;
+    const hpc::beamcolumn::JacketSizing sizing =
+        hpc::beamcolumn::sizeJacket(*form, session_, {chart.design.N_kN, chart.design.M_kNm, {}});
+    return QString::fromStdString(hpc::beamcolumn::sizingLine(session_.lingua, sizing, session_.decimalSeparator));
 }
 
 void DomainViewer::EsportaExcel()

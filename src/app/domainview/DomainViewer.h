@@ -8,11 +8,16 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "beamcolumn/BeamColumnForm.h"
 #include "shell/Session.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace hpc {
+struct DomainChart;
+}
 
 namespace hpcapp {
 class AppDialogs;
@@ -31,6 +36,9 @@ public:
 
     // 1: the strengthened domain is drawn and exported too.
     std::uint8_t iRinforzo = 0;
+    // The calculated beam/column form, for the thinnest jacket that carries a
+    // design point outside the domain; none: no such line.
+    const hpc::beamcolumn::BeamColumnForm* form = nullptr;
 
     void DisegnaDominio();
     void EsportaExcel();
@@ -42,6 +50,7 @@ public:
     QLineEdit *txX = nullptr, *txY = nullptr;
     QPushButton *pVisualizza = nullptr, *Command3 = nullptr;
     QLabel *LabSdF = nullptr, *LabSdP = nullptr; // safety factors of the design point
+    QLabel* LabSpessore = nullptr; // the thinnest jacket for a point outside
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,6 +59,7 @@ private:
     void buildChartArea();
     void buildInputRow();
     void applyTexts();
+    QString sizingText(const hpc::DomainChart& chart) const;
 
     const hpc::Session& session_;
     AppDialogs& dialogs_;

@@ -131,6 +131,7 @@ bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart)
         }
     }
     const DomainPoint design{designValue(input.designN), designValue(input.designM)};
+    chart.design = design;
     if (filled(input.designN) || filled(input.designM)) {
         chart.existingFactor = safetyFactor(existing, design);
         if (strengthened) chart.strengthenedFactor = safetyFactor(*strengthened, design);

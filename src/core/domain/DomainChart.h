@@ -33,6 +33,8 @@ struct DomainChart {
     // Left edge of the "N" label, twips: beside the M axis. Unset until the
     // scales are known.
     std::optional<double> labelNLeft;
+    // The design point as read from the boxes (kN, kNm).
+    DomainPoint design;
     // Safety factors of the design point, set when a box is filled and the
     // domain was read.
     std::optional<SafetyFactor> existingFactor;

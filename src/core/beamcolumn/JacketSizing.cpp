@@ -1,0 +1,153 @@
+#include "beamcolumn/JacketSizing.h"
+
+#include <cmath>
+
+#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/SectionAnalysis.h"
+#include "domain/DomainViewTexts.h"
+#include "domain/SafetyFactor.h"
+#include "vb/VbError.h"
+#include "vb/VbFormat.h"
+
+namespace hpc::beamcolumn {
+
+namespace {
+
+constexpr int kSideJacketBoxes[] = {8, 9, 10}; // b1, b2, h1
+constexpr int kTopJacketBox = 11; // h2, a column's only
+
+// What a section at one jacket thickness (or without one) carries.
+struct Margins {
+    bool holds = false;
+    std::optional<double> lambda;
+    double MRd_kNm = 0;
+    double VRd_kN = 0;
+};
+
+MemberType memberOf(const BeamColumnForm& form) { return form.isColumn() ? MemberType::Column : MemberType::Beam; }
+
+// The form as "Calcola" would see it with a jacket of t mm on every face the
+// member takes: jacket ticked, HPC presets, no symmetric copy, slab depth kept.
+BeamColumnForm formWithJacket(const BeamColumnForm& base, const Session& session, int t_mm)
+{
+    BeamColumnForm form = base;
+    const std::string slabDepth = form.txInt[12].text;
+    form.ckRinforzo = 1;
+    form.Check2 = 0;
+    OPT_RINFORZO(form, session);
+    const std::string t = std::to_string(t_mm);
+    for (const int box : kSideJacketBoxes) form.txInt[box].text = t;
+    form.txInt[kTopJacketBox].text = form.isColumn() ? t : "";
+    form.txInt[12].text = slabDepth;
+    return form;
+}
+
+Margins judge(bool completed, const std::optional<DomainTable>& domain, double mRd_kNm, double vRd_N, bool column,
+              const DesignActions& a)
+{
+    Margins m;
+    m.MRd_kNm = mRd_kNm;
+    m.VRd_kN = vRd_N / 1000;
+    if (!completed) return m;
+    bool bending = false;
+    if (column) {
+        if (!domain) return m;
+        const SafetyFactor f = safetyFactor(*domain, {a.N_kN, a.M_kNm});
+        m.lambda = f.lambda;
+        bending = f.inside;
+    } else {
+        bending = std::abs(a.M_kNm) <= mRd_kNm;
+    }
+    m.holds = bending && (!a.V_kN || std::abs(*a.V_kN) <= m.VRd_kN);
+    return m;
+}
+
+// The existing section's analysis on a fresh record, as "Calcola" runs it first.
+Margins existingMargins(BeamColumnForm& form, const Session& session, const DesignActions& a)
+{
+    form.record.emplace();
+    CaricaDatiEsistente(form, session);
+    CParametri& p = *form.record;
+    if (form.isColumn()) p.Nsd = a.N_kN * 1000; // the acting load typed as N
+    ExistingSectionEvents events;
+    bool completed = true;
+    try {
+        analyseExistingSection(p, memberOf(form), form.gammaSteelShear, events);
+    } catch (const vb::RuntimeError&) {
+        completed = false;
+    }
+    completed = completed && !events.axialLoadTooHigh;
+    return judge(completed, events.domain, p.MRd, p.Vrd, form.isColumn(), a);
+}
+
+// The jacketed analysis at t on a copy of the record the existing analysis left.
+Margins jacketedMargins(BeamColumnForm& form, const Session& session, const CParametri& afterExisting,
+                        const DesignActions& a)
+{
+    form.record = afterExisting;
+    CaricaDatiRinforzo(form, session);
+    CParametri& p = *form.record;
+    JacketedSectionEvents events;
+    std::optional<DomainTable> domain;
+    analyseJacketedSection(p, memberOf(form), form.Check1 == 1, form.gammaSteelShear,
+                           [&](const DomainTable& table) { domain = table; }, events);
+    const bool completed = !events.axialLoadTooHigh && !events.interruptedBy;
+    return judge(completed, domain, p.MRd_post, p.Vrd_post, form.isColumn(), a);
+}
+
+JacketSizing answer(SizingOutcome outcome, int t_mm, const Margins& m)
+{
+    return {outcome, t_mm, m.lambda, m.MRd_kNm, m.VRd_kN};
+}
+
+} // namespace
+
+JacketSizing sizeJacket(const BeamColumnForm& base, const Session& caller, const DesignActions& actions)
+{
+    if (!base.optPilastro && !base.optTrave) return {};
+    RecordingUserInterface quiet; // trials show no message boxes
+    const Session session{caller.decimalSeparator, caller.lingua, caller.dataDir, &quiet};
+    BeamColumnForm form = formWithJacket(base, session, kSizingMinJacket_mm);
+    if (ControllaDati(form, session)) return {};
+    const Margins existing = existingMargins(form, session, actions);
+    if (existing.holds) return answer(SizingOutcome::ExistingHolds, 0, existing);
+    const CParametri afterExisting = *form.record;
+    Margins last;
+    for (int t = kSizingMinJacket_mm; t <= kSizingMaxJacket_mm; ++t) {
+        BeamColumnForm trial = formWithJacket(base, session, t);
+        trial.gammaSteelShear = form.gammaSteelShear;
+        last = jacketedMargins(trial, session, afterExisting, actions);
+        if (last.holds) return answer(SizingOutcome::Found, t, last);
+    }
+    return answer(SizingOutcome::NoneUpToMax, 0, last);
+}
+
+std::string sizingLine(std::int16_t lingua, const JacketSizing& sizing, char decimalSeparator)
+{
+    auto pick = [lingua](const char* it, const char* es, const char* en) {
+        const char* text = byLanguage(lingua, it, es, en);
+        return std::string(text ? text : it);
+    };
+    switch (sizing.outcome) {
+    case SizingOutcome::Found: {
+        std::string line = pick("Spessore minimo del ringrosso per questo punto: ",
+                                "Espesor mínimo del recrecido para este punto: ",
+                                "Minimum jacket thickness for this point: ") +
+                           std::to_string(sizing.t_mm) + " mm";
+        if (sizing.lambda) line += " (\u03bb = " + lambdaText(*sizing.lambda, decimalSeparator) + ")";
+        return line;
+    }
+    case SizingOutcome::ExistingHolds:
+        return pick("La sezione esistente regge questo punto senza ringrosso",
+                    "La sección existente resiste este punto sin recrecido",
+                    "The existing section carries this point without a jacket");
+    case SizingOutcome::NoneUpToMax:
+        return pick("Nessun ringrosso fino a 150 mm regge questo punto",
+                    "Ningún recrecido hasta 150 mm resiste este punto", "No jacket up to 150 mm carries this point");
+    case SizingOutcome::InputsMissing: break;
+    }
+    return pick("Dati incompleti per il calcolo del ringrosso", "Datos incompletos para el cálculo del recrecido",
+                "The inputs for the jacket calculation are incomplete");
+}
+
+} // namespace hpc::beamcolumn

@@ -1,0 +1,148 @@
+// Jacket sizing: the thinnest jacket the scan finds is checked against the
+// window's own "Calcola" at t and at t - 1 mm, for columns and beams, with and
+// without a design shear.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "BeamColumnFixture.h"
+#include "beamcolumn/JacketSizing.h"
+#include "domain/SafetyFactor.h"
+
+namespace hpc {
+namespace {
+
+using beamcolumn::DesignActions;
+using beamcolumn::JacketSizing;
+using beamcolumn::SizingOutcome;
+
+class JacketSizingTest : public testing::BeamColumnFixture {
+protected:
+    // Whether "Calcola" with a jacket of t mm (0: none) carries the actions,
+    // judged from what it shows and writes: the domain file, MRd and VRd.
+    bool calcolaHolds(int t, const DesignActions& a)
+    {
+        const beamcolumn::BeamColumnForm typed = form;
+        if (t > 0) {
+            tickJacket();
+            const std::string mm = std::to_string(t), slab = typed.txInt[12].text;
+            typeJacket(mm.c_str(), mm.c_str(), mm.c_str(), form.isColumn() ? mm.c_str() : slab.c_str());
+        }
+        EXPECT_FALSE(beamcolumn::Calcola(form, session).has_value());
+        const CParametri p = *form.record;
+        const auto domainFile = session.dataDir / (t > 0 ? kJacketedDomainFile : kExistingDomainFile);
+        bool bending = false;
+        if (form.isColumn())
+            bending = std::filesystem::exists(domainFile) &&
+                      safetyFactor(readDomainTable(domainFile, ','), {a.N_kN, a.M_kNm}).inside;
+        else
+            bending = std::abs(a.M_kNm) <= (t > 0 ? p.MRd_post : p.MRd);
+        const double vRd_kN = (t > 0 ? p.Vrd_post : p.Vrd) / 1000;
+        form = typed;
+        return bending && (!a.V_kN || *a.V_kN <= vRd_kN);
+    }
+
+    void typeColumn(const DesignActions& a)
+    {
+        typeWorkedSection();
+        makeColumn(std::to_string(static_cast<long>(a.N_kN)));
+    }
+
+    void typeBeam(const char* slab_mm)
+    {
+        typeWorkedSection();
+        beamcolumn::APRI_TRAVE(form, session);
+        txInt(12) = slab_mm;
+    }
+};
+
+TEST_F(JacketSizingTest, TheFoundThicknessHoldsAndOneMillimetreLessDoesNot)
+{
+    struct Case {
+        const char* name;
+        bool column;
+        DesignActions actions;
+    };
+    const Case cases[] = {
+        {"column just outside", true, {1500, 360, {}}},
+        {"column far outside", true, {1500, 550, {}}},
+        {"column in tension", true, {-600, 60, {}}},
+        {"column with shear", true, {1500, 400, 200}},
+        {"beam", false, {0, 280, {}}},
+        {"beam with shear", false, {0, 120, 120}},
+    };
+    for (const Case& c : cases) {
+        if (c.column) {
+            typeColumn(c.actions);
+        } else {
+            typeBeam("150");
+        }
+        const JacketSizing s = beamcolumn::sizeJacket(form, session, c.actions);
+        ASSERT_EQ(s.outcome, SizingOutcome::Found) << c.name;
+        EXPECT_TRUE(calcolaHolds(s.t_mm, c.actions)) << c.name << " at " << s.t_mm;
+        if (s.t_mm > beamcolumn::kSizingMinJacket_mm) {
+            EXPECT_FALSE(calcolaHolds(s.t_mm - 1, c.actions)) << c.name << " at " << s.t_mm - 1;
+        }
+        EXPECT_EQ(s.lambda.has_value(), c.column) << c.name;
+        if (s.lambda) {
+            EXPECT_GE(*s.lambda, 1) << c.name;
+        }
+        if (c.actions.V_kN) {
+            EXPECT_GE(s.VRd_kN, *c.actions.V_kN) << c.name;
+        }
+    }
+}
+
+TEST_F(JacketSizingTest, OtherOutcomes)
+{
+    struct Case {
+        const char* name;
+        bool column;
+        DesignActions actions;
+        SizingOutcome outcome;
+    };
+    const Case cases[] = {
+        {"column inside already", true, {1500, 300, {}}, SizingOutcome::ExistingHolds},
+        {"beam inside already", false, {0, 100, {}}, SizingOutcome::ExistingHolds},
+        {"column beyond any jacket", true, {1500, 5000, {}}, SizingOutcome::NoneUpToMax},
+        {"shear beyond any jacket", false, {0, 100, 5000}, SizingOutcome::NoneUpToMax},
+    };
+    for (const Case& c : cases) {
+        if (c.column) {
+            typeColumn(c.actions);
+        } else {
+            typeBeam("150");
+        }
+        const JacketSizing s = beamcolumn::sizeJacket(form, session, c.actions);
+        EXPECT_EQ(s.outcome, c.outcome) << c.name;
+        if (c.outcome == SizingOutcome::ExistingHolds) {
+            EXPECT_TRUE(calcolaHolds(0, c.actions)) << c.name;
+        } else {
+            EXPECT_FALSE(calcolaHolds(beamcolumn::kSizingMaxJacket_mm, c.actions)) << c.name;
+        }
+    }
+    txInt(2).clear();
+    EXPECT_EQ(beamcolumn::sizeJacket(form, session, {0, 100, {}}).outcome, SizingOutcome::InputsMissing);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(JacketSizingLine, EachOutcomeAndLanguage)
+{
+    struct Case {
+        std::int16_t lingua;
+        JacketSizing sizing;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Italian, {SizingOutcome::Found, 35, 1.0271, 0, 0}, "Spessore minimo del ringrosso per questo punto: 35 mm (\u03bb = 1,02)"},
+        {Spanish, {SizingOutcome::Found, 35, 1.0271, 0, 0}, "Espesor mínimo del recrecido para este punto: 35 mm (\u03bb = 1,02)"},
+        {English, {SizingOutcome::Found, 12, std::nullopt, 0, 0}, "Minimum jacket thickness for this point: 12 mm"},
+        {English, {SizingOutcome::NoneUpToMax, 0, std::nullopt, 0, 0}, "No jacket up to 150 mm carries this point"},
+        {NotChosen, {SizingOutcome::ExistingHolds, 0, 1.5, 0, 0}, "La sezione esistente regge questo punto senza ringrosso"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(beamcolumn::sizingLine(c.lingua, c.sizing, ','), c.text);
+}
+
+} // namespace
+} // namespace hpc
