@@ -138,6 +138,10 @@ void FloorWindowTest::startsAsAnEmptyMidSpan()
     QTest::keyClick(w.txInt[1], Qt::Key_Escape);
     QVERIFY(w.isVisible());
     QCOMPARE(dialogs->beeps, 0);
+    // Enter on the focused button presses it: the empty form fails the input check.
+    w.pCalcola->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.pCalcola, Qt::Key_Return);
+    QCOMPARE(dialogs->beeps, 1);
 }
 
 void FloorWindowTest::keyFiltersOfTheBoxes()

@@ -42,8 +42,6 @@ constexpr int kWholeBoxes[] = {1, 2, 3, 4, 5, 6, hpc::floor::kToppingBox};
 
 QString boxName(const char* kind, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(index); }
 
-void labelColour(QWidget* w) { w->setStyleSheet(QStringLiteral("color: rgb(43, 109, 166); background: transparent;")); }
-
 // The data sheet of the floor product in the interface language.
 void openFloorDataSheet(AppDialogs& dialogs, std::int16_t lingua)
 {
@@ -104,7 +102,7 @@ void FloorWindow::buildSchemeArea()
     LABZONA->setObjectName(QStringLiteral("LABZONA"));
     LABZONA->setFont(uiFont(11, true));
     LABZONA->setAlignment(Qt::AlignCenter);
-    labelColour(LABZONA);
+    setTextColour(LABZONA);
     placeTw(LABZONA, 120, 60, 4695, 360);
     auto picture = [area](const char* name, const char* resource) {
         auto* p = new Picture(QString::fromUtf8(resource), area);
@@ -238,12 +236,12 @@ void FloorWindow::buildInfoPanel()
     label75->setWordWrap(true);
     label75->setFont(uiFont(7.5));
     label75->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labelColour(label75);
+    setTextColour(label75);
     placeTw(label75, 105, 90, 2430, 1900);
     auto* formula = new ClickableLabel(QStringLiteral("<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>"), asxPanel18);
     formula->setObjectName(QStringLiteral("Label7(7)"));
     formula->setAlignment(Qt::AlignCenter);
-    labelColour(formula);
+    setTextColour(formula);
     placeTw(formula, 105, 2010, 2430, 330);
     connect(formula, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
 
@@ -269,7 +267,7 @@ void FloorWindow::buildInfoPanel()
         (i == 0 ? txRck0 : txACC1) = proposal;
         unitLabels[i] = new ClickableLabel(QStringLiteral("MPa"), asxPanel18);
         unitLabels[i]->setObjectName(QStringLiteral("Label7(%1)").arg(8 + i));
-        labelColour(unitLabels[i]);
+        setTextColour(unitLabels[i]);
         placeTw(unitLabels[i], 2145, proposalTops[i], 450, 330);
         connect(unitLabels[i], &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
     }
@@ -363,7 +361,7 @@ void FloorWindow::buildDrawingAreas()
     LabNomeFile->setObjectName(QStringLiteral("LabNomeFile"));
     LabNomeFile->setFont(uiFont(8));
     placeTw(LabNomeFile, 1120, 2535, 3690, 270);
-    for (QLabel* l : {Label68, LabNomeFile}) labelColour(l);
+    for (QLabel* l : {Label68, LabNomeFile}) setTextColour(l);
 
     auto axisArea = [this](const char* panelName, const char* labelName, const char* canvasName, int left,
                            BorderedPanel*& area, QLabel*& caption, SketchCanvas*& canvas) {
@@ -372,7 +370,7 @@ void FloorWindow::buildDrawingAreas()
         caption->setObjectName(QString::fromUtf8(labelName));
         caption->setFont(uiFont(9, true));
         caption->setAlignment(Qt::AlignCenter);
-        labelColour(caption);
+        setTextColour(caption);
         placeTw(caption, 50, 60, 2350, 300);
         canvas = new SketchCanvas(hpc::floor::kAxisCanvasWidth, hpc::floor::kAxisCanvasHeight, area);
         canvas->setObjectName(QString::fromUtf8(canvasName));
@@ -443,6 +441,8 @@ void FloorWindow::syncFromState()
     check(optFC1, form_.optFC1);
     check(optFC2, form_.optFC2);
     check(optFC3, form_.optFC3);
+    tabIntoSelected({optCampata, optAppoggi});
+    tabIntoSelected({optFC1, optFC2, optFC3});
     ckRinforzo->setChecked(form_.strengthened());
 
     LABZONA->setText(QString::fromStdString(form_.LABZONA));
@@ -466,8 +466,7 @@ void FloorWindow::showInfoPanelState()
     asxPanel18->raise();
     const bool open = form_.infoMarkHighlighted;
     Label7_4->setFont(uiFont(open ? 14 : 10, true));
-    const hpc::Rgb colour = open ? hpc::colours::red : hpc::colours::label;
-    Label7_4->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(colour).name()));
+    setTextColour(Label7_4, open ? hpc::colours::red : hpc::colours::label);
     txRck0->setText(QString::fromStdString(form_.txRck0));
     txACC1->setText(QString::fromStdString(form_.txACC1));
     unitLabels[0]->setVisible(form_.fcmUnitVisible);

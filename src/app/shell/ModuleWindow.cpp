@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -100,6 +101,13 @@ void ModuleWindow::keyPressEvent(QKeyEvent* event)
     // Escape would close the window and end the program with the inputs lost.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    // Enter presses the focused button; in a box it does nothing (no button of
+    // the window is a default button that Enter could press by surprise).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) button->click();
         return;
     }
     QDialog::keyPressEvent(event);
