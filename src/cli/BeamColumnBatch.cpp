@@ -20,22 +20,28 @@ using beamcolumn::ResultId;
 
 using RunResult = ModuleRun<BeamColumnForm>;
 
-nlohmann::ordered_json domainJson(const std::string& text, char separator)
+void writeDomainRows(JsonWriter& json, const std::string& text, char separator)
 {
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (const DomainPoint& p : parseDomainText(text, separator)) rows.push_back({p.N_kN, p.M_kNm});
-    return rows;
+    json.beginArray();
+    for (const DomainPoint& p : parseDomainText(text, separator)) json.beginArray().value(p.N_kN).value(p.M_kNm).endArray();
+    json.endArray();
 }
 
 // The rows of the domain files this calculation wrote, read as the viewer reads
 // the files, but from the text kept when writing them: never another
 // calculation's files found in the folder.
-nlohmann::ordered_json domainsJson(const DomainTexts& texts, const BatchOptions& options)
+void writeDomains(JsonWriter& json, const DomainTexts& texts, char separator)
 {
-    nlohmann::ordered_json domains = nlohmann::ordered_json::object();
-    if (texts.existing) domains["SdF"] = domainJson(*texts.existing, options.decimalSeparator);
-    if (texts.jacketed) domains["SdP"] = domainJson(*texts.jacketed, options.decimalSeparator);
-    return domains;
+    json.beginObject();
+    if (texts.existing) writeDomainRows(json.key("SdF"), *texts.existing, separator);
+    if (texts.jacketed) writeDomainRows(json.key("SdP"), *texts.jacketed, separator);
+    json.endObject();
+}
+
+// A piece built as a tree by the design-point and sizing helpers.
+void writeTree(JsonWriter& json, const nlohmann::ordered_json& tree)
+{
+    json.raw(tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 beamcolumn::JacketSizing sizing(const RunResult& run, const BatchOptions& options)
@@ -47,26 +53,29 @@ beamcolumn::JacketSizing sizing(const RunResult& run, const BatchOptions& option
 std::string jsonReport(const RunResult& run, const BatchOptions& options, ExitStatus& status)
 {
     const BeamColumnForm& form = run.form;
-    const std::vector<Message> messages = run.allMessages();
-    nlohmann::ordered_json j;
-    j["module"] = "beamcolumn";
-    j["check"] = checkJson(!run.failedBox, run.failedBox ? run.failedBox->name() : "");
-    j["record"] = recordJson(form.record.value_or(CParametri{}));
-    j["form"] = {{"VrdStaffeEq", form.VrdStaffeEq}, {"Btot", form.Btot}, {"Htot", form.Htot}, {"Arinf", form.Arinf}};
-    nlohmann::ordered_json display = nlohmann::ordered_json::object();
+    std::string line;
+    line.reserve(16 * 1024);
+    JsonWriter json(line);
+    beginModuleReport(json, "beamcolumn", run);
+    json.key("form").beginObject().key("VrdStaffeEq").value(form.VrdStaffeEq).key("Btot").value(form.Btot);
+    json.key("Htot").value(form.Htot).key("Arinf").value(form.Arinf).endObject();
+    json.key("display").beginObject();
     for (int i = 0; i < beamcolumn::kResultCount; ++i)
-        display[beamcolumn::resultName(ResultId(i))] = form.results[i].text;
-    j["display"] = display;
-    j["messages"] = messagesJson(messages);
-    if (options.sizeJacket && !run.failedBox) j["sizing"] = sizingJson(sizing(run, options));
+        json.key(beamcolumn::resultName(ResultId(i))).value(form.results[i].text);
+    json.endObject();
+    writeMessages(json.key("messages"), run.allMessages());
+    if (options.sizeJacket && !run.failedBox)
+        writeTree(json.key("sizing"), sizingJson(sizing(run, options)));
     if (form.isColumn() && !run.failedBox) {
-        j["domains"] = domainsJson(form.domainTexts, options);
+        writeDomains(json.key("domains"), form.domainTexts, options.decimalSeparator);
         if (options.designPoint)
             if (auto design = designJson(*options.designPoint, form.domainTexts, options.decimalSeparator))
-                j["design"] = *design;
+                writeTree(json.key("design"), *design);
     }
-    status = finishReport(run, j);
-    return jsonLine(j);
+    status = finishReport(run, json);
+    json.endObject();
+    line.push_back('\n');
+    return line;
 }
 
 struct Row {

@@ -55,18 +55,20 @@ const std::string& displayText(const FloorForm& form, const DisplayBox& box)
 std::string jsonReport(const RunResult& run, ExitStatus& status)
 {
     const FloorForm& form = run.form;
-    nlohmann::ordered_json j;
-    j["module"] = "floor";
-    j["check"] = checkJson(!run.failedBox, run.failedBox ? run.failedBox->name() : "");
-    j["record"] = recordJson(form.record.value_or(CParametri{}));
+    std::string line;
+    line.reserve(4 * 1024);
+    JsonWriter json(line);
+    beginModuleReport(json, "floor", run);
     // Without the topping the driver leaves its boxes as they were: not reported.
-    nlohmann::ordered_json display = nlohmann::ordered_json::object();
+    json.key("display").beginObject();
     for (const DisplayBox& box : kDisplay)
-        if (!box.topping || form.strengthened()) display[box.name] = displayText(form, box);
-    j["display"] = display;
-    j["messages"] = messagesJson(run.allMessages());
-    status = finishReport(run, j);
-    return jsonLine(j);
+        if (!box.topping || form.strengthened()) json.key(box.name).value(displayText(form, box));
+    json.endObject();
+    writeMessages(json.key("messages"), run.allMessages());
+    status = finishReport(run, json);
+    json.endObject();
+    line.push_back('\n');
+    return line;
 }
 
 struct Row {

@@ -2,11 +2,11 @@
 
 namespace hpc::cli {
 
-nlohmann::ordered_json recordJson(const CParametri& record)
+void writeRecord(JsonWriter& json, const CParametri& record)
 {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    forEachField(record, [&j](const char* name, double value) { j[name] = value; });
-    return j;
+    json.beginObject();
+    forEachField(record, [&json](const char* name, double value) { json.key(name).value(value); });
+    json.endObject();
 }
 
 const char* messageKindName(MessageKind kind)
@@ -21,30 +21,27 @@ const char* messageKindName(MessageKind kind)
     return "info";
 }
 
-nlohmann::ordered_json messagesJson(const std::vector<Message>& messages)
+void writeMessages(JsonWriter& json, const std::vector<Message>& messages)
 {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    json.beginArray();
     for (const Message& m : messages)
-        list.push_back({{"kind", messageKindName(m.kind)}, {"title", m.title}, {"text", m.text}});
-    return list;
+        json.beginObject().key("kind").value(messageKindName(m.kind)).key("title").value(m.title).key("text").value(m.text).endObject();
+    json.endArray();
 }
 
-nlohmann::ordered_json checkJson(bool passed, const std::string& failedBox)
+void writeCheck(JsonWriter& json, const std::optional<BoxRef>& failedBox)
 {
-    nlohmann::ordered_json j;
-    j["passed"] = passed;
-    j["box"] = failedBox.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(failedBox);
-    return j;
+    json.beginObject().key("passed").value(!failedBox).key("box");
+    if (failedBox)
+        json.value(failedBox->name());
+    else
+        json.null();
+    json.endObject();
 }
 
 void appendStatus(std::vector<Message>& messages, const StatusBar& status)
 {
     if (!status.caption.empty()) messages.push_back({MessageKind::Status, "", status.caption});
-}
-
-std::string jsonLine(const nlohmann::ordered_json& j)
-{
-    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 std::string padToWidth(const std::string& text, std::size_t width)

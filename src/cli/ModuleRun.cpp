@@ -16,8 +16,10 @@ std::optional<std::string> interruption(const std::vector<Message>& shown, std::
 FileReport errorReport(ExitStatus status, const char* module, const std::filesystem::path& file,
                        const BatchOptions& options, const std::string& why)
 {
-    return {status, options.json ? jsonLine({{"module", module}, {"file", file.string()}, {"error", why}})
-                                 : file.string() + ": " + why + "\n"};
+    if (!options.json) return {status, file.string() + ": " + why + "\n"};
+    std::string line;
+    JsonWriter(line).beginObject().key("module").value(module).key("file").value(file.string()).key("error").value(why).endObject();
+    return {status, line + "\n"};
 }
 
 std::string inputCheckLine(const std::optional<BoxRef>& failedBox)

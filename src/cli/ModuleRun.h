@@ -58,12 +58,23 @@ void openAndCalculate(ModuleRun<Form>& run, const std::filesystem::path& file, c
 // The project's status and the end of its JSON object: "error" with the reason
 // when the calculation was not completed (nothing is added to a clean result).
 template <typename Form>
-ExitStatus finishReport(const ModuleRun<Form>& run, nlohmann::ordered_json& j)
+ExitStatus finishReport(const ModuleRun<Form>& run, JsonWriter& json)
 {
     if (run.failedBox) return CheckFailed;
     if (!run.notCompleted) return Calculated;
-    j["error"] = *run.notCompleted;
+    json.key("error").value(*run.notCompleted);
     return NotCompleted;
+}
+
+// The start of a module's JSON object: "module", "check" and "record".
+template <typename Form>
+void beginModuleReport(JsonWriter& json, const char* module, const ModuleRun<Form>& run)
+{
+    static const CParametri kNoRecord{};
+    json.beginObject().key("module").value(module).key("check");
+    writeCheck(json, run.failedBox);
+    json.key("record");
+    writeRecord(json, run.form.record ? *run.form.record : kNoRecord);
 }
 
 // "Input check: passed" or "Input check: failed at txInt(2)".

@@ -1,6 +1,9 @@
 #include "domain/DomainFile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <system_error>
 
 #include "project/LineFile.h"
 #include "vb/VbConvert.h"
@@ -47,6 +50,32 @@ void appendLine(std::string& out, const DomainPoint& point, char decimalSeparato
     throw vb::RuntimeError(e.number(), e.description() + ": " + file.string());
 }
 
+// A field as this program writes it: an optional minus, digits, the separator
+// and digits. Read directly; the digits are correctly rounded to the nearest
+// double as the general conversion rounds them, only without its detours.
+std::optional<double> writtenNumber(std::string_view text, char decimalSeparator)
+{
+    char plain[kFieldWidth + 1];
+    std::size_t length = 0;
+    bool separatorSeen = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == decimalSeparator && !separatorSeen && i > 0 && i + 1 < text.size()) {
+            separatorSeen = true;
+            plain[length++] = '.';
+        } else if ((c >= '0' && c <= '9') || (c == '-' && i == 0 && text.size() > 1)) {
+            plain[length++] = c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    double value = 0;
+    const auto result = std::from_chars(plain, plain + length, value);
+    if (result.ec != std::errc() || result.ptr != plain + length || (length > 1 && plain[1] == '.' && plain[0] == '-'))
+        return std::nullopt;
+    return value;
+}
+
 double parseField(std::string_view line, std::size_t from, char decimalSeparator)
 {
     if (from >= line.size()) return 0.0;
@@ -54,6 +83,7 @@ double parseField(std::string_view line, std::size_t from, char decimalSeparator
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return 0.0;
     text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    if (const std::optional<double> value = writtenNumber(text, decimalSeparator)) return *value;
     return vb::toDouble(text, decimalSeparator);
 }
 

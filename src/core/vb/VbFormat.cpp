@@ -1,8 +1,11 @@
 #include "vb/VbFormat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+
+#include "vb/VbError.h"
 
 namespace vb {
 
@@ -15,16 +18,22 @@ struct Decimal15 {
     int pointPos = 0;
 };
 
+// The 15 significant digits of a finite magnitude, correctly rounded (half to
+// even on the exact binary value, as printf's "%.14e" gives them).
 Decimal15 toDecimal15(double magnitude)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", magnitude);
-    // buf: "d.dddddddddddddde[+-]xx"
+    if (!std::isfinite(magnitude)) vb::raise(vb::Overflow); // no finite value to show
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14).ptr;
+    // buf: "d.dddddddddddddde[+-]xx[x]"
     Decimal15 d;
+    d.digits.reserve(15);
     d.digits.push_back(buf[0]);
-    int i = 2;
-    for (; buf[i] != 'e'; ++i) d.digits.push_back(buf[i]);
-    d.pointPos = std::atoi(buf + i + 1) + 1;
+    const char* p = buf + 2;
+    for (; *p != 'e'; ++p) d.digits.push_back(*p);
+    int exponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+    d.pointPos = exponent + 1;
     return d;
 }
 
@@ -160,9 +169,11 @@ std::string toText(double value, char separator)
             out.push_back(separator);
             out += digits.substr(1);
         }
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return out + buf;
+        out.push_back('E');
+        out.push_back(exponent < 0 ? '-' : '+');
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) out.push_back('0');
+        return out + std::to_string(magnitude);
     }
     if (d.pointPos <= 0) {
         out += "0";

@@ -1,0 +1,154 @@
+#include "cli/JsonWriter.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+namespace hpc::cli {
+
+namespace {
+
+// Well-formed UTF-8 (no overlong forms, surrogates or code points past
+// U+10FFFF): exactly what the dump passes through unchanged.
+bool isWellFormedUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF; // range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0) low = 0xA0;
+            if (c == 0xED) high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0) low = 0x90;
+            if (c == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        if (second < low || second > high) return false;
+        for (std::size_t k = 2; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+bool needsEscaping(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\') return true;
+    return false;
+}
+
+} // namespace
+
+void JsonWriter::separate()
+{
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!first_) out_.push_back(',');
+    first_ = false;
+}
+
+JsonWriter& JsonWriter::open(char bracket)
+{
+    separate();
+    out_.push_back(bracket);
+    first_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::close(char bracket)
+{
+    out_.push_back(bracket);
+    first_ = false;
+    return *this;
+}
+
+JsonWriter& JsonWriter::key(std::string_view name)
+{
+    separate();
+    appendString(name);
+    out_.push_back(':');
+    afterKey_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(double number)
+{
+    separate();
+    if (!std::isfinite(number)) {
+        out_.append("null");
+        return *this;
+    }
+    std::array<char, 64> buffer{};
+    const char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+    out_.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(std::int32_t number)
+{
+    separate();
+    std::array<char, 16> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+    out_.append(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(bool flag)
+{
+    separate();
+    out_.append(flag ? "true" : "false");
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(std::string_view text)
+{
+    separate();
+    appendString(text);
+    return *this;
+}
+
+JsonWriter& JsonWriter::null()
+{
+    separate();
+    out_.append("null");
+    return *this;
+}
+
+JsonWriter& JsonWriter::raw(std::string_view json)
+{
+    separate();
+    out_.append(json);
+    return *this;
+}
+
+void JsonWriter::appendString(std::string_view text)
+{
+    if (!needsEscaping(text) && isWellFormedUtf8(text)) {
+        out_.push_back('"');
+        out_.append(text);
+        out_.push_back('"');
+        return;
+    }
+    // Escapes and replacement characters exactly as the library writes them.
+    out_.append(nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+} // namespace hpc::cli
