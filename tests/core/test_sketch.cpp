@@ -123,9 +123,62 @@ TEST(SectionSketch, NeutralAxesOnlyAfterACalculation)
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0].text, "X");
     EXPECT_EQ(texts[2].text, "X*");
-    EXPECT_NEAR(texts[0].left, 1.1 * outline.right + 10, 1e-9);
+    // Right of the axis end, but no further than the canvas lets a label stand whole.
+    EXPECT_NEAR(texts[0].left, std::min(1.1 * outline.right + 10, 4695.0 - 250), 1e-9);
     EXPECT_NEAR(texts[1].left, 0.8 * outline.left - 250, 1e-9);
     EXPECT_NEAR(texts[0].top, lines[0].y1 - 100, 1e-9);
+}
+
+// Axis labels are written whole inside the canvas and never over each other.
+TEST(SectionSketch, AxisLabelsStayInsideAndApart)
+{
+    struct Case {
+        const char* what;
+        int b, H;
+        double asse_n, asse_n_post;
+    };
+    const Case cases[] = {
+        {"axes 1 mm apart", 300, 500, 200, 201},
+        {"axes on top of each other", 300, 500, 200, 200},
+        {"square section, labels at the right edge", 500, 500, 250, 240},
+        {"wide section", 2000, 300, 150, 160},
+        {"axes at the top face", 300, 500, 0, 0},
+        {"axes at the bottom face", 300, 500, 500, 600},
+    };
+    for (const Case& c : cases) {
+        CParametri p = section(c.b, c.H, 30, 603, 603);
+        p.b1 = p.b2 = p.h1 = p.h2 = 50;
+        p.calcoloeseguito = 1;
+        p.asse_n = c.asse_n;
+        p.asse_n_post = c.asse_n_post;
+        SketchOptions o;
+        o.jacket = o.column = true;
+        const auto texts = itemsOf<SketchText>(draw(p, o));
+        ASSERT_EQ(texts.size(), 4u) << c.what;
+        for (const SketchText& t : texts) {
+            EXPECT_GE(t.left, 0) << c.what;
+            EXPECT_LE(t.left + 250, o.canvasWidth) << c.what;
+            EXPECT_GE(t.top, 0) << c.what;
+            EXPECT_LE(t.top + 260, o.canvasHeight) << c.what;
+        }
+        // "X" and "X*" on the same side at least one label height apart.
+        EXPECT_GE(std::abs(texts[2].top - texts[0].top), 260) << c.what;
+    }
+}
+
+TEST(SectionSketch, NoAxisWhereTheAxialLoadCheckStoppedTheAnalysis)
+{
+    CParametri p = jacketedColumn();
+    p.calcoloeseguito = 1;
+    SketchOptions o;
+    o.jacket = o.column = true;
+    o.existingAxisFound = false;
+    auto texts = itemsOf<SketchText>(draw(p, o));
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "X*");
+    o.jacketedAxisFound = false;
+    EXPECT_TRUE(itemsOf<SketchLine>(draw(p, o)).empty());
+    EXPECT_TRUE(itemsOf<SketchText>(draw(p, o)).empty());
 }
 
 TEST(SectionSketch, BeamAxisAfterStrengtheningIsMeasuredFromTheExistingTop)

@@ -48,6 +48,7 @@ private slots:
     void moduleSwitchReopensTheLastModuleWithEmptyInputs();
     void flagsRewriteTheFileAndTheTexts_data();
     void flagsRewriteTheFileAndTheTexts();
+    void keyboardChoosesLanguageAndModule();
     void floorBoxChoosesTheFloorModule();
     void moduleSwitchBothWaysGivesFreshWindows();
     void infoShowsThePanelOfTheLanguage();
@@ -92,11 +93,12 @@ void LauncherTest::startLanguage_data()
     QTest::addColumn<int>("lingua");
     QTest::addColumn<QString>("beamColumnCaption");
     QTest::addColumn<QByteArray>("fileAfter");
-    const QString italian = QStringLiteral("     Strativ HPC      Travi e Pilastri");
+    // The captions as centred lines: product name, then the module.
+    const QString italian = QStringLiteral("Strativ HPC\nTravi e Pilastri");
     QTest::newRow("chosen English kept") << QByteArray("3\r\n") << kItalianSystem << 3
-                                         << "Strativ HPC  Beams and Columns" << QByteArray("3\r\n");
+                                         << "Strativ HPC\nBeams and Columns" << QByteArray("3\r\n");
     QTest::newRow("chosen Spanish kept") << QByteArray("2\r\n") << kEnglishSystem << 2
-                                         << "    Strativ HPC       Viga y Pilar " << QByteArray("2\r\n");
+                                         << "Strativ HPC\nViga y Pilar" << QByteArray("2\r\n");
     QTest::newRow("0 on an Italian system")
         << QByteArray("0\r\n") << kItalianSystem << 1 << italian << QByteArray("1\r\n");
     QTest::newRow("0 elsewhere: built-in Italian captions")
@@ -179,10 +181,33 @@ void LauncherTest::flagsRewriteTheFileAndTheTexts_data()
     QTest::addColumn<int>("flag");
     QTest::addColumn<QByteArray>("fileAfter");
     QTest::addColumn<QString>("floorCaption");
-    QTest::addColumn<int>("floorTop");
-    QTest::newRow("Italiano") << 1 << QByteArray("1\r\n") << "Strativ HPC Floor     Solai" << 2800;
-    QTest::newRow("Español") << 2 << QByteArray("2\r\n") << "Strativ HPC Floor" << 3000;
-    QTest::newRow("English") << 3 << QByteArray("3\r\n") << "Strativ HPC Floor" << 3000;
+    QTest::newRow("Italiano") << 1 << QByteArray("1\r\n") << "Strativ HPC Floor\nSolai";
+    QTest::newRow("Español") << 2 << QByteArray("2\r\n") << "Strativ HPC Floor";
+    QTest::newRow("English") << 3 << QByteArray("3\r\n") << "Strativ HPC Floor";
+}
+
+void LauncherTest::keyboardChoosesLanguageAndModule()
+{
+    writeLanguageFile("0\r\n");
+    hpc::Modulo modulo = hpc::Modulo::None;
+    IntroWindow launcher(session, modulo, *dialogs);
+    launcher.show();
+    launcher.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&launcher));
+    launcher.imglangITA->setFocus(Qt::TabFocusReason);
+    // Tab walks the flags and the module boxes in order; Space and Enter activate.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), launcher.imglang);
+    QTest::keyClick(launcher.imglang, Qt::Key_Space);
+    QCOMPARE(session.lingua, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), launcher.Label6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), launcher.Label7);
+    QTest::keyClick(launcher.Label7, Qt::Key_Return);
+    QCOMPARE(modulo, hpc::Modulo::Floor);
+    QVERIFY(!launcher.isVisible());
 }
 
 void LauncherTest::flagsRewriteTheFileAndTheTexts()
@@ -190,7 +215,6 @@ void LauncherTest::flagsRewriteTheFileAndTheTexts()
     QFETCH(int, flag);
     QFETCH(QByteArray, fileAfter);
     QFETCH(QString, floorCaption);
-    QFETCH(int, floorTop);
     writeLanguageFile("0\r\n");
     hpc::Modulo modulo = hpc::Modulo::None;
     IntroWindow launcher(session, modulo, *dialogs);
@@ -200,7 +224,7 @@ void LauncherTest::flagsRewriteTheFileAndTheTexts()
     QCOMPARE(session.lingua, flag);
     QCOMPARE(QByteArray::fromStdString(readLanguageFile()), fileAfter);
     QCOMPARE(launcher.Label16->text(), floorCaption);
-    QCOMPARE(launcher.Label16->y(), hpcapp::px(floorTop));
+    QCOMPARE(launcher.Label16->geometry(), launcher.Label7->geometry()); // centred in its box
     for (int i = 0; i < 3; ++i) QCOMPARE(launcher.affiliations[i]->isVisible(), i == flag - 1);
 }
 

@@ -249,7 +249,8 @@ void BeamColumnWindow::buildJacketInputs()
 {
     asxPanel3 = panel(client_, "asxPanel3", 7980, 1005, 2580, 4380);
     const RowColumns* cols = &kJacketColumns;
-    auto top = [](int row) { return 60 + row * 336; };
+    // Thirteen rows that end inside the panel's lower border.
+    auto top = [](int row) { return 60 + row * 328; };
     Check2 = new QCheckBox(asxPanel3);
     Check2->setObjectName(QStringLiteral("Check2"));
     placeTw(Check2, 60, top(0), 270, 290);
@@ -308,6 +309,7 @@ void BeamColumnWindow::buildPresetsPanel()
     for (const hpc::ConcreteClass& c : hpc::kConcreteClasses) Combo1->addItem(QString::fromUtf8(c.name));
     Combo2 = new QComboBox(asxPanel18);
     Combo2->setObjectName(QStringLiteral("Combo2"));
+    for (QComboBox* c : {Combo1, Combo2}) c->setFont(uiFont(8)); // "Classe Cls" whole in the box
     placeTw(Combo2, 105, 3060, 1260, 330);
     for (const hpc::SteelGrade& g : hpc::steelGrades(hpc::Italian)) Combo2->addItem(QString::fromUtf8(g.name));
     Combo1->setCurrentIndex(-1);
@@ -463,7 +465,12 @@ void BeamColumnWindow::buildSketchArea()
     LabNomeFile->setFont(uiFont(8));
     placeTw(LabNomeFile, 1000, 45, 3630, 270);
     for (QLabel* l : {Label68, LabNomeFile}) {
-        setTextColour(l);
+        // Over the drawing the labels keep a background of their own, so that
+        // neither hides the other's text; each is as wide as its text.
+        l->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: white;")
+                             .arg(hpc::colours::label.r)
+                             .arg(hpc::colours::label.g)
+                             .arg(hpc::colours::label.b));
         l->hide();
     }
 }
@@ -577,6 +584,8 @@ void BeamColumnWindow::syncFromState()
     Label68->setVisible(form_.projectLabelVisible);
     LabNomeFile->setVisible(form_.projectLabelVisible);
     LabNomeFile->setText(QString::fromStdString(form_.projectLabel));
+    for (QLabel* l : {Label68, LabNomeFile}) l->adjustSize();
+    LabNomeFile->move(Label68->geometry().right() + 1, Label68->y());
     StaffeEq->setVisible(form_.staffeEqVisible);
     asxPanel4->setVisible(form_.resultPanelsVisible);
     asxPanel9->setVisible(form_.resultPanelsVisible);
@@ -598,6 +607,8 @@ void BeamColumnWindow::drawSketch()
     options.jacket = form_.ckRinforzo == 1;
     options.coverRemoval = form_.Check1 == 1;
     options.column = form_.isColumn();
+    options.existingAxisFound = form_.existingAxisFound;
+    options.jacketedAxisFound = form_.jacketedAxisFound;
     std::vector<hpc::SketchItem> items;
     // A run-time error stops the drawing where it was; what was drawn stays.
     run([&] {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <algorithm>
 #include <QMessageBox>
 
 namespace hpcapp {
@@ -26,6 +28,18 @@ public:
 
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
+// A message box is as wide as its text, and its title is cut where it is
+// longer: make room for the title too (window buttons and frame included).
+void widenForTitle(QMessageBox& box)
+{
+    constexpr int kTitleBarExtra_px = 140, kMostWidth_px = 720;
+    const int wanted = std::min(box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtra_px,
+                                kMostWidth_px);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
+                      0, 1, grid->columnCount());
+}
+
 } // namespace
 
 void QtDialogs::showMessage(const hpc::Message& message)
@@ -35,6 +49,7 @@ void QtDialogs::showMessage(const hpc::Message& message)
     const QMessageBox::Icon icon =
         message.kind == hpc::MessageKind::Warning ? QMessageBox::Warning : QMessageBox::NoIcon;
     QMessageBox box(icon, titleOf(message), QString::fromStdString(message.text), QMessageBox::Ok, dialogParent());
+    widenForTitle(box);
     box.exec();
 }
 
@@ -44,6 +59,7 @@ bool QtDialogs::askYesNo(const hpc::Message& question)
     QMessageBox box(QMessageBox::NoIcon, titleOf(question), QString::fromStdString(question.text),
                     QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setDefaultButton(QMessageBox::Yes);
+    widenForTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 

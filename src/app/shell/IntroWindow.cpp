@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "app/shell/AppDialogs.h"
@@ -22,15 +23,23 @@ constexpr const char* kContactAddress = "info@orvane.example";
 struct LauncherTexts {
     const char* beamColumnBox;
     const char* floorBox;
-    int floorBoxTop_twips;
 };
 
 const LauncherTexts& launcherTexts(std::int16_t lingua)
 {
-    static const LauncherTexts italian{"     Strativ HPC      Travi e Pilastri", "Strativ HPC Floor     Solai", 2800};
-    static const LauncherTexts spanish{"    Strativ HPC       Viga y Pilar ", "Strativ HPC Floor", 3000};
-    static const LauncherTexts english{"Strativ HPC  Beams and Columns", "Strativ HPC Floor", 3000};
+    static const LauncherTexts italian{"     Strativ HPC      Travi e Pilastri", "Strativ HPC Floor     Solai"};
+    static const LauncherTexts spanish{"    Strativ HPC       Viga y Pilar ", "Strativ HPC Floor"};
+    static const LauncherTexts english{"Strativ HPC  Beams and Columns", "Strativ HPC Floor"};
     return lingua == hpc::Spanish ? spanish : lingua == hpc::English ? english : italian;
+}
+
+// A module box's caption as lines centred in the box: the blanks that laid the
+// caption out over two lines become one line break, the others are dropped.
+QString boxCaption(const char* caption)
+{
+    QStringList lines = QString::fromUtf8(caption).trimmed().split(QRegularExpression(QStringLiteral("\\s{2,}")));
+    for (QString& line : lines) line = line.simplified();
+    return lines.join(QLatin1Char('\n'));
 }
 
 QLabel* whiteText(const QString& text, QWidget* parent, double pointSize, bool bold = false)
@@ -87,15 +96,16 @@ void IntroWindow::buildPictures()
 
 void IntroWindow::buildModuleBoxes()
 {
-    const QString boxStyle = QStringLiteral("border: 2px solid white; border-radius: 6px; color: white;"
-                                            " background: rgba(255, 255, 255, 28);");
+    // The focused box shows a thicker yellow border: the keyboard's place.
+    const QString boxStyle = QStringLiteral("QLabel { border: 2px solid white; border-radius: 6px; color: white;"
+                                            " background: rgba(255, 255, 255, 28); }"
+                                            " QLabel:focus { border: 3px solid rgb(255, 213, 74); }");
     Label6 = new ClickableLabel(QString(), this);
     placeTw(Label6, 480, 1350, 4050, 1050);
     Label6->setStyleSheet(boxStyle);
     Label6->setFont(uiFont(12, true));
     Label6->setAlignment(Qt::AlignCenter);
     Label6->setWordWrap(true);
-    Label6->setContentsMargins(px(630), 0, px(630), 0); // wraps after the product name
     Label6->setCursor(Qt::PointingHandCursor);
 
     Label7 = new ClickableLabel(QString(), this);
@@ -104,7 +114,7 @@ void IntroWindow::buildModuleBoxes()
     Label7->setCursor(Qt::PointingHandCursor);
     Label16 = new ClickableLabel(QString(), this);
     Label16->setFont(uiFont(12, true));
-    Label16->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label16->setAlignment(Qt::AlignCenter);
     Label16->setWordWrap(true);
     Label16->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     Label16->setCursor(Qt::PointingHandCursor);
@@ -113,9 +123,17 @@ void IntroWindow::buildModuleBoxes()
     connect(Label7, &ClickableLabel::clicked, this, &IntroWindow::chooseFloor);
     connect(Label16, &ClickableLabel::clicked, this, &IntroWindow::chooseFloor);
     // Design captions: the Italian ones, kept while no language is chosen.
-    Label6->setText(QString::fromUtf8(launcherTexts(hpc::Italian).beamColumnBox));
-    Label16->setText(QString::fromUtf8(launcherTexts(hpc::Italian).floorBox));
-    placeTw(Label16, 930, launcherTexts(hpc::Italian).floorBoxTop_twips, 3150, 800);
+    Label6->setText(boxCaption(launcherTexts(hpc::Italian).beamColumnBox));
+    Label16->setText(boxCaption(launcherTexts(hpc::Italian).floorBox));
+    // Keyboard: Tab goes through the flags and the two module boxes, Enter or
+    // Space chooses the focused one.
+    for (QWidget* w : std::initializer_list<QWidget*>{imglangITA, imglang, imglangENG, Label6, Label7})
+        w->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(imglangITA, imglang);
+    setTabOrder(imglang, imglangENG);
+    setTabOrder(imglangENG, Label6);
+    setTabOrder(Label6, Label7);
+    Label16->setGeometry(Label7->geometry()); // its caption, centred in the box
 }
 
 void IntroWindow::buildAffiliations()
@@ -227,9 +245,8 @@ void IntroWindow::LinguaIntro()
     const std::int16_t lingua = session_.lingua;
     if (lingua < hpc::Italian || lingua > hpc::English) return;
     const LauncherTexts& texts = launcherTexts(lingua);
-    Label6->setText(QString::fromUtf8(texts.beamColumnBox));
-    Label16->setText(QString::fromUtf8(texts.floorBox));
-    Label16->move(Label16->x(), px(texts.floorBoxTop_twips));
+    Label6->setText(boxCaption(texts.beamColumnBox));
+    Label16->setText(boxCaption(texts.floorBox));
     for (int i = 0; i < 3; ++i) affiliations[i]->setVisible(i == lingua - 1);
 }
 

@@ -1,6 +1,7 @@
 #include "app/shell/Pictures.h"
 
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -43,6 +44,11 @@ void Picture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer_->render(&painter, QRectF(rect()));
+    if (hasFocus()) { // the keyboard's place, drawn over the picture
+        painter.setPen(QPen(QColor(255, 213, 74), 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event)
@@ -50,11 +56,42 @@ void Picture::mouseReleaseEvent(QMouseEvent* event)
     if (releasedInside(this, event)) emit clicked();
 }
 
+void Picture::keyPressEvent(QKeyEvent* event)
+{
+    if (!isActivationKey(event)) return QWidget::keyPressEvent(event);
+    event->accept();
+    emit clicked();
+}
+
+void Picture::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Picture::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+bool isActivationKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+}
+
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (releasedInside(this, event)) emit clicked();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (!isActivationKey(event)) return QLabel::keyPressEvent(event);
+    event->accept();
+    emit clicked();
 }
 
 QCursor hoverPointer()

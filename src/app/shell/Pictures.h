@@ -9,7 +9,8 @@ class QSvgRenderer;
 
 namespace hpcapp {
 
-// An SVG picture stretched over the widget, repainted at any resolution.
+// An SVG picture stretched over the widget, repainted at any resolution. Made
+// focusable, it shows a focus frame and Enter or Space clicks it.
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -24,13 +25,16 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString resource_;
     QSvgRenderer* renderer_;
 };
 
-// A label that reports clicks.
+// A label that reports clicks; made focusable, Enter or Space clicks it too.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -41,7 +45,11 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
+
+// Enter, Return and Space: the keys that activate a focused picture or label.
+bool isActivationKey(const QKeyEvent* event);
 
 // The hand-shaped pointer over the launcher's pictures and links.
 QCursor hoverPointer();

@@ -68,6 +68,10 @@ struct BeamColumnForm {
     bool sketchVisible = false; // Picture1
     bool resultPanelsVisible = true; // asxPanel4, asxPanel9
     bool staffeEqVisible = false; // the red "!" next to txVRdf
+    // The neutral axes the last calculation found (none when its axial-load
+    // check stopped an analysis or a run-time error cut it short).
+    bool existingAxisFound = false;
+    bool jacketedAxisFound = false;
     bool projectLabelVisible = false; // Label68 " Progetto:" and LabNomeFile
     std::string projectLabel; // LabNomeFile
     std::string nomefile; // last saved project name

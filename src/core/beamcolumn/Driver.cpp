@@ -93,6 +93,7 @@ void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
         error = e;
     }
     reportExistingEvents(form, events, session);
+    form.existingAxisFound = !error && !events.axialLoadTooHigh;
     try {
         if (!error && events.domain) {
             std::string text = domainFileText(*events.domain, session.decimalSeparator);
@@ -139,6 +140,7 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
         form.result(ResultId::Text4).background = colours::red;
         return true;
     }
+    form.jacketedAxisFound = !events.interruptedBy;
     if (events.VrdStaffeEq) form.VrdStaffeEq = *events.VrdStaffeEq;
     if (events.shearComputed) form.staffeEqVisible = true;
     form.resultPanelsVisible = true;
@@ -180,6 +182,7 @@ void runCalculation(BeamColumnForm& form, const Session& session)
 {
     form.status = StatusBar{};
     form.staffeEqVisible = false; // shown again only by this calculation's jacketed shear
+    form.existingAxisFound = form.jacketedAxisFound = false;
     form.sketchVisible = false;
     form.pVisualizzaEnabled = form.isColumn();
     form.domainTexts = {};

@@ -1,6 +1,8 @@
 #include "beamcolumn/SectionSketch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "vb/VbMath.h"
 
@@ -16,6 +18,8 @@ constexpr double kBarRadius = 80;
 constexpr double kLabelRise = 100;
 constexpr double kLabelGapRight = 10;
 constexpr double kLabelWidth = 250;
+// Room a label takes, twips: "X*" in bold 9 points with its line spacing.
+constexpr double kLabelHeight = 260;
 
 // Model (mm, origin bottom-left of the outline, y up) to canvas twips (y down).
 struct Scale {
@@ -58,27 +62,60 @@ SketchRect outline(const CParametri& p, const SketchOptions& o, const Scale& s)
     return modelRect(s, 0, 0, width_mm, top_mm, colours::black, SketchFill::Solid, colours::grey);
 }
 
-void drawNeutralAxis(double y, const char* label, Rgb colour, const SketchRect& frame, std::vector<SketchItem>& items)
+// Label positions of one axis: right of the section and left of it, each kept
+// whole inside the canvas.
+struct AxisLabels {
+    double rightX, leftX, top;
+};
+
+AxisLabels axisLabels(double y, const SketchRect& frame, const SketchOptions& o)
 {
-    const double right = 1.1 * frame.right;
-    const double left = 0.8 * frame.left;
-    items.push_back(SketchLine{right, y, left, y, colour, true});
-    items.push_back(SketchText{right + kLabelGapRight, y - kLabelRise, label, colour});
-    items.push_back(SketchText{left - kLabelWidth, y - kLabelRise, label, colour});
+    const double rightX = std::min(1.1 * frame.right + kLabelGapRight, o.canvasWidth - kLabelWidth);
+    const double leftX = std::max(0.8 * frame.left - kLabelWidth, 0.0);
+    const double top = std::clamp(y - kLabelRise, 0.0, o.canvasHeight - kLabelHeight);
+    return {rightX, leftX, top};
 }
 
-// Draws the axes after a calculation; returns the colour of the last label,
-// which also outlines the bar symbols.
+void drawNeutralAxis(double y, const char* label, Rgb colour, const SketchRect& frame, const AxisLabels& at,
+                     std::vector<SketchItem>& items)
+{
+    items.push_back(SketchLine{1.1 * frame.right, y, 0.8 * frame.left, y, colour, true});
+    items.push_back(SketchText{at.rightX, at.top, label, colour});
+    items.push_back(SketchText{at.leftX, at.top, label, colour});
+}
+
+// The second label moves clear of the first when the axes lie close together:
+// to the side of the first it is on, or below it when that side has no room.
+AxisLabels clearOf(AxisLabels second, const AxisLabels& first, const SketchOptions& o)
+{
+    if (std::abs(second.top - first.top) >= kLabelHeight) return second;
+    const double above = first.top - kLabelHeight, below = first.top + kLabelHeight;
+    const bool goAbove = second.top < first.top ? above >= 0 : below > o.canvasHeight - kLabelHeight;
+    second.top = goAbove ? above : below;
+    return second;
+}
+
+// Draws the axes found by the calculation; returns the colour of the last
+// label, which also outlines the bar symbols.
 Rgb drawNeutralAxes(const CParametri& p, const SketchOptions& o, const Scale& s, const SketchRect& frame,
                     std::vector<SketchItem>& items)
 {
     // Depths are measured from the compressed top face: of the existing section
     // for "X" and for a beam's "X*", of the jacketed outline for a column's "X*".
     const double topOfExisting_mm = vb::add32(p.H, p.h1);
-    drawNeutralAxis(s.Y(topOfExisting_mm - p.asse_n), "X", colours::red, frame, items);
-    if (!o.jacket) return colours::red;
+    Rgb last = colours::black;
+    std::optional<AxisLabels> existing;
+    if (o.existingAxisFound) {
+        const double y = s.Y(topOfExisting_mm - p.asse_n);
+        existing = axisLabels(y, frame, o);
+        drawNeutralAxis(y, "X", colours::red, frame, *existing, items);
+        last = colours::red;
+    }
+    if (!o.jacket || !o.jacketedAxisFound) return last;
     const double yPost = o.column ? frame.top + s.A * p.asse_n_post : s.Y(topOfExisting_mm - p.asse_n_post);
-    drawNeutralAxis(yPost, "X*", colours::black, frame, items);
+    AxisLabels labels = axisLabels(yPost, frame, o);
+    if (existing) labels = clearOf(labels, *existing, o);
+    drawNeutralAxis(yPost, "X*", colours::black, frame, labels, items);
     return colours::black;
 }
 

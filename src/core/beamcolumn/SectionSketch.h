@@ -22,6 +22,11 @@ struct SketchOptions {
     bool jacket = false; // ckRinforzo ticked
     bool coverRemoval = false; // Check1 ticked
     bool column = false; // optPilastro selected
+    // The neutral axes a calculation has found. An analysis stopped by its
+    // axial-load check (or cut short by a run-time error) found none, and its
+    // axis is not drawn.
+    bool existingAxisFound = true;
+    bool jacketedAxisFound = true;
     double canvasWidth = kSketchCanvasWidth;
     double canvasHeight = kSketchCanvasHeight;
 };
