@@ -15,6 +15,7 @@
 #include "app/shell/Twips.h"
 #include "beamcolumn/JacketSizing.h"
 #include "domain/DomainChart.h"
+#include "domain/DomainLock.h"
 #include "domain/DomainViewTexts.h"
 #include "project/LineFile.h"
 #include "vb/VbError.h"
@@ -208,6 +209,8 @@ ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengt
     WorkbookDomains domains;
     domains.withStrengthened = withStrengthened;
     try {
+        // Both files as one calculation left them (a batch may share the folder).
+        const hpc::DomainFolderLock lock(session.dataDir, hpc::DomainFolderLock::Shared);
         const auto existing = readIfPresent(session.dataDir, hpc::kExistingDomainFile, session.decimalSeparator);
         if (!existing) return ExportOutcome::NoDomain;
         domains.existing = *existing;
