@@ -12,6 +12,7 @@ PACKAGES=(
   python3
   fonts-liberation
   qt6-translations-l10n
+  desktop-file-utils libxml2-utils
 )
 
 missing=()

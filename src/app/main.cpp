@@ -13,6 +13,7 @@
 #include "app/reports/PrintRun.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/Avvio.h"
+#include "app/shell/CommandLine.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/Screenshots.h"
 #include "shell/DataFolder.h"
@@ -61,10 +62,23 @@ std::filesystem::path projectFolder()
     return QDir::homePath().toStdString();
 }
 
+// --help and --version answer without a display.
+bool answeredInformationRequest(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const hpcapp::StartRequest request = hpcapp::startRequest(arguments);
+    if (request.kind != hpcapp::StartRequest::Kind::Help && request.kind != hpcapp::StartRequest::Kind::Version)
+        return false;
+    std::fputs(request.text.toLocal8Bit().constData(), stdout);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (answeredInformationRequest(argc, argv)) return 0;
     // A report for a script is written without showing any window.
     if (hpcapp::reports::printRequested(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -86,7 +100,17 @@ int main(int argc, char* argv[])
         return hpcapp::reports::printFromCommandLine(arguments, session.decimalSeparator);
     if (hpcapp::screenshotRequested(arguments)) return hpcapp::takeScreenshot(arguments, session, dialogs);
     if (hpcapp::domainview::exportRequested(arguments)) return hpcapp::domainview::exportFromCommandLine(arguments, session);
+    const hpcapp::StartRequest start = hpcapp::startRequest(arguments);
+    if (start.kind == hpcapp::StartRequest::Kind::Help || start.kind == hpcapp::StartRequest::Kind::Version) {
+        std::fputs(start.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (start.kind == hpcapp::StartRequest::Kind::Invalid) {
+        std::fputs(start.text.toLocal8Bit().constData(), stderr);
+        return 1;
+    }
     ExitAfterFirstPaint exitAfterFirstPaint;
     if (arguments.contains(QStringLiteral("--exit-when-shown"))) app.installEventFilter(&exitAfterFirstPaint);
-    return hpcapp::Avvio(session, dialogs, {session.dataDir, projectFolder()}, hpcapp::systemLanguageId());
+    return hpcapp::Avvio(session, dialogs, {session.dataDir, projectFolder()}, hpcapp::systemLanguageId(),
+                         start.projectFile);
 }

@@ -19,6 +19,7 @@ namespace {
 const char* kUsage =
     "usage: hpc-calc [--json] [--separator , | .] [--language 0..3] [--domain-dir DIR]\n"
     "               [--design-point N,M] [--size-jacket N,M[,V]] FILE...\n"
+    "       hpc-calc --help | --version\n"
     "  FILE          a beam/column (.hpc) or floor (.hpcf) project\n"
     "  --json        one JSON object per file, one per line\n"
     "  --separator   decimal separator of the number format (default: the user's locale)\n"
@@ -94,10 +95,28 @@ std::int16_t rememberedLanguage(const std::filesystem::path& folder)
     }
 }
 
+// --help and --version answer alone, on standard output, with exit status 0.
+bool answeredInformationRequest(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-h" || a == "--help") {
+            std::cout << kUsage;
+            return true;
+        }
+        if (a == "--version") {
+            std::cout << "hpc-calc " << HPC_VERSION << "\n";
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (answeredInformationRequest(argc, argv)) return 0;
     Arguments args;
     if (!parseArguments(argc, argv, args)) {
         std::cerr << kUsage;

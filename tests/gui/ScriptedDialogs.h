@@ -21,6 +21,9 @@ public:
     std::vector<hpcapp::FileDialogRequest> fileRequests;
     std::vector<QUrl> opened;
     bool desktopOpens = true; // what openExternal answers
+    std::deque<hpcapp::SaveChoice> saveChoices; // answers to "save the changes?"; Discard when exhausted
+    int saveQuestions = 0;
+    QString saveQuestionText;
     int beeps = 0;
 
     void showMessage(const hpc::Message& message) override { messages.push_back(message); }
@@ -35,6 +38,15 @@ public:
     void beep() override { ++beeps; }
     QString openFileName(const hpcapp::FileDialogRequest& r) override { return nextFile(r); }
     QString saveFileName(const hpcapp::FileDialogRequest& r) override { return nextFile(r); }
+    hpcapp::SaveChoice askSaveChanges(const hpc::messages::SaveChangesQuestion& question) override
+    {
+        ++saveQuestions;
+        saveQuestionText = QString::fromStdString(question.text);
+        if (saveChoices.empty()) return hpcapp::SaveChoice::Discard;
+        const hpcapp::SaveChoice c = saveChoices.front();
+        saveChoices.pop_front();
+        return c;
+    }
     bool openExternal(const QUrl& url) override
     {
         opened.push_back(url);

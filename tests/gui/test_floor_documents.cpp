@@ -22,10 +22,14 @@ void FloorDocumentsTest::guideAndDataSheet_data()
     QTest::addColumn<int>("lingua");
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("dataSheet");
-    QTest::newRow("none chosen") << 0 << "" << "";
-    QTest::newRow("Italian") << 1 << "guida.pdf" << "tdsFloor.pdf";
-    QTest::newRow("Spanish") << 2 << "guidaENG.pdf" << "tdsFloor-Es.pdf";
-    QTest::newRow("English") << 3 << "guidaENG.pdf" << "tdsFloor-Eng.pdf";
+    QTest::newRow("none chosen") << 0 << ""
+                                 << "";
+    QTest::newRow("Italian") << 1 << "guida.pdf"
+                             << "tdsFloor.pdf";
+    QTest::newRow("Spanish") << 2 << "guidaENG.pdf"
+                             << "tdsFloor-Es.pdf";
+    QTest::newRow("English") << 3 << "guidaENG.pdf"
+                             << "tdsFloor-Eng.pdf";
 }
 
 void FloorDocumentsTest::guideAndDataSheet()

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
+#include "app/shell/UnsavedInputs.h"
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/SectionSketch.h"
 #include "shell/MaterialPresets.h"
@@ -112,6 +114,7 @@ void BeamColumnWindow::buildMenus()
     connect(Apri, &QAction::triggered, this, &BeamColumnWindow::clickApri);
     connect(Salva, &QAction::triggered, this, &BeamColumnWindow::clickSalva);
     connect(Solaio, &QAction::triggered, this, [this] {
+        if (!mayDropInputs()) return;
         switchRequested_ = true;
         accept();
     });
@@ -652,11 +655,15 @@ void BeamColumnWindow::clickCanvas()
 void BeamColumnWindow::clickApri()
 {
     runPendingLostFocus();
+    if (!mayDropInputs()) return;
     const QString folder = QString::fromStdString(projectFolder_.string());
-    const QString chosen = dialogs_.openFileName(
-        {QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
+    openProjectFile(dialogs_.openFileName({QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)}));
+}
+
+void BeamColumnWindow::openProjectFile(const QString& fileName)
+{
     bool opened = false;
-    run([&] { opened = hpc::beamcolumn::openProject(form_, chosen.toStdString(), projectFolder_, session_); });
+    run([&] { opened = hpc::beamcolumn::openProject(form_, fileName.toStdString(), projectFolder_, session_); });
     // A file that could not be read changes nothing, not even the sketch.
     if (opened) drawSketch();
 }
@@ -664,11 +671,34 @@ void BeamColumnWindow::clickApri()
 void BeamColumnWindow::clickSalva()
 {
     runPendingLostFocus();
+    saveProject();
+}
+
+bool BeamColumnWindow::saveProject()
+{
     const QString folder = QString::fromStdString(projectFolder_.string());
-    const QString chosen = dialogs_.saveFileName(
-        {QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
-    if (chosen.isEmpty()) return;
-    run([&] { hpc::beamcolumn::Salvafile(form_, chosen.toStdString(), session_); });
+    const QString chosen = dialogs_.saveFileName({QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
+    if (chosen.isEmpty()) return false;
+    bool saved = false;
+    run([&] { saved = hpc::beamcolumn::Salvafile(form_, chosen.toStdString(), session_); });
+    return saved;
+}
+
+bool BeamColumnWindow::mayDropInputs()
+{
+    runPendingLostFocus();
+    pullTexts(); // what the boxes show now, typed or not yet handled
+    return hpcapp::mayDropInputs(dialogs_, session_.lingua, hpc::beamcolumn::inputsChangedSinceSaved(form_),
+                                 [this] { return saveProject(); });
+}
+
+void BeamColumnWindow::closeEvent(QCloseEvent* event)
+{
+    if (!mayDropInputs()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void BeamColumnWindow::clickOptTrave()

@@ -48,6 +48,9 @@ public:
     void clickCalcola();
     void clickApri();
     void clickSalva();
+    // Opens a project as "Apri" does after its dialog (the file named on the
+    // command line).
+    void openProjectFile(const QString& fileName);
     void clickCanvas();
     void clickVisualizza();
     void clickOptTrave();
@@ -62,6 +65,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing asks before unsaved inputs are lost.
+    void closeEvent(QCloseEvent* event) override;
 
 public:
     // Columns of an input or result row, twips from the panel's left edge.
@@ -78,6 +83,10 @@ public:
     };
 
 private:
+    // Save with the dialog; false when cancelled or not written.
+    bool saveProject();
+    // Asks about unsaved inputs; true when they may be dropped.
+    bool mayDropInputs();
     NumericBox* inputRow(QWidget* parent, const RowSpec& row);
     void setPresetMarker(bool open);
     void openCoverRemovalHelp();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
+#include "app/shell/UnsavedInputs.h"
 #include "floor/FloorDrawings.h"
 #include "floor/FloorLogic.h"
 #include "shell/MaterialPresets.h"
@@ -293,24 +295,40 @@ void FloorWindow::buildResults()
         std::vector<Row> rows;
     };
     const ResultPanel panels[] = {
-        {"asxPanel16", 5160, 2700, {{ResultId::Txfcd, 0, "f<sub>cd</sub>", "[MPa]"},
-                                    {ResultId::Txfyd, 0, "f<sub>yd</sub>", "[MPa]"}}},
-        {"asxPanel4", 5160, 2700, {{ResultId::txMRd, 0, "M<sub>Rd</sub>", "[kNm]"},
-                                   {ResultId::txasse, 0, "X", "[mm]"},
-                                   {ResultId::txepssup, 0, "ε<sub>s</sub>'", nullptr},
-                                   {ResultId::txepsinf, 0, "ε<sub>s</sub>", nullptr}}},
-        {"asxPanel7", 5160, 2700, {{ResultId::txVRd, 0, "V<sub>Rd</sub>", "[kN]"},
-                                   {ResultId::txVRdc, 0, "h utile", "[mm]"},
-                                   {ResultId::txVRdmin, 0, "V<sub>min</sub>", "[kN]"}}},
-        {"asxPanel17", 7980, 2640, {{std::nullopt, 8, "f*<sub>Fcd</sub>", "[MPa]"},
-                                    {std::nullopt, 9, "f*<sub>Ftd</sub>", "[MPa]"}}},
-        {"asxPanel9", 7980, 2640, {{ResultId::txMRd2, 0, "M*<sub>Rd</sub>", "[kNm]"},
-                                   {ResultId::txasse_post, 0, "X*", "[mm]"},
-                                   {ResultId::txepssup_post, 0, "ε<sub>s</sub>'", nullptr},
-                                   {ResultId::txepsinf_post, 0, "ε<sub>s</sub>", nullptr}}},
-        {"asxPanel10", 7980, 2640, {{ResultId::txVRd2, 0, "V*<sub>Rd</sub>", "[kN]"},
-                                    {ResultId::txVRdc_post, 0, "h utile*", "[mm]"},
-                                    {ResultId::txVRdfmin, 0, "V*<sub>min</sub>", "[kN]"}}},
+        {"asxPanel16",
+         5160,
+         2700,
+         {{ResultId::Txfcd, 0, "f<sub>cd</sub>", "[MPa]"}, {ResultId::Txfyd, 0, "f<sub>yd</sub>", "[MPa]"}}},
+        {"asxPanel4",
+         5160,
+         2700,
+         {{ResultId::txMRd, 0, "M<sub>Rd</sub>", "[kNm]"},
+          {ResultId::txasse, 0, "X", "[mm]"},
+          {ResultId::txepssup, 0, "ε<sub>s</sub>'", nullptr},
+          {ResultId::txepsinf, 0, "ε<sub>s</sub>", nullptr}}},
+        {"asxPanel7",
+         5160,
+         2700,
+         {{ResultId::txVRd, 0, "V<sub>Rd</sub>", "[kN]"},
+          {ResultId::txVRdc, 0, "h utile", "[mm]"},
+          {ResultId::txVRdmin, 0, "V<sub>min</sub>", "[kN]"}}},
+        {"asxPanel17",
+         7980,
+         2640,
+         {{std::nullopt, 8, "f*<sub>Fcd</sub>", "[MPa]"}, {std::nullopt, 9, "f*<sub>Ftd</sub>", "[MPa]"}}},
+        {"asxPanel9",
+         7980,
+         2640,
+         {{ResultId::txMRd2, 0, "M*<sub>Rd</sub>", "[kNm]"},
+          {ResultId::txasse_post, 0, "X*", "[mm]"},
+          {ResultId::txepssup_post, 0, "ε<sub>s</sub>'", nullptr},
+          {ResultId::txepsinf_post, 0, "ε<sub>s</sub>", nullptr}}},
+        {"asxPanel10",
+         7980,
+         2640,
+         {{ResultId::txVRd2, 0, "V*<sub>Rd</sub>", "[kN]"},
+          {ResultId::txVRdc_post, 0, "h utile*", "[mm]"},
+          {ResultId::txVRdfmin, 0, "V*<sub>min</sub>", "[kN]"}}},
     };
     constexpr int kPitch = 330, kPadding = 60, kGap = 75, kFirstTop = 5250;
     int top = kFirstTop;
@@ -506,20 +524,47 @@ void FloorWindow::clickCalcola()
 void FloorWindow::clickApri()
 {
     runPendingLostFocus();
+    if (!mayDropInputs()) return;
     const QString folder = QString::fromStdString(projectFolder_.string());
-    const QString chosen = dialogs_.openFileName(
-        {QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
-    run([&] { hpc::floor::openProject(form_, chosen.toStdString(), projectFolder_, session_); });
+    openProjectFile(dialogs_.openFileName({QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)}));
+}
+
+void FloorWindow::openProjectFile(const QString& fileName)
+{
+    run([&] { hpc::floor::openProject(form_, fileName.toStdString(), projectFolder_, session_); });
 }
 
 void FloorWindow::clickSalva()
 {
     runPendingLostFocus();
+    saveProject();
+}
+
+bool FloorWindow::saveProject()
+{
     const QString folder = QString::fromStdString(projectFolder_.string());
-    const QString chosen = dialogs_.saveFileName(
-        {QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
-    if (chosen.isEmpty()) return;
-    run([&] { hpc::floor::Salvafile(form_, chosen.toStdString(), session_); });
+    const QString chosen = dialogs_.saveFileName({QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
+    if (chosen.isEmpty()) return false;
+    bool saved = false;
+    run([&] { saved = hpc::floor::Salvafile(form_, chosen.toStdString(), session_); });
+    return saved;
+}
+
+bool FloorWindow::mayDropInputs()
+{
+    runPendingLostFocus();
+    pullTexts(); // what the boxes show now, typed or not yet handled
+    return hpcapp::mayDropInputs(dialogs_, session_.lingua, hpc::floor::inputsChangedSinceSaved(form_),
+                                 [this] { return saveProject(); });
+}
+
+void FloorWindow::closeEvent(QCloseEvent* event)
+{
+    if (!mayDropInputs()) {
+        event->ignore();
+        return;
+    }
+    ModuleWindow::closeEvent(event);
 }
 
 void FloorWindow::clickStampa()
@@ -529,7 +574,10 @@ void FloorWindow::clickStampa()
 
 void FloorWindow::clickGuida() { openUserGuide(dialogs_, session_.lingua); }
 
-void FloorWindow::clickPilTra() { requestSwitch(); }
+void FloorWindow::clickPilTra()
+{
+    if (mayDropInputs()) requestSwitch();
+}
 
 void FloorWindow::clickCanvas()
 {

@@ -44,6 +44,9 @@ public:
     void clickCalcola();
     void clickApri();
     void clickSalva();
+    // Opens a project as "Apri" does after its dialog (the file named on the
+    // command line).
+    void openProjectFile(const QString& fileName);
     void clickStampa(); // the calculation report of the current language
     void clickGuida();
     void clickPilTra();
@@ -75,7 +78,15 @@ public:
     SketchCanvas *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
     QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
 
+protected:
+    // Closing asks before unsaved inputs are lost.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Save with the dialog; false when cancelled or not written.
+    bool saveProject();
+    // Asks about unsaved inputs; true when they may be dropped.
+    bool mayDropInputs();
     void buildMenus();
     void buildSchemeArea();
     void buildSectionOptions();

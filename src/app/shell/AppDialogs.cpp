@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <algorithm>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
 
 namespace hpcapp {
 
@@ -40,7 +44,20 @@ void widenForTitle(QMessageBox& box)
                       0, 1, grid->columnCount());
 }
 
+const QString kLastFolderKey = QStringLiteral("dialogs/lastProjectFolder");
+
 } // namespace
+
+QString projectDialogFolder(const QString& fallback)
+{
+    const QString last = QSettings().value(kLastFolderKey).toString();
+    return !last.isEmpty() && QDir(last).exists() ? last : fallback;
+}
+
+void rememberProjectDialogFolder(const QString& chosenFile)
+{
+    if (!chosenFile.isEmpty()) QSettings().setValue(kLastFolderKey, QFileInfo(chosenFile).absolutePath());
+}
 
 void QtDialogs::showMessage(const hpc::Message& message)
 {
@@ -81,11 +98,15 @@ QString runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode 
 {
     const NormalPointer pointer;
     QFileDialog dialog(dialogParent());
-    configureFileDialog(dialog, request);
+    FileDialogRequest startingWhereLastUsed = request;
+    startingWhereLastUsed.initialFolder = projectDialogFolder(request.initialFolder);
+    configureFileDialog(dialog, startingWhereLastUsed);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    rememberProjectDialogFolder(chosen);
+    return chosen;
 }
 } // namespace
 
@@ -100,5 +121,21 @@ QString QtDialogs::saveFileName(const FileDialogRequest& request)
 }
 
 bool QtDialogs::openExternal(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+SaveChoice QtDialogs::askSaveChanges(const hpc::messages::SaveChangesQuestion& question)
+{
+    const NormalPointer pointer;
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(hpc::kApplicationTitle),
+                    QString::fromStdString(question.text), QMessageBox::NoButton, dialogParent());
+    QPushButton* save = box.addButton(QString::fromStdString(question.save), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QString::fromStdString(question.discard), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QString::fromStdString(question.cancel), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveChoice::Save;
+    if (box.clickedButton() == discard) return SaveChoice::Discard;
+    return SaveChoice::Cancel;
+}
 
 } // namespace hpcapp

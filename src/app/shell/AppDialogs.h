@@ -8,11 +8,14 @@
 #include <QString>
 #include <QUrl>
 
+#include "shell/SharedMessages.h"
 #include "shell/Ui.h"
 
 class QFileDialog;
 
 namespace hpcapp {
+
+enum class SaveChoice { Save, Discard, Cancel };
 
 struct FileDialogRequest {
     QString title;
@@ -38,9 +41,12 @@ public:
     // Opens a local document or a web address with the desktop's default
     // application; false when the desktop could not open it.
     virtual bool openExternal(const QUrl& url) = 0;
+    // "Save the changes?" with Save, Discard and Cancel.
+    virtual SaveChoice askSaveChanges(const hpc::messages::SaveChangesQuestion& question) = 0;
 };
 
-// Real dialogs: QMessageBox, QFileDialog, QDesktopServices, QApplication::beep.
+// Real dialogs: QMessageBox, QFileDialog, QDesktopServices, QApplication::beep;
+// the file dialogs start in the folder used last.
 class QtDialogs : public AppDialogs {
 public:
     void showMessage(const hpc::Message& message) override;
@@ -49,6 +55,12 @@ public:
     QString openFileName(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
     bool openExternal(const QUrl& url) override;
+    SaveChoice askSaveChanges(const hpc::messages::SaveChangesQuestion& question) override;
 };
+
+// The folder the open and save dialogs start in: the one of the last project
+// chosen (remembered between runs), else `fallback`.
+QString projectDialogFolder(const QString& fallback);
+void rememberProjectDialogFolder(const QString& chosenFile);
 
 } // namespace hpcapp

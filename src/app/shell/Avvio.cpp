@@ -24,20 +24,24 @@ namespace {
 // A freshly loaded module window, shown modally; true when the user asked for
 // the other module.
 template <typename Window>
-bool runModuleWindow(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders)
+bool runModuleWindow(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders,
+                     const QString& projectFile)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Window window(session, dialogs, folders.projects);
     QApplication::restoreOverrideCursor();
+    if (!projectFile.isEmpty()) window.openProjectFile(projectFile);
     window.exec();
     return window.switchRequested();
 }
 
 } // namespace
 
-int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders, int systemLanguage)
+int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders, int systemLanguage,
+          const QString& projectFile)
 {
     hpc::Modulo moduloScelto = hpc::Modulo::None;
+    QString fileToOpen = projectFile;
     for (;;) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
@@ -49,7 +53,9 @@ int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& fold
         }
         QApplication::restoreOverrideCursor();
         useQtTranslations(session.lingua);
-        {
+        if (!fileToOpen.isEmpty()) {
+            moduloScelto = hpc::projectModule(fileToOpen.toStdString());
+        } else {
             IntroWindow launcher(session, moduloScelto, dialogs);
             launcher.exec();
         }
@@ -57,9 +63,10 @@ int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& fold
         // Closing the launcher without a choice reopens the module chosen last.
         bool switchRequested = false;
         if (moduloScelto == hpc::Modulo::BeamColumn)
-            switchRequested = runModuleWindow<beamcolumn::BeamColumnWindow>(session, dialogs, folders);
+            switchRequested = runModuleWindow<beamcolumn::BeamColumnWindow>(session, dialogs, folders, fileToOpen);
         else if (moduloScelto == hpc::Modulo::Floor)
-            switchRequested = runModuleWindow<floor::FloorWindow>(session, dialogs, folders);
+            switchRequested = runModuleWindow<floor::FloorWindow>(session, dialogs, folders, fileToOpen);
+        fileToOpen.clear(); // a module switch shows the launcher as usual
         if (!switchRequested) return 0;
     }
 }

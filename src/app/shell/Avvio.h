@@ -3,6 +3,7 @@
 // module window. Choosing the other module from a module window runs the
 // sequence again; the program ends when the last module window closes.
 
+#include <QString>
 #include <filesystem>
 
 #include "shell/Session.h"
@@ -20,6 +21,9 @@ struct StartupFolders {
 int systemLanguageId();
 
 // Runs the sequence until the program ends; returns the process exit status.
-int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders, int systemLanguage);
+// With a project file (".hpc" or ".hpcf", as the file manager passes it) the
+// first round skips the launcher and opens the file in its module's window.
+int Avvio(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders, int systemLanguage,
+          const QString& projectFile = {});
 
 } // namespace hpcapp

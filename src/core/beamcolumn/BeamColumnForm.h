@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "domain/DomainFile.h"
 #include "shell/CParametri.h"
@@ -75,6 +76,9 @@ struct BeamColumnForm {
     bool projectLabelVisible = false; // Label68 " Progetto:" and LabNomeFile
     std::string projectLabel; // LabNomeFile
     std::string nomefile; // last saved project name
+    // The project-file lines of the inputs as last opened, saved or freshly
+    // loaded: inputs that differ from them have not been saved.
+    std::vector<std::string> savedInputs;
 
     bool SpessoreMinimoAccettato = false;
     double VrdStaffeEq = 0; // equivalent-stirrup shear resistance (N)

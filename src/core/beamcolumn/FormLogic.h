@@ -72,6 +72,12 @@ bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& 
 bool openProject(BeamColumnForm& form, const std::string& chosenName, const std::filesystem::path& applicationFolder,
                  const Session& session);
 
+// Unsaved inputs: rememberSavedInputs records the inputs as they stand (after a
+// fresh load, an open or a save); inputsChangedSinceSaved tells whether they
+// have changed since, as a project file would store them.
+void rememberSavedInputs(BeamColumnForm& form);
+bool inputsChangedSinceSaved(const BeamColumnForm& form);
+
 // The text of the project label for a chosen file name.
 std::string projectLabelText(const std::string& chosenName, const std::filesystem::path& applicationFolder);
 

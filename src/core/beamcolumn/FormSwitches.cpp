@@ -105,6 +105,7 @@ void formLoad(BeamColumnForm& form, const Session& session)
     APRI_TRAVE(form, session);
     OPT_RINFORZO(form, session);
     form.pVisualizzaEnabled = false;
+    rememberSavedInputs(form);
 }
 
 void clickCheck2(BeamColumnForm& form)

@@ -121,6 +121,10 @@ void discardResults(BeamColumnForm& form)
 
 } // namespace
 
+void rememberSavedInputs(BeamColumnForm& form) { form.savedInputs = projectLines(form); }
+
+bool inputsChangedSinceSaved(const BeamColumnForm& form) { return projectLines(form) != form.savedInputs; }
+
 bool Salvafile(BeamColumnForm& form, const std::string& name, const Session& session)
 {
     const std::string fileName = withExtension(name, kExtension);
@@ -133,6 +137,7 @@ bool Salvafile(BeamColumnForm& form, const std::string& name, const Session& ses
         return false;
     }
     form.nomefile = name;
+    rememberSavedInputs(form);
     return true;
 }
 
@@ -156,6 +161,7 @@ bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& 
         return false;
     }
     applyProject(form, *values, session);
+    rememberSavedInputs(form);
     return true;
 }
 

@@ -90,6 +90,9 @@ struct FloorForm {
     bool projectLabelVisible = false; // Label68 " Progetto:" and LabNomeFile
     std::string projectLabel; // LabNomeFile
     std::string nomefile; // last saved project name
+    // The project-file lines of the inputs as last opened, saved or freshly
+    // loaded: inputs that differ from them have not been saved.
+    std::vector<std::string> savedInputs;
 
     std::optional<BoxRef> focus; // the box that should receive the focus
     std::optional<CParametri> record; // none until the first load

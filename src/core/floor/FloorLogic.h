@@ -98,6 +98,12 @@ bool Aprifile(FloorForm& form, const std::string& fileName, const Session& sessi
 void openProject(FloorForm& form, const std::string& chosenName, const std::filesystem::path& applicationFolder,
                  const Session& session);
 
+// Unsaved inputs: rememberSavedInputs records the inputs as they stand (after a
+// fresh load, an open or a save); inputsChangedSinceSaved tells whether they
+// have changed since, as a project file would store them.
+void rememberSavedInputs(FloorForm& form);
+bool inputsChangedSinceSaved(const FloorForm& form);
+
 inline constexpr const char* kFloorProjectExtension = ".hpcf";
 
 } // namespace hpc::floor

@@ -110,6 +110,10 @@ void reportUnreadable(const Session& session, const std::string& fileName, const
 
 } // namespace
 
+void rememberSavedInputs(FloorForm& form) { form.savedInputs = projectLines(form); }
+
+bool inputsChangedSinceSaved(const FloorForm& form) { return projectLines(form) != form.savedInputs; }
+
 bool Salvafile(FloorForm& form, const std::string& name, const Session& session)
 {
     const std::string fileName = withExtension(name, kFloorProjectExtension);
@@ -122,6 +126,7 @@ bool Salvafile(FloorForm& form, const std::string& name, const Session& session)
         return false;
     }
     form.nomefile = name;
+    rememberSavedInputs(form);
     return true;
 }
 
@@ -145,6 +150,7 @@ bool Aprifile(FloorForm& form, const std::string& fileName, const Session& sessi
         return false;
     }
     applyProject(form, *parsed.values, session);
+    rememberSavedInputs(form);
     return true;
 }
 

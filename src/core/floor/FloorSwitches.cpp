@@ -87,6 +87,7 @@ void formLoad(FloorForm& form, const Session& session)
     form.optCampata = true;
     clickCampata(form, session);
     OPT_RINFORZO(form, session); // ckRinforzo is not ticked at load
+    rememberSavedInputs(form);
 }
 
 void APRI_CAMPATA(FloorForm& form, const Session& session)

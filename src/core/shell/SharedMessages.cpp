@@ -54,6 +54,15 @@ std::string projectNotSaved(std::int16_t lingua)
                             "The project was not saved.");
 }
 
+SaveChangesQuestion saveChangesQuestion(std::int16_t lingua)
+{
+    return {italianByDefault(lingua, "Salvare le modifiche al progetto?", "¿Guardar los cambios del proyecto?",
+                             "Save the changes to the project?"),
+            italianByDefault(lingua, "Salva", "Guardar", "Save"),
+            italianByDefault(lingua, "Non salvare", "No guardar", "Don't Save"),
+            italianByDefault(lingua, "Annulla", "Cancelar", "Cancel")};
+}
+
 std::string projectNotOpened(std::int16_t lingua)
 {
     return italianByDefault(lingua, "Il file non è un progetto Strativ HPC leggibile; nulla è stato modificato.",

@@ -40,4 +40,11 @@ std::string invalidProjectLine(std::int16_t lingua, std::size_t line);
 // refused before reading (not a regular file, too large) a sentence saying so.
 std::string readFailureText(std::int16_t lingua, const vb::RuntimeError& error);
 
+// Before inputs that were not saved would be lost (closing the window, switching
+// module, opening another project): the question and its three answers.
+struct SaveChangesQuestion {
+    std::string text, save, discard, cancel;
+};
+SaveChangesQuestion saveChangesQuestion(std::int16_t lingua);
+
 } // namespace hpc::messages

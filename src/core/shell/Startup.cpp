@@ -1,5 +1,8 @@
 #include "shell/Startup.h"
 
+#include <cctype>
+#include <string>
+
 #include "shell/LanguageFile.h"
 
 namespace hpc {
@@ -18,6 +21,15 @@ std::int16_t loadStartLanguage(const std::filesystem::path& folder, int systemLa
     if (start.resetModule) moduloScelto = Modulo::None;
     if (start.rewriteFile) writeLanguageFile(file, start.lingua);
     return start.lingua;
+}
+
+Modulo projectModule(const std::filesystem::path& fileName)
+{
+    std::string extension = fileName.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension == ".hpc") return Modulo::BeamColumn;
+    if (extension == ".hpcf") return Modulo::Floor;
+    return Modulo::None;
 }
 
 } // namespace hpc

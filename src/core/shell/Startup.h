@@ -28,4 +28,8 @@ StartLanguage decideStartLanguage(std::int16_t fromFile, int systemLanguageId);
 // Throws vb::RuntimeError (the caller shows startupErrorText and stops).
 std::int16_t loadStartLanguage(const std::filesystem::path& folder, int systemLanguageId, Modulo& moduloScelto);
 
+// The module a project file belongs to, told by its extension (".hpc" beams and
+// columns, ".hpcf" floors, in any letter case); None for any other name.
+Modulo projectModule(const std::filesystem::path& fileName);
+
 } // namespace hpc

@@ -41,7 +41,8 @@ QString table(const DocumentLanguage& language, const std::initializer_list<Row>
     const char separator = static_cast<char>(language.separator.toLatin1());
     QStringList lines;
     lines << QString::fromUtf8(pick(language, "| Proprietà | Simbolo | Valore | Unità |",
-                                    "| Propiedad | Símbolo | Valor | Unidad |", "| Property | Symbol | Value | Unit |"));
+                                    "| Propiedad | Símbolo | Valor | Unidad |",
+                                    "| Property | Symbol | Value | Unit |"));
     lines << QStringLiteral("|---|---|--:|---|");
     for (const Row& r : rows) {
         lines << QStringLiteral("| %1 | %2 | %3 | %4 |")
@@ -67,17 +68,17 @@ QString jacketHpcTable(const DocumentLanguage& language)
              "Characteristic tensile strength", "f*Ftk", hpc.fFtk_MPa, nullptr, "MPa"},
             {"Modulo elastico a compressione", "Módulo elástico a compresión", "Elastic modulus in compression", "E*c",
              hpc.Ec_MPa, "0", "MPa"},
-            {"Peso per unità di volume", "Peso por unidad de volumen", "Unit weight", "γc",
-             double(hpc.density_kg_m3), "0", "kg/m³"},
+            {"Peso per unità di volume", "Peso por unidad de volumen", "Unit weight", "γc", double(hpc.density_kg_m3),
+             "0", "kg/m³"},
             {"Coefficiente parziale", "Coeficiente parcial", "Partial factor", "γF", hpc.partialFactor, nullptr, "–"},
-            {"Coefficiente per carichi di lunga durata", "Coeficiente de cargas de larga duración",
-             "Long-term factor", "αcc", hpc.compressionFactor, "0.00", "–"},
+            {"Coefficiente per carichi di lunga durata", "Coeficiente de cargas de larga duración", "Long-term factor",
+             "αcc", hpc.compressionFactor, "0.00", "–"},
             {"Resistenza di progetto a compressione", "Resistencia de cálculo a compresión",
              "Design compressive strength", "fFcd = αcc·f*Fck/γF", fFcd, "0.00", "MPa"},
             {"Resistenza di progetto a trazione", "Resistencia de cálculo a tracción", "Design tensile strength",
              "fFtd = f*Ftk/γF", fFtd, "0.00", "MPa"},
-            {"Estensione dello stress block", "Profundidad del bloque de tensiones", "Stress-block depth factor",
-             "λ", hpc.lambda, nullptr, "–"},
+            {"Estensione dello stress block", "Profundidad del bloque de tensiones", "Stress-block depth factor", "λ",
+             hpc.lambda, nullptr, "–"},
             {"Riduzione della resistenza nello stress block", "Reducción de la resistencia en el bloque",
              "Stress-block strength factor", "η", hpc.eta, nullptr, "–"},
         });
@@ -98,19 +99,19 @@ QString floorHpcTable(const DocumentLanguage& language)
              "Characteristic tensile strength", "f Ftk*", hpc.fFtk_MPa, nullptr, "MPa"},
             {"Modulo elastico a compressione", "Módulo elástico a compresión", "Elastic modulus in compression", "E c*",
              hpc.Ec_MPa, "0", "MPa"},
-            {"Modulo elastico a trazione", "Módulo elástico a tracción", "Elastic modulus in tension",
-             "E c*/10", tensileModulus, "0", "MPa"},
+            {"Modulo elastico a trazione", "Módulo elástico a tracción", "Elastic modulus in tension", "E c*/10",
+             tensileModulus, "0", "MPa"},
             {"Coefficiente parziale", "Coeficiente parcial", "Partial factor", "γF", hpc.partialFactor, nullptr, "–"},
-            {"Coefficiente per carichi di lunga durata", "Coeficiente de cargas de larga duración",
-             "Long-term factor", "αcc", hpc.compressionFactor, "0.00", "–"},
+            {"Coefficiente per carichi di lunga durata", "Coeficiente de cargas de larga duración", "Long-term factor",
+             "αcc", hpc.compressionFactor, "0.00", "–"},
             {"Resistenza di progetto a compressione", "Resistencia de cálculo a compresión",
              "Design compressive strength", "fFcd = αcc·f ck*/γF", fFcd, "0.00", "MPa"},
             {"Resistenza di progetto a trazione", "Resistencia de cálculo a tracción", "Design tensile strength",
              "fFtd = f Ftk*/γF", fFtd, "0.00", "MPa"},
             {"Deformazione a trazione di fessurazione", "Deformación de fisuración a tracción",
              "Tensile cracking strain", "εHPC = fFtd/(E c*/10)", 1000 * fFtd / tensileModulus, "0.00", "‰"},
-            {"Estensione dello stress block", "Profundidad del bloque de tensiones", "Stress-block depth factor",
-             "λ", hpc.lambda, nullptr, "–"},
+            {"Estensione dello stress block", "Profundidad del bloque de tensiones", "Stress-block depth factor", "λ",
+             hpc.lambda, nullptr, "–"},
             {"Riduzione della resistenza nello stress block", "Reducción de la resistencia en el bloque",
              "Stress-block strength factor", "η", hpc.eta, nullptr, "–"},
         });

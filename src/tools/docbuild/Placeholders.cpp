@@ -64,8 +64,8 @@ QByteArray ExampleResults::answerFor(const QString& fileName, QString* error)
     QTemporaryDir domainDir;
     QProcess run;
     run.start(hpcCalc_, {QStringLiteral("--json"), QStringLiteral("--separator"), QString(language_.separator),
-                         QStringLiteral("--language"), QString::number(language_.lingua), QStringLiteral("--domain-dir"),
-                         domainDir.path(), QDir(examplesDir_).filePath(fileName)});
+                         QStringLiteral("--language"), QString::number(language_.lingua),
+                         QStringLiteral("--domain-dir"), domainDir.path(), QDir(examplesDir_).filePath(fileName)});
     const bool finished = run.waitForFinished(60000);
     const QByteArray answer = run.readAllStandardOutput().trimmed();
     if (!finished || run.exitStatus() != QProcess::NormalExit || run.exitCode() == 1 || answer.isEmpty()) {

@@ -48,7 +48,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption languageOption("language", "it, es or en.", "code", "it");
     const QCommandLineOption hpcCalcOption("hpc-calc", "The batch calculator.", "file");
     const QCommandLineOption examplesOption("examples", "Folder of the example projects.", "dir");
-    const QCommandLineOption markdownOption("markdown", "Filled Markdown to write (or, with --check, to read).", "file");
+    const QCommandLineOption markdownOption("markdown", "Filled Markdown to write (or, with --check, to read).",
+                                            "file");
     const QCommandLineOption pdfOption("pdf", "PDF to write.", "file");
     const QCommandLineOption titleOption("title", "Document title.", "text");
     const QCommandLineOption subtitleOption("subtitle", "Title-page subtitle.", "text");

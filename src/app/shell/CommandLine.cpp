@@ -1,0 +1,44 @@
+#include "app/shell/CommandLine.h"
+
+#include "shell/Startup.h"
+
+namespace hpcapp {
+
+namespace {
+
+const char* kUsage = "usage: strativ-hpc [FILE.hpc | FILE.hpcf]\n"
+                     "       strativ-hpc --screenshot=WINDOW [--language=0..3] --out=FILE.png\n"
+                     "       strativ-hpc --help | --version\n"
+                     "  FILE          opens a beam/column (.hpc) or floor (.hpcf) project in its window,\n"
+                     "                in the remembered language, without the launcher\n"
+                     "  --screenshot  writes one window to a PNG file\n"
+                     "Without arguments the launcher opens.\n";
+
+StartRequest invalid(const QString& why)
+{
+    return {StartRequest::Kind::Invalid, {}, QStringLiteral("strativ-hpc: %1\n").arg(why) + QString::fromUtf8(kUsage)};
+}
+
+} // namespace
+
+StartRequest startRequest(const QStringList& arguments)
+{
+    StartRequest request;
+    for (const QString& a : arguments.mid(1)) {
+        if (a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return {StartRequest::Kind::Help, {}, QString::fromUtf8(kUsage)};
+        if (a == QLatin1String("--version"))
+            return {
+                StartRequest::Kind::Version, {}, QStringLiteral("strativ-hpc %1\n").arg(QStringLiteral(HPC_VERSION))};
+        if (a == QLatin1String("--exit-when-shown")) continue; // start-up timing, handled by main
+        if (a.startsWith(QLatin1Char('-'))) return invalid(QStringLiteral("unknown option \"%1\"").arg(a));
+        if (request.kind == StartRequest::Kind::OpenProject)
+            return invalid(QStringLiteral("one project file at a time"));
+        if (hpc::projectModule(a.toStdString()) == hpc::Modulo::None)
+            return invalid(QStringLiteral("\"%1\" is not a project file (.hpc or .hpcf)").arg(a));
+        request = {StartRequest::Kind::OpenProject, a, {}};
+    }
+    return request;
+}
+
+} // namespace hpcapp
