@@ -47,8 +47,8 @@ void FloorDocumentsTest::guideAndDataSheet()
     hpcapp::setProgramFolder(built);
     hpcapp::floor::FloorWindow window(session, dialogs, session.dataDir);
     window.show();
-    window.Guida->trigger();
-    QTest::mouseClick(window.Image4, Qt::LeftButton);
+    window.findChild<QAction*>(QStringLiteral("Guida"))->trigger();
+    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("Image4")), Qt::LeftButton);
     hpcapp::setProgramFolder({});
 
     QVERIFY(dialogs.messages.empty());

@@ -4,6 +4,7 @@
 // did not. Also the command-line start that opens a project in its window.
 
 #include <QAction>
+#include <QLabel>
 #include <QtTest>
 #include <memory>
 
@@ -33,29 +34,34 @@ struct WindowUnderTest {
     QString example; // a project of its module
 };
 
+template <typename T>
+T* child(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QString::fromUtf8(name));
+}
+
 WindowUnderTest makeWindow(bool floor, hpc::Session& session, ScriptedDialogs& dialogs)
 {
     WindowUnderTest t;
     const QString examples = QStringLiteral(HPC_EXAMPLES_DIR);
+    QDialog* w = nullptr;
     if (floor) {
-        auto* w = new hpcapp::floor::FloorWindow(session, dialogs, session.dataDir);
-        t.window.reset(w);
-        t.firstBox = [w] { return w->txInt[1]; };
-        t.switchModule = [w] { w->PilTra->trigger(); };
-        t.openProject = [w] { w->Apri->trigger(); };
-        t.switchRequested = [w] { return w->switchRequested(); };
+        auto* window = new hpcapp::floor::FloorWindow(session, dialogs, session.dataDir);
+        t.switchRequested = [window] { return window->switchRequested(); };
         t.extension = QStringLiteral(".hpcf");
         t.example = examples + QStringLiteral("/floor-midspan-topping.hpcf");
+        w = window;
     } else {
-        auto* w = new hpcapp::beamcolumn::BeamColumnWindow(session, dialogs, session.dataDir);
-        t.window.reset(w);
-        t.firstBox = [w] { return w->txInt[1]; };
-        t.switchModule = [w] { w->Solaio->trigger(); };
-        t.openProject = [w] { w->Apri->trigger(); };
-        t.switchRequested = [w] { return w->switchRequested(); };
+        auto* window = new hpcapp::beamcolumn::BeamColumnWindow(session, dialogs, session.dataDir);
+        t.switchRequested = [window] { return window->switchRequested(); };
         t.extension = QStringLiteral(".hpc");
         t.example = examples + QStringLiteral("/column-jacket.hpc");
+        w = window;
     }
+    t.window.reset(w);
+    t.firstBox = [w] { return child<hpcapp::NumericBox>(w, "txInt(1)"); };
+    t.switchModule = [w, floor] { child<QAction>(w, floor ? "PilTra" : "Solaio")->trigger(); };
+    t.openProject = [w] { child<QAction>(w, "Apri")->trigger(); };
     return t;
 }
 
@@ -206,14 +212,8 @@ void UnsavedInputsTest::commandLineOpensTheRightWindow()
     QString shown, width, label;
     ModalScript script({[&](QWidget* w) {
         shown = w->objectName();
-        if (auto* bc = qobject_cast<hpcapp::beamcolumn::BeamColumnWindow*>(w)) {
-            width = bc->txInt[1]->text();
-            label = bc->LabNomeFile->text();
-        }
-        if (auto* fl = qobject_cast<hpcapp::floor::FloorWindow*>(w)) {
-            width = fl->txInt[1]->text();
-            label = fl->LabNomeFile->text();
-        }
+        width = child<hpcapp::NumericBox>(w, "txInt(1)")->text();
+        label = child<QLabel>(w, "LabNomeFile")->text();
         w->close();
     }});
     const int status = hpcapp::Avvio(session, *dialogs, {session.dataDir, session.dataDir}, 0, opened);
