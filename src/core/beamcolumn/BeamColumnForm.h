@@ -47,9 +47,9 @@ const char* resultName(ResultId id);
 enum class Illustration { None, Image1, Image2, ImageViga, ImageSlab };
 
 struct BeamColumnForm {
-    std::array<InputBox, 13> txInt{}; // txInt(1) .. txInt(12); element 0 unused
-    std::array<InputBox, 10> txDec{}; // txDec(1) .. txDec(9); element 0 unused
-    std::array<ResultBox, kResultCount> results{};
+    ControlArray<InputBox, 13> txInt{}; // txInt(1) .. txInt(12); element 0 unused
+    ControlArray<InputBox, 10> txDec{}; // txDec(1) .. txDec(9); element 0 unused
+    ControlArray<ResultBox, kResultCount> results{};
 
     bool optTrave = true;
     bool optPilastro = false;

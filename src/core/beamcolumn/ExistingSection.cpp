@@ -160,7 +160,7 @@ DomainTable existingDomain(const CParametri& p)
     std::array<DomainPoint, kDomainSweepPoints> sweep{};
     for (int k = 0; k < kDomainSweepPoints; ++k) {
         const double y = vb::mul32(p.H, k - 25) / 50.0;
-        sweep[k] = finitePoint(domainPoint(p, y, yieldStrain));
+        sweep[static_cast<std::size_t>(k)] = finitePoint(domainPoint(p, y, yieldStrain));
     }
     return assembleDomain(tension_kN, compression_kN, sweep);
 }

@@ -127,18 +127,19 @@ public:
         const double step = s_.Htot / kSimplifiedSearchSteps;
         double x = kFirstSimplifiedDepth_mm;
         std::array<double, kBlockSize> block;
+        const auto at = [](int i) { return static_cast<std::size_t>(i); };
         std::optional<double> lastTried;
         for (;;) {
             int n = 0;
             while (n < kBlockSize && x <= s_.Htot) {
-                block[n++] = x;
+                block[at(n++)] = x;
                 x = x + step;
             }
             if (n == 0) break;
-            lastTried = block[n - 1];
-            if (!blockMayAccept(block[0], block[n - 1], tolerance)) continue;
+            lastTried = block[at(n - 1)];
+            if (!blockMayAccept(block[0], block[at(n - 1)], tolerance)) continue;
             for (int i = 0; i < n; ++i)
-                if (acceptedAt(block[i], tolerance)) return block[i];
+                if (acceptedAt(block[at(i)], tolerance)) return block[at(i)];
         }
         if (lastTried)
             computeStrains(*lastTried); // the strains of the last trial
@@ -433,7 +434,7 @@ DomainTable jacketedDomain(const CParametri& p, const JacketedGeometry& g, doubl
     for (int k = 0; k < kDomainSweepPoints; ++k) {
         x = vb::mul32(g.Htot, k - 25) / 50.0;
         const JacketedResponse r = model.response(x, true, true);
-        sweep[k] = {finiteResult(r.N / 1000), finiteResult(r.M / 1000000)};
+        sweep[static_cast<std::size_t>(k)] = {finiteResult(r.N / 1000), finiteResult(r.M / 1000000)};
     }
     return assembleDomain(tension_kN, compression_kN, sweep);
 }

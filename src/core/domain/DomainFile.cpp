@@ -19,7 +19,7 @@ DomainTable assembleDomain(double tension_kN, double compression_kN,
     t[0] = {tension_kN, 0.0};
     t[204] = {tension_kN, 0.0};
     t[102] = {compression_kN, 0.0};
-    for (int k = 0; k < kDomainSweepPoints; ++k) {
+    for (std::size_t k = 0; k < sweep.size(); ++k) {
         t[k + 1] = sweep[k]; // row k + 2
         t[203 - k] = {sweep[k].N_kN, -sweep[k].M_kNm}; // row 204 - k
     }

@@ -51,9 +51,9 @@ inline constexpr int kToppingBox = 8;
 inline constexpr int kSlabWidthBox = 3;
 
 struct FloorForm {
-    std::array<InputBox, 9> txInt{}; // txInt(1) .. txInt(8); elements 0 and 7 unused
-    std::array<InputBox, 11> txDec{}; // txDec(0) .. txDec(10)
-    std::array<ResultBox, kResultCount> results{};
+    ControlArray<InputBox, 9> txInt{}; // txInt(1) .. txInt(8); elements 0 and 7 unused
+    ControlArray<InputBox, 11> txDec{}; // txDec(0) .. txDec(10)
+    ControlArray<ResultBox, kResultCount> results{};
 
     bool optCampata = true; // mid-span section (slab compressed)
     bool optAppoggi = false; // support section (web compressed)

@@ -40,9 +40,8 @@ void clickConcreteClass(FloorForm& form, int index, const Session& session)
 
 void clickSteelGrade(FloorForm& form, int index, const Session& session)
 {
-    const auto grades = steelGrades(session.lingua);
-    const bool listed = index >= 0 && index < static_cast<int>(grades.size());
-    const double fyk_MPa = listed ? grades[index].strength_MPa : 0;
+    const SteelGrade* grade = steelGradeAt(session.lingua, index);
+    const double fyk_MPa = grade ? grade->strength_MPa : 0;
     form.txACC1 = vb::format(fyk_MPa / kSteelProposalFactor, "0.00", session.decimalSeparator);
     form.fymUnitVisible = true;
 }

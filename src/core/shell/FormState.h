@@ -2,6 +2,8 @@
 // Building blocks of the module windows' state, kept free of any toolkit: the
 // windows bind their widgets to these, the drivers and tests work on them alone.
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "shell/Ui.h"
@@ -35,6 +37,15 @@ struct ResultBox {
 struct StatusBar {
     std::string caption;
     Rgb background = colours::statusBar;
+};
+
+// The boxes or results of a module window, indexed like the window's control
+// arrays txInt(i) / txDec(i) by the window's index, which is never negative.
+template <typename Box, std::size_t N>
+struct ControlArray : std::array<Box, N> {
+    using std::array<Box, N>::operator[];
+    Box& operator[](int index) { return (*this)[static_cast<std::size_t>(index)]; }
+    const Box& operator[](int index) const { return (*this)[static_cast<std::size_t>(index)]; }
 };
 
 // Reference to one element of the txInt / txDec box arrays, e.g. txInt(4).

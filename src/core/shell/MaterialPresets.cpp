@@ -10,9 +10,10 @@ namespace {
 constexpr const char* kPresetPattern = "0.00";
 
 template <typename List>
-bool validIndex(const List& list, int index)
+auto entryAt(const List& list, int index) -> decltype(&list[0])
 {
-    return index >= 0 && index < static_cast<int>(list.size());
+    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<std::size_t>(index)];
 }
 } // namespace
 
@@ -22,17 +23,19 @@ std::span<const SteelGrade> steelGrades(std::int16_t lingua)
     return kItalianSteelGrades;
 }
 
+const SteelGrade* steelGradeAt(std::int16_t lingua, int index) { return entryAt(steelGrades(lingua), index); }
+
 std::string concretePresetText(int index, char decimalSeparator)
 {
-    const double fck_MPa = validIndex(kConcreteClasses, index) ? kConcreteClasses[index].fck_MPa : 0;
+    const ConcreteClass* chosen = entryAt(kConcreteClasses, index);
+    const double fck_MPa = chosen ? chosen->fck_MPa : 0;
     return vb::format(fck_MPa + kFcmMinusFck_MPa, kPresetPattern, decimalSeparator);
 }
 
 std::string steelPresetText(std::int16_t lingua, int index, char decimalSeparator)
 {
-    const auto grades = steelGrades(lingua);
-    double value_MPa = 0;
-    if (validIndex(grades, index)) value_MPa = vb::div(grades[index].strength_MPa, grades[index].partialFactor);
+    const SteelGrade* grade = steelGradeAt(lingua, index);
+    const double value_MPa = grade ? vb::div(grade->strength_MPa, grade->partialFactor) : 0;
     return vb::format(value_MPa, kPresetPattern, decimalSeparator);
 }
 

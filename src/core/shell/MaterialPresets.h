@@ -54,6 +54,9 @@ inline constexpr double kFcmMinusFck_MPa = 8.0;
 // Italian grades otherwise.
 std::span<const SteelGrade> steelGrades(std::int16_t lingua);
 
+// The grade at a list index chosen in a window; none when nothing is selected (-1).
+const SteelGrade* steelGradeAt(std::int16_t lingua, int index);
+
 // fck + 8 of the class at `index`, formatted "0.00"; no selection (-1) gives 8.
 std::string concretePresetText(int index, char decimalSeparator);
 

@@ -41,7 +41,7 @@ Decimal15 toDecimal15(double magnitude)
 // string grew by a leading digit ("99" -> "100").
 bool incrementDigits(std::string& digits)
 {
-    for (int i = static_cast<int>(digits.size()) - 1; i >= 0; --i) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
         if (digits[i] != '9') {
             ++digits[i];
             return false;
@@ -51,6 +51,9 @@ bool incrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
     return true;
 }
+
+// A digit count or position, computed in int and never negative where it is used.
+std::size_t count(int digits) { return static_cast<std::size_t>(digits); }
 
 struct FixedDigits {
     std::string integerPart; // without leading zeros, may be empty
@@ -62,7 +65,7 @@ FixedDigits roundToFixed(double magnitude, int decimals)
 {
     FixedDigits out;
     if (magnitude == 0.0) {
-        out.fractionPart.assign(decimals, '0');
+        out.fractionPart.assign(count(decimals), '0');
         return out;
     }
     Decimal15 d = toDecimal15(magnitude);
@@ -72,10 +75,10 @@ FixedDigits roundToFixed(double magnitude, int decimals)
     if (keep < 0) {
         kept = "";
     } else if (keep >= static_cast<int>(d.digits.size())) {
-        kept = d.digits + std::string(keep - d.digits.size(), '0');
+        kept = d.digits + std::string(count(keep) - d.digits.size(), '0');
     } else {
-        kept = d.digits.substr(0, keep);
-        if (d.digits[keep] >= '5') {
+        kept = d.digits.substr(0, count(keep));
+        if (d.digits[count(keep)] >= '5') {
             if (kept.empty()) {
                 kept.assign(1, '1');
                 ++pointPos;
@@ -86,17 +89,17 @@ FixedDigits roundToFixed(double magnitude, int decimals)
     }
     // kept now represents the digits from 10^(pointPos-1) down to 10^-decimals.
     const int totalKept = pointPos + decimals;
-    if (static_cast<int>(kept.size()) < totalKept) kept.insert(kept.begin(), totalKept - kept.size(), '0');
+    if (static_cast<int>(kept.size()) < totalKept) kept.insert(kept.begin(), count(totalKept) - kept.size(), '0');
     if (totalKept <= 0) {
-        out.fractionPart.assign(decimals, '0');
+        out.fractionPart.assign(count(decimals), '0');
         return out;
     }
     const int intLen = totalKept - decimals;
     if (intLen > 0) {
-        out.integerPart = kept.substr(0, intLen);
-        out.fractionPart = kept.substr(intLen);
+        out.integerPart = kept.substr(0, count(intLen));
+        out.fractionPart = kept.substr(count(intLen));
     } else {
-        out.fractionPart = std::string(-intLen, '0') + kept;
+        out.fractionPart = std::string(count(-intLen), '0') + kept;
     }
     const auto firstNonZero = out.integerPart.find_first_not_of('0');
     out.integerPart = firstNonZero == std::string::npos ? "" : out.integerPart.substr(firstNonZero);
@@ -143,7 +146,7 @@ std::string format(double value, std::string_view pattern, char separator)
 
     std::string integer = f.integerPart;
     if (static_cast<int>(integer.size()) < p.minIntegerDigits)
-        integer.insert(integer.begin(), p.minIntegerDigits - integer.size(), '0');
+        integer.insert(integer.begin(), count(p.minIntegerDigits) - integer.size(), '0');
 
     std::string out;
     if (value < 0.0) out.push_back('-');
@@ -178,14 +181,14 @@ std::string toText(double value, char separator)
     if (d.pointPos <= 0) {
         out += "0";
         out.push_back(separator);
-        out += std::string(-d.pointPos, '0') + digits;
+        out += std::string(count(-d.pointPos), '0') + digits;
         return out;
     }
     if (static_cast<int>(digits.size()) <= d.pointPos)
-        return out + digits + std::string(d.pointPos - digits.size(), '0');
-    out += digits.substr(0, d.pointPos);
+        return out + digits + std::string(count(d.pointPos) - digits.size(), '0');
+    out += digits.substr(0, count(d.pointPos));
     out.push_back(separator);
-    out += digits.substr(d.pointPos);
+    out += digits.substr(count(d.pointPos));
     return out;
 }
 
