@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Over a support the web (100 mm: 990 to 1360) is compressed from the bottom face at y = 1586.
         AxisCase{"SupportExisting", true, false, 990, 1360, 1586, 1586, -3.7, "X", 2200},
         AxisCase{"SupportTopped", true, true, 990, 1360, 1586, 1586, -3.7, "X*", 2150}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Axis below the slab at mid-span: the whole slab and the web down to the axis.
 TEST(FloorDrawings, DeepAxisHatchesTheSlabAndTheWebAboveIt)

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "El elemento a reforzas es una viga de hormigón armado con las siguientes características "
                        "geométricas:\n",
                        "H solaio = 150 mm", ReportPicture::Beam}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BeamColumnReport, ItalianTablesHoldTheCellsInOrder)
 {
@@ -389,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
         FloorCase{"EnglishGetsSpanish", false, English,
                   "La comprobación de la sección se realizaen luz y sobre apoyos donde se estira la fibra "
                   "inferior.\nLas caracterísitcas resistentes de la sección antes del refuerzo son las siguientes:"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(FloorReport, ItalianTablesLeaveTheirFirstResistanceRowEmpty)
 {
