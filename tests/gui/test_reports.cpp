@@ -250,7 +250,7 @@ void ReportsTest::filesGetUniqueNamesAndAreWholePdfAndOdt()
     const ReportDocument report = exampleReport(QStringLiteral("floor-support-topping.hpcf"), 1, dir->path());
     const QDateTime when(QDate(2026, 3, 4), QTime(9, 5, 7));
     QStringList written;
-    for (const QString expected : {QStringLiteral("Relazione solaio 2026-03-04 09.05.07"),
+    for (const QString& expected : {QStringLiteral("Relazione solaio 2026-03-04 09.05.07"),
                                    QStringLiteral("Relazione solaio 2026-03-04 09.05.07 (2)")}) {
         const QString base =
             hpcapp::reports::reportBaseName(QStringLiteral("Relazione"), QStringLiteral("solaio"), when, dir->path());
