@@ -48,7 +48,8 @@ bool hasNonFiniteText(const std::string& text)
 void checkReport(const std::string& line)
 {
     const auto j = nlohmann::json::parse(line, nullptr, false);
-    if (j.is_discarded() || !j.contains("record")) return; // an unreadable file reports an error object instead
+    if (j.is_discarded()) std::abort(); // every report is one JSON object
+    if (!j.contains("record")) return; // an unreadable file reports an error object instead
     for (const auto& [name, value] : j["record"].items())
         if (!value.is_number() || !std::isfinite(value.get<double>())) std::abort();
     for (const auto& [name, value] : j["display"].items())

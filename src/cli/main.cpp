@@ -47,6 +47,7 @@ struct Arguments {
     hpc::cli::BatchOptions options;
     std::vector<std::string> files;
     bool languageGiven = false;
+    bool help = false; // -h or --help: the usage on standard output, exit 0
 };
 
 bool parseArguments(int argc, char** argv, Arguments& args)
@@ -75,7 +76,10 @@ bool parseArguments(int argc, char** argv, Arguments& args)
         } else if (a == "--size-jacket" && hasValue) {
             args.options.sizeJacket = hpc::cli::parseSizingActions(argv[++i]);
             if (!args.options.sizeJacket) return false;
-        } else if (a == "-h" || a == "--help" || a.rfind("--", 0) == 0) {
+        } else if (a == "-h" || a == "--help") {
+            args.help = true;
+            return true;
+        } else if (a.rfind("--", 0) == 0) {
             return false;
         } else {
             args.files.push_back(a);
@@ -118,7 +122,12 @@ int main(int argc, char** argv)
 {
     if (answeredInformationRequest(argc, argv)) return 0;
     Arguments args;
-    if (!parseArguments(argc, argv, args)) {
+    const bool understood = parseArguments(argc, argv, args);
+    if (args.help) {
+        std::cout << kUsage;
+        return hpc::cli::Calculated;
+    }
+    if (!understood) {
         std::cerr << kUsage;
         return hpc::cli::Unreadable;
     }

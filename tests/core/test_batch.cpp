@@ -46,7 +46,10 @@ TEST_F(Batch, ExampleProjectsGiveTheirExpectedOutput)
     int compared = 0;
     for (const auto& entry : fs::directory_iterator(examples)) {
         const fs::path golden = fs::path(HPC_TESTDATA_DIR) / "golden" / entry.path().filename();
-        if (!fs::exists(golden.string() + ".json")) continue;
+        if (!fs::exists(golden.string() + ".json") || !fs::exists(golden.string() + ".txt")) {
+            ADD_FAILURE() << "no golden output for " << entry.path().filename() << " (tests/data/update-golden.sh)";
+            continue;
+        }
         const fs::path given = fs::path("examples") / entry.path().filename();
         options.json = true;
         EXPECT_EQ(runProjectFile(given, options).text, hpc::testing::fileBytes(golden.string() + ".json")) << given;
