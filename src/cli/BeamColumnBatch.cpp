@@ -120,9 +120,7 @@ std::string textReport(RunResult& run, const std::filesystem::path& file, const 
     out << "File: " << file.string() << "\n";
     out << "Member: " << (form.isColumn() ? "column" : "beam") << ", jacket: " << (form.ckRinforzo == 1 ? "yes" : "no")
         << ", FC: "
-        << (form.optFC1   ? "1.0"
-            : form.optFC2 ? "1.2"
-                          : "1.35")
+        << confidenceFactorText(form.optFC1, form.optFC2, form.optFC3)
         << ", cover removal: " << (form.Check1 == 1 ? "yes" : "no") << "\n";
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)

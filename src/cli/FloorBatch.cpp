@@ -105,9 +105,7 @@ std::string textReport(const RunResult& run, const std::filesystem::path& file)
     out << "File: " << file.string() << "\n";
     out << "Section: " << (form.optAppoggi ? "support" : "mid-span")
         << ", topping: " << (form.strengthened() ? "yes" : "no") << ", FC: "
-        << (form.optFC1   ? "1.0"
-            : form.optFC2 ? "1.2"
-                          : "1.35")
+        << confidenceFactorText(form.optFC1, form.optFC2, form.optFC3)
         << "\n";
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)

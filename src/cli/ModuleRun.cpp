@@ -32,6 +32,13 @@ std::string inputLine(const std::string& label, const std::string& text)
     return "  " + padToWidth(label, 24) + text + "\n";
 }
 
+const char* confidenceFactorText(bool fc1, bool fc2, bool fc3)
+{
+    if (fc1) return "1.0";
+    if (fc2) return "1.2";
+    return fc3 ? "1.35" : "none";
+}
+
 std::string resultsHeader() { return "Results:  " + padToWidth("", 22) + padToWidth("before", 14) + "after\n"; }
 
 std::string resultLine(const std::string& label, const std::string& before, const std::string& after)
