@@ -16,7 +16,6 @@ namespace hpc::floor {
 
 namespace {
 
-constexpr double kMomentScale_NmmPerkNm = 1000000.0;
 constexpr double kShearExponent = 0.333; // the cube root as the code writes it
 constexpr double kMinimumTolerance_N = 100.0;
 

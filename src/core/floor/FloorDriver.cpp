@@ -22,7 +22,6 @@ namespace hpc::floor {
 
 namespace {
 
-constexpr double kMomentScale_NmmPerkNm = 1000000.0;
 
 constexpr ResultId kExistingBending[] = {ResultId::txMRd, ResultId::txasse, ResultId::txepssup, ResultId::txepsinf};
 constexpr ResultId kExistingShear[] = {ResultId::txVRd, ResultId::txVRdc, ResultId::txVRdmin};

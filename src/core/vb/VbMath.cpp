@@ -53,13 +53,6 @@ std::int32_t mul32(std::int32_t a, std::int32_t b)
     return r;
 }
 
-std::int16_t add16(std::int16_t a, std::int16_t b)
-{
-    std::int16_t r;
-    if (__builtin_add_overflow(a, b, &r)) raise(Overflow);
-    return r;
-}
-
 double roundHalfEven(double v)
 {
     if (!std::isfinite(v)) raise(Overflow);
@@ -84,7 +77,6 @@ T toIntegral(double v)
 
 std::int32_t toLong(double v) { return toIntegral<std::int32_t>(v); }
 std::int16_t toInteger(double v) { return toIntegral<std::int16_t>(v); }
-std::uint8_t toByte(double v) { return toIntegral<std::uint8_t>(v); }
 
 double intFloor(double v) { return std::floor(v); }
 double fix(double v) { return std::trunc(v); }

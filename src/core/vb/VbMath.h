@@ -26,12 +26,10 @@ double sqrt(double v);
 std::int32_t add32(std::int32_t a, std::int32_t b);
 std::int32_t sub32(std::int32_t a, std::int32_t b);
 std::int32_t mul32(std::int32_t a, std::int32_t b);
-std::int16_t add16(std::int16_t a, std::int16_t b);
 
 // CLng / CInt: round half to even, "Overflow" outside the type's range.
 std::int32_t toLong(double v);
 std::int16_t toInteger(double v);
-std::uint8_t toByte(double v);
 
 // Int: the largest integer not above v. Fix: v truncated toward zero.
 double intFloor(double v);
