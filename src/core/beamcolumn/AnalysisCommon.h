@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "shell/CParametri.h"
+#include "shell/SectionMaterials.h"
 #include "vb/VbError.h"
 #include "vb/VbMath.h"
 
@@ -15,14 +16,6 @@ namespace hpc::beamcolumn::detail {
 // Yield strain of the bars, fyd / Es.
 inline double yieldStrain(const CParametri& p) { return vb::div(p.fyd, p.Esteel); }
 
-// Elastic-perfectly plastic steel: a strain beyond the yield strain in either
-// direction is held at the yield strain (a value equal to a bound is kept).
-inline double clampToYield(double strain, double yieldStrain)
-{
-    if (strain > yieldStrain) return yieldStrain;
-    if (strain < -yieldStrain) return -yieldStrain;
-    return strain;
-}
 
 // Area of one stirrup leg (mm^2) from the bar diameter (mm).
 inline double stirrupLegArea(const CParametri& p) { return p.pi_greco * vb::power(p.d_staffe, 2) / 4; }
@@ -44,12 +37,6 @@ struct StrutCoefficient {
 };
 StrutCoefficient strutAxialCoefficient(double nsd_N, double sigmaCp_MPa, double strutStrength_MPa);
 
-// A value about to be stored in the record: never infinite or NaN ("Overflow").
-inline double finiteResult(double v)
-{
-    if (!std::isfinite(v)) vb::raise(vb::Overflow);
-    return v;
-}
 
 // A value of the section that a sweep needs at every trial (a 32-bit sum or
 // product of sizes, the yield strain) worked out once, ahead of the sweep. Its

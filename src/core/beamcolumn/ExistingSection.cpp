@@ -36,8 +36,6 @@ StrutCoefficient strutAxialCoefficient(double nsd_N, double sigmaCp_MPa, double 
 
 namespace {
 
-using detail::clampToYield;
-using detail::finiteResult;
 
 constexpr double kConcreteShearFactor = 1.5; // f'cd = fcd / 1.5 for the strut
 constexpr int kNeutralAxisSteps = 10000; // sweep step H / 10000
@@ -95,11 +93,11 @@ void flexureAtActingLoad(CParametri& p)
     double tolerance = p.NRd / 1000;
     if (tolerance < kMinTolerance_N) tolerance = kMinTolerance_N;
     const double x = neutralAxisDepth(p, tolerance, yieldStrain);
-    p.asse_n = finiteResult(x);
+    p.asse_n = vb::finite(x);
     const BarStrains eps = strainsAtDepth(p, x, yieldStrain);
-    p.eps_sup = finiteResult(eps.top);
-    p.eps_inf = finiteResult(eps.bottom);
-    p.MRd = finiteResult(resistingMoment_kNm(p, x, eps));
+    p.eps_sup = vb::finite(eps.top);
+    p.eps_inf = vb::finite(eps.bottom);
+    p.MRd = vb::finite(resistingMoment_kNm(p, x, eps));
 }
 
 // Shear with two-legged vertical stirrups and a 45 degree strut (cot theta = 1).
@@ -113,10 +111,10 @@ void shearWithStirrups(CParametri& p, double gammaSteelShear, ExistingSectionEve
     const detail::StirrupAngle angle = detail::verticalStirrups(p);
     const std::int32_t effectiveDepth = vb::sub32(p.H, p.C);
     // 1.8 = lever arm factor 0.9 times two stirrup legs.
-    p.Vrds = finiteResult(vb::div(vb::div(effectiveDepth * 1.8 * asw1, p.s_staffe) * p.fyd, gammaSteelShear) *
+    p.Vrds = vb::finite(vb::div(vb::div(effectiveDepth * 1.8 * asw1, p.s_staffe) * p.fyd, gammaSteelShear) *
                           (angle.cotAlpha + 1) * angle.sinAlpha);
     // (1 + cot^2 theta) = 2 for the 45 degree strut.
-    p.Vrdc = finiteResult(effectiveDepth * 0.9 * p.b * strut.alphaC * (0.5 * strutStrength) * (angle.cotAlpha + 1) / 2);
+    p.Vrdc = vb::finite(effectiveDepth * 0.9 * p.b * strut.alphaC * (0.5 * strutStrength) * (angle.cotAlpha + 1) / 2);
     p.Vrd = p.Vrds >= p.Vrdc ? p.Vrdc : p.Vrds;
 }
 
@@ -148,15 +146,15 @@ DomainPoint domainPoint(const CParametri& p, double y, double yieldStrain)
             (p.Afsup * eps.top + p.Afinf * eps.bottom) * es * arm / 1000000};
 }
 
-DomainPoint finitePoint(DomainPoint point) { return {finiteResult(point.N_kN), finiteResult(point.M_kNm)}; }
+DomainPoint finitePoint(DomainPoint point) { return {vb::finite(point.N_kN), vb::finite(point.M_kNm)}; }
 
 // Neutral axis from -H/2 to 1.5 H in 101 points (y = H (k - 25) / 50).
 DomainTable existingDomain(const CParametri& p)
 {
     const double yieldStrain = detail::yieldStrain(p);
     const std::int32_t bars = vb::add32(p.Afsup, p.Afinf);
-    const double tension_kN = finiteResult(-(bars * p.fyd) / 1000);
-    const double compression_kN = finiteResult((bars * p.fyd + vb::mul32(p.b, p.H) * p.fcd) / 1000);
+    const double tension_kN = vb::finite(-(bars * p.fyd) / 1000);
+    const double compression_kN = vb::finite((bars * p.fyd + vb::mul32(p.b, p.H) * p.fcd) / 1000);
     std::array<DomainPoint, kDomainSweepPoints> sweep{};
     for (int k = 0; k < kDomainSweepPoints; ++k) {
         const double y = vb::mul32(p.H, k - 25) / 50.0;
@@ -170,7 +168,7 @@ DomainTable existingDomain(const CParametri& p)
 void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelShear, ExistingSectionEvents& events)
 {
     // Squash load: concrete over 0.8 of the section at fcd, all bars at fyd.
-    p.NRd = finiteResult(p.b * p.fcd * 0.8 * p.H + vb::add32(p.Afinf, p.Afsup) * p.fyd);
+    p.NRd = vb::finite(p.b * p.fcd * 0.8 * p.H + vb::add32(p.Afinf, p.Afsup) * p.fyd);
     if (p.Nsd > p.NRd) {
         events.axialLoadTooHigh = true;
         return;

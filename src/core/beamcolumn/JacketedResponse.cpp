@@ -295,10 +295,10 @@ bool finalEquilibriumSearch(CParametri& p, const JacketedGeometry& g, double tol
     try {
         while (x <= end) {
             const JacketedResponse r = model.response(x, false, momentAtEveryTrial);
-            lastN = finiteResult(r.N);
+            lastN = vb::finite(r.N);
             if (std::fabs(*lastN - nsd) < tolerance) {
                 publish();
-                p.MRd_post = finiteResult(model.response(x, false, true).M / 1000000);
+                p.MRd_post = vb::finite(model.response(x, false, true).M / 1000000);
                 return true;
             }
             if (step == 0) break; // a section of no depth has a single trial depth; never loop on it

@@ -19,9 +19,7 @@ namespace hpc::beamcolumn {
 
 namespace {
 
-using detail::clampToYield;
 using detail::DeferredValue;
-using detail::finiteResult;
 
 constexpr double kHpcPartialFactor = kJacketHpcPresets.partialFactor; // ffcd and fftd
 constexpr double kHpcLongTermFactor = kJacketHpcPresets.compressionFactor; // on fck_fibro
@@ -375,10 +373,10 @@ namespace {
 void simplifiedSearch(CParametri& p, MemberType member, const JacketedGeometry& g, double tolerance)
 {
     const detail::SimplifiedSearchResult found = detail::simplifiedNeutralAxis(p, member, g, tolerance);
-    if (found.moment_Nmm) p.MRd_post = finiteResult(*found.moment_Nmm / 1000000);
-    p.eps_sup_post = finiteResult(found.epsSup);
-    p.eps_inf_post = finiteResult(found.epsInf);
-    p.asse_n_post = finiteResult(found.x);
+    if (found.moment_Nmm) p.MRd_post = vb::finite(*found.moment_Nmm / 1000000);
+    p.eps_sup_post = vb::finite(found.epsSup);
+    p.eps_inf_post = vb::finite(found.epsInf);
+    p.asse_n_post = vb::finite(found.x);
 }
 
 // ---- Shear after strengthening -------------------------------------------------
@@ -404,18 +402,18 @@ void shearAfterStrengthening(CParametri& p, double gammaSteelShear, const Jacket
     const double vrsd = vb::div(vb::div(2 * asw1, p.s_staffe) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
                         (angle.cotAlpha + 1) * angle.sinAlpha;
     events.VrdStaffeEq =
-        finiteResult(vb::div((vb::div(2 * asw1, p.s_staffe) + aeq) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
+        vb::finite(vb::div((vb::div(2 * asw1, p.s_staffe) + aeq) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
                      (angle.cotAlpha + 1) * angle.sinAlpha);
     // (1 + cot^2 theta) = 2 for the 45 degree strut.
     p.Vrdc_post =
-        finiteResult(0.9 * effectiveDepth * g.Btot * alphaC * 0.5 * (p.fcd / gammaC) * (angle.cotAlpha + 1) / 2);
+        vb::finite(0.9 * effectiveDepth * g.Btot * alphaC * 0.5 * (p.fcd / gammaC) * (angle.cotAlpha + 1) / 2);
     const std::int32_t jacketDepth = vb::sub32(vb::add32(p.h1, p.H), p.q); // h1 + H - q
     p.Vrdf =
-        finiteResult((0.18 / gammaC * sizeFactor * vb::power(0, 1.0 / 3) + 0.15 * sigmaJacket) * sides * jacketDepth);
+        vb::finite((0.18 / gammaC * sizeFactor * vb::power(0, 1.0 / 3) + 0.15 * sigmaJacket) * sides * jacketDepth);
     const double vMin =
         (0.035 * vb::power(sizeFactor, 1.5) * vb::power(p.fck_fibro, 0.5) + 0.15 * sigmaJacket) * sides * jacketDepth;
-    if (p.Vrdf < vMin) p.Vrdf = finiteResult(vMin);
-    p.Vrd_post = finiteResult(p.Vrdf + vrsd);
+    if (p.Vrdf < vMin) p.Vrdf = vb::finite(vMin);
+    p.Vrd_post = vb::finite(p.Vrdf + vrsd);
     if (p.Vrd_post > p.Vrdc_post) p.Vrd_post = p.Vrdc_post;
     events.shearComputed = true;
 }
@@ -427,14 +425,14 @@ void shearAfterStrengthening(CParametri& p, double gammaSteelShear, const Jacket
 DomainTable jacketedDomain(const CParametri& p, const JacketedGeometry& g, double& x)
 {
     const std::int32_t bars = vb::add32(p.Afsup, p.Afinf);
-    const double tension_kN = finiteResult(-(bars * p.fyd + g.Arinf * p.fftd) / 1000);
-    const double compression_kN = finiteResult((bars * p.fyd + vb::mul32(p.H, p.b) * p.fcd + g.Arinf * p.ffcd) / 1000);
+    const double tension_kN = vb::finite(-(bars * p.fyd + g.Arinf * p.fftd) / 1000);
+    const double compression_kN = vb::finite((bars * p.fyd + vb::mul32(p.H, p.b) * p.fcd + g.Arinf * p.ffcd) / 1000);
     const detail::JacketedModel model(p, g);
     std::array<DomainPoint, kDomainSweepPoints> sweep{};
     for (int k = 0; k < kDomainSweepPoints; ++k) {
         x = vb::mul32(g.Htot, k - 25) / 50.0;
         const JacketedResponse r = model.response(x, true, true);
-        sweep[static_cast<std::size_t>(k)] = {finiteResult(r.N / 1000), finiteResult(r.M / 1000000)};
+        sweep[static_cast<std::size_t>(k)] = {vb::finite(r.N / 1000), vb::finite(r.M / 1000000)};
     }
     return assembleDomain(tension_kN, compression_kN, sweep);
 }
@@ -463,14 +461,14 @@ void analyseJacketedSection(CParametri& p, MemberType member, bool coverRemoval,
     double x = 0; // trial depth of the domain and of the final search
     try {
         if (coverRemoval) removeCover(p, member);
-        p.fck = finiteResult(p.fcm - kExistingConcreteFckOffset_MPa);
+        p.fck = vb::finite(p.fcm - kExistingConcreteFckOffset_MPa);
         JacketedGeometry& g = events.geometry;
         g.Btot = vb::add32(vb::add32(p.b, p.b1), p.b2);
         g.Htot = vb::add32(vb::add32(p.H, p.h1), p.h2);
-        p.ffcd = finiteResult(p.fck_fibro * kHpcLongTermFactor / kHpcPartialFactor);
-        p.fftd = finiteResult(p.fftk / kHpcPartialFactor);
+        p.ffcd = vb::finite(p.fck_fibro * kHpcLongTermFactor / kHpcPartialFactor);
+        p.fftd = vb::finite(p.fftk / kHpcPartialFactor);
         g.Arinf = hpcArea(p, member, g.Btot);
-        p.NRd_max = finiteResult(jacketedSquashLoad(p, g.Arinf));
+        p.NRd_max = vb::finite(jacketedSquashLoad(p, g.Arinf));
         if (!(p.NRd_max >= p.Nsd)) {
             events.axialLoadTooHigh = true;
             return;

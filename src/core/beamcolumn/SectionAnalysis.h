@@ -10,13 +10,13 @@
 
 #include "domain/DomainFile.h"
 #include "shell/CParametri.h"
+#include "shell/SectionMaterials.h"
 #include "vb/VbError.h"
 
 namespace hpc::beamcolumn {
 
 enum class MemberType { None, Beam, Column };
 
-inline constexpr double kConcreteUltimateStrain = 0.0035;
 inline constexpr double kSteelTensionPivotStrain = 0.01;
 
 // ---- Existing section -------------------------------------------------------

@@ -39,14 +39,6 @@ double steppedSearch(double start, double end, double step, Accept&& accept)
 // above it too, so a search that jumps over the band runs to its end.
 bool balanced(double force_N, double tol_N) { return !(force_N < -tol_N) && force_N < tol_N; }
 
-// Steel is elastic-perfectly plastic: strains limited to -epsY .. +epsY.
-double clampToYield(double strain, double epsY)
-{
-    if (epsY < strain) return epsY;
-    if (-epsY > strain) return -epsY;
-    return strain;
-}
-
 // Strain of a fibre at `distance` (mm) from the neutral axis towards the
 // compressed edge, for a neutral-axis depth x with 0.0035 at that edge.
 double edgeStrainRatio(double distance, double x) { return vb::div(distance, x) * kConcreteUltimateStrain; }

@@ -13,11 +13,11 @@
 #include <optional>
 
 #include "shell/CParametri.h"
+#include "shell/SectionMaterials.h"
 #include "vb/VbError.h"
 
 namespace hpc::floor {
 
-inline constexpr double kConcreteUltimateStrain = 0.0035;
 inline constexpr double kMomentScale_NmmPerkNm = 1000000.0; // N*mm in one kNm
 
 // How far an analysis got. A run-time error ends it where it happened; what was

@@ -1,0 +1,18 @@
+#pragma once
+// Material laws both modules' section analyses share.
+
+namespace hpc {
+
+// Strain of the most compressed concrete fibre at the ultimate limit state.
+inline constexpr double kConcreteUltimateStrain = 0.0035;
+
+// Elastic-perfectly plastic steel: a strain beyond the yield strain in either
+// direction is held at the yield strain (a value equal to a bound is kept).
+inline double clampToYield(double strain, double yieldStrain)
+{
+    if (strain > yieldStrain) return yieldStrain;
+    if (strain < -yieldStrain) return -yieldStrain;
+    return strain;
+}
+
+} // namespace hpc
