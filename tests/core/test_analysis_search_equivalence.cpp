@@ -92,9 +92,11 @@ LiteralFinal finalSearchLiterally(const CParametri& p, const JacketedGeometry& g
 
 TEST(JacketedSearchShortCuts, GiveTheResultsOfTheTrialByTrialSweeps)
 {
+    int compared = 0;
     for (Case& c : sampleCases()) {
         const JacketedSectionEvents events = analyse(c.p, c.member);
         if (events.axialLoadTooHigh || events.interruptedBy) continue;
+        ++compared;
         const double tolerance = std::max(c.p.NRd / 1000, 100.0);
         const JacketedGeometry& g = events.geometry;
         SCOPED_TRACE(::testing::Message() << "b " << c.p.b << " H " << c.p.H << " C " << c.p.C << " Nsd " << c.p.Nsd
@@ -119,6 +121,9 @@ TEST(JacketedSearchShortCuts, GiveTheResultsOfTheTrialByTrialSweeps)
             EXPECT_EQ(c.p.MRd_post, *literal.moment_Nmm / 1000000);
         }
     }
+    // The sample cases whose analysis runs to the end; fewer means cases now
+    // stop early and the searches above went unchecked for them.
+    EXPECT_EQ(compared, 528);
 }
 
 } // namespace
