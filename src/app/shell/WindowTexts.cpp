@@ -6,17 +6,15 @@
 #include <QLabel>
 
 #include "app/shell/BorderedPanel.h"
+#include "shell/Session.h"
 
 namespace hpcapp {
 
+// The language choice rule is the one of the core (hpc::byLanguage), so the
+// windows and the core messages pick their texts the same way.
 const char* textOf(const WindowText& text, std::int16_t lingua)
 {
-    switch (lingua) {
-    case 1: return text.italian;
-    case 2: return text.spanish;
-    case 3: return text.english;
-    default: return nullptr;
-    }
+    return hpc::byLanguage(lingua, text.italian, text.spanish, text.english);
 }
 
 namespace {
