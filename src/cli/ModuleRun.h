@@ -86,7 +86,8 @@ std::string inputLine(const std::string& label, const std::string& text);
 std::string resultsHeader();
 
 // The confidence factor of the report line as the window's option buttons show it:
-// "1.0", "1.2", "1.35", or "none" when no button is selected (a project saved so).
+// "1.0", "1.2", "1.35", or "none" when no button is selected (a project file
+// always selects exactly one: the reader refuses any other).
 const char* confidenceFactorText(bool fc1, bool fc2, bool fc3);
 std::string resultLine(const std::string& label, const std::string& before, const std::string& after);
 

@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "TestFiles.h"
 #include "cli/Batch.h"
+#include "cli/ModuleRun.h"
 #include "domain/DomainFile.h"
+#include "project/ProjectFields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -124,6 +128,55 @@ TEST_F(Batch, DomainRowsAreThoseWrittenAndAFailedWriteIsThatProjectsError)
     EXPECT_EQ(b["error"], "Path/File access error: " + (folder / "SdF.txt").string());
     fs::remove_all(folder / "SdF.txt");
     EXPECT_EQ(runProjectFile(column, options).text, good.text);
+}
+
+// The report's FC is the option button that is selected; "none" when no button is.
+TEST(ConfidenceFactorText, NamesTheSelectedButtonOrNone)
+{
+    struct Case {
+        bool fc1, fc2, fc3;
+        const char* text;
+    };
+    const Case cases[] = {{true, false, false, "1.0"},
+                          {false, true, false, "1.2"},
+                          {false, false, true, "1.35"},
+                          {false, false, false, "none"}};
+    for (const Case& c : cases)
+        EXPECT_STREQ(confidenceFactorText(c.fc1, c.fc2, c.fc3), c.text) << c.fc1 << c.fc2 << c.fc3;
+}
+
+// A project whose three FC lines are all "False" has no confidence factor: the
+// batch refuses it at its first FC line, in both modules, rather than calculating
+// with a factor nobody chose (its report never reaches an "FC: none" line).
+TEST_F(Batch, ProjectWithNoConfidenceFactorIsRefusedAtItsFirstFcLine)
+{
+    struct Case {
+        const char* example;
+        std::size_t firstFcLine; // 0-based
+    };
+    const Case cases[] = {{"beam.hpc", hpc::kBeamColumnFirstFcLine}, {"floor-support.hpcf", hpc::kFloorFirstFcLine}};
+    for (const Case& c : cases) {
+        std::string bytes = hpc::testing::fileBytes(fs::path(HPC_EXAMPLES_DIR) / c.example);
+        std::vector<std::string> lines;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = bytes.find("\r\n", start);
+            lines.push_back(bytes.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos) break;
+            start = end + 2;
+        }
+        ASSERT_GT(lines.size(), c.firstFcLine + 2) << c.example;
+        for (std::size_t i = 0; i < 3; ++i) lines[c.firstFcLine + i] = "False";
+        std::string edited;
+        for (std::size_t i = 0; i < lines.size(); ++i) edited += (i ? "\r\n" : "") + lines[i];
+        const fs::path file = folder / c.example;
+        hpc::testing::writeBytes(file, edited);
+
+        options.json = false;
+        const FileReport report = runProjectFile(file, options);
+        EXPECT_EQ(report.status, Unreadable) << c.example;
+        EXPECT_EQ(report.text.find("FC:"), std::string::npos) << report.text;
+        EXPECT_NE(report.text.find(std::to_string(c.firstFcLine + 1) + "."), std::string::npos) << report.text;
+    }
 }
 
 } // namespace
