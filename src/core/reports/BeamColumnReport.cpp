@@ -99,24 +99,14 @@ void writeExistingSection(ReportBuilder& b, const Context& c)
                       "REFUERZO DE SECCIÓN DE H.A. CON STRATIV HPC® de Orvane"),
                14);
 
-    b.style.bold = false;
-    b.style.justified = true;
     const std::string member = c.column ? l.pick("un pilastro", "un pilar") : l.pick("una trave", "una viga");
-    b.text(l.italian ? "L'elemento da rinforzare è " + member +
-                           " realizzato in cemento armato avente le seguenti caratteristiche geometriche:\n"
-                     : "El elemento a reforzas es " + member +
-                           " de hormigón armado con las siguientes características geométricas:\n");
-    b.mark();
-
-    b.style.size_pt = 11;
-    b.add(geometryTable(b, c));
-    b.mark();
-    b.mark();
-    b.text(std::string(materialsLead(l)) + "\n");
-    if (l.italian) b.blankParagraph();
-    b.add(materialTable(b, c.p, l, c.separator));
-
-    b.mark();
+    writeSectionDescription(
+        b,
+        l.italian ? "L'elemento da rinforzare è " + member +
+                        " realizzato in cemento armato avente le seguenti caratteristiche geometriche:"
+                  : "El elemento a reforzas es " + member +
+                        " de hormigón armado con las siguientes características geométricas:",
+        [&c](const ReportBuilder& styled) { return geometryTable(styled, c); }, c.p, l, c.separator);
     b.text(confidenceSentence(c.p, l, c.separator) + "\n" + designValuesLead(l) + "\n");
     if (l.italian) b.blankParagraph();
     static constexpr const char* kItalianLabels[4] = {

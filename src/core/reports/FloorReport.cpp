@@ -86,23 +86,12 @@ void writeExistingSection(ReportBuilder& b, const Context& c)
                       "REFUERZO DE FORJADO DE H.A. CON STRATIV HPC® Floor de Orvane"),
                13);
 
-    b.style.bold = false;
-    b.style.justified = true;
-    b.text(std::string(l.pick("L'elemento da rinforzare è un solaio  realizzato in cemento armato avente le seguenti "
-                              "caratteristiche geometriche:",
-                              "Características geométricas del elemento de forjado de hormigón armado a reforzar:")) +
-           "\n");
-    b.mark();
-
-    b.style.size_pt = 11;
-    b.add(geometryTable(b, c));
-    b.mark();
-    b.mark();
-    b.text(std::string(materialsLead(l)) + "\n");
-    if (l.italian) b.blankParagraph();
-    b.add(materialTable(b, c.p, l, c.separator));
-
-    b.mark();
+    writeSectionDescription(
+        b,
+        l.pick("L'elemento da rinforzare è un solaio  realizzato in cemento armato avente le seguenti "
+               "caratteristiche geometriche:",
+               "Características geométricas del elemento de forjado de hormigón armado a reforzar:"),
+        [&c](const ReportBuilder& styled) { return geometryTable(styled, c); }, c.p, l, c.separator);
     if (l.italian) {
         b.text(confidenceSentence(c.p, l, c.separator) + "\n" + designValuesLead(l) + "\n");
         b.blankParagraph();

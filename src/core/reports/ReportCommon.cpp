@@ -204,4 +204,24 @@ ReportTable hpcMaterialTable(const ReportBuilder& builder, const HpcStrengths& s
     return t;
 }
 
+void writeSectionDescription(ReportBuilder& builder, const std::string& lead,
+                             const std::function<ReportTable(const ReportBuilder&)>& geometry, const CParametri& p,
+                             ReportLanguage language, char separator)
+{
+    builder.style.bold = false;
+    builder.style.justified = true;
+    builder.text(lead + "\n");
+    builder.mark();
+
+    builder.style.size_pt = 11;
+    builder.add(geometry(builder));
+    builder.mark();
+    builder.mark();
+    builder.text(std::string(materialsLead(language)) + "\n");
+    if (language.italian) builder.blankParagraph();
+    builder.add(materialTable(builder, p, language, separator));
+
+    builder.mark();
+}
+
 } // namespace hpc::reports

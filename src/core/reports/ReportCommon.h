@@ -4,6 +4,7 @@
 // the floor report.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "reports/ReportDocument.h"
@@ -37,6 +38,15 @@ std::string wholeNumber(std::int32_t value);
 
 // The measured strengths fcm and fym with their labels.
 ReportTable materialTable(const ReportBuilder& builder, const CParametri& p, ReportLanguage language, char separator);
+
+// The existing section's description, the same in both reports: `lead` (the
+// sentence naming the member) as a justified plain paragraph, the module's
+// geometry table in 11 pt, then the measured strengths fcm and fym under their
+// lead sentence. `geometry` is called once the 11 pt style is set, because a
+// table keeps the style of the builder it is made from.
+void writeSectionDescription(ReportBuilder& builder, const std::string& lead,
+                             const std::function<ReportTable(const ReportBuilder&)>& geometry, const CParametri& p,
+                             ReportLanguage language, char separator);
 
 // "Nel calcolo si utilizza ... pari a 3." (the knowledge-level sentence, up to
 // its full stop).
