@@ -3,16 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include "app/beamcolumn/BeamColumnTexts.h"
 #include "app/domainview/DomainViewer.h"
@@ -26,11 +20,9 @@
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
-#include "app/shell/UnsavedInputs.h"
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/SectionSketch.h"
 #include "shell/MaterialPresets.h"
-#include "vb/VbError.h"
 
 namespace hpcapp::beamcolumn {
 
@@ -42,6 +34,7 @@ namespace {
 
 constexpr int kClientWidth = 10650;
 constexpr int kClientHeight = 9720;
+constexpr int kStatusBarHeight = 330;
 constexpr const char* kProjectFilter = "file ORVANE (*.hpc)";
 constexpr const char* kProjectSuffix = "hpc";
 
@@ -57,25 +50,10 @@ QString boxName(const char* kind, int index) { return QStringLiteral("%1(%2)").a
 
 BeamColumnWindow::BeamColumnWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
                                    QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      session_(session), dialogs_(dialogs), projectFolder_(std::move(projectFolder))
+    : ModuleWindow("frmRingrosso", QStringLiteral(" Strativ HPC"), kClientWidth, kClientHeight,
+                   {kProjectFilter, kProjectSuffix}, session, dialogs, std::move(projectFolder), parent)
 {
-    setObjectName(QStringLiteral("frmRingrosso"));
-    setWindowTitle(QStringLiteral(" Strativ HPC"));
-    setWindowIcon(applicationIcon());
-    setFont(uiFont(9));
-    setBackground(this, hpc::colours::panel);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     buildMenus();
-    layout->setMenuBar(menuBar_);
-    client_ = new QWidget(this);
-    client_->setFixedSize(px(kClientWidth), px(kClientHeight));
-    layout->addWidget(client_);
-
     buildPictureArea();
     buildMemberType();
     buildExistingInputs();
@@ -84,10 +62,7 @@ BeamColumnWindow::BeamColumnWindow(hpc::Session& session, AppDialogs& dialogs, s
     buildButtons();
     buildResults();
     buildSketchArea();
-    asxPanel8 = panel(client_, "asxPanel8", 0, kClientHeight - 330, kClientWidth, 330);
-    asxPanel8->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    asxPanel8->setCaptionOffset(px(60), 0);
-    asxPanel8->setTextColour(hpc::colours::black);
+    asxPanel8 = buildStatusBar(kStatusBarHeight);
     applyTexts(hpc::Italian, true);
 
     run([&] { hpc::beamcolumn::formLoad(form_, session_); });
@@ -97,26 +72,17 @@ BeamColumnWindow::~BeamColumnWindow() = default;
 
 void BeamColumnWindow::buildMenus()
 {
-    menuBar_ = new QMenuBar(this);
-    auto action = [this](const char* name) {
-        auto* a = new QAction(this);
-        a->setObjectName(QString::fromUtf8(name));
-        menuBar_->addAction(a);
-        return a;
-    };
-    Apri = action("Apri");
-    Salva = action("Salva");
-    Solaio = action("Solaio");
-    Guida = action("Guida");
-    Stampa = action("Stampa");
+    Apri = addMenuEntry("Apri");
+    Salva = addMenuEntry("Salva");
+    Solaio = addMenuEntry("Solaio");
+    Guida = addMenuEntry("Guida");
+    Stampa = addMenuEntry("Stampa");
     Apri->setShortcut(QKeySequence::Open);
     Salva->setShortcut(QKeySequence::Save);
     connect(Apri, &QAction::triggered, this, &BeamColumnWindow::clickApri);
     connect(Salva, &QAction::triggered, this, &BeamColumnWindow::clickSalva);
     connect(Solaio, &QAction::triggered, this, [this] {
-        if (!mayDropInputs()) return;
-        switchRequested_ = true;
-        accept();
+        if (mayDropInputs()) requestSwitch();
     });
     connect(Guida, &QAction::triggered, this, [this] { openUserGuide(dialogs_, session_.lingua); });
     connect(Stampa, &QAction::triggered, this, [this] { run([&] { reports::Stampa(form_, session_, dialogs_); }); });
@@ -124,7 +90,7 @@ void BeamColumnWindow::buildMenus()
 
 void BeamColumnWindow::buildPictureArea()
 {
-    auto* area = panel(client_, "asxPanel6", 120, 120, 4935, 4830);
+    auto* area = panel(client(), "asxPanel6", 120, 120, 4935, 4830);
     area->setBackgroundColour(hpc::colours::white);
     labtitolo = new QLabel(area);
     labtitolo->setObjectName(QStringLiteral("labtitolo"));
@@ -147,7 +113,7 @@ void BeamColumnWindow::buildPictureArea()
 
 void BeamColumnWindow::buildMemberType()
 {
-    auto* member = panel(client_, "asxPanel1", 5160, 75, 2700, 450);
+    auto* member = panel(client(), "asxPanel1", 5160, 75, 2700, 450);
     optTrave = new QRadioButton(member);
     optTrave->setObjectName(QStringLiteral("optTrave"));
     placeTw(optTrave, 150, 75, 1150, 300);
@@ -157,10 +123,10 @@ void BeamColumnWindow::buildMemberType()
     connect(optTrave, &QRadioButton::clicked, this, &BeamColumnWindow::clickOptTrave);
     connect(optPilastro, &QRadioButton::clicked, this, &BeamColumnWindow::clickOptPilastro);
 
-    Image3 = new Picture(QStringLiteral(":/assets/logo-dark.svg"), client_);
+    Image3 = new Picture(QStringLiteral(":/assets/logo-dark.svg"), client());
     Image3->setObjectName(QStringLiteral("Image3"));
     placeTw(Image3, 7980, 45, 2040, 540);
-    Image4 = new Picture(QStringLiteral(":/assets/datasheet.svg"), client_);
+    Image4 = new Picture(QStringLiteral(":/assets/datasheet.svg"), client());
     Image4->setObjectName(QStringLiteral("Image4"));
     placeTw(Image4, 10110, 45, 450, 540);
     for (Picture* p : {Image3, Image4}) p->setCursor(Qt::PointingHandCursor);
@@ -170,9 +136,9 @@ void BeamColumnWindow::buildMemberType()
             openProgramDocument(dialogs_, session_.lingua, QString::fromUtf8(sheet));
     });
 
-    auto* header = panel(client_, "asxPanel11", 5160, 600, 2700, 360);
+    auto* header = panel(client(), "asxPanel11", 5160, 600, 2700, 360);
     header->setFont(uiFont(9, true));
-    auto* jacketHeader = panel(client_, "asxPanel12", 7980, 600, 2580, 360);
+    auto* jacketHeader = panel(client(), "asxPanel12", 7980, 600, 2580, 360);
     jacketHeader->setFont(uiFont(9, true));
     jacketHeader->setCaptionOffset(px(150), 0);
     ckRinforzo = new QCheckBox(jacketHeader);
@@ -201,7 +167,7 @@ NumericBox* BeamColumnWindow::inputRow(QWidget* parent, const RowSpec& row)
 
 void BeamColumnWindow::buildExistingInputs()
 {
-    auto* inputs = panel(client_, "asxPanel2", 5160, 1005, 2700, 4380);
+    auto* inputs = panel(client(), "asxPanel2", 5160, 1005, 2700, 4380);
     const RowColumns* cols = &kExistingColumns;
     auto top = [](int row) { return 75 + row * 390; };
     inputRow(inputs, {false, 1, top(0), 300, "b", "[mm]", cols});
@@ -250,7 +216,7 @@ void BeamColumnWindow::buildExistingInputs()
 
 void BeamColumnWindow::buildJacketInputs()
 {
-    asxPanel3 = panel(client_, "asxPanel3", 7980, 1005, 2580, 4380);
+    asxPanel3 = panel(client(), "asxPanel3", 7980, 1005, 2580, 4380);
     const RowColumns* cols = &kJacketColumns;
     // Thirteen rows that end inside the panel's lower border.
     auto top = [](int row) { return 60 + row * 328; };
@@ -294,7 +260,7 @@ void BeamColumnWindow::buildJacketInputs()
 
 void BeamColumnWindow::buildPresetsPanel()
 {
-    asxPanel18 = panel(client_, "asxPanel18", 7980, 1005, 2580, 4380);
+    asxPanel18 = panel(client(), "asxPanel18", 7980, 1005, 2580, 4380);
     asxPanel18->setBackgroundColour(hpc::colours::white);
     auto* label75 = new QLabel(asxPanel18);
     label75->setObjectName(QStringLiteral("Label75"));
@@ -344,11 +310,11 @@ void BeamColumnWindow::buildPresetsPanel()
 
 void BeamColumnWindow::buildButtons()
 {
-    pCalcola = new QPushButton(client_);
+    pCalcola = new QPushButton(client());
     pCalcola->setObjectName(QStringLiteral("pCalcola"));
     pCalcola->setFont(uiFont(9, true));
     placeTw(pCalcola, 5160, 5460, 2700, 420);
-    pVisualizza = new QPushButton(client_);
+    pVisualizza = new QPushButton(client());
     pVisualizza->setObjectName(QStringLiteral("pVisualizza"));
     placeTw(pVisualizza, 7980, 5460, 2580, 420);
     connect(pCalcola, &QPushButton::clicked, this, &BeamColumnWindow::clickCalcola);
@@ -422,7 +388,7 @@ void BeamColumnWindow::buildResults()
         if (p.left != column) top = kFirstTop;
         column = p.left;
         const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
-        auto* frame = panel(client_, p.name, p.left, top, p.width, height);
+        auto* frame = panel(client(), p.name, p.left, top, p.width, height);
         const int boxWidth = p.width - kResultColumns.boxLeft - 90;
         int rowTop = kPadding;
         for (const ResultRow& r : p.rows) {
@@ -453,7 +419,7 @@ void BeamColumnWindow::buildResults()
 
 void BeamColumnWindow::buildSketchArea()
 {
-    auto* area = panel(client_, "asxPanel5", 120, 5040, 4935, 4275);
+    auto* area = panel(client(), "asxPanel5", 120, 5040, 4935, 4275);
     Picture1 = new SketchCanvas(hpc::beamcolumn::kSketchCanvasWidth, hpc::beamcolumn::kSketchCanvasHeight, area);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     placeTw(Picture1, 120, 90, static_cast<int>(hpc::beamcolumn::kSketchCanvasWidth),
@@ -499,32 +465,6 @@ void BeamColumnWindow::Lingua()
     }
 }
 
-void BeamColumnWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Escape would close the window and end the program with the inputs lost.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    // Enter presses the focused button; in a box it does nothing (no button of
-    // the window is a default button that Enter could press by surprise).
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) button->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void BeamColumnWindow::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!Attivata) {
-        Attivata = true;
-        Lingua();
-    }
-}
-
 // ---- State binding ------------------------------------------------------------
 
 template <typename Operation>
@@ -533,13 +473,7 @@ void BeamColumnWindow::run(Operation&& operation)
     pullTexts();
     std::array<std::string, 10> decimalsBefore;
     for (int i = 1; i <= 9; ++i) decimalsBefore[i] = form_.txDec[i].text;
-    try {
-        operation();
-    } catch (const vb::RuntimeError& e) {
-        hpc::showError(dialogs_, e.description());
-    } catch (const std::exception& e) {
-        hpc::showError(dialogs_, e.what());
-    }
+    trapErrors(operation);
     // A decimal box changed by the program raises its change event too.
     for (int i = 1; i <= 9; ++i)
         if (form_.txDec[i].text != decimalsBefore[i]) {
@@ -652,14 +586,6 @@ void BeamColumnWindow::clickCanvas()
     drawSketch();
 }
 
-void BeamColumnWindow::clickApri()
-{
-    runPendingLostFocus();
-    if (!mayDropInputs()) return;
-    const QString folder = QString::fromStdString(projectFolder_.string());
-    openProjectFile(dialogs_.openFileName({QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)}));
-}
-
 void BeamColumnWindow::openProjectFile(const QString& fileName)
 {
     bool opened = false;
@@ -668,38 +594,14 @@ void BeamColumnWindow::openProjectFile(const QString& fileName)
     if (opened) drawSketch();
 }
 
-void BeamColumnWindow::clickSalva()
+bool BeamColumnWindow::writeProject(const std::string& fileName)
 {
-    runPendingLostFocus();
-    saveProject();
-}
-
-bool BeamColumnWindow::saveProject()
-{
-    const QString folder = QString::fromStdString(projectFolder_.string());
-    const QString chosen = dialogs_.saveFileName({QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
-    if (chosen.isEmpty()) return false;
     bool saved = false;
-    run([&] { saved = hpc::beamcolumn::Salvafile(form_, chosen.toStdString(), session_); });
+    run([&] { saved = hpc::beamcolumn::Salvafile(form_, fileName, session_); });
     return saved;
 }
 
-bool BeamColumnWindow::mayDropInputs()
-{
-    runPendingLostFocus();
-    pullTexts(); // what the boxes show now, typed or not yet handled
-    return hpcapp::mayDropInputs(dialogs_, session_.lingua, hpc::beamcolumn::inputsChangedSinceSaved(form_),
-                                 [this] { return saveProject(); });
-}
-
-void BeamColumnWindow::closeEvent(QCloseEvent* event)
-{
-    if (!mayDropInputs()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
+bool BeamColumnWindow::inputsChangedSinceSaved() const { return hpc::beamcolumn::inputsChangedSinceSaved(form_); }
 
 void BeamColumnWindow::clickOptTrave()
 {
@@ -731,17 +633,8 @@ void BeamColumnWindow::clickCheck2(bool ticked)
     });
 }
 
-void BeamColumnWindow::wholeNumberLostFocus()
+void BeamColumnWindow::lostFocusHandler()
 {
-    if (lostFocusPending_) return;
-    lostFocusPending_ = true;
-    QTimer::singleShot(0, this, &BeamColumnWindow::runPendingLostFocus);
-}
-
-void BeamColumnWindow::runPendingLostFocus()
-{
-    if (!lostFocusPending_) return;
-    lostFocusPending_ = false;
     run([&] { hpc::beamcolumn::lostFocusWholeNumber(form_, session_); });
 }
 

@@ -3,54 +3,27 @@
 // operations on every event and then shows the state again; widgets never
 // compute, format or parse a number.
 
-#include <QDialog>
 #include <array>
-#include <filesystem>
 
+#include "app/shell/ModuleWindow.h"
 #include "beamcolumn/BeamColumnForm.h"
-#include "shell/Session.h"
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
-
-namespace hpcapp {
-class AppDialogs;
-class BorderedPanel;
-class ClickableLabel;
-class NumericBox;
-class Picture;
-class ResultField;
-class SketchCanvas;
-} // namespace hpcapp
 
 namespace hpcapp::beamcolumn {
 
-class BeamColumnWindow : public QDialog {
+class BeamColumnWindow : public ModuleWindow {
     Q_OBJECT
 public:
     BeamColumnWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
                      QWidget* parent = nullptr);
     ~BeamColumnWindow() override;
 
-    // True when the user asked for the other module ("Passa a Solaio").
-    bool switchRequested() const { return switchRequested_; }
     hpc::beamcolumn::BeamColumnForm& form() { return form_; }
 
-    // Applies the texts of the current language (once, at the first showing).
-    void Lingua();
+    void Lingua() override;
 
     // User actions, as the menus and buttons trigger them.
     void clickCalcola();
-    void clickApri();
-    void clickSalva();
-    // Opens a project as "Apri" does after its dialog (the file named on the
-    // command line).
-    void openProjectFile(const QString& fileName);
+    void openProjectFile(const QString& fileName) override;
     void clickCanvas();
     void clickVisualizza();
     void clickOptTrave();
@@ -62,13 +35,6 @@ public:
     void selectConcreteClass(int index);
     void selectSteelGrade(int index);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    // Closing asks before unsaved inputs are lost.
-    void closeEvent(QCloseEvent* event) override;
-
-public:
     // Columns of an input or result row, twips from the panel's left edge.
     struct RowColumns {
         int symbolLeft, symbolWidth, unitLeft, unitWidth, boxLeft, boxWidth;
@@ -83,10 +49,6 @@ public:
     };
 
 private:
-    // Save with the dialog; false when cancelled or not written.
-    bool saveProject();
-    // Asks about unsaved inputs; true when they may be dropped.
-    bool mayDropInputs();
     NumericBox* inputRow(QWidget* parent, const RowSpec& row);
     void setPresetMarker(bool open);
     void openCoverRemovalHelp();
@@ -105,12 +67,13 @@ private:
     // state first, the widgets show the state afterwards.
     template <typename Operation>
     void run(Operation&& operation);
-    void pullTexts();
+    void pullTexts() override;
+    bool inputsChangedSinceSaved() const override;
+    bool writeProject(const std::string& fileName) override;
     void syncFromState();
     void moveFocusAsAsked();
     void drawSketch();
-    void wholeNumberLostFocus();
-    void runPendingLostFocus();
+    void lostFocusHandler() override;
     void decimalEdited();
     void setPresetPanelOpen(bool open);
     void copyPresetsIntoInputs();
@@ -137,16 +100,8 @@ private:
     SketchCanvas* Picture1 = nullptr;
     QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
 
-    QMenuBar* menuBar_ = nullptr;
-    QWidget* client_ = nullptr;
-    hpc::Session& session_;
-    AppDialogs& dialogs_;
-    std::filesystem::path projectFolder_;
     hpc::beamcolumn::BeamColumnForm form_;
-    bool switchRequested_ = false;
-    bool Attivata = false;
     int InfoAperta = 0;
-    bool lostFocusPending_ = false;
 };
 
 } // namespace hpcapp::beamcolumn

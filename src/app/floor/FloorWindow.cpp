@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,7 +17,6 @@
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
-#include "app/shell/UnsavedInputs.h"
 #include "floor/FloorDrawings.h"
 #include "floor/FloorLogic.h"
 #include "shell/MaterialPresets.h"
@@ -55,8 +53,8 @@ void openFloorDataSheet(AppDialogs& dialogs, std::int16_t lingua)
 
 FloorWindow::FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
                          QWidget* parent)
-    : ModuleWindow("frmSolaio", QStringLiteral(" Strativ HPC  Floor "), kClientWidth, kClientHeight, dialogs, parent),
-      session_(session), projectFolder_(std::move(projectFolder))
+    : ModuleWindow("frmSolaio", QStringLiteral(" Strativ HPC  Floor "), kClientWidth, kClientHeight,
+                   {kProjectFilter, kProjectSuffix}, session, dialogs, std::move(projectFolder), parent)
 {
     buildMenus();
     buildSchemeArea();
@@ -521,51 +519,19 @@ void FloorWindow::clickCalcola()
     run([&] { hpc::floor::Calcola(form_, session_); });
 }
 
-void FloorWindow::clickApri()
-{
-    runPendingLostFocus();
-    if (!mayDropInputs()) return;
-    const QString folder = QString::fromStdString(projectFolder_.string());
-    openProjectFile(dialogs_.openFileName({QStringLiteral("Apri"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)}));
-}
-
 void FloorWindow::openProjectFile(const QString& fileName)
 {
     run([&] { hpc::floor::openProject(form_, fileName.toStdString(), projectFolder_, session_); });
 }
 
-void FloorWindow::clickSalva()
+bool FloorWindow::writeProject(const std::string& fileName)
 {
-    runPendingLostFocus();
-    saveProject();
-}
-
-bool FloorWindow::saveProject()
-{
-    const QString folder = QString::fromStdString(projectFolder_.string());
-    const QString chosen = dialogs_.saveFileName({QStringLiteral("Salva"), QString::fromUtf8(kProjectFilter), folder, QString::fromUtf8(kProjectSuffix)});
-    if (chosen.isEmpty()) return false;
     bool saved = false;
-    run([&] { saved = hpc::floor::Salvafile(form_, chosen.toStdString(), session_); });
+    run([&] { saved = hpc::floor::Salvafile(form_, fileName, session_); });
     return saved;
 }
 
-bool FloorWindow::mayDropInputs()
-{
-    runPendingLostFocus();
-    pullTexts(); // what the boxes show now, typed or not yet handled
-    return hpcapp::mayDropInputs(dialogs_, session_.lingua, hpc::floor::inputsChangedSinceSaved(form_),
-                                 [this] { return saveProject(); });
-}
-
-void FloorWindow::closeEvent(QCloseEvent* event)
-{
-    if (!mayDropInputs()) {
-        event->ignore();
-        return;
-    }
-    ModuleWindow::closeEvent(event);
-}
+bool FloorWindow::inputsChangedSinceSaved() const { return hpc::floor::inputsChangedSinceSaved(form_); }
 
 void FloorWindow::clickStampa()
 {

@@ -4,28 +4,9 @@
 // widgets never compute, format or parse a number.
 
 #include <array>
-#include <filesystem>
 
 #include "app/shell/ModuleWindow.h"
 #include "floor/FloorForm.h"
-#include "shell/Session.h"
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace hpcapp {
-class AppDialogs;
-class BorderedPanel;
-class ClickableLabel;
-class NumericBox;
-class Picture;
-class ResultField;
-class SketchCanvas;
-} // namespace hpcapp
 
 namespace hpcapp::floor {
 
@@ -42,11 +23,7 @@ public:
 
     // User actions, as the menus, buttons and pictures trigger them.
     void clickCalcola();
-    void clickApri();
-    void clickSalva();
-    // Opens a project as "Apri" does after its dialog (the file named on the
-    // command line).
-    void openProjectFile(const QString& fileName);
+    void openProjectFile(const QString& fileName) override;
     void clickStampa(); // the calculation report of the current language
     void clickGuida();
     void clickPilTra();
@@ -78,15 +55,7 @@ public:
     SketchCanvas *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
     QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
 
-protected:
-    // Closing asks before unsaved inputs are lost.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    // Save with the dialog; false when cancelled or not written.
-    bool saveProject();
-    // Asks about unsaved inputs; true when they may be dropped.
-    bool mayDropInputs();
     void buildMenus();
     void buildSchemeArea();
     void buildSectionOptions();
@@ -102,15 +71,15 @@ private:
     // state first, the widgets show the state afterwards.
     template <typename Operation>
     void run(Operation&& operation);
-    void pullTexts();
+    void pullTexts() override;
+    bool inputsChangedSinceSaved() const override;
+    bool writeProject(const std::string& fileName) override;
     void syncFromState();
     void showInfoPanelState();
     void showDrawings();
     void moveFocusAsAsked();
     void lostFocusHandler() override;
 
-    hpc::Session& session_;
-    std::filesystem::path projectFolder_;
     hpc::floor::FloorForm form_;
 };
 

@@ -1,6 +1,7 @@
 #include "app/shell/ModuleWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -13,15 +14,17 @@
 #include "app/shell/FormWidgets.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/Twips.h"
+#include "app/shell/UnsavedInputs.h"
 #include "vb/VbError.h"
 
 namespace hpcapp {
 
 ModuleWindow::ModuleWindow(const char* name, const QString& title, int clientWidth_twips, int clientHeight_twips,
-                           AppDialogs& dialogs, QWidget* parent)
+                           ProjectFiles files, hpc::Session& session, AppDialogs& dialogs,
+                           std::filesystem::path projectFolder, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      dialogs_(dialogs)
+      session_(session), dialogs_(dialogs), projectFolder_(std::move(projectFolder)), files_(files)
 {
     setObjectName(QString::fromUtf8(name));
     setWindowTitle(title);
@@ -62,6 +65,50 @@ void ModuleWindow::requestSwitch()
 {
     switchRequested_ = true;
     accept();
+}
+
+QString ModuleWindow::chooseProjectFile(const char* title, bool saving)
+{
+    const FileDialogRequest request{QString::fromUtf8(title), QString::fromUtf8(files_.filter),
+                                    QString::fromStdString(projectFolder_.string()), QString::fromUtf8(files_.suffix)};
+    return saving ? dialogs_.saveFileName(request) : dialogs_.openFileName(request);
+}
+
+void ModuleWindow::clickApri()
+{
+    runPendingLostFocus();
+    if (!mayDropInputs()) return;
+    openProjectFile(chooseProjectFile("Apri", false));
+}
+
+void ModuleWindow::clickSalva()
+{
+    runPendingLostFocus();
+    saveProject();
+}
+
+bool ModuleWindow::saveProject()
+{
+    const QString chosen = chooseProjectFile("Salva", true);
+    if (chosen.isEmpty()) return false;
+    return writeProject(chosen.toStdString());
+}
+
+bool ModuleWindow::mayDropInputs()
+{
+    runPendingLostFocus();
+    pullTexts(); // what the boxes show now, typed or not yet handled
+    return hpcapp::mayDropInputs(dialogs_, session_.lingua, inputsChangedSinceSaved(),
+                                 [this] { return saveProject(); });
+}
+
+void ModuleWindow::closeEvent(QCloseEvent* event)
+{
+    if (!mayDropInputs()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void ModuleWindow::trapErrors(const std::function<void()>& operation)

@@ -3,18 +3,36 @@
 // bar, client area and status bar; Escape that never closes the window; the
 // texts of the language applied once, at the first showing; the request for the
 // other module; the lost-focus handler of the whole-number boxes, run once the
-// focus has moved; and the trapping of a core operation's run-time error.
+// focus has moved; the trapping of a core operation's run-time error; and the
+// project file commands: open, save, and the question about unsaved inputs
+// before they would be lost (opening another project, switching module,
+// closing the window).
 
 #include <QDialog>
+#include <filesystem>
 #include <functional>
+#include <string>
+
+#include "shell/Session.h"
 
 class QMenuBar;
+// The controls both module windows are built from, held by pointer.
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
 
 namespace hpcapp {
 
 class AppDialogs;
 class BorderedPanel;
+class ClickableLabel;
+class NumericBox;
+class Picture;
+class ResultField;
+class SketchCanvas;
 
 class ModuleWindow : public QDialog {
     Q_OBJECT
@@ -25,10 +43,27 @@ public:
     // Applies the texts of the current language (once, at the first showing).
     virtual void Lingua() = 0;
 
+    // "Apri": asks about unsaved inputs, then opens the project chosen in the dialog.
+    void clickApri();
+    // "Salva": saves with the dialog.
+    void clickSalva();
+    // Opens a project as "Apri" does after its dialog (the file named on the
+    // command line).
+    virtual void openProjectFile(const QString& fileName) = 0;
+
 protected:
-    // A window `name` with `title`, whose client area is width x height twips.
+    // The module's project files: the file dialogs' filter, and the suffix
+    // added to a bare name before the save dialog asks about overwriting.
+    struct ProjectFiles {
+        const char* filter;
+        const char* suffix;
+    };
+
+    // A window `name` with `title`, whose client area is width x height twips;
+    // its projects are `files`, offered first in `projectFolder`.
     ModuleWindow(const char* name, const QString& title, int clientWidth_twips, int clientHeight_twips,
-                 AppDialogs& dialogs, QWidget* parent);
+                 ProjectFiles files, hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
+                 QWidget* parent);
 
     QWidget* client() const { return client_; }
     // A top-level menu entry named `name`.
@@ -49,12 +84,32 @@ protected:
     // Moves the focus for the program: the box losing it is not left by the user.
     void moveFocusTo(QWidget* box);
 
+    // Save with the dialog; false when cancelled or not written.
+    bool saveProject();
+    // Asks about unsaved inputs (what the boxes show now, typed or not yet
+    // handled); true when they may be dropped.
+    bool mayDropInputs();
+    // Copies the boxes' texts into the module's state.
+    virtual void pullTexts() = 0;
+    // True when the inputs differ from those last saved or opened.
+    virtual bool inputsChangedSinceSaved() const = 0;
+    // Writes the project to `fileName` as a core operation; false when not written.
+    virtual bool writeProject(const std::string& fileName) = 0;
+
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing asks before unsaved inputs are lost.
+    void closeEvent(QCloseEvent* event) override;
 
+    hpc::Session& session_;
     AppDialogs& dialogs_;
+    std::filesystem::path projectFolder_;
 
 private:
+    // The file dialog's request for a project file, titled `title`.
+    QString chooseProjectFile(const char* title, bool saving);
+
+    ProjectFiles files_;
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     bool switchRequested_ = false;
