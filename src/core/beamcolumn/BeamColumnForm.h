@@ -43,6 +43,36 @@ enum class ResultId {
 inline constexpr int kResultCount = static_cast<int>(ResultId::Count);
 const char* resultName(ResultId id);
 
+// The input boxes by what they hold; the values are the window's indices,
+// txInt(1) .. txInt(12) and txDec(1) .. txDec(9).
+enum class IntBox {
+    b = 1, // width (mm)
+    H = 2, // depth (mm)
+    cover = 3, // cover (mm)
+    Afinf = 4, // bottom bars
+    Afsup = 5, // top bars
+    stirrupDiameter = 6, // d_staffe
+    stirrupSpacing = 7, // s_staffe
+    b1 = 8, // jacket, first side
+    b2 = 9, // jacket, second side
+    h1 = 10, // jacket, bottom
+    h2 = 11, // jacket, top (a column's only)
+    slab = 12, // a beam's floor-slab depth
+};
+enum class DecBox {
+    fcm = 1, // existing concrete
+    fym = 2, // existing steel
+    Nsd = 3, // axial load (kN), a column's only
+    fck = 4, // HPC presets from here on
+    Ec = 5,
+    density = 6,
+    fFtk = 7,
+    lambda = 8,
+    eta = 9,
+};
+constexpr BoxRef boxRef(IntBox name) { return {BoxRef::Int, boxIndex(name)}; }
+constexpr BoxRef boxRef(DecBox name) { return {BoxRef::Dec, boxIndex(name)}; }
+
 // Which of the four section illustrations the picture area shows.
 enum class Illustration { None, Image1, Image2, ImageViga, ImageSlab };
 

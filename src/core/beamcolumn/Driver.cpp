@@ -71,7 +71,7 @@ void reportExistingEvents(BeamColumnForm& form, const ExistingSectionEvents& eve
     if (events.axialLoadTooHigh) {
         if (auto warning = messages::existingAxialLoadTooHigh(session.lingua, kN(p.NRd, "##0", sep)))
             session.dialogs().showMessage(*warning);
-        form.txDec[3].background = colours::red;
+        form.txDec[DecBox::Nsd].background = colours::red;
         form.result(ResultId::Text1).background = colours::red;
     }
     if (events.strutCrushed) {

@@ -21,10 +21,6 @@ const char* resultName(ResultId id)
 
 namespace {
 
-constexpr int kTopJacketBox = 11;
-constexpr int kSlabDepthBox = 12;
-constexpr int kAxialLoadBox = 3;
-
 void clearAndActivate(InputBox& box, bool active)
 {
     box.text.clear();
@@ -34,8 +30,8 @@ void clearAndActivate(InputBox& box, bool active)
 // Common to both member types: the boxes a member-type change empties.
 void resetForMemberChange(BeamColumnForm& form)
 {
-    form.txInt[kTopJacketBox].text.clear();
-    form.txInt[kSlabDepthBox].text.clear();
+    form.txInt[IntBox::h2].text.clear();
+    form.txInt[IntBox::slab].text.clear();
     form.result(ResultId::txMRd2).text.clear();
     form.result(ResultId::txVRd2).text.clear();
     form.sketchVisible = false;
@@ -59,23 +55,23 @@ void setMemberType(BeamColumnForm& form, bool column, const Session& session)
         }
     }
     resetForMemberChange(form);
-    clearAndActivate(form.txDec[kAxialLoadBox], column);
+    clearAndActivate(form.txDec[DecBox::Nsd], column);
     if (form.ckRinforzo == 1) {
         // A column has a top jacket; a beam has the floor slab on top instead.
-        clearAndActivate(form.txInt[kTopJacketBox], column);
-        clearAndActivate(form.txInt[kSlabDepthBox], !column);
+        clearAndActivate(form.txInt[IntBox::h2], column);
+        clearAndActivate(form.txInt[IntBox::slab], !column);
     }
 }
 
 void writeHpcPresets(BeamColumnForm& form, char separator)
 {
     const JacketHpcPresets& hpc = kJacketHpcPresets;
-    form.txDec[4].text = std::to_string(hpc.fck_MPa);
-    form.txDec[5].text = vb::toText(hpc.Ec_MPa, separator);
-    form.txDec[6].text = std::to_string(hpc.density_kg_m3);
-    form.txDec[7].text = vb::toText(hpc.fFtk_MPa, separator);
-    form.txDec[8].text = vb::format(hpc.lambda, "#0.00", separator);
-    form.txDec[9].text = vb::format(hpc.eta, "#0.00", separator);
+    form.txDec[DecBox::fck].text = std::to_string(hpc.fck_MPa);
+    form.txDec[DecBox::Ec].text = vb::toText(hpc.Ec_MPa, separator);
+    form.txDec[DecBox::density].text = std::to_string(hpc.density_kg_m3);
+    form.txDec[DecBox::fFtk].text = vb::toText(hpc.fFtk_MPa, separator);
+    form.txDec[DecBox::lambda].text = vb::format(hpc.lambda, "#0.00", separator);
+    form.txDec[DecBox::eta].text = vb::format(hpc.eta, "#0.00", separator);
 }
 
 } // namespace
@@ -88,19 +84,19 @@ void OPT_RINFORZO(BeamColumnForm& form, const Session& session)
 {
     if (form.ckRinforzo != 1) {
         form.jacketPanelEnabled = false;
-        for (int i = 8; i <= 12; ++i) clearAndActivate(form.txInt[i], false);
-        for (int i = 4; i <= 9; ++i) form.txDec[i].text.clear();
+        for (int i = boxIndex(IntBox::b1); i <= boxIndex(IntBox::slab); ++i) clearAndActivate(form.txInt[i], false);
+        for (int i = boxIndex(DecBox::fck); i <= boxIndex(DecBox::eta); ++i) form.txDec[i].text.clear();
         return;
     }
     form.jacketPanelEnabled = true;
-    for (int i = 8; i <= 10; ++i) clearAndActivate(form.txInt[i], true);
-    form.txInt[form.isColumn() ? kTopJacketBox : kSlabDepthBox].setActive(true);
+    for (int i = boxIndex(IntBox::b1); i <= boxIndex(IntBox::h1); ++i) clearAndActivate(form.txInt[i], true);
+    form.txInt[form.isColumn() ? IntBox::h2 : IntBox::slab].setActive(true);
     writeHpcPresets(form, session.decimalSeparator);
 }
 
 void formLoad(BeamColumnForm& form, const Session& session)
 {
-    for (int i = 4; i <= 9; ++i) // the HPC boxes only display presets
+    for (int i = boxIndex(DecBox::fck); i <= boxIndex(DecBox::eta); ++i) // the HPC boxes only display presets
         form.txDec[i].tabStop = false;
     APRI_TRAVE(form, session);
     OPT_RINFORZO(form, session);
@@ -111,17 +107,17 @@ void formLoad(BeamColumnForm& form, const Session& session)
 void clickCheck2(BeamColumnForm& form)
 {
     const bool mirrored = form.Check2 == 1;
-    for (int i = 9; i <= 11; ++i) {
+    for (int i = boxIndex(IntBox::b2); i <= boxIndex(IntBox::h2); ++i) {
         form.txInt[i].setActive(!mirrored);
         if (mirrored) form.txInt[i].text.clear();
     }
-    if (!mirrored && !form.isColumn()) form.txInt[kTopJacketBox].setActive(false);
+    if (!mirrored && !form.isColumn()) form.txInt[IntBox::h2].setActive(false);
 }
 
 void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
 {
     constexpr double kMinimumJacket_mm = 10.0;
-    for (int i = 8; i <= 11; ++i) {
+    for (int i = boxIndex(IntBox::b1); i <= boxIndex(IntBox::h2); ++i) {
         InputBox& box = form.txInt[i];
         if (box.text.empty() || form.SpessoreMinimoAccettato || form.ckRinforzo != 1) continue;
         const char* question = hpc::messages::thinLayerQuestion(session.lingua);
@@ -139,14 +135,14 @@ void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
 
 void mirrorSideJacket(BeamColumnForm& form)
 {
-    for (int i = 9; i <= 11; ++i) form.txInt[i].text = form.txInt[8].text;
+    for (int i = boxIndex(IntBox::b2); i <= boxIndex(IntBox::h2); ++i) form.txInt[i].text = form.txInt[IntBox::b1].text;
 }
 
 void decimalChanged(BeamColumnForm& form)
 {
     // Undo the red axial-load highlighting. A locked axial-load box (beam) keeps
     // the panel colour so that it never looks editable.
-    InputBox& axial = form.txDec[kAxialLoadBox];
+    InputBox& axial = form.txDec[DecBox::Nsd];
     axial.background = axial.enabled ? colours::white : colours::panel;
     form.result(ResultId::Text1).background = colours::panel;
     form.result(ResultId::Text4).background = colours::panel;

@@ -13,8 +13,7 @@ namespace hpc::beamcolumn {
 
 namespace {
 
-constexpr int kSideJacketBoxes[] = {8, 9, 10}; // b1, b2, h1
-constexpr int kTopJacketBox = 11; // h2, a column's only
+constexpr IntBox kSideJacketBoxes[] = {IntBox::b1, IntBox::b2, IntBox::h1};
 
 // What a section at one jacket thickness (or without one) carries.
 struct Margins {
@@ -31,14 +30,14 @@ MemberType memberOf(const BeamColumnForm& form) { return form.isColumn() ? Membe
 BeamColumnForm formWithJacket(const BeamColumnForm& base, const Session& session, int t_mm)
 {
     BeamColumnForm form = base;
-    const std::string slabDepth = form.txInt[12].text;
+    const std::string slabDepth = form.txInt[IntBox::slab].text;
     form.ckRinforzo = 1;
     form.Check2 = 0;
     OPT_RINFORZO(form, session);
     const std::string t = std::to_string(t_mm);
-    for (const int box : kSideJacketBoxes) form.txInt[box].text = t;
-    form.txInt[kTopJacketBox].text = form.isColumn() ? t : "";
-    form.txInt[12].text = slabDepth;
+    for (const IntBox box : kSideJacketBoxes) form.txInt[box].text = t;
+    form.txInt[IntBox::h2].text = form.isColumn() ? t : "";
+    form.txInt[IntBox::slab].text = slabDepth;
     return form;
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "shell/CParametri.h"
 #include "shell/FormState.h"
@@ -71,6 +72,19 @@ public:
             return text.empty() || plainNumber(text, session_.decimalSeparator) == 0.0;
         });
     }
+    // The same rules by a module's named box.
+    template <typename Name>
+    requires std::is_enum_v<Name>
+    bool wholeZero(Name name) { return wholeZero(boxIndex(name)); }
+    template <typename Name>
+    requires std::is_enum_v<Name>
+    bool wholeEmpty(Name name) { return wholeEmpty(boxIndex(name)); }
+    template <typename Name>
+    requires std::is_enum_v<Name>
+    bool typedMissing(Name name) { return typedMissing(boxIndex(name)); }
+    template <typename Name>
+    requires std::is_enum_v<Name>
+    bool plainMissing(Name name) { return plainMissing(boxIndex(name)); }
     // A rule of the window's own, on boxes already known to hold numbers.
     bool rejects(BoxRef box, bool rejected, std::string caption)
     {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 
 #include "shell/Ui.h"
 
@@ -46,7 +47,18 @@ struct ControlArray : std::array<Box, N> {
     using std::array<Box, N>::operator[];
     Box& operator[](int index) { return (*this)[static_cast<std::size_t>(index)]; }
     const Box& operator[](int index) const { return (*this)[static_cast<std::size_t>(index)]; }
+    // By a module's named box (an enumeration whose values are the window's indices).
+    template <typename Name>
+    requires std::is_enum_v<Name> Box& operator[](Name name) { return (*this)[static_cast<std::size_t>(name)]; }
+    template <typename Name>
+    requires std::is_enum_v<Name>
+    const Box& operator[](Name name) const { return (*this)[static_cast<std::size_t>(name)]; }
 };
+
+// The window's index of a named box.
+template <typename Name>
+requires std::is_enum_v<Name>
+constexpr int boxIndex(Name name) { return static_cast<int>(name); }
 
 // Reference to one element of the txInt / txDec box arrays, e.g. txInt(4).
 struct BoxRef {
