@@ -43,12 +43,34 @@ const char* resultName(ResultId id);
 // The scheme picture at the top left: sagging (mid-span) or hogging (support).
 enum class Scheme { MidSpan, Support };
 
-// Whole-number boxes: txInt(1) b, (2) hs, (3) C, (4) Afinf, (5) Afsup, (6) ha,
-// (8) topping thickness hR. Decimal boxes: txDec(1) fcm, (2) fym, (3) Bs, and the
-// locked HPC boxes (0) partial factor, (4) fck, (5) Ec, (6) eta, (7) fFtk,
-// (8) fFcd, (9) fFtd, (10) lambda.
-inline constexpr int kToppingBox = 8;
-inline constexpr int kSlabWidthBox = 3;
+// The input boxes by what they hold; the values are the window's indices,
+// txInt(1) .. txInt(8) (7 unused) and txDec(0) .. txDec(10).
+enum class IntBox {
+    b = 1, // web width (mm)
+    hs = 2, // slab depth (mm)
+    cover = 3, // cover C (mm)
+    Afinf = 4, // bottom bars
+    Afsup = 5, // top bars
+    ha = 6, // web depth (mm)
+    hR = 8, // topping thickness (mm)
+};
+enum class DecBox {
+    partialFactor = 0, // locked HPC box
+    fcm = 1, // existing concrete
+    fym = 2, // existing steel
+    Bs = 3, // slab width (mm)
+    fck = 4, // locked HPC boxes from here on
+    Ec = 5,
+    eta = 6,
+    fFtk = 7,
+    fFcd = 8,
+    fFtd = 9,
+    lambda = 10,
+};
+constexpr BoxRef boxRef(IntBox name) { return {BoxRef::Int, boxIndex(name)}; }
+constexpr BoxRef boxRef(DecBox name) { return {BoxRef::Dec, boxIndex(name)}; }
+inline constexpr int kToppingBox = boxIndex(IntBox::hR);
+inline constexpr int kSlabWidthBox = boxIndex(DecBox::Bs);
 
 struct FloorForm {
     ControlArray<InputBox, 9> txInt{}; // txInt(1) .. txInt(8); elements 0 and 7 unused

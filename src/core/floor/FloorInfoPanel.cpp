@@ -18,7 +18,7 @@ constexpr double kSteelProposalFactor = 1.15;
 
 void takeOverProposals(FloorForm& form)
 {
-    if (!takeOverStrengthProposals(form.txDec[1], form.txDec[2], form.txRck0, form.txACC1)) return;
+    if (!takeOverStrengthProposals(form.txDec[DecBox::fcm], form.txDec[DecBox::fym], form.txRck0, form.txACC1)) return;
     form.optFC1 = true;
     form.optFC2 = form.optFC3 = false;
 }

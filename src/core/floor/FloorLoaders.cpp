@@ -16,14 +16,14 @@ namespace {
 // stops the check.
 bool anyRequiredInputMissing(const FloorForm& form, RequiredInputs<FloorForm>& inputs)
 {
-    for (int i = 1; i <= 6; ++i)
+    for (int i = boxIndex(IntBox::b); i <= boxIndex(IntBox::ha); ++i)
         if (inputs.wholeZero(i)) return true;
-    if (inputs.typedMissing(1) || inputs.typedMissing(2)) return true;
+    if (inputs.typedMissing(DecBox::fcm) || inputs.typedMissing(DecBox::fym)) return true;
     // Over a support the slab is compressed beyond the web and needs its width.
-    if (form.optAppoggi && inputs.plainMissing(kSlabWidthBox)) return true;
+    if (form.optAppoggi && inputs.plainMissing(DecBox::Bs)) return true;
     if (!form.strengthened()) return false;
-    if (inputs.wholeEmpty(kToppingBox)) return true; // a topping of 0 mm is allowed
-    for (int i : {4, 5, 7, 8, 9})
+    if (inputs.wholeEmpty(IntBox::hR)) return true; // a topping of 0 mm is allowed
+    for (DecBox i : {DecBox::fck, DecBox::Ec, DecBox::fFtk, DecBox::fFcd, DecBox::fFtd})
         if (inputs.plainMissing(i)) return true;
     return false;
 }
@@ -34,17 +34,17 @@ void loadExisting(FloorForm& form, CParametri& p, const Session& session)
 {
     const char sep = session.decimalSeparator;
     p.pi_greco = kPiGreco;
-    p.b = wholeNumber(form.txInt[1].text, sep);
-    p.Bs = wholeNumber(form.txDec[kSlabWidthBox].text, sep);
-    p.ha = wholeNumber(form.txInt[6].text, sep);
+    p.b = wholeNumber(form.txInt[IntBox::b].text, sep);
+    p.Bs = wholeNumber(form.txDec[DecBox::Bs].text, sep);
+    p.ha = wholeNumber(form.txInt[IntBox::ha].text, sep);
     p.d_staffe = p.ha;
-    p.hs = wholeNumber(form.txInt[2].text, sep);
+    p.hs = wholeNumber(form.txInt[IntBox::hs].text, sep);
     p.H = vb::add32(p.ha, p.hs);
-    p.C = wholeNumber(form.txInt[3].text, sep);
-    p.Afinf = wholeNumber(form.txInt[4].text, sep);
-    p.Afsup = wholeNumber(form.txInt[5].text, sep);
-    p.fcm = readDecimal(form.txDec[1], session);
-    p.fym = readDecimal(form.txDec[2], session);
+    p.C = wholeNumber(form.txInt[IntBox::cover].text, sep);
+    p.Afinf = wholeNumber(form.txInt[IntBox::Afinf].text, sep);
+    p.Afsup = wholeNumber(form.txInt[IntBox::Afsup].text, sep);
+    p.fcm = readDecimal(form.txDec[DecBox::fcm], session);
+    p.fym = readDecimal(form.txDec[DecBox::fym], session);
     p.Esteel = kEsteel;
     p.FC = confidenceFactor(form.optFC1, form.optFC2, form.optFC3);
     p.fcd = vb::div(p.fcm, p.FC);
@@ -58,16 +58,16 @@ void loadTopping(const FloorForm& form, CParametri& p, const Session& session)
 {
     const char sep = session.decimalSeparator;
     const HpcPresets& hpc = kHpcPresets;
-    p.hR = vb::toLong(plainNumber(form.txInt[kToppingBox].text, sep));
-    p.fck_fibro = vb::toLong(plainNumber(form.txDec[4].text, sep));
-    p.Ecls_fibro = plainNumber(form.txDec[5].text, sep);
-    p.fftk = plainNumber(form.txDec[7].text, sep);
+    p.hR = vb::toLong(plainNumber(form.txInt[IntBox::hR].text, sep));
+    p.fck_fibro = vb::toLong(plainNumber(form.txDec[DecBox::fck].text, sep));
+    p.Ecls_fibro = plainNumber(form.txDec[DecBox::Ec].text, sep);
+    p.fftk = plainNumber(form.txDec[DecBox::fFtk].text, sep);
     p.ffcd = vb::finite(p.fck_fibro * hpc.compressionFactor / hpc.partialFactor);
     p.fftd = vb::finite(p.fftk / hpc.partialFactor);
     p.Ecls_fibro_traz = vb::finite(p.Ecls_fibro / hpc.tensileModulusRatio);
     p.eps_HPC = vb::div(p.fftd, p.Ecls_fibro_traz); // tensile strain at the HPC's tensile strength
-    p.eta = plainNumber(form.txDec[6].text, sep);
-    p.lambda = plainNumber(form.txDec[10].text, sep);
+    p.eta = plainNumber(form.txDec[DecBox::eta].text, sep);
+    p.lambda = plainNumber(form.txDec[DecBox::lambda].text, sep);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ const char* resultName(ResultId id)
 bool isLockedBox(BoxRef ref)
 {
     if (ref.kind != BoxRef::Dec) return false;
-    return ref.index == 0 || (ref.index >= 4 && ref.index <= 10);
+    return ref.index == boxIndex(DecBox::partialFactor) ||
+           (ref.index >= boxIndex(DecBox::fck) && ref.index <= boxIndex(DecBox::lambda));
 }
 
 namespace {
@@ -30,7 +31,7 @@ constexpr double kThickToppingLimit_mm = 40;
 
 // The HPC boxes that the strengthening switch fills and empties; the partial
 // factor and the stress-block factors keep their text once written.
-constexpr int kSwitchedHpcBoxes[] = {4, 5, 7, 8, 9};
+constexpr DecBox kSwitchedHpcBoxes[] = {DecBox::fck, DecBox::Ec, DecBox::fFtk, DecBox::fFcd, DecBox::fFtd};
 
 // Empties the moment and the shear of the section with the topping; the window
 // repaints the neutral-axis drawings.
@@ -43,20 +44,20 @@ void PulisciRinforzo(FloorForm& form)
 void writeHpcPresets(FloorForm& form, char sep)
 {
     const HpcPresets& hpc = kHpcPresets;
-    form.txDec[4].text = vb::toText(hpc.fck_MPa, sep);
-    form.txDec[5].text = vb::toText(hpc.Ec_MPa, sep);
-    form.txDec[7].text = vb::toText(hpc.fFtk_MPa, sep);
+    form.txDec[DecBox::fck].text = vb::toText(hpc.fck_MPa, sep);
+    form.txDec[DecBox::Ec].text = vb::toText(hpc.Ec_MPa, sep);
+    form.txDec[DecBox::fFtk].text = vb::toText(hpc.fFtk_MPa, sep);
     // Design strengths of the HPC from the values now in the boxes.
-    const double fck = vb::toDouble(form.txDec[4].text, sep);
-    const double fFtk = vb::toDouble(form.txDec[7].text, sep);
-    form.txDec[8].text = vb::format(fck * hpc.compressionFactor / hpc.partialFactor, "##.00", sep);
-    form.txDec[9].text = vb::format(fFtk / hpc.partialFactor, "##.00", sep);
-    form.txDec[0].text = vb::format(hpc.partialFactor, "##.0", sep);
-    form.txDec[10].text = vb::format(hpc.lambda, "#0.000", sep);
-    form.txDec[6].text = vb::format(hpc.eta, "#0.000", sep);
+    const double fck = vb::toDouble(form.txDec[DecBox::fck].text, sep);
+    const double fFtk = vb::toDouble(form.txDec[DecBox::fFtk].text, sep);
+    form.txDec[DecBox::fFcd].text = vb::format(fck * hpc.compressionFactor / hpc.partialFactor, "##.00", sep);
+    form.txDec[DecBox::fFtd].text = vb::format(fFtk / hpc.partialFactor, "##.00", sep);
+    form.txDec[DecBox::partialFactor].text = vb::format(hpc.partialFactor, "##.0", sep);
+    form.txDec[DecBox::lambda].text = vb::format(hpc.lambda, "#0.000", sep);
+    form.txDec[DecBox::eta].text = vb::format(hpc.eta, "#0.000", sep);
 }
 
-InputBox& toppingBox(FloorForm& form) { return form.txInt[kToppingBox]; }
+InputBox& toppingBox(FloorForm& form) { return form.txInt[IntBox::hR]; }
 
 void askThinTopping(FloorForm& form, const Session& session)
 {
@@ -131,7 +132,7 @@ void OPT_RINFORZO(FloorForm& form, const Session& session)
         writeHpcPresets(form, session.decimalSeparator);
         return;
     }
-    for (int i : kSwitchedHpcBoxes) form.txDec[i].text.clear();
+    for (DecBox i : kSwitchedHpcBoxes) form.txDec[i].text.clear();
 }
 
 void lostFocusWholeNumber(FloorForm& form, const Session& session)
@@ -140,6 +141,6 @@ void lostFocusWholeNumber(FloorForm& form, const Session& session)
     warnThickTopping(form, session);
 }
 
-void decimalChanged(FloorForm& form) { form.txDec[kSlabWidthBox].background = colours::white; }
+void decimalChanged(FloorForm& form) { form.txDec[DecBox::Bs].background = colours::white; }
 
 } // namespace hpc::floor
