@@ -97,21 +97,22 @@ const Row kReportRows[] = {
     {"VRd,s / VRd,f [kN]", ResultId::txVRds, ResultId::txVRdf},
 };
 
-const std::pair<const char*, BoxRef> kInputRows[] = {{"b [mm]", {BoxRef::Int, 1}},
-                                                     {"h [mm]", {BoxRef::Int, 2}},
-                                                     {"c [mm]", {BoxRef::Int, 3}},
-                                                     {"Af [mm2]", {BoxRef::Int, 4}},
-                                                     {"A'f [mm2]", {BoxRef::Int, 5}},
-                                                     {"fcm [MPa]", {BoxRef::Dec, 1}},
-                                                     {"fym [MPa]", {BoxRef::Dec, 2}},
-                                                     {"stirrup diameter [mm]", {BoxRef::Int, 6}},
-                                                     {"stirrup spacing [mm]", {BoxRef::Int, 7}},
-                                                     {"NSd [kN]", {BoxRef::Dec, 3}},
-                                                     {"b1 [mm]", {BoxRef::Int, 8}},
-                                                     {"b2 [mm]", {BoxRef::Int, 9}},
-                                                     {"h1 [mm]", {BoxRef::Int, 10}},
-                                                     {"h2 [mm]", {BoxRef::Int, 11}},
-                                                     {"slab depth [mm]", {BoxRef::Int, 12}}};
+const std::pair<const char*, BoxRef> kInputRows[] = {
+    {"b [mm]", boxRef(beamcolumn::IntBox::b)},
+    {"h [mm]", boxRef(beamcolumn::IntBox::H)},
+    {"c [mm]", boxRef(beamcolumn::IntBox::cover)},
+    {"Af [mm2]", boxRef(beamcolumn::IntBox::Afinf)},
+    {"A'f [mm2]", boxRef(beamcolumn::IntBox::Afsup)},
+    {"fcm [MPa]", boxRef(beamcolumn::DecBox::fcm)},
+    {"fym [MPa]", boxRef(beamcolumn::DecBox::fym)},
+    {"stirrup diameter [mm]", boxRef(beamcolumn::IntBox::stirrupDiameter)},
+    {"stirrup spacing [mm]", boxRef(beamcolumn::IntBox::stirrupSpacing)},
+    {"NSd [kN]", boxRef(beamcolumn::DecBox::Nsd)},
+    {"b1 [mm]", boxRef(beamcolumn::IntBox::b1)},
+    {"b2 [mm]", boxRef(beamcolumn::IntBox::b2)},
+    {"h1 [mm]", boxRef(beamcolumn::IntBox::h1)},
+    {"h2 [mm]", boxRef(beamcolumn::IntBox::h2)},
+    {"slab depth [mm]", boxRef(beamcolumn::IntBox::slab)}};
 
 std::string textReport(RunResult& run, const std::filesystem::path& file, const BatchOptions& options)
 {

@@ -22,15 +22,15 @@ using RunResult = ModuleRun<FloorForm>;
 struct DisplayBox {
     const char* name;
     std::optional<ResultId> result;
-    int decimalBox = 0;
+    floor::DecBox decimalBox = floor::DecBox::partialFactor; // unused for a result box
     bool topping = false; // shown only when the topping is ticked
 };
 
 const DisplayBox kDisplay[] = {
     {"Txfcd", ResultId::Txfcd},
     {"Txfyd", ResultId::Txfyd},
-    {"txDec(8)", std::nullopt, 8, true},
-    {"txDec(9)", std::nullopt, 9, true},
+    {"txDec(8)", std::nullopt, floor::DecBox::fFcd, true},
+    {"txDec(9)", std::nullopt, floor::DecBox::fFtd, true},
     {"txMRd", ResultId::txMRd},
     {"txasse", ResultId::txasse},
     {"txepssup", ResultId::txepssup},
@@ -38,13 +38,13 @@ const DisplayBox kDisplay[] = {
     {"txVRd", ResultId::txVRd},
     {"txVRdc", ResultId::txVRdc},
     {"txVRdmin", ResultId::txVRdmin},
-    {"txMRd2", ResultId::txMRd2, 0, true},
-    {"txasse_post", ResultId::txasse_post, 0, true},
-    {"txepssup_post", ResultId::txepssup_post, 0, true},
-    {"txepsinf_post", ResultId::txepsinf_post, 0, true},
-    {"txVRd2", ResultId::txVRd2, 0, true},
-    {"txVRdc_post", ResultId::txVRdc_post, 0, true},
-    {"txVRdfmin", ResultId::txVRdfmin, 0, true},
+    {"txMRd2", ResultId::txMRd2, floor::DecBox::partialFactor, true},
+    {"txasse_post", ResultId::txasse_post, floor::DecBox::partialFactor, true},
+    {"txepssup_post", ResultId::txepssup_post, floor::DecBox::partialFactor, true},
+    {"txepsinf_post", ResultId::txepsinf_post, floor::DecBox::partialFactor, true},
+    {"txVRd2", ResultId::txVRd2, floor::DecBox::partialFactor, true},
+    {"txVRdc_post", ResultId::txVRdc_post, floor::DecBox::partialFactor, true},
+    {"txVRdfmin", ResultId::txVRdfmin, floor::DecBox::partialFactor, true},
 };
 
 const std::string& displayText(const FloorForm& form, const DisplayBox& box)
@@ -93,10 +93,11 @@ std::string displayTextByName(const FloorForm& form, const std::string& name)
 }
 
 const std::pair<const char*, BoxRef> kInputRows[] = {
-    {"b [mm]", {BoxRef::Int, 1}},       {"Bs [mm]", {BoxRef::Dec, 3}},   {"hs [mm]", {BoxRef::Int, 2}},
-    {"ha [mm]", {BoxRef::Int, 6}},      {"c [mm]", {BoxRef::Int, 3}},    {"Af sup [mm2]", {BoxRef::Int, 5}},
-    {"Af inf [mm2]", {BoxRef::Int, 4}}, {"fcm [MPa]", {BoxRef::Dec, 1}}, {"fym [MPa]", {BoxRef::Dec, 2}},
-    {"hR [mm]", {BoxRef::Int, 8}}};
+    {"b [mm]", boxRef(floor::IntBox::b)},           {"Bs [mm]", boxRef(floor::DecBox::Bs)},
+    {"hs [mm]", boxRef(floor::IntBox::hs)},         {"ha [mm]", boxRef(floor::IntBox::ha)},
+    {"c [mm]", boxRef(floor::IntBox::cover)},       {"Af sup [mm2]", boxRef(floor::IntBox::Afsup)},
+    {"Af inf [mm2]", boxRef(floor::IntBox::Afinf)}, {"fcm [MPa]", boxRef(floor::DecBox::fcm)},
+    {"fym [MPa]", boxRef(floor::DecBox::fym)},      {"hR [mm]", boxRef(floor::IntBox::hR)}};
 
 std::string textReport(const RunResult& run, const std::filesystem::path& file)
 {
