@@ -114,22 +114,13 @@ void BeamColumnWindow::buildPictureArea()
 void BeamColumnWindow::buildMemberType()
 {
     auto* member = panel(client(), "asxPanel1", 5160, 75, 2700, 450);
-    optTrave = new QRadioButton(member);
-    optTrave->setObjectName(QStringLiteral("optTrave"));
-    placeTw(optTrave, 150, 75, 1150, 300);
-    optPilastro = new QRadioButton(member);
-    optPilastro->setObjectName(QStringLiteral("optPilastro"));
-    placeTw(optPilastro, 1350, 75, 1300, 300);
+    optTrave = optionButton(member, "optTrave", 150, 75, 1150, 300);
+    optPilastro = optionButton(member, "optPilastro", 1350, 75, 1300, 300);
     connect(optTrave, &QRadioButton::clicked, this, &BeamColumnWindow::clickOptTrave);
     connect(optPilastro, &QRadioButton::clicked, this, &BeamColumnWindow::clickOptPilastro);
 
-    Image3 = new Picture(QStringLiteral(":/assets/logo-dark.svg"), client());
-    Image3->setObjectName(QStringLiteral("Image3"));
-    placeTw(Image3, 7980, 45, 2040, 540);
-    Image4 = new Picture(QStringLiteral(":/assets/datasheet.svg"), client());
-    Image4->setObjectName(QStringLiteral("Image4"));
-    placeTw(Image4, 10110, 45, 450, 540);
-    for (Picture* p : {Image3, Image4}) p->setCursor(Qt::PointingHandCursor);
+    Image3 = linkPicture(client(), ":/assets/logo-dark.svg", "Image3", 7980, 45, 2040, 540);
+    Image4 = linkPicture(client(), ":/assets/datasheet.svg", "Image4", 10110, 45, 450, 540);
     connect(Image3, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.lingua); });
     connect(Image4, &Picture::clicked, this, [this] {
         if (const char* sheet = hpc::byLanguage(session_.lingua, "tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"))

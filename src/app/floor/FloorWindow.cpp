@@ -117,22 +117,13 @@ void FloorWindow::buildSchemeArea()
 void FloorWindow::buildSectionOptions()
 {
     auto* options = panel(client(), "asxPanel1", 5160, 60, 2820, 480);
-    optCampata = new QRadioButton(options);
-    optCampata->setObjectName(QStringLiteral("optCampata"));
-    placeTw(optCampata, 60, 90, 1350, 300);
-    optAppoggi = new QRadioButton(options);
-    optAppoggi->setObjectName(QStringLiteral("optAppoggi"));
-    placeTw(optAppoggi, 1500, 90, 1150, 300);
+    optCampata = optionButton(options, "optCampata", 60, 90, 1350, 300);
+    optAppoggi = optionButton(options, "optAppoggi", 1500, 90, 1150, 300);
     connect(optCampata, &QRadioButton::clicked, this, &FloorWindow::clickCampata);
     connect(optAppoggi, &QRadioButton::clicked, this, &FloorWindow::clickAppoggi);
 
-    Image4 = new Picture(QStringLiteral(":/assets/floor-product.svg"), client());
-    Image4->setObjectName(QStringLiteral("Image4"));
-    placeTw(Image4, 8040, 60, 975, 495);
-    Image3 = new Picture(QStringLiteral(":/assets/logo-dark.svg"), client());
-    Image3->setObjectName(QStringLiteral("Image3"));
-    placeTw(Image3, 9120, 60, 1500, 495);
-    for (Picture* p : {Image3, Image4}) p->setCursor(Qt::PointingHandCursor);
+    Image4 = linkPicture(client(), ":/assets/floor-product.svg", "Image4", 8040, 60, 975, 495);
+    Image3 = linkPicture(client(), ":/assets/logo-dark.svg", "Image3", 9120, 60, 1500, 495);
     connect(Image3, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.lingua); });
     connect(Image4, &Picture::clicked, this, [this] { openFloorDataSheet(dialogs_, session_.lingua); });
 

@@ -5,6 +5,7 @@
 
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/NumericBox.h"
+#include "app/shell/Pictures.h"
 #include "app/shell/Twips.h"
 
 namespace hpcapp {
@@ -15,6 +16,23 @@ BorderedPanel* panel(QWidget* parent, const char* name, int left, int top, int w
     p->setObjectName(QString::fromUtf8(name));
     placeTw(p, left, top, width, height);
     return p;
+}
+
+QRadioButton* optionButton(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* button = new QRadioButton(parent);
+    button->setObjectName(QString::fromUtf8(name));
+    placeTw(button, left, top, width, height);
+    return button;
+}
+
+Picture* linkPicture(QWidget* parent, const char* resource, const char* name, int left, int top, int width, int height)
+{
+    auto* picture = new Picture(QString::fromUtf8(resource), parent);
+    picture->setObjectName(QString::fromUtf8(name));
+    placeTw(picture, left, top, width, height);
+    picture->setCursor(Qt::PointingHandCursor);
+    return picture;
 }
 
 QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int width, int height)

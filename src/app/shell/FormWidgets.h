@@ -14,11 +14,19 @@ class QRadioButton;
 namespace hpcapp {
 
 class BorderedPanel;
+class Picture;
 class NumericBox;
 class ResultField;
 
 // A bordered panel named `name`, placed in twips.
 BorderedPanel* panel(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+// An option button named `name`, placed in twips; its caption comes with the window's texts.
+QRadioButton* optionButton(QWidget* parent, const char* name, int left, int top, int width, int height);
+
+// A picture that opens something when clicked (logo, data sheet): named, placed in
+// twips, with the pointing-hand cursor.
+Picture* linkPicture(QWidget* parent, const char* resource, const char* name, int left, int top, int width, int height);
 
 // Text in a colour of the windows (the label colour unless told), on the
 // background of whatever lies beneath.
