@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <utility>
+
 #include "support/AnalysisRecords.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "beamcolumn/FormLogic.h"
@@ -55,11 +57,17 @@ hpc::beamcolumn::BeamColumnForm workedColumnForm(const hpc::Session& session)
     BeamColumnForm form;
     formLoad(form, session);
     APRI_PILASTRO(form, session);
-    const char* whole[] = {"", "300", "500", "30", "603", "603", "8", "200"};
-    for (int i = 1; i <= 7; ++i) form.txInt[i].text = whole[i];
-    form.txDec[1].text = "25";
-    form.txDec[2].text = "430";
-    form.txDec[3].text = "1500";
+    const std::pair<IntBox, const char*> whole[] = {{IntBox::b, "300"},
+                                                    {IntBox::H, "500"},
+                                                    {IntBox::cover, "30"},
+                                                    {IntBox::Afinf, "603"},
+                                                    {IntBox::Afsup, "603"},
+                                                    {IntBox::stirrupDiameter, "8"},
+                                                    {IntBox::stirrupSpacing, "200"}};
+    for (const auto& [box, text] : whole) form.txInt[box].text = text;
+    form.txDec[DecBox::fcm].text = "25";
+    form.txDec[DecBox::fym].text = "430";
+    form.txDec[DecBox::Nsd].text = "1500";
     form.optFC1 = true;
     form.optFC2 = form.optFC3 = false;
     return form;

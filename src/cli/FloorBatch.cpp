@@ -2,6 +2,7 @@
 // "Calcola", and report what the window shows.
 
 #include <sstream>
+#include <string>
 
 #include "cli/Batch.h"
 #include "cli/JsonOut.h"
@@ -20,17 +21,19 @@ using RunResult = ModuleRun<FloorForm>;
 
 // A box of the display: a result box or one of the HPC design-strength boxes.
 struct DisplayBox {
-    const char* name;
+    std::string name; // the key of the report: the window's name of the box
     std::optional<ResultId> result;
     floor::DecBox decimalBox = floor::DecBox::partialFactor; // unused for a result box
     bool topping = false; // shown only when the topping is ticked
 };
 
+DisplayBox designStrengthBox(floor::DecBox box) { return {boxRef(box).name(), std::nullopt, box, true}; }
+
 const DisplayBox kDisplay[] = {
     {"Txfcd", ResultId::Txfcd},
     {"Txfyd", ResultId::Txfyd},
-    {"txDec(8)", std::nullopt, floor::DecBox::fFcd, true},
-    {"txDec(9)", std::nullopt, floor::DecBox::fFtd, true},
+    designStrengthBox(floor::DecBox::fFcd),
+    designStrengthBox(floor::DecBox::fFtd),
     {"txMRd", ResultId::txMRd},
     {"txasse", ResultId::txasse},
     {"txepssup", ResultId::txepssup},
@@ -73,15 +76,19 @@ std::string jsonReport(const RunResult& run, ExitStatus& status)
 
 struct Row {
     const char* label;
-    const char* before;
-    const char* after;
+    std::string before; // keys of the display
+    std::string after;
 };
 
 const Row kReportRows[] = {
-    {"fcd / fFcd [MPa]", "Txfcd", "txDec(8)"}, {"fyd / fFtd [MPa]", "Txfyd", "txDec(9)"},
-    {"MRd [kNm]", "txMRd", "txMRd2"},          {"x [mm]", "txasse", "txasse_post"},
-    {"eps top", "txepssup", "txepssup_post"},  {"eps bottom", "txepsinf", "txepsinf_post"},
-    {"VRd [kN]", "txVRd", "txVRd2"},           {"d [mm]", "txVRdc", "txVRdc_post"},
+    {"fcd / fFcd [MPa]", "Txfcd", boxRef(floor::DecBox::fFcd).name()},
+    {"fyd / fFtd [MPa]", "Txfyd", boxRef(floor::DecBox::fFtd).name()},
+    {"MRd [kNm]", "txMRd", "txMRd2"},
+    {"x [mm]", "txasse", "txasse_post"},
+    {"eps top", "txepssup", "txepssup_post"},
+    {"eps bottom", "txepsinf", "txepsinf_post"},
+    {"VRd [kN]", "txVRd", "txVRd2"},
+    {"d [mm]", "txVRdc", "txVRdc_post"},
     {"VRd,min [kN]", "txVRdmin", "txVRdfmin"},
 };
 

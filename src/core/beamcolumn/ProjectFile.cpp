@@ -21,12 +21,22 @@ namespace {
 constexpr const char* kExtension = ".hpc";
 constexpr std::size_t kProjectLines = kBeamColumnProjectLines;
 
-// The boxes in file order (lines 3 to 17): b, h, c, Af, A'f, fcm, fym, stirrup
-// diameter and spacing, axial load, b1, b2, h1, h2, slab depth.
-const BoxRef kBoxesInFileOrder[] = {{BoxRef::Int, 1},  {BoxRef::Int, 2},  {BoxRef::Int, 3}, {BoxRef::Int, 4},
-                                    {BoxRef::Int, 5},  {BoxRef::Dec, 1},  {BoxRef::Dec, 2}, {BoxRef::Int, 6},
-                                    {BoxRef::Int, 7},  {BoxRef::Dec, 3},  {BoxRef::Int, 8}, {BoxRef::Int, 9},
-                                    {BoxRef::Int, 10}, {BoxRef::Int, 11}, {BoxRef::Int, 12}};
+// The boxes in file order, lines 3 to 17.
+const BoxRef kBoxesInFileOrder[] = {boxRef(IntBox::b),
+                                    boxRef(IntBox::H),
+                                    boxRef(IntBox::cover),
+                                    boxRef(IntBox::Afinf),
+                                    boxRef(IntBox::Afsup),
+                                    boxRef(DecBox::fcm),
+                                    boxRef(DecBox::fym),
+                                    boxRef(IntBox::stirrupDiameter),
+                                    boxRef(IntBox::stirrupSpacing),
+                                    boxRef(DecBox::Nsd),
+                                    boxRef(IntBox::b1),
+                                    boxRef(IntBox::b2),
+                                    boxRef(IntBox::h1),
+                                    boxRef(IntBox::h2),
+                                    boxRef(IntBox::slab)};
 
 std::vector<std::string> projectLines(const BeamColumnForm& form)
 {

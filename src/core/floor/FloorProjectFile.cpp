@@ -19,18 +19,10 @@ constexpr std::size_t kProjectLines = kFloorProjectLines;
 constexpr std::size_t kFirstBoxLine = 2; // 0-based: line 3
 constexpr std::size_t kFirstFcLine = kFloorFirstFcLine; // 0-based: line 13
 
-// The boxes in file order (lines 3 to 12): b, hs, C, Afinf, Afsup, fcm, fym, ha,
-// Bs, topping thickness.
-constexpr std::array<BoxRef, 10> kBoxesInFileOrder{{{BoxRef::Int, 1},
-                                                    {BoxRef::Int, 2},
-                                                    {BoxRef::Int, 3},
-                                                    {BoxRef::Int, 4},
-                                                    {BoxRef::Int, 5},
-                                                    {BoxRef::Dec, 1},
-                                                    {BoxRef::Dec, 2},
-                                                    {BoxRef::Int, 6},
-                                                    {BoxRef::Dec, kSlabWidthBox},
-                                                    {BoxRef::Int, kToppingBox}}};
+// The boxes in file order, lines 3 to 12.
+constexpr std::array<BoxRef, 10> kBoxesInFileOrder{
+    boxRef(IntBox::b),   boxRef(IntBox::hs),  boxRef(IntBox::cover), boxRef(IntBox::Afinf), boxRef(IntBox::Afsup),
+    boxRef(DecBox::fcm), boxRef(DecBox::fym), boxRef(IntBox::ha),    boxRef(DecBox::Bs),    boxRef(IntBox::hR)};
 
 std::vector<std::string> projectLines(const FloorForm& form)
 {

@@ -67,7 +67,7 @@ void askThinTopping(FloorForm& form, const Session& session)
     if (session.dialogs().askYesNo(messages::thinToppingQuestion())) {
         form.SpessoreMinimoAccettato = 1;
     } else {
-        form.focus = BoxRef{BoxRef::Int, kToppingBox};
+        form.focus = boxRef(IntBox::hR);
         form.SpessoreMinimoAccettato = 0;
     }
 }
