@@ -7,18 +7,6 @@
 
 namespace vb {
 
-double div(double a, double b)
-{
-    if (b == 0.0) raise(a == 0.0 || std::isnan(a) ? Overflow : DivisionByZero);
-    return finite(a / b);
-}
-
-double finite(double v)
-{
-    if (!std::isfinite(v)) raise(Overflow);
-    return v;
-}
-
 double power(double base, double exponent)
 {
     if (base < 0.0 && exponent != std::floor(exponent)) raise(InvalidProcedureCall);
@@ -30,27 +18,6 @@ double sqrt(double v)
 {
     if (v < 0.0) raise(InvalidProcedureCall);
     return std::sqrt(v);
-}
-
-std::int32_t add32(std::int32_t a, std::int32_t b)
-{
-    std::int32_t r;
-    if (__builtin_add_overflow(a, b, &r)) raise(Overflow);
-    return r;
-}
-
-std::int32_t sub32(std::int32_t a, std::int32_t b)
-{
-    std::int32_t r;
-    if (__builtin_sub_overflow(a, b, &r)) raise(Overflow);
-    return r;
-}
-
-std::int32_t mul32(std::int32_t a, std::int32_t b)
-{
-    std::int32_t r;
-    if (__builtin_mul_overflow(a, b, &r)) raise(Overflow);
-    return r;
 }
 
 double roundHalfEven(double v)
