@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include "beamcolumn/FormLogic.h"
 
@@ -40,18 +41,32 @@ protected:
 
     void TearDown() override { std::filesystem::remove_all(session.dataDir); }
 
-    std::string& txInt(int i) { return form.txInt[i].text; }
-    std::string& txDec(int i) { return form.txDec[i].text; }
+    using IntBox = beamcolumn::IntBox;
+    using DecBox = beamcolumn::DecBox;
+
+    // The jacket thicknesses with the slab depth, and the three that follow b1
+    // when the jacket is symmetric.
+    static constexpr IntBox kJacketBoxes[] = {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::h2, IntBox::slab};
+    static constexpr IntBox kMirroredBoxes[] = {IntBox::b2, IntBox::h1, IntBox::h2};
+
+    std::string& txInt(IntBox box) { return form.txInt[box].text; }
+    std::string& txDec(DecBox box) { return form.txDec[box].text; }
     const std::string& shown(beamcolumn::ResultId id) const { return form.result(id).text; }
 
     // The worked section: 300 x 500, cover 30, 603 mm2 top and bottom,
     // fcm 25, fym 430, stirrups 8 mm at 200 mm, FC 1.0.
     void typeWorkedSection()
     {
-        const char* whole[] = {"", "300", "500", "30", "603", "603", "8", "200"};
-        for (int i = 1; i <= 7; ++i) txInt(i) = whole[i];
-        txDec(1) = "25";
-        txDec(2) = "430";
+        const std::pair<IntBox, const char*> whole[] = {{IntBox::b, "300"},
+                                                        {IntBox::H, "500"},
+                                                        {IntBox::cover, "30"},
+                                                        {IntBox::Afinf, "603"},
+                                                        {IntBox::Afsup, "603"},
+                                                        {IntBox::stirrupDiameter, "8"},
+                                                        {IntBox::stirrupSpacing, "200"}};
+        for (const auto& [box, text] : whole) txInt(box) = text;
+        txDec(DecBox::fcm) = "25";
+        txDec(DecBox::fym) = "430";
         form.optFC1 = true;
         form.optFC2 = form.optFC3 = false;
     }
@@ -59,7 +74,7 @@ protected:
     void makeColumn(const std::string& axialLoad_kN)
     {
         beamcolumn::APRI_PILASTRO(form, session);
-        txDec(3) = axialLoad_kN;
+        txDec(DecBox::Nsd) = axialLoad_kN;
     }
 
     void tickJacket()
@@ -70,10 +85,10 @@ protected:
 
     void typeJacket(const char* b1, const char* b2, const char* h1, const char* h2OrSlab)
     {
-        txInt(8) = b1;
-        txInt(9) = b2;
-        txInt(10) = h1;
-        txInt(form.isColumn() ? 11 : 12) = h2OrSlab;
+        txInt(IntBox::b1) = b1;
+        txInt(IntBox::b2) = b2;
+        txInt(IntBox::h1) = h1;
+        txInt(form.isColumn() ? IntBox::h2 : IntBox::slab) = h2OrSlab;
     }
 };
 

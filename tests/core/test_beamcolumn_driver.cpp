@@ -8,6 +8,8 @@
 namespace hpc::testing {
 namespace {
 
+using beamcolumn::DecBox;
+using beamcolumn::IntBox;
 using beamcolumn::ResultId;
 namespace fs = std::filesystem;
 
@@ -23,7 +25,7 @@ protected:
 
 TEST_F(BeamColumnDriver, EmptyFormBeepsAndAsksForEveryInput)
 {
-    EXPECT_EQ(beamcolumn::Calcola(form, session), (BoxRef{BoxRef::Int, 1}));
+    EXPECT_EQ(beamcolumn::Calcola(form, session), boxRef(IntBox::b));
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(form.status.background, colours::yellow);
     EXPECT_EQ(form.status.caption, "Attenzione! E' necessario valorizzare tutti i campi richiesti.");
@@ -84,7 +86,7 @@ TEST_F(BeamColumnDriver, AxialLoadAboveTheMaximumStopsTheExistingAnalysis)
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(ui.messages[0].title, "Il valore dello sforzo normale sollecitante è troppo elevato!");
     EXPECT_EQ(ui.messages[0].text, "Lo sforzo Normale massimo della sezione non rinforzata è 3519 kN");
-    EXPECT_EQ(form.txDec[3].background, colours::red);
+    EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::red);
     EXPECT_EQ(form.result(ResultId::Text1).background, colours::red);
     EXPECT_EQ(shown(ResultId::txMRd), "0,00");
     EXPECT_FALSE(domainFileExists("SdF.txt"));
@@ -95,7 +97,7 @@ TEST_F(BeamColumnDriver, AxialLoadAboveTheMaximumStopsTheExistingAnalysis)
     makeColumn("3519");
     beamcolumn::Calcola(form, session);
     EXPECT_TRUE(ui.messages.size() == 1u);
-    EXPECT_EQ(form.txDec[3].background, colours::red);
+    EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::red);
 }
 
 TEST_F(BeamColumnDriver, SymmetricJacketIsCopiedBeforeTheCheck)
@@ -105,9 +107,9 @@ TEST_F(BeamColumnDriver, SymmetricJacketIsCopiedBeforeTheCheck)
     tickJacket();
     form.Check2 = 1;
     beamcolumn::clickCheck2(form);
-    txInt(8) = "40";
+    txInt(IntBox::b1) = "40";
     ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
-    for (int i = 9; i <= 11; ++i) EXPECT_EQ(txInt(i), "40");
+    for (IntBox box : kMirroredBoxes) EXPECT_EQ(txInt(box), "40");
     EXPECT_EQ(form.record->h2, 40);
 }
 
@@ -164,7 +166,7 @@ TEST_F(BeamColumnDriver, AxialLoadAboveTheJacketedMaximumTurnsItsBoxRed)
 TEST_F(BeamColumnDriver, JacketedAnalysisCutShortIsNotShownAsAResult)
 {
     typeWorkedSection();
-    txInt(1) = "2147483000"; // the overall width b + b1 + b2 overflows 32 bits
+    txInt(IntBox::b) = "2147483000"; // the overall width b + b1 + b2 overflows 32 bits
     tickJacket();
     typeJacket("400", "400", "50", "150");
     ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
@@ -180,7 +182,7 @@ TEST_F(BeamColumnDriver, CanvasClickReloadsWithoutCalculating)
 {
     typeWorkedSection();
     ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
-    txInt(1) = "400";
+    txInt(IntBox::b) = "400";
     beamcolumn::canvasClick(form, session);
     EXPECT_EQ(form.record->b, 400);
     EXPECT_EQ(form.record->calcoloeseguito, 0);

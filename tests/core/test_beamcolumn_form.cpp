@@ -8,6 +8,8 @@
 namespace hpc::testing {
 namespace {
 
+using beamcolumn::DecBox;
+using beamcolumn::IntBox;
 using beamcolumn::ResultId;
 
 class BeamColumnForm : public BeamColumnFixture {};
@@ -17,12 +19,12 @@ TEST_F(BeamColumnForm, StartsAsABeamWithTheJacketOff)
     EXPECT_TRUE(form.optTrave);
     EXPECT_FALSE(form.optPilastro);
     EXPECT_EQ(form.labtitolo, "Trave");
-    EXPECT_FALSE(form.txDec[3].enabled);
-    EXPECT_EQ(form.txDec[3].background, colours::panel);
-    for (int i = 8; i <= 12; ++i) {
-        EXPECT_TRUE(txInt(i).empty());
-        EXPECT_FALSE(form.txInt[i].enabled) << i;
-        EXPECT_EQ(form.txInt[i].background, colours::panel);
+    EXPECT_FALSE(form.txDec[DecBox::Nsd].enabled);
+    EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::panel);
+    for (IntBox box : kJacketBoxes) {
+        EXPECT_TRUE(txInt(box).empty());
+        EXPECT_FALSE(form.txInt[box].enabled) << boxRef(box).name();
+        EXPECT_EQ(form.txInt[box].background, colours::panel);
     }
     EXPECT_FALSE(form.jacketPanelEnabled);
     EXPECT_FALSE(form.pVisualizzaEnabled);
@@ -34,33 +36,38 @@ TEST_F(BeamColumnForm, JacketOnABeamOpensItsBoxesAndShowsThePresets)
     for (char sep : {',', '.'}) {
         load(sep, Italian);
         tickJacket();
-        for (int i : {8, 9, 10, 12})
-            EXPECT_TRUE(form.txInt[i].enabled && form.txInt[i].background == colours::white) << i;
-        EXPECT_FALSE(form.txInt[11].enabled);
+        for (IntBox box : {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::slab})
+            EXPECT_TRUE(form.txInt[box].enabled && form.txInt[box].background == colours::white) << boxRef(box).name();
+        EXPECT_FALSE(form.txInt[IntBox::h2].enabled);
         const std::string s(1, sep);
-        const std::string presets[] = {"70", "38000", "2500", "8" + s + "5", "0" + s + "75", "0" + s + "90"};
-        for (int i = 4; i <= 9; ++i) EXPECT_EQ(txDec(i), presets[i - 4]) << "txDec(" << i << ") with " << sep;
+        const std::pair<DecBox, std::string> presets[] = {{DecBox::fck, "70"},
+                                                          {DecBox::Ec, "38000"},
+                                                          {DecBox::density, "2500"},
+                                                          {DecBox::fFtk, "8" + s + "5"},
+                                                          {DecBox::lambda, "0" + s + "75"},
+                                                          {DecBox::eta, "0" + s + "90"}};
+        for (const auto& [box, text] : presets) EXPECT_EQ(txDec(box), text) << boxRef(box).name() << " with " << sep;
     }
 }
 
 TEST_F(BeamColumnForm, MemberChangeWithTheJacketSwapsTopJacketAndSlabDepth)
 {
     tickJacket();
-    txInt(12) = "200";
+    txInt(IntBox::slab) = "200";
     form.result(ResultId::txMRd2).text = "12,00";
     beamcolumn::APRI_PILASTRO(form, session);
     EXPECT_EQ(form.labtitolo, "Pilastro");
-    EXPECT_TRUE(txInt(11).empty() && txInt(12).empty());
-    EXPECT_TRUE(form.txInt[11].enabled);
-    EXPECT_FALSE(form.txInt[12].enabled);
-    EXPECT_TRUE(form.txDec[3].enabled);
+    EXPECT_TRUE(txInt(IntBox::h2).empty() && txInt(IntBox::slab).empty());
+    EXPECT_TRUE(form.txInt[IntBox::h2].enabled);
+    EXPECT_FALSE(form.txInt[IntBox::slab].enabled);
+    EXPECT_TRUE(form.txDec[DecBox::Nsd].enabled);
     EXPECT_TRUE(shown(ResultId::txMRd2).empty());
     EXPECT_FALSE(form.sketchVisible);
 
     beamcolumn::APRI_TRAVE(form, session);
-    EXPECT_FALSE(form.txInt[11].enabled);
-    EXPECT_TRUE(form.txInt[12].enabled);
-    EXPECT_FALSE(form.txDec[3].enabled);
+    EXPECT_FALSE(form.txInt[IntBox::h2].enabled);
+    EXPECT_TRUE(form.txInt[IntBox::slab].enabled);
+    EXPECT_FALSE(form.txDec[DecBox::Nsd].enabled);
 }
 
 TEST_F(BeamColumnForm, TitleAndPictureFollowTheLanguage)
@@ -90,16 +97,16 @@ TEST_F(BeamColumnForm, SymmetricJacketMirrorsTheFirstThickness)
     typeJacket("40", "30", "30", "30");
     form.Check2 = 1;
     beamcolumn::clickCheck2(form);
-    for (int i = 9; i <= 11; ++i) {
-        EXPECT_TRUE(txInt(i).empty());
-        EXPECT_FALSE(form.txInt[i].enabled);
+    for (IntBox box : kMirroredBoxes) {
+        EXPECT_TRUE(txInt(box).empty());
+        EXPECT_FALSE(form.txInt[box].enabled);
     }
     beamcolumn::lostFocusWholeNumber(form, session);
-    for (int i = 9; i <= 11; ++i) EXPECT_EQ(txInt(i), "40");
+    for (IntBox box : kMirroredBoxes) EXPECT_EQ(txInt(box), "40");
 
     form.Check2 = 0;
     beamcolumn::clickCheck2(form);
-    for (int i = 9; i <= 11; ++i) EXPECT_TRUE(form.txInt[i].enabled);
+    for (IntBox box : kMirroredBoxes) EXPECT_TRUE(form.txInt[box].enabled);
 }
 
 TEST_F(BeamColumnForm, UntickingSymmetryOnABeamKeepsTheTopJacketLocked)
@@ -109,8 +116,8 @@ TEST_F(BeamColumnForm, UntickingSymmetryOnABeamKeepsTheTopJacketLocked)
     beamcolumn::clickCheck2(form);
     form.Check2 = 0;
     beamcolumn::clickCheck2(form);
-    EXPECT_TRUE(form.txInt[9].enabled && form.txInt[10].enabled);
-    EXPECT_FALSE(form.txInt[11].enabled);
+    EXPECT_TRUE(form.txInt[IntBox::b2].enabled && form.txInt[IntBox::h1].enabled);
+    EXPECT_FALSE(form.txInt[IntBox::h2].enabled);
 }
 
 TEST_F(BeamColumnForm, ThinJacketIsQuestionedUntilTheUserAcceptsIt)
@@ -124,14 +131,14 @@ TEST_F(BeamColumnForm, ThinJacketIsQuestionedUntilTheUserAcceptsIt)
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Question);
     EXPECT_EQ(ui.messages[0].text, "Attenzione è consigliato uno spessore minimo di Strativ HPC non inferiore a 10 mm. "
                                    "Continuare con questo spessore?");
-    EXPECT_TRUE(txInt(8).empty());
-    EXPECT_EQ(txInt(9), "20");
-    EXPECT_EQ(txInt(10), "8");
-    EXPECT_EQ(form.focus, (BoxRef{BoxRef::Int, 8}));
+    EXPECT_TRUE(txInt(IntBox::b1).empty());
+    EXPECT_EQ(txInt(IntBox::b2), "20");
+    EXPECT_EQ(txInt(IntBox::h1), "8");
+    EXPECT_EQ(form.focus, boxRef(IntBox::b1));
     EXPECT_TRUE(form.SpessoreMinimoAccettato);
 
     // Once accepted, no question again on this window.
-    txInt(11) = "3";
+    txInt(IntBox::h2) = "3";
     beamcolumn::lostFocusWholeNumber(form, session);
     EXPECT_EQ(ui.messages.size(), 2u);
 }
@@ -154,17 +161,17 @@ TEST_F(BeamColumnForm, ThinJacketQuestionNeedsAChosenLanguageAndTheJacket)
 TEST_F(BeamColumnForm, EditingADecimalBoxClearsTheRedAxialLoadWarning)
 {
     makeColumn("99999");
-    form.txDec[3].background = colours::red;
+    form.txDec[DecBox::Nsd].background = colours::red;
     form.result(ResultId::Text1).background = colours::red;
     form.result(ResultId::Text4).background = colours::red;
     beamcolumn::decimalChanged(form);
-    EXPECT_EQ(form.txDec[3].background, colours::white);
+    EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::white);
     EXPECT_EQ(form.result(ResultId::Text1).background, colours::panel);
     EXPECT_EQ(form.result(ResultId::Text4).background, colours::panel);
 
     beamcolumn::APRI_TRAVE(form, session); // a locked box keeps looking locked
     beamcolumn::decimalChanged(form);
-    EXPECT_EQ(form.txDec[3].background, colours::panel);
+    EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::panel);
 }
 
 // ---- Input check -------------------------------------------------------------
@@ -173,7 +180,7 @@ struct CheckCase {
     const char* what;
     bool column;
     bool jacket;
-    const char* jacketBoxes[5]; // txInt(8)..txInt(12)
+    const char* jacketBoxes[5]; // b1, b2, h1, h2, slab depth
     std::optional<BoxRef> expected;
 };
 
@@ -188,7 +195,7 @@ TEST_P(BeamColumnCheck, FindsTheFirstMissingInput)
     if (c.column) makeColumn("1500");
     if (c.jacket) {
         tickJacket();
-        for (int i = 0; i < 5; ++i) txInt(8 + i) = c.jacketBoxes[i];
+        for (int i = 0; i < 5; ++i) txInt(BeamColumnFixture::kJacketBoxes[i]) = c.jacketBoxes[i];
     }
     EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), c.expected) << c.what;
 }
@@ -198,26 +205,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"beam without jacket", false, false, {}, std::nullopt},
         CheckCase{"beam with 0 mm side jackets", false, true, {"0", "0", "50", "", "150"}, std::nullopt},
-        CheckCase{"beam with an empty side jacket", false, true, {"0", "", "50", "", "150"}, BoxRef{BoxRef::Int, 9}},
-        CheckCase{"beam without slab depth", false, true, {"40", "40", "50", "", ""}, BoxRef{BoxRef::Int, 12}},
+        CheckCase{"beam with an empty side jacket", false, true, {"0", "", "50", "", "150"}, boxRef(IntBox::b2)},
+        CheckCase{"beam without slab depth", false, true, {"40", "40", "50", "", ""}, boxRef(IntBox::slab)},
         CheckCase{"column with all jackets", true, true, {"50", "50", "50", "50", ""}, std::nullopt},
-        CheckCase{"column with b2 = 0", true, true, {"50", "0", "50", "50", ""}, BoxRef{BoxRef::Int, 9}},
-        CheckCase{"column with h1 = 0", true, true, {"50", "50", "0", "50", ""}, BoxRef{BoxRef::Int, 10}},
-        CheckCase{"column with an empty top jacket", true, true, {"50", "50", "50", "", ""}, BoxRef{BoxRef::Int, 11}}));
+        CheckCase{"column with b2 = 0", true, true, {"50", "0", "50", "50", ""}, boxRef(IntBox::b2)},
+        CheckCase{"column with h1 = 0", true, true, {"50", "50", "0", "50", ""}, boxRef(IntBox::h1)},
+        CheckCase{"column with an empty top jacket", true, true, {"50", "50", "50", "", ""}, boxRef(IntBox::h2)}));
 
 TEST_F(BeamColumnForm, CheckStopsAtTheFirstEmptyOrZeroExistingInput)
 {
-    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), (BoxRef{BoxRef::Int, 1}));
-    EXPECT_EQ(form.focus, (BoxRef{BoxRef::Int, 1}));
+    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), boxRef(IntBox::b));
+    EXPECT_EQ(form.focus, boxRef(IntBox::b));
     typeWorkedSection();
-    txInt(7) = "0";
-    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), (BoxRef{BoxRef::Int, 7}));
-    txInt(7) = "200";
-    txDec(2) = "0,0";
-    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), (BoxRef{BoxRef::Dec, 2}));
-    txDec(2) = "430";
+    txInt(IntBox::stirrupSpacing) = "0";
+    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), boxRef(IntBox::stirrupSpacing));
+    txInt(IntBox::stirrupSpacing) = "200";
+    txDec(DecBox::fym) = "0,0";
+    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), boxRef(DecBox::fym));
+    txDec(DecBox::fym) = "430";
     makeColumn("");
-    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), (BoxRef{BoxRef::Dec, 3}));
+    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), boxRef(DecBox::Nsd));
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -252,13 +259,12 @@ TEST_P(BeamColumnNotANumber, StopsTheCalculationOnTheBox)
 
 INSTANTIATE_TEST_SUITE_P(
     BeamColumnForm, BeamColumnNotANumber,
-    ::testing::Values(NotANumberCase{"fcm with two separators, comma user", ',', BoxRef{BoxRef::Dec, 1}, "2,5,5,1"},
-                      NotANumberCase{"fcm with two separators, point user", '.', BoxRef{BoxRef::Dec, 1}, "2,5,5,1"},
-                      NotANumberCase{"axial load with a trailing separator pair", ',', BoxRef{BoxRef::Dec, 3},
-                                     "1500,,"},
-                      NotANumberCase{"width pasted with its unit", ',', BoxRef{BoxRef::Int, 1}, "500 mm"},
-                      NotANumberCase{"stirrup spacing beyond the whole-number range", ',', BoxRef{BoxRef::Int, 7},
-                                     "9999999999"}));
+    ::testing::Values(NotANumberCase{"fcm with two separators, comma user", ',', boxRef(DecBox::fcm), "2,5,5,1"},
+                      NotANumberCase{"fcm with two separators, point user", '.', boxRef(DecBox::fcm), "2,5,5,1"},
+                      NotANumberCase{"axial load with a trailing separator pair", ',', boxRef(DecBox::Nsd), "1500,,"},
+                      NotANumberCase{"width pasted with its unit", ',', boxRef(IntBox::b), "500 mm"},
+                      NotANumberCase{"stirrup spacing beyond the whole-number range", ',',
+                                     boxRef(IntBox::stirrupSpacing), "9999999999"}));
 
 TEST_F(BeamColumnForm, CheckRejectsSectionsTheAnalysisCannotDescribe)
 {
@@ -270,21 +276,21 @@ TEST_F(BeamColumnForm, CheckRejectsSectionsTheAnalysisCannotDescribe)
         const char* caption;
     };
     const Case cases[] = {
-        {"cover of half the depth", "250", nullptr, BoxRef{BoxRef::Int, 3},
+        {"cover of half the depth", "250", nullptr, boxRef(IntBox::cover),
          "Attention! The cover must be smaller than half the section height."},
-        {"cover past the mid-depth", "305", nullptr, BoxRef{BoxRef::Int, 3},
+        {"cover past the mid-depth", "305", nullptr, boxRef(IntBox::cover),
          "Attention! The cover must be smaller than half the section height."},
         {"cover just under half the depth", "249", nullptr, std::nullopt, ""},
-        {"slab as deep as the beam", "30", "500", BoxRef{BoxRef::Int, 12},
+        {"slab as deep as the beam", "30", "500", boxRef(IntBox::slab),
          "Attention! The floor thickness must be smaller than the beam height."},
-        {"slab deeper than the beam", "30", "600", BoxRef{BoxRef::Int, 12},
+        {"slab deeper than the beam", "30", "600", boxRef(IntBox::slab),
          "Attention! The floor thickness must be smaller than the beam height."},
         {"slab shallower than the beam", "30", "499", std::nullopt, ""},
     };
     for (const Case& c : cases) {
         load(',', English);
         typeWorkedSection();
-        txInt(3) = c.cover;
+        txInt(IntBox::cover) = c.cover;
         if (c.slab) {
             tickJacket();
             typeJacket("40", "40", "50", c.slab);
@@ -312,7 +318,7 @@ TEST_F(BeamColumnForm, ColumnTopJacketIsNotComparedWithTheSlabRule)
 TEST_F(BeamColumnForm, LoadersDeriveTheDesignValues)
 {
     typeWorkedSection();
-    txDec(1) = "25";
+    txDec(DecBox::fcm) = "25";
     form.optFC1 = false;
     form.optFC2 = true; // FC 1.2
     beamcolumn::CaricaDatiEsistente(form, session);
@@ -328,7 +334,7 @@ TEST_F(BeamColumnForm, LoadersDeriveTheDesignValues)
     EXPECT_EQ(form.gammaSteelShear, 1.15);
 
     makeColumn("850");
-    txInt(1) = "299,9";
+    txInt(IntBox::b) = "299,9";
     form.record.emplace();
     beamcolumn::CaricaDatiEsistente(form, session);
     EXPECT_EQ(form.record->Nsd, 850000.0);
@@ -340,7 +346,7 @@ TEST_F(BeamColumnForm, JacketLoaderFixesTheStressBlockFactors)
     makeColumn("100");
     tickJacket();
     typeJacket("40", "30", "20", "10");
-    txDec(8) = "0,5";
+    txDec(DecBox::lambda) = "0,5";
     form.record.emplace();
     beamcolumn::CaricaDatiRinforzo(form, session);
     const CParametri& p = *form.record;

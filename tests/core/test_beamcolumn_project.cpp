@@ -7,6 +7,8 @@
 namespace hpc::testing {
 namespace {
 
+using beamcolumn::DecBox;
+using beamcolumn::IntBox;
 using beamcolumn::ResultId;
 namespace fs = std::filesystem;
 
@@ -25,7 +27,7 @@ protected:
 TEST_F(BeamColumnProject, SavesABeamWithoutJacketLineByLine)
 {
     typeWorkedSection();
-    txDec(1) = "25,5";
+    txDec(DecBox::fcm) = "25,5";
     ASSERT_TRUE(beamcolumn::Salvafile(form, (folder() / "trave1").string(), session));
     EXPECT_EQ(fileBytes(folder() / "trave1.hpc"),
               crlf({"False", " 0 ", "300", "500", "30", "603", "603",  "25.5",  "430",   "8",   "200",
@@ -83,13 +85,13 @@ TEST_F(BeamColumnProject, OpeningAColumnFillsItsBoxesInTheUserFormat)
         ASSERT_TRUE(beamcolumn::Aprifile(form, file.string(), session));
         EXPECT_TRUE(form.optPilastro);
         EXPECT_EQ(form.ckRinforzo, 1);
-        EXPECT_TRUE(form.txDec[3].enabled);
-        EXPECT_EQ(txDec(1), sep == ',' ? "25,5" : "25.5");
-        EXPECT_EQ(txDec(3), sep == ',' ? "1500,5" : "1500.5");
-        EXPECT_EQ(txInt(11), "40");
+        EXPECT_TRUE(form.txDec[DecBox::Nsd].enabled);
+        EXPECT_EQ(txDec(DecBox::fcm), sep == ',' ? "25,5" : "25.5");
+        EXPECT_EQ(txDec(DecBox::Nsd), sep == ',' ? "1500,5" : "1500.5");
+        EXPECT_EQ(txInt(IntBox::h2), "40");
         EXPECT_TRUE(form.optFC2 && !form.optFC1 && !form.optFC3);
         EXPECT_EQ(form.Check1, 1);
-        EXPECT_EQ(txDec(4), "70"); // presets come from the program, not the file
+        EXPECT_EQ(txDec(DecBox::fck), "70"); // presets come from the program, not the file
     }
 }
 
@@ -103,7 +105,7 @@ TEST_F(BeamColumnProject, LfLineEndsAreAcceptedToo)
         if (c != '\r') lf.push_back(c);
     writeBytes(file, lf);
     ASSERT_TRUE(beamcolumn::Aprifile(form, file.string(), session));
-    EXPECT_EQ(txInt(1), "300");
+    EXPECT_EQ(txInt(IntBox::b), "300");
 }
 
 TEST_F(BeamColumnProject, SymmetricJacketComesBackAsTyped)
@@ -121,9 +123,9 @@ TEST_F(BeamColumnProject, SymmetricJacketComesBackAsTyped)
         }
         ASSERT_TRUE(beamcolumn::openProject(form, file.string(), folder(), session));
         EXPECT_TRUE(ui.messages.empty()) << alreadyTicked;
-        for (int i = 9; i <= 11; ++i) {
-            EXPECT_EQ(txInt(i), "40") << i << " " << alreadyTicked;
-            EXPECT_FALSE(form.txInt[i].enabled) << i << " " << alreadyTicked;
+        for (IntBox box : kMirroredBoxes) {
+            EXPECT_EQ(txInt(box), "40") << boxRef(box).name() << " " << alreadyTicked;
+            EXPECT_FALSE(form.txInt[box].enabled) << boxRef(box).name() << " " << alreadyTicked;
         }
         EXPECT_EQ(form.record->b2, 40);
         EXPECT_EQ(form.record->h1, 40);
@@ -174,7 +176,7 @@ TEST_F(BeamColumnProject, FilesThatAreNotProjectsChangeNothing)
         EXPECT_FALSE(beamcolumn::Aprifile(form, file.string(), session)) << c.what;
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
         EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
-        EXPECT_EQ(txInt(1), before.txInt[1].text) << c.what;
+        EXPECT_EQ(txInt(IntBox::b), before.txInt[IntBox::b].text) << c.what;
         EXPECT_EQ(form.optPilastro, before.optPilastro);
     }
     ui.messages.clear();

@@ -9,7 +9,9 @@
 namespace hpc::testing {
 namespace {
 
+using floor::DecBox;
 using floor::DrawingOptions;
+using floor::IntBox;
 
 template <typename T>
 std::vector<T> itemsOf(const std::vector<SketchItem>& items)
@@ -200,8 +202,8 @@ TEST(FloorDrawings, WithoutToppingTheToppedCanvasHasNoAxis)
 TEST_F(FloorFixture, BothBarAreasZeroLeaveTheOutlineWithoutBars)
 {
     typeWorkedSection();
-    txInt(4) = "0";
-    txInt(5) = "0";
+    txInt(IntBox::Afinf) = "0";
+    txInt(IntBox::Afsup) = "0";
     floor::canvasClick(form, session);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Overflow");
@@ -213,7 +215,7 @@ TEST_F(FloorFixture, BothBarAreasZeroLeaveTheOutlineWithoutBars)
 TEST_F(FloorFixture, ZeroSlabWidthAtMidSpanIsReportedByEachDrawing)
 {
     typeWorkedSection();
-    txDec(3) = "0"; // not checked at mid-span
+    txDec(DecBox::Bs) = "0"; // not checked at mid-span
     EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
     const std::vector<std::string> expected(3, "Division by zero");
     std::vector<std::string> shown;

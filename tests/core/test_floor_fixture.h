@@ -44,23 +44,30 @@ protected:
         floor::formLoad(form, session);
     }
 
-    std::string& txInt(int i) { return form.txInt[i].text; }
-    std::string& txDec(int i) { return form.txDec[i].text; }
+    using IntBox = floor::IntBox;
+    using DecBox = floor::DecBox;
+
+    // The locked boxes of the HPC values and their design values.
+    static constexpr DecBox kHpcBoxes[] = {DecBox::partialFactor, DecBox::fck,  DecBox::Ec,   DecBox::eta,
+                                           DecBox::fFtk,          DecBox::fFcd, DecBox::fFtd, DecBox::lambda};
+
+    std::string& txInt(IntBox box) { return form.txInt[box].text; }
+    std::string& txDec(DecBox box) { return form.txDec[box].text; }
     const std::string& shown(floor::ResultId id) const { return form.result(id).text; }
 
     // The worked strip: web 100 x 200 under a slab 500 x 40, cover 20, 157 mm2
     // bottom and 100 mm2 top bars, fcm 25, fym 430, FC 1.35 (selected at load).
     void typeWorkedSection()
     {
-        txInt(1) = "100";
-        txInt(2) = "40";
-        txInt(3) = "20";
-        txInt(4) = "157";
-        txInt(5) = "100";
-        txInt(6) = "200";
-        txDec(1) = "25";
-        txDec(2) = "430";
-        txDec(3) = "500";
+        txInt(IntBox::b) = "100";
+        txInt(IntBox::hs) = "40";
+        txInt(IntBox::cover) = "20";
+        txInt(IntBox::Afinf) = "157";
+        txInt(IntBox::Afsup) = "100";
+        txInt(IntBox::ha) = "200";
+        txDec(DecBox::fcm) = "25";
+        txDec(DecBox::fym) = "430";
+        txDec(DecBox::Bs) = "500";
     }
 
     void support() { floor::clickAppoggi(form, session); }
@@ -69,7 +76,7 @@ protected:
     {
         form.ckRinforzo = 1;
         floor::OPT_RINFORZO(form, session);
-        txInt(floor::kToppingBox) = thickness_mm;
+        txInt(IntBox::hR) = thickness_mm;
     }
 };
 

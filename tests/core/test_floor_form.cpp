@@ -9,6 +9,8 @@
 namespace hpc::testing {
 namespace {
 
+using floor::DecBox;
+using floor::IntBox;
 using floor::ResultId;
 
 class FloorForm : public FloorFixture {};
@@ -23,9 +25,9 @@ TEST_F(FloorForm, StartsAtMidSpanWithoutToppingAndFC135)
     EXPECT_EQ(form.LABZONA, "Zona Tesa");
     EXPECT_EQ(form.scheme, floor::Scheme::MidSpan);
     EXPECT_EQ(form.ckRinforzo, 0);
-    EXPECT_FALSE(form.txInt[8].enabled);
-    EXPECT_EQ(form.txInt[8].background, colours::panel);
-    for (int i : {0, 4, 5, 6, 7, 8, 9, 10}) EXPECT_TRUE(txDec(i).empty()) << i;
+    EXPECT_FALSE(form.txInt[IntBox::hR].enabled);
+    EXPECT_EQ(form.txInt[IntBox::hR].background, colours::panel);
+    for (DecBox box : kHpcBoxes) EXPECT_TRUE(txDec(box).empty()) << boxRef(box).name();
     EXPECT_TRUE(form.optFC3 && !form.optFC1 && !form.optFC2);
     EXPECT_FALSE(form.stampaEnabled);
     EXPECT_FALSE(form.record);
@@ -35,19 +37,16 @@ TEST_F(FloorForm, ToppingShowsTheHpcPresetsInTheUsersFormat)
 {
     struct Case {
         char sep;
-        const char* texts[11]; // txDec(0) .. txDec(10); null for the boxes the switch leaves alone
+        const char* texts[std::size(kHpcBoxes)]; // in the order of kHpcBoxes
     };
-    for (const Case& c :
-         {Case{',', {"1,5", nullptr, nullptr, nullptr, "70", "38000", "0,825", "8,5", "39,67", "5,67", "0,712"}},
-          Case{'.', {"1.5", nullptr, nullptr, nullptr, "70", "38000", "0.825", "8.5", "39.67", "5.67", "0.712"}}}) {
+    for (const Case& c : {Case{',', {"1,5", "70", "38000", "0,825", "8,5", "39,67", "5,67", "0,712"}},
+                          Case{'.', {"1.5", "70", "38000", "0.825", "8.5", "39.67", "5.67", "0.712"}}}) {
         load(c.sep, Italian);
         tickTopping("");
-        for (int i = 0; i <= 10; ++i)
-            if (c.texts[i]) {
-                EXPECT_EQ(txDec(i), c.texts[i]) << "txDec(" << i << ") with " << c.sep;
-            }
-        EXPECT_TRUE(form.txInt[8].enabled);
-        EXPECT_EQ(form.txInt[8].background, colours::white);
+        for (std::size_t i = 0; i < std::size(kHpcBoxes); ++i)
+            EXPECT_EQ(txDec(kHpcBoxes[i]), c.texts[i]) << boxRef(kHpcBoxes[i]).name() << " with " << c.sep;
+        EXPECT_TRUE(form.txInt[IntBox::hR].enabled);
+        EXPECT_EQ(form.txInt[IntBox::hR].background, colours::white);
     }
 }
 
@@ -55,18 +54,19 @@ TEST_F(FloorForm, TickingAgainEmptiesTheThicknessAndUntickingKeepsTheFactors)
 {
     tickTopping("40");
     tickTopping("");
-    EXPECT_TRUE(txInt(8).empty());
-    EXPECT_EQ(txDec(8), "39,67");
+    EXPECT_TRUE(txInt(IntBox::hR).empty());
+    EXPECT_EQ(txDec(DecBox::fFcd), "39,67");
 
-    txInt(8) = "40";
+    txInt(IntBox::hR) = "40";
     form.ckRinforzo = 0;
     floor::OPT_RINFORZO(form, session);
-    for (int i : {4, 5, 7, 8, 9}) EXPECT_TRUE(txDec(i).empty()) << i;
-    EXPECT_EQ(txDec(0), "1,5");
-    EXPECT_EQ(txDec(6), "0,825");
-    EXPECT_EQ(txDec(10), "0,712");
-    EXPECT_TRUE(txInt(8).empty());
-    EXPECT_FALSE(form.txInt[8].enabled);
+    for (DecBox box : {DecBox::fck, DecBox::Ec, DecBox::fFtk, DecBox::fFcd, DecBox::fFtd})
+        EXPECT_TRUE(txDec(box).empty()) << boxRef(box).name();
+    EXPECT_EQ(txDec(DecBox::partialFactor), "1,5");
+    EXPECT_EQ(txDec(DecBox::eta), "0,825");
+    EXPECT_EQ(txDec(DecBox::lambda), "0,712");
+    EXPECT_TRUE(txInt(IntBox::hR).empty());
+    EXPECT_FALSE(form.txInt[IntBox::hR].enabled);
 }
 
 TEST_F(FloorForm, SectionSwitchesFollowTheLanguage)
@@ -115,12 +115,12 @@ TEST_F(FloorForm, ThinToppingIsQuestionedUntilAccepted)
     EXPECT_EQ(ui.messages[0].text,
               "Attenzione è consigliato uno spessore minimo di Strativ HPC non inferiore a 10 mm. Continuare con "
               "questo spessore?");
-    EXPECT_EQ(form.focus, (BoxRef{BoxRef::Int, 8}));
-    EXPECT_EQ(txInt(8), "8"); // a No keeps the text and only brings the focus back
+    EXPECT_EQ(form.focus, boxRef(IntBox::hR));
+    EXPECT_EQ(txInt(IntBox::hR), "8"); // a No keeps the text and only brings the focus back
 
     floor::lostFocusWholeNumber(form, session); // asked again, answered Yes
     floor::lostFocusWholeNumber(form, session);
-    txInt(8) = "3";
+    txInt(IntBox::hR) = "3";
     floor::lostFocusWholeNumber(form, session);
     EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(form.SpessoreMinimoAccettato, 1);
@@ -152,9 +152,9 @@ TEST_F(FloorForm, ThickToppingIsWarnedOncePerWindow)
         tickTopping("40");
         floor::lostFocusWholeNumber(form, session);
         EXPECT_TRUE(ui.messages.empty()); // 40 mm itself is fine
-        txInt(8) = "45";
+        txInt(IntBox::hR) = "45";
         floor::lostFocusWholeNumber(form, session);
-        txInt(8) = "50";
+        txInt(IntBox::hR) = "50";
         floor::lostFocusWholeNumber(form, session);
         if (c.text) {
             ASSERT_EQ(ui.messages.size(), 1u);
@@ -168,18 +168,18 @@ TEST_F(FloorForm, ThickToppingIsWarnedOncePerWindow)
 
 TEST_F(FloorForm, ToppingWarningsNeedTheToppingTicked)
 {
-    txInt(8) = "5";
+    txInt(IntBox::hR) = "5";
     floor::lostFocusWholeNumber(form, session);
-    txInt(8) = "60";
+    txInt(IntBox::hR) = "60";
     floor::lostFocusWholeNumber(form, session);
     EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(FloorForm, EditingADecimalBoxWhitensTheSlabWidth)
 {
-    form.txDec[3].background = colours::yellow;
+    form.txDec[DecBox::Bs].background = colours::yellow;
     floor::decimalChanged(form);
-    EXPECT_EQ(form.txDec[3].background, colours::white);
+    EXPECT_EQ(form.txDec[DecBox::Bs].background, colours::white);
 }
 
 // ---- Strength information panel ---------------------------------------------------
@@ -191,8 +191,8 @@ TEST_F(FloorForm, OpeningTheInfoPanelKeepsTheStrengthsUntilSomethingIsChosen)
     floor::clickInfoLabel(form);
     EXPECT_TRUE(form.infoPanelVisible && form.infoMarkHighlighted);
     EXPECT_EQ(form.InfoAperta, 1);
-    EXPECT_EQ(txDec(1), "25");
-    EXPECT_EQ(txDec(2), "430");
+    EXPECT_EQ(txDec(DecBox::fcm), "25");
+    EXPECT_EQ(txDec(DecBox::fym), "430");
     EXPECT_TRUE(!form.optFC1 && form.optFC3) << "nothing taken over, FC as chosen";
 
     floor::clickConcreteClass(form, 4, session); // C25/30
@@ -203,13 +203,13 @@ TEST_F(FloorForm, OpeningTheInfoPanelKeepsTheStrengthsUntilSomethingIsChosen)
     floor::clickInfoLabel(form); // closes and takes the proposals over
     EXPECT_FALSE(form.infoPanelVisible || form.infoMarkHighlighted);
     EXPECT_EQ(form.InfoAperta, 0);
-    EXPECT_EQ(txDec(1), "33,00");
-    EXPECT_EQ(txDec(2), "391,30");
+    EXPECT_EQ(txDec(DecBox::fcm), "33,00");
+    EXPECT_EQ(txDec(DecBox::fym), "391,30");
 
     form.optFC3 = true, form.optFC1 = false;
     floor::clickConcreteClass(form, -1, session);
     floor::closeInfoPanel(form);
-    EXPECT_EQ(txDec(1), "8,00"); // no class selected
+    EXPECT_EQ(txDec(DecBox::fcm), "8,00"); // no class selected
     EXPECT_TRUE(form.optFC1);
 }
 
@@ -234,8 +234,8 @@ struct CheckCase {
     const char* what;
     bool support;
     const char* topping; // null: not ticked
-    int emptiedBox; // txInt index to empty (0: none)
-    int zeroedBox; // txInt index to set to "0"
+    std::optional<IntBox> emptiedBox;
+    std::optional<IntBox> zeroedBox; // set to "0"
     const char* slabWidth;
     std::optional<BoxRef> expected;
 };
@@ -248,11 +248,11 @@ TEST_P(FloorCheck, FindsTheFirstMissingInput)
 {
     const CheckCase& c = GetParam();
     typeWorkedSection();
-    txDec(3) = c.slabWidth;
+    txDec(DecBox::Bs) = c.slabWidth;
     if (c.support) support();
     if (c.topping) tickTopping(c.topping);
-    if (c.emptiedBox) txInt(c.emptiedBox).clear();
-    if (c.zeroedBox) txInt(c.zeroedBox) = "0";
+    if (c.emptiedBox) txInt(*c.emptiedBox).clear();
+    if (c.zeroedBox) txInt(*c.zeroedBox) = "0";
     EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), c.expected) << c.what;
     if (c.expected) {
         EXPECT_EQ(form.focus, c.expected) << c.what;
@@ -262,32 +262,33 @@ TEST_P(FloorCheck, FindsTheFirstMissingInput)
 
 INSTANTIATE_TEST_SUITE_P(
     FloorForm, FloorCheck,
-    ::testing::Values(CheckCase{"complete mid-span strip", false, nullptr, 0, 0, "500", std::nullopt},
-                      CheckCase{"no bottom bars", false, nullptr, 4, 0, "500", BoxRef{BoxRef::Int, 4}},
-                      CheckCase{"zero web width", false, nullptr, 0, 1, "500", BoxRef{BoxRef::Int, 1}},
-                      CheckCase{"zero joist depth", false, nullptr, 0, 6, "500", BoxRef{BoxRef::Int, 6}},
-                      CheckCase{"zero cover", false, nullptr, 0, 3, "500", BoxRef{BoxRef::Int, 3}},
-                      CheckCase{"mid-span without slab width", false, nullptr, 0, 0, "", std::nullopt},
-                      CheckCase{"support without slab width", true, nullptr, 0, 0, "", BoxRef{BoxRef::Dec, 3}},
-                      CheckCase{"support with zero slab width", true, nullptr, 0, 0, "0", BoxRef{BoxRef::Dec, 3}},
-                      CheckCase{"zero topping", false, "0", 0, 0, "500", std::nullopt},
-                      CheckCase{"empty topping", true, "", 0, 0, "500", BoxRef{BoxRef::Int, 8}},
-                      CheckCase{"topping with the existing inputs missing", false, "", 2, 0, "500",
-                                BoxRef{BoxRef::Int, 2}}));
+    ::testing::Values(
+        CheckCase{"complete mid-span strip", false, nullptr, std::nullopt, std::nullopt, "500", std::nullopt},
+        CheckCase{"no bottom bars", false, nullptr, IntBox::Afinf, std::nullopt, "500", boxRef(IntBox::Afinf)},
+        CheckCase{"zero web width", false, nullptr, std::nullopt, IntBox::b, "500", boxRef(IntBox::b)},
+        CheckCase{"zero joist depth", false, nullptr, std::nullopt, IntBox::ha, "500", boxRef(IntBox::ha)},
+        CheckCase{"zero cover", false, nullptr, std::nullopt, IntBox::cover, "500", boxRef(IntBox::cover)},
+        CheckCase{"mid-span without slab width", false, nullptr, std::nullopt, std::nullopt, "", std::nullopt},
+        CheckCase{"support without slab width", true, nullptr, std::nullopt, std::nullopt, "", boxRef(DecBox::Bs)},
+        CheckCase{"support with zero slab width", true, nullptr, std::nullopt, std::nullopt, "0", boxRef(DecBox::Bs)},
+        CheckCase{"zero topping", false, "0", std::nullopt, std::nullopt, "500", std::nullopt},
+        CheckCase{"empty topping", true, "", std::nullopt, std::nullopt, "500", boxRef(IntBox::hR)},
+        CheckCase{"topping with the existing inputs missing", false, "", IntBox::hs, std::nullopt, "500",
+                  boxRef(IntBox::hs)}));
 
 TEST_F(FloorForm, CheckNeedsTheStrengthsAndTheHpcValues)
 {
-    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), (BoxRef{BoxRef::Int, 1}));
+    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), boxRef(IntBox::b));
     typeWorkedSection();
-    txDec(2) = "0,0";
-    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), (BoxRef{BoxRef::Dec, 2}));
-    txDec(2) = "430";
+    txDec(DecBox::fym) = "0,0";
+    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), boxRef(DecBox::fym));
+    txDec(DecBox::fym) = "430";
     tickTopping("40");
-    txDec(9).clear();
-    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), (BoxRef{BoxRef::Dec, 9}));
-    txDec(6).clear(); // the stress-block factors are not checked
-    txDec(10).clear();
-    txDec(9) = "5,67";
+    txDec(DecBox::fFtd).clear();
+    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), boxRef(DecBox::fFtd));
+    txDec(DecBox::eta).clear(); // the stress-block factors are not checked
+    txDec(DecBox::lambda).clear();
+    txDec(DecBox::fFtd) = "5,67";
     EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), std::nullopt);
 }
 
@@ -300,9 +301,9 @@ TEST_F(FloorForm, TextThatIsNotANumberStopsTheCalculationOnItsBox)
         const char* text;
     };
     const Case cases[] = {
-        {"fcm with two separators, comma user", ',', BoxRef{BoxRef::Dec, 1}, "25,5,5"},
-        {"fcm with two separators, point user", '.', BoxRef{BoxRef::Dec, 1}, "25,5,5"},
-        {"web width pasted with its unit", ',', BoxRef{BoxRef::Int, 1}, "120 mm"},
+        {"fcm with two separators, comma user", ',', boxRef(DecBox::fcm), "25,5,5"},
+        {"fcm with two separators, point user", '.', boxRef(DecBox::fcm), "25,5,5"},
+        {"web width pasted with its unit", ',', boxRef(IntBox::b), "120 mm"},
     };
     for (const Case& c : cases) {
         load(c.separator, Spanish);
@@ -322,7 +323,7 @@ TEST_F(FloorForm, TextThatIsNotANumberStopsTheCalculationOnItsBox)
 TEST_F(FloorForm, LoadersDeriveTheDesignValues)
 {
     typeWorkedSection();
-    txDec(1) = "25,5";
+    txDec(DecBox::fcm) = "25,5";
     form.optFC3 = false, form.optFC2 = true;
     tickTopping("41");
     form.record.emplace();
@@ -345,7 +346,7 @@ TEST_F(FloorForm, LoadersDeriveTheDesignValues)
     EXPECT_DOUBLE_EQ(p.eps_HPC, (8.5 / 1.5) / 3800);
     EXPECT_EQ(p.eta, 0.825);
     EXPECT_EQ(p.lambda, 0.712);
-    EXPECT_EQ(txDec(1), "25,5"); // the box keeps what the user typed
+    EXPECT_EQ(txDec(DecBox::fcm), "25,5"); // the box keeps what the user typed
 }
 
 TEST_F(FloorForm, ToppingThicknessIsRoundedHalfToEven)
@@ -362,7 +363,7 @@ TEST_F(FloorForm, ToppingThicknessIsRoundedHalfToEven)
 TEST_F(FloorForm, LoaderStopsAtAConversionErrorKeepingWhatItRead)
 {
     typeWorkedSection();
-    txDec(3).clear();
+    txDec(DecBox::Bs).clear();
     form.result(ResultId::Txfcd).text = "18,52";
     form.record.emplace();
     const auto error = floor::CaricaDatiEsistente(form, session);
@@ -473,7 +474,7 @@ TEST_F(FloorDriver, MissingInputBeepsAndTurnsTheStatusBarYellow)
     for (std::int16_t lingua : {Italian, English}) {
         load(',', lingua);
         ui.beeps = 0;
-        EXPECT_EQ(floor::Calcola(form, session), (BoxRef{BoxRef::Int, 1}));
+        EXPECT_EQ(floor::Calcola(form, session), boxRef(IntBox::b));
         EXPECT_EQ(ui.beeps, 1);
         EXPECT_EQ(form.status.caption, "Attenzione! E' necessario valorizzare tutti i campi richiesti.");
         EXPECT_EQ(form.status.background, colours::yellow);
@@ -488,7 +489,7 @@ TEST_F(FloorDriver, UntickedToppingLeavesTheEarlierToppedResults)
     floor::Calcola(form, session);
     form.ckRinforzo = 0;
     floor::OPT_RINFORZO(form, session);
-    txDec(1) = "30";
+    txDec(DecBox::fcm) = "30";
     floor::Calcola(form, session);
     EXPECT_EQ(shown(ResultId::txMRd2), "14,62");
     EXPECT_EQ(shown(ResultId::txVRdfmin), "9,65");
@@ -504,7 +505,7 @@ TEST_F(FloorDriver, LoaderStopNeverShowsResultsOfTheIncompleteRecord)
     tickTopping("40");
     floor::Calcola(form, session); // earlier results on display
     form.stampaEnabled = true;
-    txDec(3).clear();
+    txDec(DecBox::Bs).clear();
     EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Type mismatch");
@@ -524,7 +525,7 @@ TEST_F(FloorDriver, NotCompletedCaptionFollowsTheLanguage)
                                         std::pair{NotChosen, "Attenzione! Calcolo non completato (Type mismatch)"}}) {
         load(',', lingua);
         typeWorkedSection();
-        txDec(3).clear();
+        txDec(DecBox::Bs).clear();
         floor::Calcola(form, session);
         EXPECT_EQ(form.status.caption.substr(0, std::string(start).size()), start);
     }
@@ -536,7 +537,7 @@ TEST_F(FloorDriver, NotCompletedCaptionFollowsTheLanguage)
 TEST_F(FloorDriver, ShearErrorLeavesOnlyTheShearBoxesEmpty)
 {
     typeWorkedSection();
-    txDec(1) = "7";
+    txDec(DecBox::fcm) = "7";
     tickTopping("40");
     floor::Calcola(form, session);
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -557,8 +558,8 @@ TEST_F(FloorDriver, ShearErrorLeavesOnlyTheShearBoxesEmpty)
 TEST_F(FloorDriver, TinyBarsUnderAToppingShowZeroMoment)
 {
     typeWorkedSection();
-    txInt(4) = "1";
-    txInt(5) = "1";
+    txInt(IntBox::Afinf) = "1";
+    txInt(IntBox::Afsup) = "1";
     tickTopping("40");
     floor::Calcola(form, session);
     EXPECT_EQ(shown(ResultId::txMRd2), "0,00");
@@ -594,7 +595,7 @@ TEST_F(FloorDriver, CanvasClickReloadsWithoutCalculating)
     typeWorkedSection();
     tickTopping("40");
     floor::Calcola(form, session);
-    txInt(1) = "120";
+    txInt(IntBox::b) = "120";
     floor::canvasClick(form, session);
     EXPECT_EQ(form.record->b, 120);
     EXPECT_EQ(form.record->hR, 40);

@@ -8,6 +8,8 @@
 namespace hpc::testing {
 namespace {
 
+using floor::DecBox;
+using floor::IntBox;
 using floor::ResultId;
 namespace fs = std::filesystem;
 
@@ -34,7 +36,7 @@ protected:
 TEST_F(FloorProject, SavesAToppedMidSpanStripLineByLine)
 {
     typeWorkedSection();
-    txDec(1) = "25,5";
+    txDec(DecBox::fcm) = "25,5";
     tickTopping("40");
     ASSERT_TRUE(floor::Salvafile(form, (folder() / "solaio").string(), session));
     EXPECT_EQ(fileBytes(folder() / "solaio.hpcf"), lines(kWorkedToppedMidSpan));
@@ -55,9 +57,9 @@ TEST_F(FloorProject, WithoutToppingTheThicknessLineIsEmptyAndComesBackLocked)
     tickTopping("30"); // whatever the window held before
     ASSERT_TRUE(floor::Aprifile(form, file.string(), session));
     EXPECT_EQ(form.ckRinforzo, 0);
-    EXPECT_TRUE(txInt(8).empty());
-    EXPECT_FALSE(form.txInt[8].enabled);
-    EXPECT_TRUE(txDec(8).empty());
+    EXPECT_TRUE(txInt(IntBox::hR).empty());
+    EXPECT_FALSE(form.txInt[IntBox::hR].enabled);
+    EXPECT_TRUE(txDec(DecBox::fFcd).empty());
     EXPECT_TRUE(form.optAppoggi);
     EXPECT_EQ(form.InCampata, 0);
     EXPECT_EQ(form.scheme, floor::Scheme::Support);
@@ -71,11 +73,11 @@ TEST_F(FloorProject, DecimalsTravelWithAPointAndComeBackInTheUsersFormat)
     for (const auto& [sep, shownFcm] : {std::pair{',', "25,5"}, std::pair{'.', "25.5"}}) {
         load(sep, Italian);
         ASSERT_TRUE(floor::Aprifile(form, file.string(), session));
-        EXPECT_EQ(txDec(1), shownFcm);
-        EXPECT_EQ(txInt(8), "40");
-        EXPECT_TRUE(form.txInt[8].enabled);
+        EXPECT_EQ(txDec(DecBox::fcm), shownFcm);
+        EXPECT_EQ(txInt(IntBox::hR), "40");
+        EXPECT_TRUE(form.txInt[IntBox::hR].enabled);
         EXPECT_EQ(form.ckRinforzo, 1);
-        EXPECT_EQ(txDec(8), sep == ',' ? "39,67" : "39.67"); // the presets are restored
+        EXPECT_EQ(txDec(DecBox::fFcd), sep == ',' ? "39,67" : "39.67"); // the presets are restored
         EXPECT_EQ(form.InCampata, 1);
     }
 }
@@ -112,7 +114,7 @@ TEST_F(FloorProject, LineFeedsAloneAndTrailingBlankLinesAreAccepted)
 {
     const fs::path lf = write("lf.hpcf", lines(kWorkedToppedMidSpan, "\n"));
     ASSERT_TRUE(floor::Aprifile(form, lf.string(), session));
-    EXPECT_EQ(txDec(1), "25,5");
+    EXPECT_EQ(txDec(DecBox::fcm), "25,5");
     const fs::path trailing = write("t.hpcf", lines(kWorkedToppedMidSpan) + "\r\n\r\n");
     EXPECT_TRUE(floor::Aprifile(form, trailing.string(), session));
     EXPECT_TRUE(ui.messages.empty());
@@ -149,8 +151,8 @@ TEST_P(FloorMalformed, IsReportedAndChangesNothing)
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
     EXPECT_NE(ui.messages[0].text.find("riga " + std::to_string(c.reportedLine) + "."), std::string::npos)
         << c.what << ": " << ui.messages[0].text;
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(form.txInt[i].text, before.txInt[i].text) << c.what;
-    for (int i = 0; i <= 10; ++i) EXPECT_EQ(form.txDec[i].text, before.txDec[i].text) << c.what;
+    for (std::size_t i = 0; i < form.txInt.size(); ++i) EXPECT_EQ(form.txInt[i].text, before.txInt[i].text) << c.what;
+    for (std::size_t i = 0; i < form.txDec.size(); ++i) EXPECT_EQ(form.txDec[i].text, before.txDec[i].text) << c.what;
     EXPECT_EQ(form.optAppoggi, before.optAppoggi);
     EXPECT_EQ(form.ckRinforzo, before.ckRinforzo);
     EXPECT_EQ(form.optFC3, before.optFC3);
@@ -187,7 +189,7 @@ TEST_F(FloorProject, MissingFileIsReportedAndChangesNothing)
     EXPECT_FALSE(floor::Aprifile(form, (folder() / "none.hpcf").string(), session));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("File not found"), std::string::npos);
-    EXPECT_EQ(txInt(1), "100");
+    EXPECT_EQ(txInt(IntBox::b), "100");
 }
 
 TEST_F(FloorProject, OpeningEmptiesTheResultsAndLeavesTheInputsUncalculated)

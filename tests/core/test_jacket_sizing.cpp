@@ -14,6 +14,7 @@ namespace hpc {
 namespace {
 
 using beamcolumn::DesignActions;
+using beamcolumn::IntBox;
 using beamcolumn::JacketSizing;
 using beamcolumn::SizingOutcome;
 
@@ -26,7 +27,7 @@ protected:
         const beamcolumn::BeamColumnForm typed = form;
         if (t > 0) {
             tickJacket();
-            const std::string mm = std::to_string(t), slab = typed.txInt[12].text;
+            const std::string mm = std::to_string(t), slab = typed.txInt[IntBox::slab].text;
             typeJacket(mm.c_str(), mm.c_str(), mm.c_str(), form.isColumn() ? mm.c_str() : slab.c_str());
         }
         EXPECT_FALSE(beamcolumn::Calcola(form, session).has_value());
@@ -53,7 +54,7 @@ protected:
     {
         typeWorkedSection();
         beamcolumn::APRI_TRAVE(form, session);
-        txInt(12) = slab_mm;
+        txInt(IntBox::slab) = slab_mm;
     }
 };
 
@@ -122,7 +123,7 @@ TEST_F(JacketSizingTest, OtherOutcomes)
             EXPECT_FALSE(calcolaHolds(beamcolumn::kSizingMaxJacket_mm, c.actions)) << c.name;
         }
     }
-    txInt(2).clear();
+    txInt(IntBox::H).clear();
     EXPECT_EQ(beamcolumn::sizeJacket(form, session, {0, 100, {}}).outcome, SizingOutcome::InputsMissing);
     EXPECT_TRUE(ui.messages.empty());
 }

@@ -28,7 +28,7 @@ TEST(ProjectModule, ToldByTheExtensionInAnyCase)
 struct TrackedWindow {
     std::function<bool()> changed;
     std::function<bool(const std::string&)> save, open; // open: the name as saved
-    std::function<std::string&(int)> txInt, txDec;
+    std::function<std::string&()> width, fcm;
     std::function<void()> typeWorkedSection;
     fs::path folder;
 };
@@ -38,9 +38,9 @@ struct TrackedWindow {
 void checkTracking(const TrackedWindow& w)
 {
     EXPECT_FALSE(w.changed()) << "a freshly loaded window";
-    w.txInt(1) = "300";
+    w.width() = "300";
     EXPECT_TRUE(w.changed()) << "a typed width";
-    w.txInt(1).clear();
+    w.width().clear();
     EXPECT_FALSE(w.changed()) << "the width typed away again";
 
     w.typeWorkedSection();
@@ -48,12 +48,12 @@ void checkTracking(const TrackedWindow& w)
     const std::string file = (w.folder / "project").string();
     ASSERT_TRUE(w.save(file));
     EXPECT_FALSE(w.changed()) << "just saved";
-    w.txDec(1) = "30";
+    w.fcm() = "30";
     EXPECT_TRUE(w.changed()) << "edited after saving";
 
     ASSERT_TRUE(w.open(file));
     EXPECT_FALSE(w.changed()) << "just reopened";
-    w.txDec(1) = "30";
+    w.fcm() = "30";
     EXPECT_FALSE(w.open((w.folder / "missing").string()));
     EXPECT_TRUE(w.changed()) << "a failed open leaves the edit unsaved";
 }
@@ -65,8 +65,9 @@ TEST_F(BeamColumnUnsaved, ChangedOnlyWhenTheInputsDifferFromTheLastOpenOrSave)
     checkTracking({[&] { return beamcolumn::inputsChangedSinceSaved(form); },
                    [&](const std::string& name) { return beamcolumn::Salvafile(form, name, session); },
                    [&](const std::string& name) { return beamcolumn::Aprifile(form, name + ".hpc", session); },
-                   [&](int i) -> std::string& { return txInt(i); }, [&](int i) -> std::string& { return txDec(i); },
-                   [&] { typeWorkedSection(); }, session.dataDir});
+                   [&]() -> std::string& { return txInt(IntBox::b); },
+                   [&]() -> std::string& { return txDec(DecBox::fcm); }, [&] { typeWorkedSection(); },
+                   session.dataDir});
     beamcolumn::APRI_PILASTRO(form, session);
     EXPECT_TRUE(beamcolumn::inputsChangedSinceSaved(form)) << "the member type is an input";
 }
@@ -78,8 +79,9 @@ TEST_F(FloorUnsaved, ChangedOnlyWhenTheInputsDifferFromTheLastOpenOrSave)
     checkTracking({[&] { return floor::inputsChangedSinceSaved(form); },
                    [&](const std::string& name) { return floor::Salvafile(form, name, session); },
                    [&](const std::string& name) { return floor::Aprifile(form, name + ".hpcf", session); },
-                   [&](int i) -> std::string& { return txInt(i); }, [&](int i) -> std::string& { return txDec(i); },
-                   [&] { typeWorkedSection(); }, session.dataDir});
+                   [&]() -> std::string& { return txInt(IntBox::b); },
+                   [&]() -> std::string& { return txDec(DecBox::fcm); }, [&] { typeWorkedSection(); },
+                   session.dataDir});
     form.optAppoggi = true;
     floor::clickAppoggi(form, session);
     EXPECT_TRUE(floor::inputsChangedSinceSaved(form)) << "the section choice is an input";
