@@ -11,15 +11,9 @@ constexpr TextProperty T = TextProperty::Tooltip;
 
 const std::array kTexts = {
     // Menus, buttons and header panels.
-    WindowText{"Apri", C, "Apri", "Abrir", "Open"},
-    WindowText{"Salva", C, "Salva", "Guardar", "Save"},
     WindowText{"Solaio", C, "Passa a Solaio", "Ir a forjados", "Go to Floor"},
     WindowText{"Guida", C, "Guida", "Guìa", "Guide"},
-    WindowText{"Stampa", C, "Stampa", "Imprimir", "Print"},
-    WindowText{"pCalcola", C, "Calcola", "Cálculo", "Calculation"},
     WindowText{"pVisualizza", C, "Visualizza Dominio", "Dominio de Interacción", "Show Interaction Domain"},
-    WindowText{"asxPanel11", C, "Sezione NON Rinforzata", "Sección Inicial", "Unreinforced Section"},
-    WindowText{"asxPanel12", C, "Sezione Rinforzata", "Sección Reforzada", "Reinforced Section"},
     // Member type.
     WindowText{"optTrave", C, "Trave", "Viga", "Beam"},
     WindowText{"optPilastro", C, "Pilastro", "Pilar", "Column"},
@@ -36,8 +30,6 @@ const std::array kTexts = {
     WindowText{"txInt(7)", T, "Passo delle staffe", "Separación entre estribos", "Sapcing of Stirrups"},
     WindowText{"Label3(15)", C, "staffe", "Estr.", "Stirr."},
     WindowText{"Label3(17)", C, "staffe", "Estr.", "Stirr."},
-    WindowText{"txDec(1)", T, "Resistenza media cilindrica del calcestruzzo esistente",
-               "Resistencia a compresión  media del hormigon", "Mean Compressive Strength of Concrete"},
     WindowText{"txDec(2)", T, "Tensione media di snervamento dell'acciao esistente",
                "Resistencia a tracción media del acero", "Mean Tensile strength of Steel"},
     WindowText{"txDec(3)", T, "Sforzo normale sollecitante", "Esfuerzo Normal Previa de Refuerzo",
@@ -66,9 +58,6 @@ const std::array kTexts = {
                "esistenti, sono i valori medi derivanti dalle prove in situ. Qualora quesio valore non fossero "
                "disponibili è possibile fare riferimento al punto 11.2.10.1 delle NTC secondo cui:",
                kStrengthInfoSpanish, kStrengthInfoEnglish},
-    WindowText{"Combo1", C, "Classe Cls", "Hormigon", "Concrete"},
-    WindowText{"Combo2", C, "Acciaio", "Acero", "Steel"},
-    WindowText{"Command2", C, "Chiudi", "Cerrar", "Close"},
     // Results.
     WindowText{"Text1", T, "Sforzo normale massimo sopportabile dalla sezione non Rinforzata",
                "Esfuerzo Normal Resistente", "Resisting Axial Load"},
@@ -111,8 +100,6 @@ const std::array kTexts = {
                "Contribución de hormigón a cortante", "Shear strength of Concrete"},
     WindowText{"txVRdf", T, "Aliquota di resistenza al taglio dovuta al solo rinforzo",
                "Contribución de Strativ HPC a cortante", "Shear strength of Strativ HPC"},
-    // Drawing panel.
-    WindowText{"Label68", C, " Progetto:", "File", "File"},
 };
 
 const std::array kItalianOnly = {

@@ -1,6 +1,7 @@
 #pragma once
 // Captions, tooltips and menu texts of the beam/column window in its three
-// languages, in one table. The window is built with the Italian texts; Spanish
+// languages, in one table; those both module windows show alike are in
+// app/shell/WindowTexts. The window is built with the Italian texts; Spanish
 // and English replace them once, when the window is first shown.
 
 #include <span>

@@ -439,7 +439,7 @@ void BeamColumnWindow::buildSketchArea()
 
 void BeamColumnWindow::applyTexts(std::int16_t lingua, bool italianOnlyToo)
 {
-    applyWindowTexts(*this, windowTexts(), lingua);
+    applyModuleWindowTexts(*this, windowTexts(), lingua);
     if (italianOnlyToo) applyWindowTexts(*this, italianOnlyTexts(), lingua);
 }
 

@@ -18,14 +18,8 @@ constexpr const char* kLowerStrainEn = "Strain of lower steel bars. Positive if 
 
 const std::array kTexts = {
     // Menus, buttons and headings.
-    WindowText{"Apri", C, "Apri", "Abrir", "Open"},
-    WindowText{"Salva", C, "Salva", "Guardar", "Save"},
     WindowText{"Guida", C, "Guida", "Guía", "Guide"},
-    WindowText{"Stampa", C, "Stampa", "Imprimir", "Print"},
     WindowText{"PilTra", C, "Passa a Pilastro/Trave", "Ir a Viga  Pilar", "Go to Beams and Columns"},
-    WindowText{"pCalcola", C, "Calcola", "Cálculo", "Calculation"},
-    WindowText{"asxPanel11", C, "Sezione NON Rinforzata", "Sección Inicial", "Unreinforced Section"},
-    WindowText{"asxPanel12", C, "Sezione Rinforzata", "Sección Reforzada", "Reinforced Section"},
     WindowText{"Label16", C, "Esistente", "Previa", "Existing"},
     WindowText{"Label38", C, " Rinforzata", "Reforzada", "Reinforced"},
     // Section position.
@@ -38,8 +32,6 @@ const std::array kTexts = {
     WindowText{"txInt(4)", T, "Area di Acciaio Inferiore", "Área de Armadura Inferior", "Area of Steel - Lower Side"},
     WindowText{"txInt(5)", T, "Area di acciaio  Superiore", "Área de Armadura Superior", "Area of Steel - Upper Side"},
     WindowText{"txInt(6)", T, "Altezza del travetto", "Canto Alma", "Web Heigth"},
-    WindowText{"txDec(1)", T, "Resistenza media cilindrica del calcestruzzo esistente",
-               "Resistencia a compresión  media del hormigon", "Mean Compressive Strength of Concrete"},
     WindowText{"txDec(2)", T, "Tensione media di snervamento dell'acciao esistente",
                "Resistencia a tracción media del acero", "Mean Tensile Strength of Steel"},
     WindowText{"txDec(3)", T, "Larghezza della Soletta", "Base Ala", "Slab Width"},
@@ -72,9 +64,6 @@ const std::array kTexts = {
                "esistenti, sono i valori medi derivanti dalle prove in situ. Qualora questi valori non fossero "
                "disponibili è possibile fare riferimento al § 11.2.10.1 delle NTC secondo cui:",
                kStrengthInfoSpanish, kStrengthInfoEnglish},
-    WindowText{"Combo1", C, "Classe Cls", "Hormigon", "Concrete"},
-    WindowText{"Combo2", C, "Acciaio", "Acero", "Steel"},
-    WindowText{"Command2", C, "Chiudi", "Cerrar", "Close"},
     // Results.
     WindowText{"txMRd", T, "Momento reistente della sezione non rinforzata", "Momento Ultimo en la Situación Previa",
                "Ultimate Moment of Unreinforced Section"},
@@ -102,7 +91,6 @@ const std::array kTexts = {
                "Effective depth"},
     WindowText{"txVRdfmin", T, kMinimumShearIt, "Mínimo Resistencia a Cortante- ver  NTC 4.1.2.1.3",
                "Minimun shear strength - see  NTC 4.1.2.1.3"},
-    WindowText{"Label68", C, " Progetto:", "File", "File"},
 };
 
 // Shown in Italian whatever the language.

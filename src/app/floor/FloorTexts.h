@@ -1,7 +1,8 @@
 #pragma once
-// Captions, tooltips and menu texts of the floor window in its three languages,
-// in one table. The window is built with the Italian texts; Spanish and English
-// replace them once, when the window is first shown.
+// Captions, tooltips and menu texts of the floor window in its three
+// languages, in one table; those both module windows show alike are in
+// app/shell/WindowTexts. The window is built with the Italian texts; Spanish
+// and English replace them once, when the window is first shown.
 
 #include <span>
 

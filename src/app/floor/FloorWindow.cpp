@@ -65,7 +65,7 @@ FloorWindow::FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesy
     buildInfoPanel();
     buildDrawingAreas();
     asxPanel8 = buildStatusBar(kStatusBarHeight);
-    applyWindowTexts(*this, windowTexts(), hpc::Italian);
+    applyModuleWindowTexts(*this, windowTexts(), hpc::Italian);
     applyWindowTexts(*this, italianOnlyTexts(), hpc::Italian);
     placeSectionOptions();
 
@@ -395,7 +395,7 @@ void FloorWindow::Lingua()
     const std::int16_t lingua = session_.lingua;
     if (lingua != hpc::English) Stampa->setVisible(true);
     if (lingua != hpc::Spanish && lingua != hpc::English) return;
-    applyWindowTexts(*this, windowTexts(), lingua);
+    applyModuleWindowTexts(*this, windowTexts(), lingua);
     if (lingua == hpc::Spanish) {
         optCampata->setFont(uiFont(8));
         Combo2->clear();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <array>
 
 #include "app/shell/BorderedPanel.h"
 #include "shell/Session.h"
@@ -18,6 +19,25 @@ const char* textOf(const WindowText& text, std::int16_t lingua)
 }
 
 namespace {
+
+constexpr TextProperty C = TextProperty::Caption;
+constexpr TextProperty T = TextProperty::Tooltip;
+
+const std::array kModuleWindowTexts = {
+    WindowText{"Apri", C, "Apri", "Abrir", "Open"},
+    WindowText{"Salva", C, "Salva", "Guardar", "Save"},
+    WindowText{"Stampa", C, "Stampa", "Imprimir", "Print"},
+    WindowText{"pCalcola", C, "Calcola", "Cálculo", "Calculation"},
+    WindowText{"asxPanel11", C, "Sezione NON Rinforzata", "Sección Inicial", "Unreinforced Section"},
+    WindowText{"asxPanel12", C, "Sezione Rinforzata", "Sección Reforzada", "Reinforced Section"},
+    WindowText{"txDec(1)", T, "Resistenza media cilindrica del calcestruzzo esistente",
+               "Resistencia a compresión  media del hormigon", "Mean Compressive Strength of Concrete"},
+    WindowText{"Combo1", C, "Classe Cls", "Hormigon", "Concrete"},
+    WindowText{"Combo2", C, "Acciaio", "Acero", "Steel"},
+    WindowText{"Command2", C, "Chiudi", "Cerrar", "Close"},
+    WindowText{"Label68", C, " Progetto:", "File", "File"},
+};
+
 void applyText(QObject* target, TextProperty property, const QString& text)
 {
     if (!target) return;
@@ -42,6 +62,12 @@ void applyWindowTexts(QWidget& window, std::span<const WindowText> texts, std::i
     for (const WindowText& t : texts)
         if (const char* text = textOf(t, lingua))
             applyText(window.findChild<QObject*>(QString::fromUtf8(t.element)), t.property, QString::fromUtf8(text));
+}
+
+void applyModuleWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t lingua)
+{
+    applyWindowTexts(window, kModuleWindowTexts, lingua);
+    applyWindowTexts(window, texts, lingua);
 }
 
 } // namespace hpcapp

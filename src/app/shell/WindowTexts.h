@@ -47,4 +47,10 @@ const char* textOf(const WindowText& text, std::int16_t lingua);
 // panel, button, label and menu captions, combo-box placeholders, tooltips.
 void applyWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t lingua);
 
+// Writes the texts of `lingua` into a module window: those both module windows
+// show alike, letter for letter in every language (shared menus, the "Calcola"
+// button, the section headers, the fcm tooltip, the strength information
+// panel's lists and button, the project label), then the window's own `texts`.
+void applyModuleWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t lingua);
+
 } // namespace hpcapp
