@@ -7,11 +7,10 @@
 
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/Messages.h"
-#include "project/LineFile.h"
 #include "project/ProjectFields.h"
+#include "shell/ProjectFileCommands.h"
 #include "shell/SharedMessages.h"
 #include "vb/VbConvert.h"
-#include "vb/VbError.h"
 #include "vb/VbFormat.h"
 
 namespace hpc::beamcolumn {
@@ -137,37 +136,18 @@ bool inputsChangedSinceSaved(const BeamColumnForm& form) { return projectLines(f
 
 bool Salvafile(BeamColumnForm& form, const std::string& name, const Session& session)
 {
-    const std::string fileName = withExtension(name, kExtension);
-    try {
-        writeLinesAtomically(fileName, projectLines(form));
-    } catch (const vb::RuntimeError& e) {
-        session.dialogs().showMessage(
-            {MessageKind::Error, kApplicationTitle,
-             hpc::messages::projectNotSaved(session.lingua) + "\n" + fileName + "\n" + e.description()});
-        return false;
-    }
-    form.nomefile = name;
-    rememberSavedInputs(form);
-    return true;
+    return saveProject(form, name, withExtension(name, kExtension), projectLines(form), session);
 }
 
 bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& session)
 {
-    std::vector<std::string> lines;
-    std::string reason;
-    try {
-        lines = readLines(fileName);
-    } catch (const vb::RuntimeError& e) {
-        reason = "\n" + hpc::messages::readFailureText(session.lingua, e);
-    }
+    const std::optional<std::vector<std::string>> lines = readProjectFile(fileName, session);
+    if (!lines) return false;
     std::size_t badLine = 0;
-    const std::optional<ProjectValues> values = parseProject(lines, badLine);
+    const std::optional<ProjectValues> values = parseProject(*lines, badLine);
     if (!values) {
-        const bool floorProject = projectModuleOf(lines) == ProjectModule::Floor;
-        if (reason.empty() && !floorProject) reason = '\n' + hpc::messages::invalidProjectLine(session.lingua, badLine);
-        const std::string text = floorProject ? hpc::messages::floorProjectInBeamColumn(session.lingua)
-                                              : hpc::messages::projectNotOpened(session.lingua);
-        session.dialogs().showMessage({MessageKind::Error, kApplicationTitle, text + "\n" + fileName + reason});
+        refuseProjectFile(fileName, *lines, ProjectModule::BeamColumn,
+                          hpc::messages::invalidProjectLine(session.lingua, badLine), session);
         return false;
     }
     applyProject(form, *values, session);

@@ -6,10 +6,9 @@
 
 #include "floor/FloorLogic.h"
 #include "floor/FloorMessages.h"
-#include "project/LineFile.h"
 #include "project/ProjectFields.h"
+#include "shell/ProjectFileCommands.h"
 #include "shell/SharedMessages.h"
-#include "vb/VbError.h"
 
 namespace hpc::floor {
 
@@ -94,12 +93,6 @@ constexpr ResultId kEmptiedOnOpen[] = {
     ResultId::txepssup_post, ResultId::txepsinf,    ResultId::txepsinf_post, ResultId::txVRd,       ResultId::txVRd2,
     ResultId::txVRdc,        ResultId::txVRdc_post, ResultId::txVRdfmin,     ResultId::txVRdmin};
 
-void reportUnreadable(const Session& session, const std::string& fileName, const std::string& reason)
-{
-    session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
-                                   hpc::messages::projectNotOpened(session.lingua) + "\n" + fileName + "\n" + reason});
-}
-
 } // namespace
 
 void rememberSavedInputs(FloorForm& form) { form.savedInputs = projectLines(form); }
@@ -108,37 +101,17 @@ bool inputsChangedSinceSaved(const FloorForm& form) { return projectLines(form) 
 
 bool Salvafile(FloorForm& form, const std::string& name, const Session& session)
 {
-    const std::string fileName = withExtension(name, kFloorProjectExtension);
-    try {
-        writeLinesAtomically(fileName, projectLines(form));
-    } catch (const vb::RuntimeError& e) {
-        session.dialogs().showMessage(
-            {MessageKind::Error, kApplicationTitle,
-             hpc::messages::projectNotSaved(session.lingua) + "\n" + fileName + "\n" + e.description()});
-        return false;
-    }
-    form.nomefile = name;
-    rememberSavedInputs(form);
-    return true;
+    return saveProject(form, name, withExtension(name, kFloorProjectExtension), projectLines(form), session);
 }
 
 bool Aprifile(FloorForm& form, const std::string& fileName, const Session& session)
 {
-    std::vector<std::string> lines;
-    try {
-        lines = readLines(fileName);
-    } catch (const vb::RuntimeError& e) {
-        reportUnreadable(session, fileName, hpc::messages::readFailureText(session.lingua, e));
-        return false;
-    }
-    const ParsedProject parsed = parseProject(lines);
-    if (!parsed.values && projectModuleOf(lines) == ProjectModule::BeamColumn) {
-        session.dialogs().showMessage({MessageKind::Error, kApplicationTitle,
-                                       hpc::messages::beamColumnProjectInFloor(session.lingua) + "\n" + fileName});
-        return false;
-    }
+    const std::optional<std::vector<std::string>> lines = readProjectFile(fileName, session);
+    if (!lines) return false;
+    const ParsedProject parsed = parseProject(*lines);
     if (!parsed.values) {
-        reportUnreadable(session, fileName, messages::malformedProjectLine(session.lingua, parsed.badLine));
+        refuseProjectFile(fileName, *lines, ProjectModule::Floor,
+                          messages::malformedProjectLine(session.lingua, parsed.badLine), session);
         return false;
     }
     applyProject(form, *parsed.values, session);

@@ -162,14 +162,11 @@ void writeCalculation(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
     const CParametri& p = c.p;
-    startPage(b, calculationHeading(l));
-    b.text(l.pick("Il calcolo viene eseguito con la semplificazione dello stress block applicata sia al calcestruzzo "
-                  "esistente che al Strativ HPC  assumendo i seguenti fattori correttivi:",
-                  " Para el cálculo de secciones se utilizan los dominios de deformación definidos en el  Artículo "
-                  "42. Estado Límite de Agotamiento frente a solicitaciones normales y para el hormigón se toma el "
-                  "diagrama rectangular simplificado de la EHE en su artículo 39.5, aplicado al hormigón existente y "
-                  "a al mortero Strativ HPC®"));
-    b.add(stressBlockTable(b));
+    writeCalculationOpening(
+        b, l,
+        " Para el cálculo de secciones se utilizan los dominios de deformación definidos en el  Artículo 42. Estado "
+        "Límite de Agotamiento frente a solicitaciones normales y para el hormigón se toma el diagrama rectangular "
+        "simplificado de la EHE en su artículo 39.5, aplicado al hormigón existente y a al mortero Strativ HPC®");
     b.text(" \n");
     b.style.justified = true;
     b.text(resultsBeforeLead(l));

@@ -175,14 +175,12 @@ void writeCalculation(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
     const CParametri& p = c.p;
-    startPage(b, calculationHeading(l));
-    b.text(l.pick("Il calcolo viene eseguito con la semplificazione dello stress block applicata sia al calcestruzzo "
-                  "esistente che al Strativ HPC  assumendo i seguenti fattori correttivi:",
-                  "Para el cálculo de secciones se utilizan los dominios de deformación definidos en el  Artículo 42. "
-                  "Estado Límite de Agotamiento frente a solicitaciones normales y para el hormigón se toma el "
-                  "diagrama rectangular simplificado de la EHE en su artículo 39.5, aplicado al hormigón existente y "
-                  "a la capa de compresión de refuerzo realizada con Strativ HPC® Floor:"));
-    b.add(stressBlockTable(b));
+    writeCalculationOpening(
+        b, l,
+        "Para el cálculo de secciones se utilizan los dominios de deformación definidos en el  Artículo 42. Estado "
+        "Límite de Agotamiento frente a solicitaciones normales y para el hormigón se toma el diagrama rectangular "
+        "simplificado de la EHE en su artículo 39.5, aplicado al hormigón existente y a la capa de compresión de "
+        "refuerzo realizada con Strativ HPC® Floor:");
     if (!l.italian) b.text(" \n");
     b.text(sectionText(c));
     b.add(resistanceTable(b, c, {p.MRd, p.asse_n, p.eps_sup, p.eps_inf, p.Vrd, p.hut, p.Vrd_min}, false));

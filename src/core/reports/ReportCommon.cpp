@@ -108,8 +108,6 @@ const char* referencesHeading(ReportLanguage language)
     return language.pick(" NORMATIVA DI RIFERIMENTO ", " NORMATIVA DE REFERENCIA  ");
 }
 
-const char* calculationHeading(ReportLanguage language) { return language.pick("CALCOLO", "CÁLCULO"); }
-
 const char* resultsBeforeLead(ReportLanguage language)
 {
     return language.pick("Le caratteristiche resistenti della sezione prima del rinforzo sono le seguenti:",
@@ -173,13 +171,18 @@ void startPage(ReportBuilder& b, const std::string& heading)
     b.body();
 }
 
-ReportTable stressBlockTable(const ReportBuilder& builder)
+void writeCalculationOpening(ReportBuilder& b, ReportLanguage language, const char* spanishLead)
 {
-    ReportTable t = builder.newTable(1, 4);
-    fillRow(t, 1, {std::string(kGreekLambda) + " = ", "0.75", std::string(kGreekEta) + " =", "0.90"});
-    t.spaceAfter_pt = 3;
-    t.columnWidths_pt = {25, 55, 25, 55};
-    return t;
+    startPage(b, language.pick("CALCOLO", "CÁLCULO"));
+    b.text(language.pick("Il calcolo viene eseguito con la semplificazione dello stress block applicata sia al "
+                         "calcestruzzo esistente che al Strativ HPC  assumendo i seguenti fattori correttivi:",
+                         spanishLead));
+    // λ and η of the stress block, one row of four cells.
+    ReportTable factors = b.newTable(1, 4);
+    fillRow(factors, 1, {std::string(kGreekLambda) + " = ", "0.75", std::string(kGreekEta) + " =", "0.90"});
+    factors.spaceAfter_pt = 3;
+    factors.columnWidths_pt = {25, 55, 25, 55};
+    b.add(factors);
 }
 
 ReportTable hpcMaterialTable(const ReportBuilder& builder, const HpcStrengths& s, ReportLanguage language,

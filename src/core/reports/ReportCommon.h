@@ -64,15 +64,11 @@ std::string designStrengthFootnote(ReportLanguage language);
 std::string referenceList(ReportLanguage language);
 
 const char* referencesHeading(ReportLanguage language);
-const char* calculationHeading(ReportLanguage language);
 const char* resultsBeforeLead(ReportLanguage language);
 const char* resultsAfterLead(ReportLanguage language);
 // Heading of the annex page; it names the interaction domain only when the
 // page shows one.
 const char* annexHeading(ReportLanguage language, bool withDomain);
-
-// λ and η of the stress block, one row of four cells.
-ReportTable stressBlockTable(const ReportBuilder& builder);
 
 // Strengths of the HPC: characteristic compressive and tensile, design
 // compressive and tensile (MPa).
@@ -95,6 +91,11 @@ void writeReferences(ReportBuilder& b, ReportLanguage language);
 
 // A new page under a heading; the running text after it is 11 pt, justified.
 void startPage(ReportBuilder& b, const std::string& heading);
+
+// The calculation page's opening: a new page under its heading, the sentence
+// on the stress-block simplification (the Italian one alike in both reports,
+// `spanishLead` each report's own), then the table of its factors λ and η.
+void writeCalculationOpening(ReportBuilder& b, ReportLanguage language, const char* spanishLead);
 
 // Fills one row of a table from its texts, left to right.
 void fillRow(ReportTable& table, int row, std::initializer_list<std::string> texts);
