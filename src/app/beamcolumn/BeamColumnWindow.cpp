@@ -458,27 +458,20 @@ void BeamColumnWindow::Lingua()
 
 // ---- State binding ------------------------------------------------------------
 
-template <typename Operation>
-void BeamColumnWindow::run(Operation&& operation)
-{
-    pullTexts();
-    std::array<std::string, 10> decimalsBefore;
-    for (int i = 1; i <= 9; ++i) decimalsBefore[i] = form_.txDec[i].text;
-    trapErrors(operation);
-    // A decimal box changed by the program raises its change event too.
-    for (int i = 1; i <= 9; ++i)
-        if (form_.txDec[i].text != decimalsBefore[i]) {
-            hpc::beamcolumn::decimalChanged(form_);
-            break;
-        }
-    syncFromState();
-}
-
 void BeamColumnWindow::pullTexts()
 {
     for (int i = 1; i <= 12; ++i) form_.txInt[i].text = txInt[i]->text().toStdString();
     for (int i = 1; i <= 9; ++i) form_.txDec[i].text = txDec[i]->text().toStdString();
 }
+
+std::vector<std::string> BeamColumnWindow::decimalTexts() const
+{
+    std::vector<std::string> texts;
+    for (int i = 1; i <= 9; ++i) texts.push_back(form_.txDec[i].text);
+    return texts;
+}
+
+void BeamColumnWindow::decimalBoxesChanged() { hpc::beamcolumn::decimalChanged(form_); }
 
 void BeamColumnWindow::syncFromState()
 {
@@ -572,8 +565,7 @@ void BeamColumnWindow::clickVisualizza()
 
 void BeamColumnWindow::clickCanvas()
 {
-    runPendingLostFocus();
-    run([&] { hpc::beamcolumn::canvasClick(form_, session_); });
+    runUserAction([&] { hpc::beamcolumn::canvasClick(form_, session_); });
     drawSketch();
 }
 
@@ -596,20 +588,17 @@ bool BeamColumnWindow::inputsChangedSinceSaved() const { return hpc::beamcolumn:
 
 void BeamColumnWindow::clickOptTrave()
 {
-    runPendingLostFocus();
-    run([&] { hpc::beamcolumn::APRI_TRAVE(form_, session_); });
+    runUserAction([&] { hpc::beamcolumn::APRI_TRAVE(form_, session_); });
 }
 
 void BeamColumnWindow::clickOptPilastro()
 {
-    runPendingLostFocus();
-    run([&] { hpc::beamcolumn::APRI_PILASTRO(form_, session_); });
+    runUserAction([&] { hpc::beamcolumn::APRI_PILASTRO(form_, session_); });
 }
 
 void BeamColumnWindow::clickRinforzo(bool ticked)
 {
-    runPendingLostFocus();
-    run([&] {
+    runUserAction([&] {
         form_.ckRinforzo = ticked ? 1 : 0;
         hpc::beamcolumn::OPT_RINFORZO(form_, session_);
     });
@@ -617,8 +606,7 @@ void BeamColumnWindow::clickRinforzo(bool ticked)
 
 void BeamColumnWindow::clickCheck2(bool ticked)
 {
-    runPendingLostFocus();
-    run([&] {
+    runUserAction([&] {
         form_.Check2 = ticked ? 1 : 0;
         hpc::beamcolumn::clickCheck2(form_);
     });
@@ -631,7 +619,7 @@ void BeamColumnWindow::lostFocusHandler()
 
 void BeamColumnWindow::decimalEdited()
 {
-    run([&] { hpc::beamcolumn::decimalChanged(form_); });
+    run([&] { decimalBoxesChanged(); });
 }
 
 void BeamColumnWindow::openCoverRemovalHelp()

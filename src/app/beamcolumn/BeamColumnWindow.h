@@ -63,14 +63,12 @@ private:
     void buildSketchArea();
     void applyTexts(std::int16_t lingua, bool italianOnlyToo);
 
-    // Runs one operation of the core on the state: widget texts go into the
-    // state first, the widgets show the state afterwards.
-    template <typename Operation>
-    void run(Operation&& operation);
     void pullTexts() override;
+    std::vector<std::string> decimalTexts() const override;
+    void decimalBoxesChanged() override;
+    void syncFromState() override;
     bool inputsChangedSinceSaved() const override;
     bool writeProject(const std::string& fileName) override;
-    void syncFromState();
     void moveFocusAsAsked();
     void drawSketch();
     void lostFocusHandler() override;

@@ -149,7 +149,7 @@ NumericBox* FloorWindow::inputRow(QWidget* parent, bool decimal, int index, int 
     if (unit) symbolLabel(parent, unit, kUnitLeft, top, kUnitWidth, kRowHeight);
     if (decimal) {
         txDec[index] = box;
-        connect(box, &NumericBox::textEdited, this, [this] { run([&] { hpc::floor::decimalChanged(form_); }); });
+        connect(box, &NumericBox::textEdited, this, [this] { run([&] { decimalBoxesChanged(); }); });
     } else {
         txInt[index] = box;
         connect(box, &NumericBox::lostFocus, this, &FloorWindow::wholeNumberLostFocus);
@@ -416,27 +416,20 @@ void FloorWindow::placeSectionOptions()
 
 // ---- State binding --------------------------------------------------------------
 
-template <typename Operation>
-void FloorWindow::run(Operation&& operation)
-{
-    pullTexts();
-    std::array<std::string, 11> decimalsBefore;
-    for (int i = 0; i <= 10; ++i) decimalsBefore[i] = form_.txDec[i].text;
-    trapErrors(operation);
-    // A decimal box changed by the program raises its change event too.
-    for (int i = 0; i <= 10; ++i)
-        if (form_.txDec[i].text != decimalsBefore[i]) {
-            hpc::floor::decimalChanged(form_);
-            break;
-        }
-    syncFromState();
-}
-
 void FloorWindow::pullTexts()
 {
     for (int i : kWholeBoxes) form_.txInt[i].text = txInt[i]->text().toStdString();
     for (int i = 0; i <= 10; ++i) form_.txDec[i].text = txDec[i]->text().toStdString();
 }
+
+std::vector<std::string> FloorWindow::decimalTexts() const
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i <= 10; ++i) texts.push_back(form_.txDec[i].text);
+    return texts;
+}
+
+void FloorWindow::decimalBoxesChanged() { hpc::floor::decimalChanged(form_); }
 
 void FloorWindow::syncFromState()
 {
@@ -538,26 +531,22 @@ void FloorWindow::clickPilTra()
 
 void FloorWindow::clickCanvas()
 {
-    runPendingLostFocus();
-    run([&] { hpc::floor::canvasClick(form_, session_); });
+    runUserAction([&] { hpc::floor::canvasClick(form_, session_); });
 }
 
 void FloorWindow::clickCampata()
 {
-    runPendingLostFocus();
-    run([&] { hpc::floor::clickCampata(form_, session_); });
+    runUserAction([&] { hpc::floor::clickCampata(form_, session_); });
 }
 
 void FloorWindow::clickAppoggi()
 {
-    runPendingLostFocus();
-    run([&] { hpc::floor::clickAppoggi(form_, session_); });
+    runUserAction([&] { hpc::floor::clickAppoggi(form_, session_); });
 }
 
 void FloorWindow::clickRinforzo(bool ticked)
 {
-    runPendingLostFocus();
-    run([&] {
+    runUserAction([&] {
         form_.ckRinforzo = ticked ? 1 : 0;
         hpc::floor::OPT_RINFORZO(form_, session_);
     });
@@ -565,8 +554,7 @@ void FloorWindow::clickRinforzo(bool ticked)
 
 void FloorWindow::clickInfoLabel()
 {
-    runPendingLostFocus();
-    run([&] { hpc::floor::clickInfoLabel(form_); });
+    runUserAction([&] { hpc::floor::clickInfoLabel(form_); });
 }
 
 void FloorWindow::clickChiudi()

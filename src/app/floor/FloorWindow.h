@@ -67,14 +67,12 @@ private:
     void placeSectionOptions();
     NumericBox* inputRow(QWidget* parent, bool decimal, int index, int top, const char* symbol, const char* unit);
 
-    // Runs one operation of the core on the state: widget texts go into the
-    // state first, the widgets show the state afterwards.
-    template <typename Operation>
-    void run(Operation&& operation);
     void pullTexts() override;
+    std::vector<std::string> decimalTexts() const override;
+    void decimalBoxesChanged() override;
+    void syncFromState() override;
     bool inputsChangedSinceSaved() const override;
     bool writeProject(const std::string& fileName) override;
-    void syncFromState();
     void showInfoPanelState();
     void showDrawings();
     void moveFocusAsAsked();

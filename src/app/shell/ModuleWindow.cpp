@@ -122,6 +122,21 @@ void ModuleWindow::trapErrors(const std::function<void()>& operation)
     }
 }
 
+void ModuleWindow::run(const std::function<void()>& operation)
+{
+    pullTexts();
+    const std::vector<std::string> decimalsBefore = decimalTexts();
+    trapErrors(operation);
+    if (decimalTexts() != decimalsBefore) decimalBoxesChanged();
+    syncFromState();
+}
+
+void ModuleWindow::runUserAction(const std::function<void()>& operation)
+{
+    runPendingLostFocus();
+    run(operation);
+}
+
 void ModuleWindow::wholeNumberLostFocus()
 {
     if (lostFocusPending_ || movingFocus_) return;

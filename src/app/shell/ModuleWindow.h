@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/Session.h"
 
@@ -73,8 +74,20 @@ protected:
     // Closes the window asking for the other module.
     void requestSwitch();
 
-    // Runs `operation`, showing a run-time error it raises.
-    void trapErrors(const std::function<void()>& operation);
+    // Runs one operation of the core on the module's state: the boxes' texts go
+    // into the state first, the widgets show the state afterwards. A decimal box
+    // the operation changed raises its change event too, as typing into it does;
+    // a run-time error the operation raises is shown.
+    void run(const std::function<void()>& operation);
+    // A user's action: the lost-focus handler still pending for the box just
+    // left runs first, then `operation` as run() runs it.
+    void runUserAction(const std::function<void()>& operation);
+    // The texts of the module's decimal boxes as the state holds them.
+    virtual std::vector<std::string> decimalTexts() const = 0;
+    // The change event of the module's decimal boxes.
+    virtual void decimalBoxesChanged() = 0;
+    // Shows the state in the widgets.
+    virtual void syncFromState() = 0;
 
     // Called by a whole-number box losing the focus to another control; the
     // handler runs once the focus has arrived, or before the next user action.
@@ -108,6 +121,8 @@ protected:
 private:
     // The file dialog's request for a project file, titled `title`.
     QString chooseProjectFile(const char* title, bool saving);
+    // Runs `operation`, showing a run-time error it raises.
+    void trapErrors(const std::function<void()>& operation);
 
     ProjectFiles files_;
     QMenuBar* menuBar_ = nullptr;
