@@ -92,16 +92,10 @@ void BeamColumnWindow::buildPictureArea()
 {
     auto* area = panel(client(), "asxPanel6", 120, 120, 4935, 4830);
     area->setBackgroundColour(hpc::colours::white);
-    labtitolo = new QLabel(area);
-    labtitolo->setObjectName(QStringLiteral("labtitolo"));
-    labtitolo->setFont(uiFont(12, true));
-    labtitolo->setAlignment(Qt::AlignCenter);
-    setTextColour(labtitolo);
-    placeTw(labtitolo, 120, 75, 4695, 420);
+    labtitolo = areaHeading(area, "labtitolo", 12, 120, 75, 4695, 420);
+    // The member's pictures, one upon the other; the state shows one of them.
     auto picture = [area](const char* name, const char* resource) {
-        auto* p = new Picture(QString::fromUtf8(resource), area);
-        p->setObjectName(QString::fromUtf8(name));
-        placeTw(p, 120, 540, 4695, 4200);
+        auto* p = placed(new Picture(QString::fromUtf8(resource), area), name, 120, 540, 4695, 4200);
         p->hide();
         return p;
     };
@@ -132,9 +126,7 @@ void BeamColumnWindow::buildMemberType()
     auto* jacketHeader = panel(client(), "asxPanel12", 7980, 600, 2580, 360);
     jacketHeader->setFont(uiFont(9, true));
     jacketHeader->setCaptionOffset(px(150), 0);
-    ckRinforzo = new QCheckBox(jacketHeader);
-    ckRinforzo->setObjectName(QStringLiteral("ckRinforzo"));
-    placeTw(ckRinforzo, 90, 45, 300, 270);
+    ckRinforzo = placed(new QCheckBox(jacketHeader), "ckRinforzo", 90, 45, 300, 270);
     connect(ckRinforzo, &QCheckBox::clicked, this, &BeamColumnWindow::clickRinforzo);
 }
 
@@ -211,25 +203,17 @@ void BeamColumnWindow::buildJacketInputs()
     const RowColumns* cols = &kJacketColumns;
     // Thirteen rows that end inside the panel's lower border.
     auto top = [](int row) { return 60 + row * 328; };
-    Check2 = new QCheckBox(asxPanel3);
-    Check2->setObjectName(QStringLiteral("Check2"));
-    placeTw(Check2, 60, top(0), 270, 290);
-    auto* label45 = new QLabel(asxPanel3);
-    label45->setObjectName(QStringLiteral("Label45"));
+    Check2 = placed(new QCheckBox(asxPanel3), "Check2", 60, top(0), 270, 290);
+    auto* label45 = placed(new QLabel(asxPanel3), "Label45", 345, top(0), 2220, 290);
     label45->setFont(uiFont(8));
     setTextColour(label45);
-    placeTw(label45, 345, top(0), 2220, 290);
-    Check1 = new QCheckBox(asxPanel3);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    placeTw(Check1, 60, top(1), 270, 290);
-    Label44 = new ClickableLabel(QString(), asxPanel3);
-    Label44->setObjectName(QStringLiteral("Label44"));
+    Check1 = placed(new QCheckBox(asxPanel3), "Check1", 60, top(1), 270, 290);
+    Label44 = placed(new ClickableLabel(QString(), asxPanel3), "Label44", 345, top(1), 2220, 290);
     QFont link = uiFont(8);
     link.setUnderline(true);
     Label44->setFont(link);
     setTextColour(Label44);
     Label44->setCursor(Qt::PointingHandCursor);
-    placeTw(Label44, 345, top(1), 2220, 290);
     connect(Check2, &QCheckBox::clicked, this, &BeamColumnWindow::clickCheck2);
     connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) { run([&] { form_.Check1 = ticked ? 1 : 0; }); });
     connect(Label44, &ClickableLabel::clicked, this, &BeamColumnWindow::openCoverRemovalHelp);
@@ -253,36 +237,24 @@ void BeamColumnWindow::buildPresetsPanel()
 {
     asxPanel18 = panel(client(), "asxPanel18", 7980, 1005, 2580, 4380);
     asxPanel18->setBackgroundColour(hpc::colours::white);
-    auto* label75 = new QLabel(asxPanel18);
-    label75->setObjectName(QStringLiteral("Label75"));
+    auto* label75 = placed(new QLabel(asxPanel18), "Label75", 105, 90, 2370, 2100);
     label75->setWordWrap(true);
     label75->setFont(uiFont(7.5));
     label75->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(label75);
-    placeTw(label75, 105, 90, 2370, 2100);
     auto* formula = symbolLabel(asxPanel18, "<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>", 105, 2220, 2370, 330);
     formula->setAlignment(Qt::AlignCenter);
 
-    Combo1 = new QComboBox(asxPanel18);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    placeTw(Combo1, 105, 2640, 1260, 330);
-    for (const hpc::ConcreteClass& c : hpc::kConcreteClasses) Combo1->addItem(QString::fromUtf8(c.name));
-    Combo2 = new QComboBox(asxPanel18);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo1 = placed(new QComboBox(asxPanel18), "Combo1", 105, 2640, 1260, 330);
+    Combo2 = placed(new QComboBox(asxPanel18), "Combo2", 105, 3060, 1260, 330);
     for (QComboBox* c : {Combo1, Combo2}) c->setFont(uiFont(8)); // "Classe Cls" whole in the box
-    placeTw(Combo2, 105, 3060, 1260, 330);
-    for (const hpc::SteelGrade& g : hpc::steelGrades(hpc::Italian)) Combo2->addItem(QString::fromUtf8(g.name));
-    Combo1->setCurrentIndex(-1);
-    Combo2->setCurrentIndex(-1);
+    fillConcreteClasses(Combo1);
+    fillSteelGrades(Combo2, hpc::Italian);
     connect(Combo1, &QComboBox::activated, this, &BeamColumnWindow::selectConcreteClass);
     connect(Combo2, &QComboBox::activated, this, &BeamColumnWindow::selectSteelGrade);
 
-    txRck0 = new ResultField(asxPanel18);
-    txRck0->setObjectName(QStringLiteral("txRck(0)"));
-    placeTw(txRck0, 1425, 2640, 690, 330);
-    txACC1 = new ResultField(asxPanel18);
-    txACC1->setObjectName(QStringLiteral("txACC(1)"));
-    placeTw(txACC1, 1425, 3060, 690, 330);
+    txRck0 = placed(new ResultField(asxPanel18), "txRck(0)", 1425, 2640, 690, 330);
+    txACC1 = placed(new ResultField(asxPanel18), "txACC(1)", 1425, 3060, 690, 330);
     for (auto [index, top] : {std::pair{9, 2640}, std::pair{10, 3060}}) {
         Label7[index] = new ClickableLabel(QStringLiteral("MPa"), asxPanel18);
         Label7[index]->setObjectName(QStringLiteral("Label7(%1)").arg(index));
@@ -291,9 +263,7 @@ void BeamColumnWindow::buildPresetsPanel()
         Label7[index]->hide();
         connect(Label7[index], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
     }
-    Command2 = new QPushButton(asxPanel18);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    placeTw(Command2, 790, 3720, 1000, 390);
+    Command2 = placed(new QPushButton(asxPanel18), "Command2", 790, 3720, 1000, 390);
     Command2->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &BeamColumnWindow::clickChiudi);
     asxPanel18->hide();
@@ -301,13 +271,9 @@ void BeamColumnWindow::buildPresetsPanel()
 
 void BeamColumnWindow::buildButtons()
 {
-    pCalcola = new QPushButton(client());
-    pCalcola->setObjectName(QStringLiteral("pCalcola"));
+    pCalcola = placed(new QPushButton(client()), "pCalcola", 5160, 5460, 2700, 420);
     pCalcola->setFont(uiFont(9, true));
-    placeTw(pCalcola, 5160, 5460, 2700, 420);
-    pVisualizza = new QPushButton(client());
-    pVisualizza->setObjectName(QStringLiteral("pVisualizza"));
-    placeTw(pVisualizza, 7980, 5460, 2580, 420);
+    pVisualizza = placed(new QPushButton(client()), "pVisualizza", 7980, 5460, 2580, 420);
     connect(pCalcola, &QPushButton::clicked, this, &BeamColumnWindow::clickCalcola);
     connect(pVisualizza, &QPushButton::clicked, this, &BeamColumnWindow::clickVisualizza);
     // Enter in a box does not press a button.
@@ -411,19 +377,14 @@ void BeamColumnWindow::buildResults()
 void BeamColumnWindow::buildSketchArea()
 {
     auto* area = panel(client(), "asxPanel5", 120, 5040, 4935, 4275);
-    Picture1 = new SketchCanvas(hpc::beamcolumn::kSketchCanvasWidth, hpc::beamcolumn::kSketchCanvasHeight, area);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    placeTw(Picture1, 120, 90, static_cast<int>(hpc::beamcolumn::kSketchCanvasWidth),
-            static_cast<int>(hpc::beamcolumn::kSketchCanvasHeight));
+    using hpc::beamcolumn::kSketchCanvasHeight, hpc::beamcolumn::kSketchCanvasWidth;
+    Picture1 = placed(new SketchCanvas(kSketchCanvasWidth, kSketchCanvasHeight, area), "Picture1", 120, 90,
+                      static_cast<int>(kSketchCanvasWidth), static_cast<int>(kSketchCanvasHeight));
     connect(Picture1, &SketchCanvas::clicked, this, &BeamColumnWindow::clickCanvas);
-    Label68 = new QLabel(Picture1);
-    Label68->setObjectName(QStringLiteral("Label68"));
+    Label68 = placed(new QLabel(Picture1), "Label68", 60, 45, 1000, 270);
     Label68->setFont(uiFont(8, true));
-    placeTw(Label68, 60, 45, 1000, 270);
-    LabNomeFile = new QLabel(Picture1);
-    LabNomeFile->setObjectName(QStringLiteral("LabNomeFile"));
+    LabNomeFile = placed(new QLabel(Picture1), "LabNomeFile", 1000, 45, 3630, 270);
     LabNomeFile->setFont(uiFont(8));
-    placeTw(LabNomeFile, 1000, 45, 3630, 270);
     for (QLabel* l : {Label68, LabNomeFile}) {
         // Over the drawing the labels keep a background of their own, so that
         // neither hides the other's text; each is as wide as its text.
@@ -449,11 +410,7 @@ void BeamColumnWindow::Lingua()
     if (lingua != hpc::Spanish && lingua != hpc::English) return;
     Stampa->setVisible(lingua == hpc::Spanish);
     applyTexts(lingua, false);
-    if (lingua == hpc::Spanish) {
-        Combo2->clear();
-        for (const hpc::SteelGrade& g : hpc::steelGrades(lingua)) Combo2->addItem(QString::fromUtf8(g.name));
-        Combo2->setCurrentIndex(-1);
-    }
+    if (lingua == hpc::Spanish) fillSteelGrades(Combo2, lingua);
 }
 
 // ---- State binding ------------------------------------------------------------

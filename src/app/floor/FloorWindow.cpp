@@ -98,20 +98,10 @@ void FloorWindow::buildSchemeArea()
 {
     auto* area = panel(client(), "asxPanel6", 120, 60, 4935, 3300);
     area->setBackgroundColour(hpc::colours::white);
-    LABZONA = new QLabel(area);
-    LABZONA->setObjectName(QStringLiteral("LABZONA"));
-    LABZONA->setFont(uiFont(11, true));
-    LABZONA->setAlignment(Qt::AlignCenter);
-    setTextColour(LABZONA);
-    placeTw(LABZONA, 120, 60, 4695, 360);
-    auto picture = [area](const char* name, const char* resource) {
-        auto* p = new Picture(QString::fromUtf8(resource), area);
-        p->setObjectName(QString::fromUtf8(name));
-        placeTw(p, 120, 450, 4695, 2760);
-        return p;
-    };
-    Image5 = picture("Image5", ":/assets/floor-midspan.svg");
-    Image1 = picture("Image1", ":/assets/floor-support.svg");
+    LABZONA = areaHeading(area, "LABZONA", 11, 120, 60, 4695, 360);
+    // The two static schemes, one upon the other; the state shows one of them.
+    Image5 = placed(new Picture(QStringLiteral(":/assets/floor-midspan.svg"), area), "Image5", 120, 450, 4695, 2760);
+    Image1 = placed(new Picture(QStringLiteral(":/assets/floor-support.svg"), area), "Image1", 120, 450, 4695, 2760);
 }
 
 void FloorWindow::buildSectionOptions()
@@ -132,9 +122,7 @@ void FloorWindow::buildSectionOptions()
     auto* toppingHeader = panel(client(), "asxPanel12", 7980, 610, 2640, 380);
     toppingHeader->setFont(uiFont(9, true));
     toppingHeader->setCaptionOffset(px(150), 0);
-    ckRinforzo = new QCheckBox(toppingHeader);
-    ckRinforzo->setObjectName(QStringLiteral("ckRinforzo"));
-    placeTw(ckRinforzo, 90, 45, 300, 290);
+    ckRinforzo = placed(new QCheckBox(toppingHeader), "ckRinforzo", 90, 45, 300, 290);
     connect(ckRinforzo, &QCheckBox::clicked, this, &FloorWindow::clickRinforzo);
 }
 
@@ -171,11 +159,9 @@ void FloorWindow::buildExistingInputs()
     inputRow(inputs, true, 1, top(7), "f<sub>cm</sub>", "[MPa]");
     inputRow(inputs, true, 2, top(8), "f<sub>ym</sub>", "[MPa]");
 
-    Label7_4 = new ClickableLabel(QStringLiteral("?"), inputs);
-    Label7_4->setObjectName(QStringLiteral("Label7(4)"));
+    Label7_4 = placed(new ClickableLabel(QStringLiteral("?"), inputs), "Label7(4)", 560, top(7) - 30, 270, 360);
     Label7_4->setAlignment(Qt::AlignCenter);
     Label7_4->setCursor(Qt::PointingHandCursor);
-    placeTw(Label7_4, 560, top(7) - 30, 270, 360);
     connect(Label7_4, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
 }
 
@@ -210,11 +196,9 @@ void FloorWindow::buildToppingInputs()
     optFC2 = fc("optFC2", "1.2", 1250, 640);
     optFC3 = fc("optFC3", "1.35", 1900, 720);
 
-    pCalcola = new QPushButton(client());
-    pCalcola->setObjectName(QStringLiteral("pCalcola"));
+    pCalcola = placed(new QPushButton(client()), "pCalcola", 5160, 4740, 5460, 420);
     pCalcola->setFont(uiFont(9, true));
     pCalcola->setAutoDefault(false); // Enter in a box does not press the button
-    placeTw(pCalcola, 5160, 4740, 5460, 420);
     connect(pCalcola, &QPushButton::clicked, this, &FloorWindow::clickCalcola);
 }
 
@@ -222,30 +206,22 @@ void FloorWindow::buildInfoPanel()
 {
     asxPanel18 = panel(client(), "asxPanel18", 7980, 1050, 2640, 3600);
     asxPanel18->setBackgroundColour(hpc::colours::white);
-    auto* label75 = new QLabel(asxPanel18);
-    label75->setObjectName(QStringLiteral("Label75"));
+    auto* label75 = placed(new QLabel(asxPanel18), "Label75", 105, 90, 2430, 1900);
     label75->setWordWrap(true);
     label75->setFont(uiFont(7.5));
     label75->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(label75);
-    placeTw(label75, 105, 90, 2430, 1900);
-    auto* formula = new ClickableLabel(QStringLiteral("<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>"), asxPanel18);
-    formula->setObjectName(QStringLiteral("Label7(7)"));
+    auto* formula =
+        placed(new ClickableLabel(QStringLiteral("<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>"), asxPanel18),
+               "Label7(7)", 105, 2010, 2430, 330);
     formula->setAlignment(Qt::AlignCenter);
     setTextColour(formula);
-    placeTw(formula, 105, 2010, 2430, 330);
     connect(formula, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
 
-    Combo1 = new QComboBox(asxPanel18);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    placeTw(Combo1, 105, 2430, 1260, 330);
-    for (const hpc::ConcreteClass& c : hpc::kConcreteClasses) Combo1->addItem(QString::fromUtf8(c.name));
-    Combo2 = new QComboBox(asxPanel18);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    placeTw(Combo2, 105, 2850, 1260, 330);
-    for (const hpc::SteelGrade& g : hpc::steelGrades(hpc::Italian)) Combo2->addItem(QString::fromUtf8(g.name));
-    Combo1->setCurrentIndex(-1);
-    Combo2->setCurrentIndex(-1);
+    Combo1 = placed(new QComboBox(asxPanel18), "Combo1", 105, 2430, 1260, 330);
+    Combo2 = placed(new QComboBox(asxPanel18), "Combo2", 105, 2850, 1260, 330);
+    fillConcreteClasses(Combo1);
+    fillSteelGrades(Combo2, hpc::Italian);
     connect(Combo1, &QComboBox::activated, this, &FloorWindow::selectConcreteClass);
     connect(Combo2, &QComboBox::activated, this, &FloorWindow::selectSteelGrade);
 
@@ -262,10 +238,8 @@ void FloorWindow::buildInfoPanel()
         placeTw(unitLabels[i], 2145, proposalTops[i], 450, 330);
         connect(unitLabels[i], &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
     }
-    Command2 = new QPushButton(asxPanel18);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = placed(new QPushButton(asxPanel18), "Command2", 820, 3240, 1000, 300);
     Command2->setAutoDefault(false);
-    placeTw(Command2, 820, 3240, 1000, 300);
     connect(Command2, &QPushButton::clicked, this, &FloorWindow::clickChiudi);
 }
 
@@ -355,34 +329,23 @@ void FloorWindow::buildResults()
 void FloorWindow::buildDrawingAreas()
 {
     auto* section = panel(client(), "asxPanel5", 120, 3450, 4935, 2880);
-    Picture1 = new SketchCanvas(hpc::floor::kSectionCanvasWidth, hpc::floor::kSectionCanvasHeight, section);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    placeTw(Picture1, 120, 90, static_cast<int>(hpc::floor::kSectionCanvasWidth),
-            static_cast<int>(hpc::floor::kSectionCanvasHeight));
+    using hpc::floor::kSectionCanvasHeight, hpc::floor::kSectionCanvasWidth;
+    Picture1 = placed(new SketchCanvas(kSectionCanvasWidth, kSectionCanvasHeight, section), "Picture1", 120, 90,
+                      static_cast<int>(kSectionCanvasWidth), static_cast<int>(kSectionCanvasHeight));
     connect(Picture1, &SketchCanvas::clicked, this, &FloorWindow::clickCanvas);
-    Label68 = new QLabel(section);
-    Label68->setObjectName(QStringLiteral("Label68"));
+    Label68 = placed(new QLabel(section), "Label68", 120, 2535, 1000, 270);
     Label68->setFont(uiFont(8, true));
-    placeTw(Label68, 120, 2535, 1000, 270);
-    LabNomeFile = new QLabel(section);
-    LabNomeFile->setObjectName(QStringLiteral("LabNomeFile"));
+    LabNomeFile = placed(new QLabel(section), "LabNomeFile", 1120, 2535, 3690, 270);
     LabNomeFile->setFont(uiFont(8));
-    placeTw(LabNomeFile, 1120, 2535, 3690, 270);
     for (QLabel* l : {Label68, LabNomeFile}) setTextColour(l);
 
     auto axisArea = [this](const char* panelName, const char* labelName, const char* canvasName, int left,
                            BorderedPanel*& area, QLabel*& caption, SketchCanvas*& canvas) {
         area = panel(client(), panelName, left, 6420, 2450, 2670);
-        caption = new QLabel(area);
-        caption->setObjectName(QString::fromUtf8(labelName));
-        caption->setFont(uiFont(9, true));
-        caption->setAlignment(Qt::AlignCenter);
-        setTextColour(caption);
-        placeTw(caption, 50, 60, 2350, 300);
-        canvas = new SketchCanvas(hpc::floor::kAxisCanvasWidth, hpc::floor::kAxisCanvasHeight, area);
-        canvas->setObjectName(QString::fromUtf8(canvasName));
-        placeTw(canvas, 50, 420, static_cast<int>(hpc::floor::kAxisCanvasWidth),
-                static_cast<int>(hpc::floor::kAxisCanvasHeight));
+        caption = areaHeading(area, labelName, 9, 50, 60, 2350, 300);
+        canvas = placed(new SketchCanvas(hpc::floor::kAxisCanvasWidth, hpc::floor::kAxisCanvasHeight, area), canvasName,
+                        50, 420, static_cast<int>(hpc::floor::kAxisCanvasWidth),
+                        static_cast<int>(hpc::floor::kAxisCanvasHeight));
     };
     axisArea("asxPanel13", "Label16", "Picture2", 120, asxPanel13, Label16, Picture2);
     axisArea("asxPanel15", "Label38", "Picture3", 2605, asxPanel15, Label38, Picture3);
@@ -398,9 +361,7 @@ void FloorWindow::Lingua()
     applyModuleWindowTexts(*this, windowTexts(), lingua);
     if (lingua == hpc::Spanish) {
         optCampata->setFont(uiFont(8));
-        Combo2->clear();
-        for (const hpc::SteelGrade& g : hpc::steelGrades(lingua)) Combo2->addItem(QString::fromUtf8(g.name));
-        Combo2->setCurrentIndex(-1);
+        fillSteelGrades(Combo2, lingua);
     }
     placeSectionOptions();
 }

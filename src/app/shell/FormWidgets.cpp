@@ -1,5 +1,6 @@
 #include "app/shell/FormWidgets.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -7,32 +8,49 @@
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/Twips.h"
+#include "shell/MaterialPresets.h"
 
 namespace hpcapp {
 
 BorderedPanel* panel(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
-    auto* p = new BorderedPanel(parent);
-    p->setObjectName(QString::fromUtf8(name));
-    placeTw(p, left, top, width, height);
-    return p;
+    return placed(new BorderedPanel(parent), name, left, top, width, height);
 }
 
 QRadioButton* optionButton(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
-    auto* button = new QRadioButton(parent);
-    button->setObjectName(QString::fromUtf8(name));
-    placeTw(button, left, top, width, height);
-    return button;
+    return placed(new QRadioButton(parent), name, left, top, width, height);
 }
 
 Picture* linkPicture(QWidget* parent, const char* resource, const char* name, int left, int top, int width, int height)
 {
-    auto* picture = new Picture(QString::fromUtf8(resource), parent);
-    picture->setObjectName(QString::fromUtf8(name));
-    placeTw(picture, left, top, width, height);
+    auto* picture = placed(new Picture(QString::fromUtf8(resource), parent), name, left, top, width, height);
     picture->setCursor(Qt::PointingHandCursor);
     return picture;
+}
+
+QLabel* areaHeading(QWidget* parent, const char* name, double pointSize, int left, int top, int width, int height)
+{
+    auto* heading = new QLabel(parent);
+    heading->setObjectName(QString::fromUtf8(name));
+    heading->setFont(uiFont(pointSize, true));
+    heading->setAlignment(Qt::AlignCenter);
+    setTextColour(heading);
+    placeTw(heading, left, top, width, height);
+    return heading;
+}
+
+void fillConcreteClasses(QComboBox* list)
+{
+    for (const hpc::ConcreteClass& c : hpc::kConcreteClasses) list->addItem(QString::fromUtf8(c.name));
+    list->setCurrentIndex(-1);
+}
+
+void fillSteelGrades(QComboBox* list, std::int16_t lingua)
+{
+    list->clear();
+    for (const hpc::SteelGrade& g : hpc::steelGrades(lingua)) list->addItem(QString::fromUtf8(g.name));
+    list->setCurrentIndex(-1);
 }
 
 QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int width, int height)

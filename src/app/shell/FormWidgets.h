@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <initializer_list>
 
+#include "app/shell/Twips.h"
 #include "shell/FormState.h"
 
+class QComboBox;
 class QLabel;
 class QRadioButton;
 
@@ -17,6 +19,15 @@ class BorderedPanel;
 class Picture;
 class NumericBox;
 class ResultField;
+
+// `widget`, named `name` and placed in twips.
+template <typename Widget>
+Widget* placed(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromUtf8(name));
+    placeTw(widget, left, top, width, height);
+    return widget;
+}
 
 // A bordered panel named `name`, placed in twips.
 BorderedPanel* panel(QWidget* parent, const char* name, int left, int top, int width, int height);
@@ -35,6 +46,15 @@ void setTextColour(QWidget* widget, hpc::Rgb colour = hpc::colours::label);
 // An option group entered with Tab at its selected button (at its first when
 // none is selected); the arrow keys move within the group.
 void tabIntoSelected(std::initializer_list<QRadioButton*> group);
+
+// The heading of a picture area: bold, centred, in the label colour; named and
+// placed in twips.
+QLabel* areaHeading(QWidget* parent, const char* name, double pointSize, int left, int top, int width, int height);
+
+// The strength information panel's lists: the concrete classes, and the steel
+// grades in `lingua`; neither with an entry selected.
+void fillConcreteClasses(QComboBox* list);
+void fillSteelGrades(QComboBox* list, std::int16_t lingua);
 
 // A label in the label colour showing rich text (symbols with sub- and superscripts, units).
 QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int width, int height);
