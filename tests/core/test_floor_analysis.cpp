@@ -2,8 +2,10 @@
 // checked on the worked strip and on the sections that take the searches and
 // the shear formulas to their edges.
 
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "floor/FloorAnalysis.h"
 #include "test_floor_fixture.h"
@@ -270,6 +272,73 @@ TEST(FloorAnalysis, SupportAxisInsideTheToppingGivesTheMomentOfTheBalancedForces
     EXPECT_LT(std::fabs(sum), tol);
     EXPECT_LT(p.MRd_post, 0);
     EXPECT_NEAR(p.MRd_post, -std::fabs(aboutBottom), tol * p.H / 2);
+}
+
+// The support search with the topping passes over blocks of trials that cannot
+// balance. Over random sections, from ordinary strips to odd ones (heavy bars,
+// no bars, deep toppings, a topping strain of zero or far above cracking, a
+// topping area beyond 32 bits), its
+// record, progress and error must be bit for bit those of the search run trial
+// by trial, wherever the axis ends: in the web, in the slab, in the topping or
+// nowhere.
+TEST(FloorAnalysis, SupportSearchShortCutMatchesTheTrialByTrialSearch)
+{
+    std::mt19937 random(20261213);
+    const auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    int inWeb = 0, inSlab = 0, inTopping = 0, unbalanced = 0, interrupted = 0;
+    for (int i = 0; i < 600; ++i) {
+        CParametri p = workedFloorRecord(whole(0, 120));
+        const bool odd = i % 4 == 3;
+        p.b = whole(odd ? 0 : 60, odd ? 3000 : 200);
+        p.Bs = whole(odd ? 0 : 300, odd ? 5000 : 1200);
+        p.ha = whole(odd ? 1 : 100, odd ? 2000 : 400);
+        p.hs = whole(odd ? 1 : 30, odd ? 400 : 80);
+        p.H = p.ha + p.hs;
+        p.C = whole(odd ? 0 : 10, odd ? p.H : 40);
+        p.Afinf = whole(0, odd ? 40000 : 1200);
+        p.Afsup = whole(0, odd ? 40000 : 800);
+        p.fcd = real(odd ? 0 : 8, 45) / 1.35;
+        p.fyd = real(220, odd ? 2000 : 500) / 1.35;
+        p.fftd = real(odd ? 0 : 3, 12) / 1.5;
+        p.eps_HPC = i % 10 == 9 ? real(0, 0.05) * (i % 20 == 19 ? 0 : 1) : p.fftd / p.Ecls_fibro_traz;
+        if (i % 50 == 49) p.hR = 60000, p.Bs = 40000; // the topping's tension beyond 32 bits: "Overflow"
+        CParametri reference = p;
+        const AnalysisProgress fast = CalcoloSolaioRinforzato(p, kSupport);
+        const AnalysisProgress plain = floor::detail::CalcoloSolaioRinforzatoTrialByTrial(reference, kSupport);
+        SCOPED_TRACE(::testing::Message()
+                     << "case " << i << ": b " << p.b << " Bs " << p.Bs << " ha " << p.ha << " hs " << p.hs << " C "
+                     << p.C << " hR " << p.hR << " Af " << p.Afinf << "/" << p.Afsup);
+        ASSERT_EQ(fast.interruptedBy.has_value(), plain.interruptedBy.has_value());
+        if (fast.interruptedBy) {
+            EXPECT_EQ(fast.interruptedBy->description(), plain.interruptedBy->description());
+            ++interrupted;
+        }
+        EXPECT_EQ(fast.bendingDone, plain.bendingDone);
+        EXPECT_EQ(fast.shearDone, plain.shearDone);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(fast.eps_cls), std::bit_cast<std::uint64_t>(plain.eps_cls));
+        std::vector<std::uint64_t> expected;
+        forEachField(reference, [&](const char*, double v) { expected.push_back(std::bit_cast<std::uint64_t>(v)); });
+        std::size_t field = 0;
+        forEachField(p, [&](const char* name, double v) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(v), expected[field++]) << name;
+        });
+        const double x = p.asse_n_post;
+        if (x > p.H + p.hR)
+            ++unbalanced;
+        else if (x > p.H)
+            ++inTopping;
+        else if (x > p.ha)
+            ++inSlab;
+        else
+            ++inWeb;
+    }
+    // Every ending must be met, or the comparison above went unchecked for it.
+    EXPECT_GT(inWeb, 0);
+    EXPECT_GT(inSlab, 0);
+    EXPECT_GT(inTopping, 0);
+    EXPECT_GT(unbalanced, 0);
+    EXPECT_GT(interrupted, 0);
 }
 
 } // namespace

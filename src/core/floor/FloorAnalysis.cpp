@@ -8,7 +8,10 @@
 
 #include "floor/FloorAnalysis.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "vb/VbMath.h"
 
@@ -274,6 +277,17 @@ void toppedMidSpanBending(CParametri& p, const ToppedSearch& s)
     p.MRd_post = toppedMidSpanMoment_Nmm(p, s.HT, x, e);
 }
 
+// While the topping's strain governs, the strain carried to the next trial
+// comes back from (eps / (HT - x)) * (HT - x), mostly the very same value.
+// Storing it only when its bits change lets the next trial's division start
+// without waiting for this one's, which makes the search several times faster;
+// the values are those of an unconditional store.
+void keepIfChanged(double& carried, double next)
+{
+    if (std::bit_cast<std::uint64_t>(next) != std::bit_cast<std::uint64_t>(carried)) [[unlikely]]
+        carried = next;
+}
+
 // Support with topping, x measured up from the bottom face. The section rotates
 // about the neutral axis until the bottom fibre reaches 0.0035 or the top of the
 // topping the strain held in eps_HPC (its cracking strain at the first step).
@@ -282,10 +296,10 @@ struct SupportTrial {
     double eps_cls = 0;
 };
 
-SupportTrial toppedSupportStrains(CParametri& p, std::int32_t HT, double x, double epsY)
+SupportTrial toppedSupportStrains(std::int32_t HT, double x, double epsY, const CParametri& p, double& toppingStrain)
 {
     double phi = vb::div(kConcreteUltimateStrain, x);
-    const double phiTopping = vb::div(p.eps_HPC, HT - x);
+    const double phiTopping = vb::div(toppingStrain, HT - x);
     if (!(phi < phiTopping)) phi = phiTopping;
     SupportTrial t;
     t.bars.bottom = vb::finite((x - p.C) * phi);
@@ -293,7 +307,7 @@ SupportTrial toppedSupportStrains(CParametri& p, std::int32_t HT, double x, doub
     t.bars.top = vb::finite((x - p.H + p.C) * phi); // tension of the top bars is not limited
     if (epsY < t.bars.top) t.bars.top = epsY;
     t.eps_cls = vb::finite(x * phi);
-    p.eps_HPC = vb::finite((HT - x) * phi);
+    keepIfChanged(toppingStrain, vb::finite((HT - x) * phi));
     return t;
 }
 
@@ -349,14 +363,139 @@ double toppedSupportMoment_Nmm(const CParametri& p, std::int32_t HT, double x, c
     return -std::fabs(toppedSupportMomentInTopping_Nmm(p, HT, x, e));
 }
 
-void toppedSupportBending(CParametri& p, const ToppedSearch& s, AnalysisProgress& progress)
+// ---- Passing quickly over support trials that cannot balance ----------------
+// Most trials of the support search lie where the topping's strain governs the
+// curvature and the force is still far below the band. There a trial's only
+// lasting effect is the topping strain it carries on, so a block of trials is
+// first run for that strain alone (a division and a product each) and then
+// accepted as rejected when it provably is: every trial of the block takes the
+// topping's curvature with room to spare, all lie in one zone of the force, and
+// the force at the block's last depth is below the band by far more than any
+// rounding. In that regime and zone every term of the force grows with depth,
+// so no earlier trial of the block can reach the band. Otherwise the block is
+// discarded and its trials are run one by one as before: the depths, strains
+// and results are bit for bit those of the plain search.
+
+// The plain search again for this many trials after a block is refused.
+constexpr int kSupportBlockTrials = 256;
+constexpr double kSupportCheckMargin = 1e-9; // relative; rounding and the strain's drift are ~1e-13
+
+// The conditions under which every force term grows with depth and no trial of
+// a block can overflow: no negative strength, width or bar area, a tensile
+// strain of the topping that is a plain number, and magnitudes far from overflow.
+bool supportBlocksAllowed(const CParametri& p, const ToppedSearch& s, double toppingStrain)
 {
-    SupportTrial t;
-    const double x = steppedSearch(0.1, s.HT, s.step_mm, [&](double trial) {
-        t = toppedSupportStrains(p, s.HT, trial, s.epsY);
-        progress.eps_cls = t.eps_cls;
-        return balanced(toppedSupportForce_N(p, s.HT, trial, t.bars), s.tol_N);
-    });
+    const auto plain = [](double v) { return v >= 0 && v <= 1e50; };
+    return s.HT > 0 && s.step_mm > 0 && p.C >= 0 && p.hR >= 0 && p.H > p.C && p.ha >= 0 && p.b >= 0 && p.Bs >= 0 &&
+           p.Afinf >= 0 && p.Afsup >= 0 && plain(p.fcd) && plain(p.ffcd) && plain(p.fftd) && plain(p.Esteel) &&
+           plain(s.epsY) && plain(toppingStrain);
+}
+
+// An upper bound of the magnitudes of the force's terms at depth x, N.
+double supportForceScale_N(const CParametri& p, std::int32_t HT, double x, const BarStrains& e)
+{
+    return p.fcd * (static_cast<double>(p.b) + p.Bs) * x + p.ffcd * p.Bs * x +
+           p.Esteel * (p.Afinf * std::fabs(e.bottom) + p.Afsup * std::fabs(e.top)) +
+           static_cast<double>(p.Bs) * HT * p.fftd;
+}
+
+int supportZone(const CParametri& p, double x) { return x <= p.ha ? 0 : (x <= p.H ? 1 : 2); }
+
+class SupportSearch {
+public:
+    SupportSearch(CParametri& p, const ToppedSearch& s, AnalysisProgress& progress, bool passBlocks)
+        : p_(p), s_(s), progress_(progress), toppingStrain_(p.eps_HPC),
+          blocksAllowed_(passBlocks && supportBlocksAllowed(p, s, toppingStrain_))
+    {
+    }
+
+    // The accepted depth, or the first beyond the top of the topping. The record
+    // keeps the topping strain of the last completed trial, also when a
+    // run-time error ends the search.
+    double run()
+    {
+        try {
+            const double x = search();
+            p_.eps_HPC = toppingStrain_;
+            return x;
+        } catch (const vb::RuntimeError&) {
+            p_.eps_HPC = toppingStrain_;
+            throw;
+        }
+    }
+
+    const SupportTrial& lastTrial() const { return last_; }
+
+private:
+    double search()
+    {
+        double x = 0.1;
+        int plainTrials = 0;
+        while (x <= s_.HT) {
+            if (plainTrials == 0 && blocksAllowed_ && !passBlock(x)) plainTrials = kSupportBlockTrials;
+            if (!(x <= s_.HT)) break;
+            if (trial(x)) return x;
+            if (plainTrials > 0) --plainTrials;
+            x += s_.step_mm;
+        }
+        return x;
+    }
+
+    bool trial(double x)
+    {
+        last_ = toppedSupportStrains(s_.HT, x, s_.epsY, p_, toppingStrain_);
+        progress_.eps_cls = last_.eps_cls;
+        return balanced(toppedSupportForce_N(p_, s_.HT, x, last_.bars), s_.tol_N);
+    }
+
+    // Runs a block of trials from x for the topping strain alone; when the block
+    // is proven rejected, moves x and the strain past it and returns true.
+    bool passBlock(double& x)
+    {
+        double depth = x, strain = toppingStrain_, strainBeforeLast = strain, lastDepth = x;
+        for (int i = 0; i < kSupportBlockTrials; ++i) {
+            const double remaining = s_.HT - depth;
+            strainBeforeLast = strain;
+            keepIfChanged(strain, remaining * (strain / remaining));
+            lastDepth = depth;
+            depth += s_.step_mm;
+        }
+        if (!(depth <= s_.HT) || !blockRejected(x, toppingStrain_, lastDepth, strainBeforeLast)) return false;
+        x = depth;
+        toppingStrain_ = strain;
+        return true;
+    }
+
+    bool blockRejected(double first, double strainAtFirst, double last, double strainAtLast) const
+    {
+        if (supportZone(p_, first) != supportZone(p_, last) || !(last < s_.HT)) return false;
+        if (!(kConcreteUltimateStrain / last > strainAtLast / (s_.HT - last) * (1 + kSupportCheckMargin))) return false;
+        try {
+            double a = strainAtFirst, b = strainAtLast;
+            const SupportTrial atFirst = toppedSupportStrains(s_.HT, first, s_.epsY, p_, a);
+            const SupportTrial atLast = toppedSupportStrains(s_.HT, last, s_.epsY, p_, b);
+            const double margin_N = kSupportCheckMargin * std::max(supportForceScale_N(p_, s_.HT, first, atFirst.bars),
+                                                                   supportForceScale_N(p_, s_.HT, last, atLast.bars));
+            return toppedSupportForce_N(p_, s_.HT, last, atLast.bars) < -s_.tol_N - margin_N ||
+                   toppedSupportForce_N(p_, s_.HT, first, atFirst.bars) >= s_.tol_N + margin_N;
+        } catch (const vb::RuntimeError&) {
+            return false; // the plain trials raise the error where they meet it
+        }
+    }
+
+    CParametri& p_;
+    const ToppedSearch& s_;
+    AnalysisProgress& progress_;
+    double toppingStrain_;
+    const bool blocksAllowed_;
+    SupportTrial last_;
+};
+
+void toppedSupportBending(CParametri& p, const ToppedSearch& s, AnalysisProgress& progress, bool passBlocks)
+{
+    SupportSearch search(p, s, progress, passBlocks);
+    const double x = search.run();
+    const SupportTrial& t = search.lastTrial();
     p.asse_n_post = x;
     p.eps_sup_post = t.bars.top;
     p.eps_inf_post = t.bars.bottom;
@@ -380,13 +519,15 @@ AnalysisProgress CalcoloSolaioEsistente(CParametri& p, bool midSpan)
     return progress;
 }
 
-AnalysisProgress CalcoloSolaioRinforzato(CParametri& p, bool midSpan)
+namespace {
+
+AnalysisProgress toppedAnalysis(CParametri& p, bool midSpan, bool passBlocks)
 {
     AnalysisProgress progress;
     try {
         const ToppedSearch s = toppedCommonValues(p);
         if (!midSpan) {
-            toppedSupportBending(p, s, progress);
+            toppedSupportBending(p, s, progress, passBlocks);
             progress.bendingDone = true;
         } else if (barsCanBalanceTopping(p)) {
             toppedMidSpanBending(p, s);
@@ -400,6 +541,15 @@ AnalysisProgress CalcoloSolaioRinforzato(CParametri& p, bool midSpan)
         progress.interruptedBy = e;
     }
     return progress;
+}
+
+} // namespace
+
+AnalysisProgress CalcoloSolaioRinforzato(CParametri& p, bool midSpan) { return toppedAnalysis(p, midSpan, true); }
+
+AnalysisProgress detail::CalcoloSolaioRinforzatoTrialByTrial(CParametri& p, bool midSpan)
+{
+    return toppedAnalysis(p, midSpan, false);
 }
 
 } // namespace hpc::floor

@@ -41,4 +41,11 @@ AnalysisProgress CalcoloSolaioEsistente(CParametri& p, bool midSpan);
 // the working value eps_HPC. Never throws a vb::RuntimeError: it is returned.
 AnalysisProgress CalcoloSolaioRinforzato(CParametri& p, bool midSpan);
 
+namespace detail {
+// The same analysis with the support search run trial by trial, without passing
+// over blocks of trials that cannot balance: the reference the short cut must
+// match bit for bit.
+AnalysisProgress CalcoloSolaioRinforzatoTrialByTrial(CParametri& p, bool midSpan);
+} // namespace detail
+
 } // namespace hpc::floor
