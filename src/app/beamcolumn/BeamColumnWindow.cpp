@@ -287,79 +287,57 @@ void BeamColumnWindow::buildResults()
         const char* symbol;
         const char* unit;
     };
-    struct ResultPanel {
-        const char* name;
-        int left, width;
-        std::vector<ResultRow> rows;
-        BorderedPanel** kept = nullptr; // where the window keeps the panel, if it does
+    // A row of the window: the result of the existing section on the left, the
+    // same result of the jacketed section facing it on the right.
+    struct FacingRows {
+        ResultRow existing, jacketed;
     };
-    const ResultPanel panels[] = {
-        {"asxPanel14",
-         5160,
-         2700,
-         {{ResultId::Text1, "N<sub>Rd</sub>", "[kN]"},
-          {ResultId::Txfcd, "f<sub>cd</sub>", "[MPa]"},
-          {ResultId::TxFyd, "f<sub>yd</sub>", "[MPa]"}}},
-        {"asxPanel4",
-         5160,
-         2700,
-         {{ResultId::txMRd, "M<sub>Rd</sub>", "[kNm]"},
-          {ResultId::txasse, "x", "[mm]"},
-          {ResultId::txepssup, "ε<sub>sup</sub>", nullptr},
-          {ResultId::txepsinf, "ε<sub>inf</sub>", nullptr}},
-         &asxPanel4},
-        {"asxPanel7",
-         5160,
-         2700,
-         {{ResultId::txVRd, "V<sub>Rd</sub>", "[kN]"},
-          {ResultId::txVRdc, "V<sub>Rd,c</sub>", "[kN]"},
-          {ResultId::txVRds, "V<sub>Rd,s</sub>", "[kN]"}}},
-        {"asxPanel13",
-         7980,
-         2580,
-         {{ResultId::Text4, "N*<sub>Rd</sub>", "[kN]"},
-          {ResultId::txffcd, "f*<sub>fcd</sub>", "[MPa]"},
-          {ResultId::TxFftd, "f*<sub>ftd</sub>", "[MPa]"}}},
-        {"asxPanel9",
-         7980,
-         2580,
-         {{ResultId::txMRd2, "M*<sub>Rd</sub>", "[kNm]"},
-          {ResultId::txasse_post, "x*", "[mm]"},
-          {ResultId::txepssup_post, "ε*<sub>sup</sub>", nullptr},
-          {ResultId::txepsinf_post, "ε*<sub>inf</sub>", nullptr}},
-         &asxPanel9},
-        {"asxPanel10",
-         7980,
-         2580,
-         {{ResultId::txVRd2, "V*<sub>Rd</sub>", "[kN]"},
-          {ResultId::txVRdc_post, "V*<sub>Rd,c</sub>", "[kN]"},
-          {ResultId::txVRdf, "V<sub>Rd,f</sub>", "[kN]"}},
-         &asxPanel10},
+    struct FacingPanels {
+        std::array<const char*, 2> names;
+        std::vector<FacingRows> rows;
+        std::array<BorderedPanel**, 2> kept{}; // where the window keeps a panel, if it does
+    };
+    const FacingPanels panels[] = {
+        {{"asxPanel14", "asxPanel13"},
+         {{{ResultId::Text1, "N<sub>Rd</sub>", "[kN]"}, {ResultId::Text4, "N*<sub>Rd</sub>", "[kN]"}},
+          {{ResultId::Txfcd, "f<sub>cd</sub>", "[MPa]"}, {ResultId::txffcd, "f*<sub>fcd</sub>", "[MPa]"}},
+          {{ResultId::TxFyd, "f<sub>yd</sub>", "[MPa]"}, {ResultId::TxFftd, "f*<sub>ftd</sub>", "[MPa]"}}}},
+        {{"asxPanel4", "asxPanel9"},
+         {{{ResultId::txMRd, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::txMRd2, "M*<sub>Rd</sub>", "[kNm]"}},
+          {{ResultId::txasse, "x", "[mm]"}, {ResultId::txasse_post, "x*", "[mm]"}},
+          {{ResultId::txepssup, "ε<sub>sup</sub>", nullptr}, {ResultId::txepssup_post, "ε*<sub>sup</sub>", nullptr}},
+          {{ResultId::txepsinf, "ε<sub>inf</sub>", nullptr}, {ResultId::txepsinf_post, "ε*<sub>inf</sub>", nullptr}}},
+         {&asxPanel4, &asxPanel9}},
+        {{"asxPanel7", "asxPanel10"},
+         {{{ResultId::txVRd, "V<sub>Rd</sub>", "[kN]"}, {ResultId::txVRd2, "V*<sub>Rd</sub>", "[kN]"}},
+          {{ResultId::txVRdc, "V<sub>Rd,c</sub>", "[kN]"}, {ResultId::txVRdc_post, "V*<sub>Rd,c</sub>", "[kN]"}},
+          {{ResultId::txVRds, "V<sub>Rd,s</sub>", "[kN]"}, {ResultId::txVRdf, "V<sub>Rd,f</sub>", "[kN]"}}},
+         {nullptr, &asxPanel10}},
     };
     constexpr int kPitch = 315, kRowHeight = 300, kPadding = 30, kGap = 45, kFirstTop = 5940;
-    // Two columns of panels, each stacked from the same top: the existing section
-    // on the left, the strengthened one on the right.
-    int top = kFirstTop;
-    int column = panels[0].left;
-    for (const ResultPanel& p : panels) {
-        if (p.left != column) top = kFirstTop;
-        column = p.left;
-        const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
-        auto* frame = panel(client(), p.name, p.left, top, p.width, height);
-        const int boxWidth = p.width - kResultColumns.boxLeft - 90;
-        int rowTop = kPadding;
-        for (const ResultRow& r : p.rows) {
-            auto* field = new ResultField(frame);
-            field->setObjectName(QString::fromUtf8(hpc::beamcolumn::resultName(r.id)));
-            placeTw(field, kResultColumns.boxLeft, rowTop, boxWidth, kRowHeight);
-            results[static_cast<int>(r.id)] = field;
-            symbolLabel(frame, r.symbol, kResultColumns.symbolLeft, rowTop, kResultColumns.symbolWidth, kRowHeight);
-            if (r.unit)
-                symbolLabel(frame, r.unit, kResultColumns.unitLeft, rowTop, kResultColumns.unitWidth, kRowHeight);
-            rowTop += kPitch;
+    constexpr int kLefts[] = {5160, 7980}, kWidths[] = {2700, 2580};
+    // Each column stacked from the same top, the left one first.
+    for (std::size_t side : {0u, 1u}) {
+        int top = kFirstTop;
+        for (const FacingPanels& p : panels) {
+            const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
+            auto* frame = panel(client(), p.names[side], kLefts[side], top, kWidths[side], height);
+            const int boxWidth = kWidths[side] - kResultColumns.boxLeft - 90;
+            int rowTop = kPadding;
+            for (const FacingRows& facing : p.rows) {
+                const ResultRow& r = side == 0 ? facing.existing : facing.jacketed;
+                auto* field = new ResultField(frame);
+                field->setObjectName(QString::fromUtf8(hpc::beamcolumn::resultName(r.id)));
+                placeTw(field, kResultColumns.boxLeft, rowTop, boxWidth, kRowHeight);
+                results[static_cast<int>(r.id)] = field;
+                symbolLabel(frame, r.symbol, kResultColumns.symbolLeft, rowTop, kResultColumns.symbolWidth, kRowHeight);
+                if (r.unit)
+                    symbolLabel(frame, r.unit, kResultColumns.unitLeft, rowTop, kResultColumns.unitWidth, kRowHeight);
+                rowTop += kPitch;
+            }
+            if (p.kept[side]) *p.kept[side] = frame;
+            top += height + kGap;
         }
-        if (p.kept) *p.kept = frame;
-        top += height + kGap;
     }
     // The red "!" beside the jacket's shear share (third row of its panel).
     StaffeEq = new ClickableLabel(QStringLiteral("!"), asxPanel10);

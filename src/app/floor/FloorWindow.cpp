@@ -252,74 +252,56 @@ void FloorWindow::buildResults()
         const char* symbol;
         const char* unit;
     };
-    struct ResultPanel {
-        const char* name;
-        int left, width;
-        std::vector<Row> rows;
+    // A row of the window: the value of the existing section on the left, the
+    // same value of the topped section facing it on the right.
+    struct FacingRows {
+        Row existing, topped;
     };
-    const ResultPanel panels[] = {
-        {"asxPanel16",
-         5160,
-         2700,
-         {{ResultId::Txfcd, 0, "f<sub>cd</sub>", "[MPa]"}, {ResultId::Txfyd, 0, "f<sub>yd</sub>", "[MPa]"}}},
-        {"asxPanel4",
-         5160,
-         2700,
-         {{ResultId::txMRd, 0, "M<sub>Rd</sub>", "[kNm]"},
-          {ResultId::txasse, 0, "X", "[mm]"},
-          {ResultId::txepssup, 0, "ε<sub>s</sub>'", nullptr},
-          {ResultId::txepsinf, 0, "ε<sub>s</sub>", nullptr}}},
-        {"asxPanel7",
-         5160,
-         2700,
-         {{ResultId::txVRd, 0, "V<sub>Rd</sub>", "[kN]"},
-          {ResultId::txVRdc, 0, "h utile", "[mm]"},
-          {ResultId::txVRdmin, 0, "V<sub>min</sub>", "[kN]"}}},
-        {"asxPanel17",
-         7980,
-         2640,
-         {{std::nullopt, 8, "f*<sub>Fcd</sub>", "[MPa]"}, {std::nullopt, 9, "f*<sub>Ftd</sub>", "[MPa]"}}},
-        {"asxPanel9",
-         7980,
-         2640,
-         {{ResultId::txMRd2, 0, "M*<sub>Rd</sub>", "[kNm]"},
-          {ResultId::txasse_post, 0, "X*", "[mm]"},
-          {ResultId::txepssup_post, 0, "ε<sub>s</sub>'", nullptr},
-          {ResultId::txepsinf_post, 0, "ε<sub>s</sub>", nullptr}}},
-        {"asxPanel10",
-         7980,
-         2640,
-         {{ResultId::txVRd2, 0, "V*<sub>Rd</sub>", "[kN]"},
-          {ResultId::txVRdc_post, 0, "h utile*", "[mm]"},
-          {ResultId::txVRdfmin, 0, "V*<sub>min</sub>", "[kN]"}}},
+    struct FacingPanels {
+        std::array<const char*, 2> names;
+        std::vector<FacingRows> rows;
+    };
+    const FacingPanels panels[] = {
+        {{"asxPanel16", "asxPanel17"},
+         {{{ResultId::Txfcd, 0, "f<sub>cd</sub>", "[MPa]"}, {std::nullopt, 8, "f*<sub>Fcd</sub>", "[MPa]"}},
+          {{ResultId::Txfyd, 0, "f<sub>yd</sub>", "[MPa]"}, {std::nullopt, 9, "f*<sub>Ftd</sub>", "[MPa]"}}}},
+        {{"asxPanel4", "asxPanel9"},
+         {{{ResultId::txMRd, 0, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::txMRd2, 0, "M*<sub>Rd</sub>", "[kNm]"}},
+          {{ResultId::txasse, 0, "X", "[mm]"}, {ResultId::txasse_post, 0, "X*", "[mm]"}},
+          {{ResultId::txepssup, 0, "ε<sub>s</sub>'", nullptr}, {ResultId::txepssup_post, 0, "ε<sub>s</sub>'", nullptr}},
+          {{ResultId::txepsinf, 0, "ε<sub>s</sub>", nullptr}, {ResultId::txepsinf_post, 0, "ε<sub>s</sub>", nullptr}}}},
+        {{"asxPanel7", "asxPanel10"},
+         {{{ResultId::txVRd, 0, "V<sub>Rd</sub>", "[kN]"}, {ResultId::txVRd2, 0, "V*<sub>Rd</sub>", "[kN]"}},
+          {{ResultId::txVRdc, 0, "h utile", "[mm]"}, {ResultId::txVRdc_post, 0, "h utile*", "[mm]"}},
+          {{ResultId::txVRdmin, 0, "V<sub>min</sub>", "[kN]"}, {ResultId::txVRdfmin, 0, "V*<sub>min</sub>", "[kN]"}}}},
     };
     constexpr int kPitch = 330, kPadding = 60, kGap = 75, kFirstTop = 5250;
-    int top = kFirstTop;
-    int left = 5160;
-    for (const ResultPanel& p : panels) {
-        if (p.left != left) { // second column
-            left = p.left;
-            top = kFirstTop;
-        }
-        const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
-        auto* frame = panel(client(), p.name, p.left, top, p.width, height);
-        int rowTop = kPadding;
-        for (const Row& r : p.rows) {
-            if (r.id) {
-                auto* field = new ResultField(frame);
-                field->setObjectName(QString::fromUtf8(hpc::floor::resultName(*r.id)));
-                field->setMaxLength(12);
-                placeTw(field, kBoxLeft, rowTop, p.width - kBoxLeft - 90, kRowHeight);
-                if (*r.id == ResultId::txVRd || *r.id == ResultId::txVRd2) field->setFont(uiFont(9, true));
-                results[static_cast<int>(*r.id)] = field;
-                symbolLabel(frame, r.symbol, kSymbolLeft, rowTop, kSymbolWidth, kRowHeight);
-                if (r.unit) symbolLabel(frame, r.unit, kUnitLeft, rowTop, kUnitWidth, kRowHeight);
-            } else {
-                inputRow(frame, true, r.decimalBox, rowTop, r.symbol, r.unit);
+    constexpr int kLefts[] = {5160, 7980}, kWidths[] = {2700, 2640};
+    // Each column stacked from the same top, the left one first.
+    for (std::size_t side : {0u, 1u}) {
+        int top = kFirstTop;
+        for (const FacingPanels& p : panels) {
+            const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
+            auto* frame = panel(client(), p.names[side], kLefts[side], top, kWidths[side], height);
+            int rowTop = kPadding;
+            for (const FacingRows& facing : p.rows) {
+                const Row& r = side == 0 ? facing.existing : facing.topped;
+                if (r.id) {
+                    auto* field = new ResultField(frame);
+                    field->setObjectName(QString::fromUtf8(hpc::floor::resultName(*r.id)));
+                    field->setMaxLength(12);
+                    placeTw(field, kBoxLeft, rowTop, kWidths[side] - kBoxLeft - 90, kRowHeight);
+                    if (*r.id == ResultId::txVRd || *r.id == ResultId::txVRd2) field->setFont(uiFont(9, true));
+                    results[static_cast<int>(*r.id)] = field;
+                    symbolLabel(frame, r.symbol, kSymbolLeft, rowTop, kSymbolWidth, kRowHeight);
+                    if (r.unit) symbolLabel(frame, r.unit, kUnitLeft, rowTop, kUnitWidth, kRowHeight);
+                } else {
+                    inputRow(frame, true, r.decimalBox, rowTop, r.symbol, r.unit);
+                }
+                rowTop += kPitch;
             }
-            rowTop += kPitch;
+            top += height + kGap;
         }
-        top += height + kGap;
     }
     // The HPC values are fixed properties of the product: shown, not typed.
     for (int i = 0; i <= 10; ++i)
