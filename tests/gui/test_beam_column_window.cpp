@@ -27,8 +27,41 @@
 
 using hpcapp::named;
 namespace fs = std::filesystem;
+using hpc::beamcolumn::DecBox;
+using hpc::beamcolumn::IntBox;
 using hpc::beamcolumn::ResultId;
 using hpcapp::beamcolumn::BeamColumnWindow;
+
+namespace {
+
+// The jacket boxes (thicknesses b1, b2, h1, h2 and the beam's slab depth), and
+// the three thicknesses that copy b1 on a symmetric jacket.
+constexpr IntBox kJacketBoxes[] = {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::h2, IntBox::slab};
+constexpr IntBox kMirroredBoxes[] = {IntBox::b2, IntBox::h1, IntBox::h2};
+
+template <typename Name>
+hpcapp::NumericBox* box(const QObject& w, Name name)
+{
+    return named<hpcapp::NumericBox>(w, name);
+}
+
+void typeWholeNumbers(const QObject& w, std::initializer_list<std::pair<IntBox, const char*>> texts)
+{
+    for (const auto& [name, text] : texts) box(w, name)->setText(QString::fromUtf8(text));
+}
+
+// The texts of the boxes a project file stores.
+QStringList storedTexts(const QObject& w)
+{
+    QStringList texts;
+    for (IntBox name : {IntBox::b, IntBox::H, IntBox::cover, IntBox::Afinf, IntBox::Afsup, IntBox::stirrupDiameter,
+                        IntBox::stirrupSpacing, IntBox::b1, IntBox::b2, IntBox::h1, IntBox::h2, IntBox::slab})
+        texts << box(w, name)->text();
+    for (DecBox name : {DecBox::fcm, DecBox::fym, DecBox::Nsd}) texts << box(w, name)->text();
+    return texts;
+}
+
+} // namespace
 
 class BeamColumnWindowTest : public QObject {
     Q_OBJECT
@@ -102,10 +135,10 @@ void BeamColumnWindowTest::startsAsAnEmptyBeam()
 {
     BeamColumnWindow& w = open(1);
     QVERIFY(named<QRadioButton>(w, QStringLiteral("optTrave"))->isChecked());
-    QVERIFY(!named<hpcapp::NumericBox>(w, "txDec", 3)->isEnabled());
-    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 3)->palette().color(QPalette::Base), QColor(238, 243, 250));
+    QVERIFY(!box(w, DecBox::Nsd)->isEnabled());
+    QCOMPARE(box(w, DecBox::Nsd)->palette().color(QPalette::Base), QColor(238, 243, 250));
     QVERIFY(!named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel3"))->isEnabled());
-    for (int i = 8; i <= 12; ++i) QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", i)->text(), QString());
+    for (IntBox name : kJacketBoxes) QCOMPARE(box(w, name)->text(), QString());
     QVERIFY(!named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled());
     QVERIFY(!named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
     QVERIFY(named<QRadioButton>(w, QStringLiteral("optFC3"))->isChecked());
@@ -113,8 +146,8 @@ void BeamColumnWindowTest::startsAsAnEmptyBeam()
     QVERIFY(named<hpcapp::Picture>(w, QStringLiteral("Image2"))->isVisible() && !named<hpcapp::Picture>(w, QStringLiteral("Image1"))->isVisible());
     QVERIFY(!named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
     // Neither Escape nor Enter in a box closes the window or starts a calculation.
-    QTest::keyClick(named<hpcapp::NumericBox>(w, "txInt", 1), Qt::Key_Return);
-    QTest::keyClick(named<hpcapp::NumericBox>(w, "txInt", 1), Qt::Key_Escape);
+    QTest::keyClick(box(w, IntBox::b), Qt::Key_Return);
+    QTest::keyClick(box(w, IntBox::b), Qt::Key_Escape);
     QVERIFY(w.isVisible());
     QCOMPARE(dialogs->beeps, 0);
 }
@@ -122,7 +155,7 @@ void BeamColumnWindowTest::startsAsAnEmptyBeam()
 void BeamColumnWindowTest::memberTypeAndJacketSwitches_data()
 {
     QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QString>("editable"); // txInt(8..12), then txDec(3)
+    QTest::addColumn<QString>("editable"); // kJacketBoxes, then the axial load
     QTest::newRow("form load") << QStringList{} << "00000 0";
     QTest::newRow("jacket on a beam") << QStringList{"rinforzo"} << "11101 0";
     QTest::newRow("jacket then column") << QStringList{"rinforzo", "pilastro"} << "11110 1";
@@ -148,16 +181,18 @@ void BeamColumnWindowTest::memberTypeAndJacketSwitches()
             named<QCheckBox>(w, QStringLiteral("Check2"))->click();
     }
     QString actual;
-    for (int i = 8; i <= 12; ++i) actual += named<hpcapp::NumericBox>(w, "txInt", i)->isEnabled() ? '1' : '0';
-    actual += named<hpcapp::NumericBox>(w, "txDec", 3)->isEnabled() ? " 1" : " 0";
+    for (IntBox name : kJacketBoxes) actual += box(w, name)->isEnabled() ? '1' : '0';
+    actual += box(w, DecBox::Nsd)->isEnabled() ? " 1" : " 0";
     QCOMPARE(actual, editable);
-    for (int i = 8; i <= 12; ++i)
-        QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", i)->palette().color(QPalette::Base),
-                 editable[i - 8] == '1' ? QColor(Qt::white) : QColor(238, 243, 250));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(box(w, kJacketBoxes[i])->palette().color(QPalette::Base),
+                 editable[i] == '1' ? QColor(Qt::white) : QColor(238, 243, 250));
     const bool jacket = named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->isChecked();
-    const QStringList presets =
-        jacket ? QStringList{"", "", "", "", "70", "38000", "2500", "8,5", "0,75", "0,90"} : QStringList(10, QString());
-    for (int i = 4; i <= 9; ++i) QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", i)->text(), presets[i]);
+    const std::pair<DecBox, const char*> presets[] = {{DecBox::fck, "70"},       {DecBox::Ec, "38000"},
+                                                      {DecBox::density, "2500"}, {DecBox::fFtk, "8,5"},
+                                                      {DecBox::lambda, "0,75"},  {DecBox::eta, "0,90"}};
+    for (const auto& [name, text] : presets)
+        QCOMPARE(box(w, name)->text(), jacket ? QString::fromUtf8(text) : QString());
 }
 
 void BeamColumnWindowTest::memberChangeEmptiesAxialLoadAndTopJacket()
@@ -165,13 +200,13 @@ void BeamColumnWindowTest::memberChangeEmptiesAxialLoadAndTopJacket()
     BeamColumnWindow& w = open(1);
     named<QRadioButton>(w, QStringLiteral("optPilastro"))->click();
     named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
-    named<hpcapp::NumericBox>(w, "txDec", 3)->setText("1200");
-    named<hpcapp::NumericBox>(w, "txInt", 11)->setText("40");
-    named<hpcapp::NumericBox>(w, "txInt", 8)->setText("40");
+    box(w, DecBox::Nsd)->setText("1200");
+    box(w, IntBox::h2)->setText("40");
+    box(w, IntBox::b1)->setText("40");
     named<QRadioButton>(w, QStringLiteral("optTrave"))->click();
-    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 3)->text(), QString());
-    QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", 11)->text(), QString());
-    QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", 8)->text(), QStringLiteral("40"));
+    QCOMPARE(box(w, DecBox::Nsd)->text(), QString());
+    QCOMPARE(box(w, IntBox::h2)->text(), QString());
+    QCOMPARE(box(w, IntBox::b1)->text(), QStringLiteral("40"));
     QVERIFY(!named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
 }
 
@@ -181,12 +216,12 @@ void BeamColumnWindowTest::thinJacketQuestions_data()
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<int>("questions");
     QTest::addColumn<QStringList>("jacketAfter"); // b1, b2, h1
-    QTest::addColumn<int>("focusBox"); // 0: focus left where the user put it
+    QTest::addColumn<bool>("focusOnH1"); // false: focus left where the user put it
     QTest::newRow("No empties the box and puts the focus back")
-        << 1 << QList<bool>{false, false} << 2 << QStringList{"", "20", ""} << 10;
+        << 1 << QList<bool>{false, false} << 2 << QStringList{"", "20", ""} << true;
     QTest::newRow("Yes once, then no more questions")
-        << 1 << QList<bool>{true} << 1 << QStringList{"5", "20", "3"} << 0;
-    QTest::newRow("no language chosen: no question") << 0 << QList<bool>{} << 0 << QStringList{"5", "20", "3"} << 0;
+        << 1 << QList<bool>{true} << 1 << QStringList{"5", "20", "3"} << false;
+    QTest::newRow("no language chosen: no question") << 0 << QList<bool>{} << 0 << QStringList{"5", "20", "3"} << false;
 }
 
 void BeamColumnWindowTest::thinJacketQuestions()
@@ -195,21 +230,22 @@ void BeamColumnWindowTest::thinJacketQuestions()
     QFETCH(QList<bool>, answers);
     QFETCH(int, questions);
     QFETCH(QStringList, jacketAfter);
-    QFETCH(int, focusBox);
+    QFETCH(bool, focusOnH1);
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
     named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
     for (bool a : answers) dialogs->answers.push_back(a);
-    named<hpcapp::NumericBox>(w, "txInt", 8)->setText("5");
-    named<hpcapp::NumericBox>(w, "txInt", 9)->setText("20");
-    named<hpcapp::NumericBox>(w, "txInt", 10)->setText("3");
-    leave(named<hpcapp::NumericBox>(w, "txInt", 1), named<hpcapp::NumericBox>(w, "txInt", 2));
-    if (focusBox) QTRY_VERIFY(named<hpcapp::NumericBox>(w, "txInt", focusBox)->hasFocus());
-    leave(named<hpcapp::NumericBox>(w, "txInt", 2), named<hpcapp::NumericBox>(w, "txInt", 3)); // a second lost focus: after a Yes nothing more is asked
+    box(w, IntBox::b1)->setText("5");
+    box(w, IntBox::b2)->setText("20");
+    box(w, IntBox::h1)->setText("3");
+    leave(box(w, IntBox::b), box(w, IntBox::H));
+    if (focusOnH1) QTRY_VERIFY(box(w, IntBox::h1)->hasFocus());
+    leave(box(w, IntBox::H), box(w, IntBox::cover)); // a second lost focus: after a Yes nothing more is asked
     QCOMPARE(dialogs->count(hpc::MessageKind::Question), questions);
     if (questions > 0)
         QCOMPARE(dialogs->messages[0].text, std::string("Attenzione è consigliato uno spessore minimo di Strativ HPC "
                                                         "non inferiore a 10 mm. Continuare con questo spessore?"));
-    for (int i = 0; i < 3; ++i) QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", 8 + i)->text(), jacketAfter[i]);
+    const IntBox typed[] = {IntBox::b1, IntBox::b2, IntBox::h1};
+    for (int i = 0; i < 3; ++i) QCOMPARE(box(w, typed[i])->text(), jacketAfter[i]);
 }
 
 void BeamColumnWindowTest::symmetricJacketCopiesB1OnLeavingABox()
@@ -218,9 +254,9 @@ void BeamColumnWindowTest::symmetricJacketCopiesB1OnLeavingABox()
     named<QRadioButton>(w, QStringLiteral("optPilastro"))->click();
     named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
     named<QCheckBox>(w, QStringLiteral("Check2"))->click();
-    named<hpcapp::NumericBox>(w, "txInt", 8)->setText("40");
-    leave(named<hpcapp::NumericBox>(w, "txInt", 8), named<hpcapp::NumericBox>(w, "txInt", 1));
-    for (int i = 9; i <= 11; ++i) QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", i)->text(), QStringLiteral("40"));
+    box(w, IntBox::b1)->setText("40");
+    leave(box(w, IntBox::b1), box(w, IntBox::b));
+    for (IntBox name : kMirroredBoxes) QCOMPARE(box(w, name)->text(), QStringLiteral("40"));
 }
 
 void BeamColumnWindowTest::presets_data()
@@ -250,16 +286,16 @@ void BeamColumnWindowTest::presets()
     QFETCH(QString, fcm);
     QFETCH(QString, fym);
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua), separator);
-    named<hpcapp::NumericBox>(w, "txDec", 1)->setText("30");
-    named<hpcapp::NumericBox>(w, "txDec", 2)->setText("450");
+    box(w, DecBox::fcm)->setText("30");
+    box(w, DecBox::fym)->setText("450");
     named<QRadioButton>(w, QStringLiteral("optFC2"))->click();
     // Opening the panel, or closing it, before choosing keeps fcm, fym and FC as typed.
     QTest::mouseClick(named<hpcapp::ClickableLabel>(w, "Label7", 8), Qt::LeftButton);
     QVERIFY(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel18"))->isVisible());
     named<QPushButton>(w, QStringLiteral("Command2"))->click();
     QTest::mouseClick(named<hpcapp::ClickableLabel>(w, "Label7", 8), Qt::LeftButton);
-    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 1)->text(), QStringLiteral("30"));
-    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 2)->text(), QStringLiteral("450"));
+    QCOMPARE(box(w, DecBox::fcm)->text(), QStringLiteral("30"));
+    QCOMPARE(box(w, DecBox::fym)->text(), QStringLiteral("450"));
     QVERIFY(named<QRadioButton>(w, QStringLiteral("optFC2"))->isChecked());
 
     emit named<QComboBox>(w, QStringLiteral("Combo1"))->activated(concreteClass);
@@ -269,8 +305,8 @@ void BeamColumnWindowTest::presets()
     QVERIFY(named<hpcapp::ClickableLabel>(w, "Label7", 9)->isVisible() && named<hpcapp::ClickableLabel>(w, "Label7", 10)->isVisible());
     named<QPushButton>(w, QStringLiteral("Command2"))->click();
     QVERIFY(!named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel18"))->isVisible());
-    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 1)->text(), fcm);
-    QCOMPARE(named<hpcapp::NumericBox>(w, "txDec", 2)->text(), fym);
+    QCOMPARE(box(w, DecBox::fcm)->text(), fcm);
+    QCOMPARE(box(w, DecBox::fym)->text(), fym);
     QVERIFY(named<QRadioButton>(w, QStringLiteral("optFC1"))->isChecked());
 }
 
@@ -328,9 +364,9 @@ void BeamColumnWindowTest::missingInputsTurnTheStatusBarYellow()
     QCOMPARE(dialogs->beeps, 1);
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(), QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
-    QTRY_VERIFY(named<hpcapp::NumericBox>(w, "txInt", 1)->hasFocus());
+    QTRY_VERIFY(box(w, IntBox::b)->hasFocus());
     // Typing into a decimal box leaves the status bar as it is.
-    named<hpcapp::NumericBox>(w, "txInt", 1)->setText("300");
+    box(w, IntBox::b)->setText("300");
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
 }
 
@@ -349,11 +385,20 @@ void BeamColumnWindowTest::saveAndReopen()
     BeamColumnWindow& a = open(1);
     named<QRadioButton>(a, QStringLiteral("optPilastro"))->click();
     named<QCheckBox>(a, QStringLiteral("ckRinforzo"))->click();
-    const char* whole[] = {"", "300", "500", "30", "603", "402", "8", "200", "40", "30", "40", "20", ""};
-    for (int i = 1; i <= 11; ++i) named<hpcapp::NumericBox>(a, "txInt", i)->setText(whole[i]);
-    named<hpcapp::NumericBox>(a, "txDec", 1)->setText("25,5");
-    named<hpcapp::NumericBox>(a, "txDec", 2)->setText("430");
-    named<hpcapp::NumericBox>(a, "txDec", 3)->setText("1200,5");
+    typeWholeNumbers(a, {{IntBox::b, "300"},
+                         {IntBox::H, "500"},
+                         {IntBox::cover, "30"},
+                         {IntBox::Afinf, "603"},
+                         {IntBox::Afsup, "402"},
+                         {IntBox::stirrupDiameter, "8"},
+                         {IntBox::stirrupSpacing, "200"},
+                         {IntBox::b1, "40"},
+                         {IntBox::b2, "30"},
+                         {IntBox::h1, "40"},
+                         {IntBox::h2, "20"}});
+    box(a, DecBox::fcm)->setText("25,5");
+    box(a, DecBox::fym)->setText("430");
+    box(a, DecBox::Nsd)->setText("1200,5");
     named<QRadioButton>(a, QStringLiteral("optFC2"))->click();
     named<QCheckBox>(a, QStringLiteral("Check1"))->click();
     const QString base = dir->filePath("trave1");
@@ -361,17 +406,12 @@ void BeamColumnWindowTest::saveAndReopen()
     named<QAction>(a, QStringLiteral("Salva"))->trigger();
     QVERIFY(QFileInfo::exists(base + ".hpc"));
     QCOMPARE(dialogs->fileRequests.back().title, QStringLiteral("Salva"));
-    QStringList saved;
-    for (int i = 1; i <= 12; ++i) saved << named<hpcapp::NumericBox>(a, "txInt", i)->text();
-    for (int i = 1; i <= 3; ++i) saved << named<hpcapp::NumericBox>(a, "txDec", i)->text();
+    const QStringList saved = storedTexts(a);
 
     BeamColumnWindow& b = open(1);
     dialogs->fileNames.push_back(base + ".hpc");
     named<QAction>(b, QStringLiteral("Apri"))->trigger();
-    QStringList reopened;
-    for (int i = 1; i <= 12; ++i) reopened << named<hpcapp::NumericBox>(b, "txInt", i)->text();
-    for (int i = 1; i <= 3; ++i) reopened << named<hpcapp::NumericBox>(b, "txDec", i)->text();
-    QCOMPARE(reopened, saved);
+    QCOMPARE(storedTexts(b), saved);
     QVERIFY(named<QRadioButton>(b, QStringLiteral("optPilastro"))->isChecked() && named<QCheckBox>(b, QStringLiteral("ckRinforzo"))->isChecked() && named<QRadioButton>(b, QStringLiteral("optFC2"))->isChecked());
     QVERIFY(named<QCheckBox>(b, QStringLiteral("Check1"))->isChecked() && !named<QCheckBox>(b, QStringLiteral("Check2"))->isChecked());
     QVERIFY(named<QLabel>(b, QStringLiteral("LabNomeFile"))->isVisible() && named<QLabel>(b, QStringLiteral("Label68"))->isVisible());
@@ -417,12 +457,12 @@ void BeamColumnWindowTest::keyboard()
     QVERIFY(trave->isChecked());
     QTest::keyClick(trave, Qt::Key_Right);
     QVERIFY(pilastro->isChecked());
-    QVERIFY(named<hpcapp::NumericBox>(w, "txDec", 3)->isEnabled()); // the column's axial load
+    QVERIFY(box(w, DecBox::Nsd)->isEnabled()); // the column's axial load
     QCOMPARE(pilastro->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(trave->focusPolicy(), Qt::ClickFocus);
     // Enter on a focused button presses it; in a box it does nothing.
     auto* calcola = named<QPushButton>(w, QStringLiteral("pCalcola"));
-    QTest::keyClick(named<hpcapp::NumericBox>(w, "txInt", 1), Qt::Key_Return);
+    QTest::keyClick(box(w, IntBox::b), Qt::Key_Return);
     QCOMPARE(dialogs->beeps, 0);
     calcola->setFocus(Qt::TabFocusReason);
     QTest::keyClick(calcola, Qt::Key_Return);
@@ -434,11 +474,11 @@ void BeamColumnWindowTest::notANumberStopsTheCalculation()
     BeamColumnWindow& w = open(3);
     dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/beam.hpc"));
     named<QAction>(w, QStringLiteral("Apri"))->trigger();
-    named<hpcapp::NumericBox>(w, "txDec", 1)->setText(QStringLiteral("2,5,5,1"));
+    box(w, DecBox::fcm)->setText(QStringLiteral("2,5,5,1"));
     w.clickCalcola();
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(),
              QStringLiteral("Attention! The selected field does not hold a valid number."));
-    QVERIFY(named<hpcapp::NumericBox>(w, "txDec", 1)->hasFocus());
+    QVERIFY(box(w, DecBox::fcm)->hasFocus());
     QVERIFY(dialogs->messages.empty());
     QCOMPARE(named<hpcapp::ResultField>(w, QStringLiteral("txMRd"))->text(), QString());
 }
@@ -449,11 +489,17 @@ void BeamColumnWindowTest::symmetricProjectReopensAsTyped()
     named<QRadioButton>(w, QStringLiteral("optPilastro"))->click();
     named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
     named<QCheckBox>(w, QStringLiteral("Check2"))->click();
-    const char* whole[] = {"", "300", "500", "40", "804", "804", "8", "200", "40"};
-    for (int i = 1; i <= 8; ++i) named<hpcapp::NumericBox>(w, "txInt", i)->setText(QString::fromUtf8(whole[i]));
-    named<hpcapp::NumericBox>(w, "txDec", 1)->setText(QStringLiteral("25"));
-    named<hpcapp::NumericBox>(w, "txDec", 2)->setText(QStringLiteral("430"));
-    named<hpcapp::NumericBox>(w, "txDec", 3)->setText(QStringLiteral("1200"));
+    typeWholeNumbers(w, {{IntBox::b, "300"},
+                         {IntBox::H, "500"},
+                         {IntBox::cover, "40"},
+                         {IntBox::Afinf, "804"},
+                         {IntBox::Afsup, "804"},
+                         {IntBox::stirrupDiameter, "8"},
+                         {IntBox::stirrupSpacing, "200"},
+                         {IntBox::b1, "40"}});
+    box(w, DecBox::fcm)->setText(QStringLiteral("25"));
+    box(w, DecBox::fym)->setText(QStringLiteral("430"));
+    box(w, DecBox::Nsd)->setText(QStringLiteral("1200"));
     const QString file = dir->filePath(QStringLiteral("sym.hpc"));
     dialogs->fileNames.push_back(file);
     named<QAction>(w, QStringLiteral("Salva"))->trigger();
@@ -463,9 +509,9 @@ void BeamColumnWindowTest::symmetricProjectReopensAsTyped()
         dialogs->fileNames.push_back(file);
         named<QAction>(v, QStringLiteral("Apri"))->trigger();
         QVERIFY(dialogs->messages.empty());
-        for (int i = 9; i <= 11; ++i) {
-            QCOMPARE(named<hpcapp::NumericBox>(v, "txInt", i)->text(), QStringLiteral("40"));
-            QVERIFY(!named<hpcapp::NumericBox>(v, "txInt", i)->isEnabled());
+        for (IntBox name : kMirroredBoxes) {
+            QCOMPARE(box(v, name)->text(), QStringLiteral("40"));
+            QVERIFY(!box(v, name)->isEnabled());
         }
     }
 }
@@ -473,7 +519,7 @@ void BeamColumnWindowTest::symmetricProjectReopensAsTyped()
 void BeamColumnWindowTest::languageTexts_data()
 {
     QTest::addColumn<int>("lingua");
-    QTest::addColumn<QStringList>("texts"); // pCalcola, optTrave, labtitolo, Label68, txInt(7) tooltip, panel
+    QTest::addColumn<QStringList>("texts"); // pCalcola, optTrave, labtitolo, Label68, stirrup-spacing tooltip, panel
     QTest::addColumn<bool>("printVisible");
     QTest::addColumn<QStringList>("steelGrades");
     const QStringList italianSteel{"B450C", "FeB 44k", "FeB38k", "FeB32k"};
@@ -502,7 +548,7 @@ void BeamColumnWindowTest::languageTexts()
     QCOMPARE(named<QRadioButton>(w, QStringLiteral("optTrave"))->text(), texts[1]);
     QCOMPARE(named<QLabel>(w, QStringLiteral("labtitolo"))->text(), texts[2]);
     QCOMPARE(named<QLabel>(w, QStringLiteral("Label68"))->text(), texts[3]);
-    QCOMPARE(named<hpcapp::NumericBox>(w, "txInt", 7)->toolTip(), texts[4]);
+    QCOMPARE(box(w, IntBox::stirrupSpacing)->toolTip(), texts[4]);
     QCOMPARE(w.findChild<hpcapp::BorderedPanel*>("asxPanel11")->caption(), texts[5]);
     QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->isVisible(), printVisible);
     QStringList grades;

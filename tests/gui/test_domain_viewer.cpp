@@ -311,11 +311,23 @@ void DomainViewerTest::openedFromTheBeamColumnWindow()
     window.show();
     named<QRadioButton>(window, QStringLiteral("optPilastro"))->click();
     named<QCheckBox>(window, QStringLiteral("ckRinforzo"))->click();
-    const char* whole[] = {"", "300", "500", "30", "603", "603", "8", "200", "50", "50", "50", "50", ""};
-    for (int i = 1; i <= 11; ++i) named<hpcapp::NumericBox>(window, "txInt", i)->setText(QString::fromUtf8(whole[i]));
-    named<hpcapp::NumericBox>(window, "txDec", 1)->setText(QStringLiteral("25"));
-    named<hpcapp::NumericBox>(window, "txDec", 2)->setText(QStringLiteral("430"));
-    named<hpcapp::NumericBox>(window, "txDec", 3)->setText(QStringLiteral("1500"));
+    using hpc::beamcolumn::DecBox;
+    using hpc::beamcolumn::IntBox;
+    const std::pair<IntBox, const char*> whole[] = {{IntBox::b, "300"},
+                                                    {IntBox::H, "500"},
+                                                    {IntBox::cover, "30"},
+                                                    {IntBox::Afinf, "603"},
+                                                    {IntBox::Afsup, "603"},
+                                                    {IntBox::stirrupDiameter, "8"},
+                                                    {IntBox::stirrupSpacing, "200"},
+                                                    {IntBox::b1, "50"},
+                                                    {IntBox::b2, "50"},
+                                                    {IntBox::h1, "50"},
+                                                    {IntBox::h2, "50"}};
+    for (const auto& [box, text] : whole) named<hpcapp::NumericBox>(window, box)->setText(QString::fromUtf8(text));
+    named<hpcapp::NumericBox>(window, DecBox::fcm)->setText(QStringLiteral("25"));
+    named<hpcapp::NumericBox>(window, DecBox::fym)->setText(QStringLiteral("430"));
+    named<hpcapp::NumericBox>(window, DecBox::Nsd)->setText(QStringLiteral("1500"));
     window.clickCalcola();
     QVERIFY(named<QPushButton>(window, QStringLiteral("pVisualizza"))->isEnabled());
     named<hpcapp::SketchCanvas>(window, QStringLiteral("Picture1"))->setItems({});

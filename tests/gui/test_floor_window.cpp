@@ -24,8 +24,18 @@
 #include "cli/Batch.h"
 
 namespace fs = std::filesystem;
+using hpc::floor::DecBox;
+using hpc::floor::IntBox;
 using hpc::floor::ResultId;
 using hpcapp::floor::FloorWindow;
+
+namespace {
+
+// The locked boxes of the HPC values and their design values.
+constexpr DecBox kHpcBoxes[] = {DecBox::partialFactor, DecBox::fck,  DecBox::Ec,   DecBox::eta,
+                                DecBox::fFtk,          DecBox::fFcd, DecBox::fFtd, DecBox::lambda};
+
+} // namespace
 
 class FloorWindowTest : public QObject {
     Q_OBJECT
@@ -94,11 +104,13 @@ FloorWindow& FloorWindowTest::open(std::int16_t lingua, char separator)
 // bottom and 100 mm2 top bars, fcm 25, fym 430.
 void FloorWindowTest::typeWorkedStrip(FloorWindow& w)
 {
-    const std::pair<int, const char*> whole[] = {{1, "100"}, {2, "40"}, {3, "20"}, {4, "157"}, {5, "100"}, {6, "200"}};
-    for (const auto& [index, text] : whole) w.txInt[index]->setText(text);
-    w.txDec[1]->setText("25");
-    w.txDec[2]->setText("430");
-    w.txDec[3]->setText("500");
+    const std::pair<IntBox, const char*> whole[] = {{IntBox::b, "100"},     {IntBox::hs, "40"},
+                                                    {IntBox::cover, "20"},  {IntBox::Afinf, "157"},
+                                                    {IntBox::Afsup, "100"}, {IntBox::ha, "200"}};
+    for (const auto& [box, text] : whole) w.txInt[box]->setText(text);
+    w.txDec[DecBox::fcm]->setText("25");
+    w.txDec[DecBox::fym]->setText("430");
+    w.txDec[DecBox::Bs]->setText("500");
 }
 
 void FloorWindowTest::leave(hpcapp::NumericBox* from, hpcapp::NumericBox* to)
@@ -111,8 +123,9 @@ void FloorWindowTest::leave(hpcapp::NumericBox* from, hpcapp::NumericBox* to)
 QStringList FloorWindowTest::inputTexts(FloorWindow& w)
 {
     QStringList texts;
-    for (int i : {1, 2, 3, 4, 5, 6, 8}) texts << w.txInt[i]->text();
-    for (int i = 0; i <= 10; ++i) texts << w.txDec[i]->text();
+    for (hpcapp::NumericBox* box : w.txInt)
+        if (box) texts << box->text();
+    for (hpcapp::NumericBox* box : w.txDec) texts << box->text();
     return texts;
 }
 
@@ -123,8 +136,8 @@ void FloorWindowTest::startsAsAnEmptyMidSpan()
     QVERIFY(w.optCampata->isChecked() && !w.optAppoggi->isChecked());
     QVERIFY(!w.ckRinforzo->isChecked());
     QVERIFY(w.optFC3->isChecked());
-    QVERIFY(!w.txInt[8]->isEnabled());
-    QCOMPARE(w.txInt[8]->palette().color(QPalette::Base), QColor(238, 243, 250));
+    QVERIFY(!w.txInt[IntBox::hR]->isEnabled());
+    QCOMPARE(w.txInt[IntBox::hR]->palette().color(QPalette::Base), QColor(238, 243, 250));
     QCOMPARE(w.LABZONA->text(), QStringLiteral("Zona Tesa"));
     QVERIFY(w.Image5->isVisible() && !w.Image1->isVisible());
     QVERIFY(!w.asxPanel18->isVisible());
@@ -132,10 +145,10 @@ void FloorWindowTest::startsAsAnEmptyMidSpan()
     QVERIFY(!w.Label68->isVisible());
     QVERIFY(w.Stampa->isVisible() && !w.Stampa->isEnabled());
     for (hpcapp::ResultField* r : w.results) QCOMPARE(r->text(), QString());
-    for (int i = 0; i <= 10; ++i) QCOMPARE(w.txDec[i]->text(), QString());
+    for (hpcapp::NumericBox* box : w.txDec) QCOMPARE(box->text(), QString());
     // Neither Escape nor Enter in a box closes the window or starts a calculation.
-    QTest::keyClick(w.txInt[1], Qt::Key_Return);
-    QTest::keyClick(w.txInt[1], Qt::Key_Escape);
+    QTest::keyClick(w.txInt[IntBox::b], Qt::Key_Return);
+    QTest::keyClick(w.txInt[IntBox::b], Qt::Key_Escape);
     QVERIFY(w.isVisible());
     QCOMPARE(dialogs->beeps, 0);
     // Enter on the focused button presses it: the empty form fails the input check.
@@ -147,18 +160,18 @@ void FloorWindowTest::startsAsAnEmptyMidSpan()
 void FloorWindowTest::keyFiltersOfTheBoxes()
 {
     FloorWindow& w = open(1);
-    QTest::keyClicks(w.txInt[1], "1-2a.5");
-    QCOMPARE(w.txInt[1]->text(), QStringLiteral("125"));
-    QTest::keyClicks(w.txDec[1], ".2-5.5");
-    QCOMPARE(w.txDec[1]->text(), QStringLiteral("25,5"));
+    QTest::keyClicks(w.txInt[IntBox::b], "1-2a.5");
+    QCOMPARE(w.txInt[IntBox::b]->text(), QStringLiteral("125"));
+    QTest::keyClicks(w.txDec[DecBox::fcm], ".2-5.5");
+    QCOMPARE(w.txDec[DecBox::fcm]->text(), QStringLiteral("25,5"));
     QApplication::clipboard()->setText(QStringLiteral("-999"));
-    QTest::keySequence(w.txDec[3], QKeySequence::Paste); // pasted text meets the same filter: no sign
-    QCOMPARE(w.txDec[3]->text(), QStringLiteral("999"));
+    QTest::keySequence(w.txDec[DecBox::Bs], QKeySequence::Paste); // pasted text meets the same filter: no sign
+    QCOMPARE(w.txDec[DecBox::Bs]->text(), QStringLiteral("999"));
     // The HPC values are locked.
     w.ckRinforzo->click();
-    QVERIFY(w.txDec[4]->isReadOnly());
-    QTest::keyClicks(w.txDec[4], "9");
-    QCOMPARE(w.txDec[4]->text(), QStringLiteral("70"));
+    QVERIFY(w.txDec[DecBox::fck]->isReadOnly());
+    QTest::keyClicks(w.txDec[DecBox::fck], "9");
+    QCOMPARE(w.txDec[DecBox::fck]->text(), QStringLiteral("70"));
 }
 
 void FloorWindowTest::sectionAndToppingSwitches_data()
@@ -166,7 +179,7 @@ void FloorWindowTest::sectionAndToppingSwitches_data()
     QTest::addColumn<bool>("support");
     QTest::addColumn<bool>("topping");
     QTest::addColumn<QString>("zone");
-    QTest::addColumn<QStringList>("hpc"); // txDec(0), (4), (5), (6), (7), (8), (9), (10)
+    QTest::addColumn<QStringList>("hpc"); // in the order of kHpcBoxes
     const QStringList presets{"1,5", "70", "38000", "0,825", "8,5", "39,67", "5,67", "0,712"};
     QTest::newRow("mid-span") << false << false << "Zona Tesa" << QStringList{"", "", "", "", "", "", "", ""};
     QTest::newRow("mid-span, topping") << false << true << "Zona Tesa" << presets;
@@ -188,18 +201,18 @@ void FloorWindowTest::sectionAndToppingSwitches()
     QCOMPARE(w.LABZONA->text(), zone);
     QCOMPARE(w.Image1->isVisible(), support);
     QCOMPARE(w.Image5->isVisible(), !support);
-    QCOMPARE(w.txInt[8]->isEnabled(), topping);
-    QCOMPARE(w.txInt[8]->text(), QString());
+    QCOMPARE(w.txInt[IntBox::hR]->isEnabled(), topping);
+    QCOMPARE(w.txInt[IntBox::hR]->text(), QString());
     QStringList shown;
-    for (int i : {0, 4, 5, 6, 7, 8, 9, 10}) shown << w.txDec[i]->text();
+    for (DecBox box : kHpcBoxes) shown << w.txDec[box]->text();
     QCOMPARE(shown, hpc);
     // Unticking empties the switched boxes but keeps the factor and the stress-block values.
     if (topping) {
         w.ckRinforzo->click();
         QStringList after;
-        for (int i : {0, 4, 5, 6, 7, 8, 9, 10}) after << w.txDec[i]->text();
+        for (DecBox box : kHpcBoxes) after << w.txDec[box]->text();
         QCOMPARE(after, (QStringList{"1,5", "", "", "0,825", "", "", "", "0,712"}));
-        QVERIFY(!w.txInt[8]->isEnabled());
+        QVERIFY(!w.txInt[IntBox::hR]->isEnabled());
     }
     // Back to mid-span: the scheme follows.
     w.optCampata->click();
@@ -221,14 +234,14 @@ void FloorWindowTest::thinToppingQuestion()
     QFETCH(int, questionsAfterTwoLeaves);
     FloorWindow& w = open(3);
     w.ckRinforzo->click();
-    w.txInt[8]->setText("8");
+    w.txInt[IntBox::hR]->setText("8");
     dialogs->answers = {answer, answer};
-    leave(w.txInt[1], w.txInt[2]); // any whole-number box losing the focus
+    leave(w.txInt[IntBox::b], w.txInt[IntBox::hs]); // any whole-number box losing the focus
     QCOMPARE(dialogs->count(hpc::MessageKind::Question), 1);
     // Italian in every language.
     QVERIFY(QString::fromStdString(dialogs->messages[0].text).startsWith("Attenzione è consigliato uno spessore"));
-    if (!answer) QTRY_VERIFY(w.txInt[8]->hasFocus());
-    leave(w.txInt[2], w.txInt[3]);
+    if (!answer) QTRY_VERIFY(w.txInt[IntBox::hR]->hasFocus());
+    leave(w.txInt[IntBox::hs], w.txInt[IntBox::cover]);
     QCOMPARE(dialogs->count(hpc::MessageKind::Question), questionsAfterTwoLeaves);
 }
 
@@ -236,10 +249,10 @@ void FloorWindowTest::thickToppingWarnedOnce()
 {
     FloorWindow& w = open(2);
     w.ckRinforzo->click();
-    w.txInt[8]->setText("45");
-    leave(w.txInt[8], w.txInt[1]);
-    w.txInt[8]->setText("50");
-    leave(w.txInt[8], w.txInt[1]);
+    w.txInt[IntBox::hR]->setText("45");
+    leave(w.txInt[IntBox::hR], w.txInt[IntBox::b]);
+    w.txInt[IntBox::hR]->setText("50");
+    leave(w.txInt[IntBox::hR], w.txInt[IntBox::b]);
     QCOMPARE(dialogs->messages.size(), size_t(1));
     QVERIFY(QString::fromStdString(dialogs->messages[0].text).startsWith("¡Atención! Con un espesor mayor de 40 mm"));
 }
@@ -247,12 +260,12 @@ void FloorWindowTest::thickToppingWarnedOnce()
 void FloorWindowTest::strengthInformationPanel()
 {
     FloorWindow& w = open(2);
-    w.txDec[1]->setText("30");
+    w.txDec[DecBox::fcm]->setText("30");
     QTest::mouseClick(w.Label7_4, Qt::LeftButton);
     QVERIFY(w.asxPanel18->isVisible());
     QCOMPARE(w.Label7_4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     // Opening before choosing keeps fcm and FC as typed.
-    QCOMPARE(w.txDec[1]->text(), QStringLiteral("30"));
+    QCOMPARE(w.txDec[DecBox::fcm]->text(), QStringLiteral("30"));
     QVERIFY(!w.optFC1->isChecked() && w.optFC3->isChecked());
     QVERIFY(!w.unitLabels[0]->isVisible());
     w.Combo1->setCurrentIndex(4);
@@ -264,8 +277,8 @@ void FloorWindowTest::strengthInformationPanel()
     QCOMPARE(w.txACC1->text(), QStringLiteral("434,78"));
     w.Command2->click();
     QVERIFY(!w.asxPanel18->isVisible());
-    QCOMPARE(w.txDec[1]->text(), QStringLiteral("33,00"));
-    QCOMPARE(w.txDec[2]->text(), QStringLiteral("434,78"));
+    QCOMPARE(w.txDec[DecBox::fcm]->text(), QStringLiteral("33,00"));
+    QCOMPARE(w.txDec[DecBox::fym]->text(), QStringLiteral("434,78"));
     QCOMPARE(w.Label7_4->palette().color(QPalette::WindowText), QColor(43, 109, 166));
 }
 
@@ -312,8 +325,8 @@ void FloorWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
     const bool topping = w.ckRinforzo->isChecked();
     QCOMPARE(compared, topping ? hpc::floor::kResultCount : 9);
     if (topping)
-        for (int i : {8, 9})
-            QCOMPARE(w.txDec[i]->text(), QString::fromStdString(display.at("txDec(" + std::to_string(i) + ")")));
+        for (DecBox box : {DecBox::fFcd, DecBox::fFtd}) // reported under the box's name
+            QCOMPARE(w.txDec[box]->text(), QString::fromStdString(display.at(boxRef(box).name())));
     QVERIFY(dialogs->messages.empty());
     QCOMPARE(report.at("messages").size(), size_t(0));
     QCOMPARE(w.Stampa->isEnabled(), lingua != 3);
@@ -329,19 +342,19 @@ void FloorWindowTest::missingInputsTurnTheStatusBarYellow()
 {
     FloorWindow& w = open(3);
     typeWorkedStrip(w);
-    w.txInt[4]->clear();
+    w.txInt[IntBox::Afinf]->clear();
     w.pCalcola->click();
     QCOMPARE(dialogs->beeps, 1);
     QCOMPARE(w.asxPanel8->caption(), QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
     QCOMPARE(w.asxPanel8->backgroundColour(), hpc::colours::yellow);
-    QTRY_VERIFY(w.txInt[4]->hasFocus());
+    QTRY_VERIFY(w.txInt[IntBox::Afinf]->hasFocus());
     for (hpcapp::ResultField* r : w.results) QCOMPARE(r->text(), QString());
     // A text that is not a number stops the check too.
-    w.txInt[4]->setText("157");
-    w.txDec[1]->setText(",");
+    w.txInt[IntBox::Afinf]->setText("157");
+    w.txDec[DecBox::fcm]->setText(",");
     w.pCalcola->click();
     QCOMPARE(w.asxPanel8->backgroundColour(), hpc::colours::yellow);
-    QTRY_VERIFY(w.txDec[1]->hasFocus());
+    QTRY_VERIFY(w.txDec[DecBox::fcm]->hasFocus());
 }
 
 // A slab width of 0 is not checked at mid-span: the analysis runs, every drawing
@@ -355,7 +368,7 @@ void FloorWindowTest::drawingErrorLeavesTheResultsAndOtherDrawings()
     QVERIFY(!moment.isEmpty());
     QVERIFY(dialogs->messages.empty());
     // Both bar areas zero would fail the check; one drawing fails on a zero width.
-    w.txDec[3]->setText("0");
+    w.txDec[DecBox::Bs]->setText("0");
     w.pCalcola->click();
     QVERIFY(dialogs->messages.size() >= 3);
     for (std::size_t i = dialogs->messages.size() - 3; i < dialogs->messages.size(); ++i)
@@ -418,8 +431,8 @@ void FloorWindowTest::saveAndReopen()
     a.optAppoggi->click();
     a.ckRinforzo->click();
     typeWorkedStrip(a);
-    a.txDec[1]->setText("25,5");
-    a.txInt[8]->setText("40");
+    a.txDec[DecBox::fcm]->setText("25,5");
+    a.txInt[IntBox::hR]->setText("40");
     a.optFC2->click();
     a.pCalcola->click();
     const QString base = dir->filePath("solaio1");
@@ -494,13 +507,13 @@ void FloorWindowTest::cancelledOpenEmptiesTheLabel()
     QVERIFY(w.LabNomeFile->isVisible());
     QCOMPARE(w.LabNomeFile->text(), QString());
     QCOMPARE(w.results[int(ResultId::txMRd)]->text(), QString());
-    QCOMPARE(w.txInt[1]->text(), QStringLiteral("100"));
+    QCOMPARE(w.txInt[IntBox::b]->text(), QStringLiteral("100"));
 }
 
 void FloorWindowTest::languageTexts_data()
 {
     QTest::addColumn<int>("lingua");
-    // pCalcola, optCampata, PilTra, Label68, txInt(2) tooltip, asxPanel11, Label16, zone
+    // pCalcola, optCampata, PilTra, Label68, hs tooltip, asxPanel11, Label16, zone
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("printVisible");
     QTest::addColumn<QStringList>("steelGrades");
@@ -531,7 +544,7 @@ void FloorWindowTest::languageTexts()
     QCOMPARE(w.optCampata->text(), texts[1]);
     QCOMPARE(w.PilTra->text(), texts[2]);
     QCOMPARE(w.Label68->text(), texts[3]);
-    QCOMPARE(w.txInt[2]->toolTip(), texts[4]);
+    QCOMPARE(w.txInt[IntBox::hs]->toolTip(), texts[4]);
     QCOMPARE(w.findChild<hpcapp::BorderedPanel*>("asxPanel11")->caption(), texts[5]);
     QCOMPARE(w.Label16->text(), texts[6]);
     QCOMPARE(w.LABZONA->text(), texts[7]);

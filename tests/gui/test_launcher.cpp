@@ -163,13 +163,14 @@ void LauncherTest::moduleSwitchReopensTheLastModuleWithEmptyInputs()
     runAvvio({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label6, Qt::LeftButton); },
               [](QWidget* w) {
                   auto* window = as<BeamColumnWindow>(w);
-                  named<hpcapp::NumericBox>(*window, "txInt", 1)->setText(QStringLiteral("300"));
+                  named<hpcapp::NumericBox>(*window, hpc::beamcolumn::IntBox::b)->setText(QStringLiteral("300"));
                   named<QAction>(*window, QStringLiteral("Solaio"))->trigger();
               },
               // Closing the launcher without a choice reopens the module chosen last.
               [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->imgClose, Qt::LeftButton); },
               [&](QWidget* w) {
-                  widthAfterSwitch = named<hpcapp::NumericBox>(*as<BeamColumnWindow>(w), "txInt", 1)->text();
+                  widthAfterSwitch =
+                      named<hpcapp::NumericBox>(*as<BeamColumnWindow>(w), hpc::beamcolumn::IntBox::b)->text();
                   w->close();
               }});
     QCOMPARE(seen, (QStringList{"frmIntro", "frmRingrosso", "frmIntro", "frmRingrosso"}));
@@ -273,19 +274,20 @@ void LauncherTest::moduleSwitchBothWaysGivesFreshWindows()
                   auto* window = as<FloorWindow>(w);
                   window->optAppoggi->click();
                   window->ckRinforzo->click();
-                  window->txInt[1]->setText(QStringLiteral("120"));
+                  window->txInt[hpc::floor::IntBox::b]->setText(QStringLiteral("120"));
                   window->PilTra->trigger();
               },
               [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label6, Qt::LeftButton); },
               [&](QWidget* w) {
                   auto* window = as<BeamColumnWindow>(w);
-                  beamWidth = named<hpcapp::NumericBox>(*window, "txInt", 1)->text();
+                  beamWidth = named<hpcapp::NumericBox>(*window, hpc::beamcolumn::IntBox::b)->text();
                   named<QAction>(*window, QStringLiteral("Solaio"))->trigger();
               },
               [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label7, Qt::LeftButton); },
               [&](QWidget* w) {
                   auto* window = as<FloorWindow>(w);
-                  floorAfterSwitch << window->txInt[1]->text() << (window->optCampata->isChecked() ? "mid" : "sup")
+                  floorAfterSwitch << window->txInt[hpc::floor::IntBox::b]->text()
+                                   << (window->optCampata->isChecked() ? "mid" : "sup")
                                    << (window->ckRinforzo->isChecked() ? "topped" : "plain");
                   w->close();
               }});

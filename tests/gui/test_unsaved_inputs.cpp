@@ -13,6 +13,7 @@
 #include "app/floor/FloorWindow.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/Avvio.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
 #include "shell/LanguageFile.h"
 
@@ -26,7 +27,7 @@ enum class Answer { None, Save, SaveDialogCancelled, Discard, Cancel };
 // Both module windows seen the same way.
 struct WindowUnderTest {
     std::unique_ptr<QDialog> window;
-    std::function<hpcapp::NumericBox*()> firstBox; // txInt(1): the section width
+    std::function<hpcapp::NumericBox*()> widthBox; // of the section
     std::function<void()> switchModule;
     std::function<void()> openProject;
     std::function<bool()> switchRequested;
@@ -48,18 +49,19 @@ WindowUnderTest makeWindow(bool floor, hpc::Session& session, ScriptedDialogs& d
     if (floor) {
         auto* window = new hpcapp::floor::FloorWindow(session, dialogs, session.dataDir);
         t.switchRequested = [window] { return window->switchRequested(); };
+        t.widthBox = [window] { return window->txInt[hpc::floor::IntBox::b]; };
         t.extension = QStringLiteral(".hpcf");
         t.example = examples + QStringLiteral("/floor-midspan-topping.hpcf");
         w = window;
     } else {
         auto* window = new hpcapp::beamcolumn::BeamColumnWindow(session, dialogs, session.dataDir);
         t.switchRequested = [window] { return window->switchRequested(); };
+        t.widthBox = [window] { return hpcapp::named<hpcapp::NumericBox>(*window, hpc::beamcolumn::IntBox::b); };
         t.extension = QStringLiteral(".hpc");
         t.example = examples + QStringLiteral("/column-jacket.hpc");
         w = window;
     }
     t.window.reset(w);
-    t.firstBox = [w] { return child<hpcapp::NumericBox>(w, "txInt(1)"); };
     t.switchModule = [w, floor] { child<QAction>(w, floor ? "PilTra" : "Solaio")->trigger(); };
     t.openProject = [w] { child<QAction>(w, "Apri")->trigger(); };
     return t;
@@ -138,7 +140,7 @@ void UnsavedInputsTest::askedOnlyWhenChanged()
     WindowUnderTest t = makeWindow(floor, session, *dialogs);
     t.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
-    if (changed) t.firstBox()->setText(QStringLiteral("275"));
+    if (changed) t.widthBox()->setText(QStringLiteral("275"));
 
     const QString savedFile = dir->filePath(QStringLiteral("saved")) + t.extension;
     if (answer == int(Answer::Save) || answer == int(Answer::SaveDialogCancelled)) {
@@ -163,7 +165,7 @@ void UnsavedInputsTest::askedOnlyWhenChanged()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("\r\n275\r\n"));
     }
-    const QString width = t.firstBox()->text();
+    const QString width = t.widthBox()->text();
     switch (Action(action)) {
     case Action::Close: QCOMPARE(!t.window->isVisible(), goesOn); break;
     case Action::Switch:

@@ -27,7 +27,9 @@
 namespace hpcapp::beamcolumn {
 
 using hpc::beamcolumn::BeamColumnForm;
+using hpc::beamcolumn::DecBox;
 using hpc::beamcolumn::Illustration;
+using hpc::beamcolumn::IntBox;
 using hpc::beamcolumn::ResultId;
 
 namespace {
@@ -43,8 +45,6 @@ using RowColumns = BeamColumnWindow::RowColumns;
 constexpr RowColumns kExistingColumns{90, 640, 780, 540, 1530, 1080};
 constexpr RowColumns kJacketColumns{90, 700, 760, 760, 1560, 930};
 constexpr RowColumns kResultColumns{90, 700, 790, 560, 1500, 1110};
-
-QString boxName(const char* kind, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(index); }
 
 } // namespace
 
@@ -133,16 +133,17 @@ void BeamColumnWindow::buildMemberType()
 NumericBox* BeamColumnWindow::inputRow(QWidget* parent, const RowSpec& row)
 {
     const RowColumns& c = *row.columns;
-    auto* box = new NumericBox(row.decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole, parent);
-    box->setObjectName(boxName(row.decimal ? "txDec" : "txInt", row.index));
+    const bool decimal = row.box.kind == hpc::BoxRef::Dec;
+    auto* box = new NumericBox(decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole, parent);
+    box->setObjectName(QString::fromStdString(row.box.name()));
     placeTw(box, c.boxLeft, row.top, c.boxWidth, row.height);
     if (row.symbol) symbolLabel(parent, row.symbol, c.symbolLeft, row.top, c.symbolWidth, row.height);
     if (row.unit) symbolLabel(parent, row.unit, c.unitLeft, row.top, c.unitWidth, row.height);
-    if (row.decimal) {
-        txDec[row.index] = box;
+    if (decimal) {
+        txDec[row.box.index] = box;
         connect(box, &NumericBox::textEdited, this, &BeamColumnWindow::decimalEdited);
     } else {
-        txInt[row.index] = box;
+        txInt[row.box.index] = box;
         connect(box, &NumericBox::lostFocus, this, &BeamColumnWindow::wholeNumberLostFocus);
     }
     return box;
@@ -153,15 +154,15 @@ void BeamColumnWindow::buildExistingInputs()
     auto* inputs = panel(client(), "asxPanel2", 5160, 1005, 2700, 4380);
     const RowColumns* cols = &kExistingColumns;
     auto top = [](int row) { return 75 + row * 390; };
-    inputRow(inputs, {false, 1, top(0), 300, "b", "[mm]", cols});
-    inputRow(inputs, {false, 2, top(1), 300, "h", "[mm]", cols});
-    inputRow(inputs, {false, 3, top(2), 300, "c", "[mm]", cols});
-    inputRow(inputs, {false, 4, top(3), 300, "A<sub>f</sub>", "[mm²]", cols});
-    inputRow(inputs, {false, 5, top(4), 300, "A'<sub>f</sub>", "[mm²]", cols});
-    inputRow(inputs, {true, 1, top(5), 300, "f<sub>cm</sub>", "[MPa]", cols});
-    inputRow(inputs, {true, 2, top(6), 300, "f<sub>ym</sub>", "[MPa]", cols});
-    inputRow(inputs, {false, 6, top(7), 300, "φ", "[mm]", cols});
-    inputRow(inputs, {false, 7, top(8), 300, "S", "[mm]", cols});
+    inputRow(inputs, {boxRef(IntBox::b), top(0), 300, "b", "[mm]", cols});
+    inputRow(inputs, {boxRef(IntBox::H), top(1), 300, "h", "[mm]", cols});
+    inputRow(inputs, {boxRef(IntBox::cover), top(2), 300, "c", "[mm]", cols});
+    inputRow(inputs, {boxRef(IntBox::Afinf), top(3), 300, "A<sub>f</sub>", "[mm²]", cols});
+    inputRow(inputs, {boxRef(IntBox::Afsup), top(4), 300, "A'<sub>f</sub>", "[mm²]", cols});
+    inputRow(inputs, {boxRef(DecBox::fcm), top(5), 300, "f<sub>cm</sub>", "[MPa]", cols});
+    inputRow(inputs, {boxRef(DecBox::fym), top(6), 300, "f<sub>ym</sub>", "[MPa]", cols});
+    inputRow(inputs, {boxRef(IntBox::stirrupDiameter), top(7), 300, "φ", "[mm]", cols});
+    inputRow(inputs, {boxRef(IntBox::stirrupSpacing), top(8), 300, "S", "[mm]", cols});
     for (auto [index, row] : {std::pair{15, 7}, std::pair{17, 8}}) {
         auto* staffe = new QLabel(inputs);
         staffe->setObjectName(QStringLiteral("Label3(%1)").arg(index));
@@ -186,7 +187,7 @@ void BeamColumnWindow::buildExistingInputs()
     optFC1 = fc("optFC1", "1.0", 560, 660);
     optFC2 = fc("optFC2", "1.2", 1230, 660);
     optFC3 = fc("optFC3", "1.35", 1890, 780);
-    inputRow(inputs, {true, 3, top(10), 300, "N<sub>Sd</sub>", "[kN]", cols});
+    inputRow(inputs, {boxRef(DecBox::Nsd), top(10), 300, "N<sub>Sd</sub>", "[kN]", cols});
 
     Label7[8] = new ClickableLabel(QStringLiteral("?"), inputs);
     Label7[8]->setObjectName(QStringLiteral("Label7(8)"));
@@ -218,19 +219,19 @@ void BeamColumnWindow::buildJacketInputs()
     connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) { run([&] { form_.Check1 = ticked ? 1 : 0; }); });
     connect(Label44, &ClickableLabel::clicked, this, &BeamColumnWindow::openCoverRemovalHelp);
 
-    inputRow(asxPanel3, {false, 8, top(2), 290, "b<sub>1</sub>", "[mm]", cols});
-    inputRow(asxPanel3, {false, 9, top(3), 290, "b<sub>2</sub>", "[mm]", cols});
-    inputRow(asxPanel3, {false, 10, top(4), 290, "h<sub>1</sub>", "[mm]", cols});
-    inputRow(asxPanel3, {false, 11, top(5), 290, "h<sub>2</sub>", "[mm]", cols});
-    inputRow(asxPanel3, {false, 12, top(6), 290, "h<sub>sol</sub>", "[mm]", cols});
-    inputRow(asxPanel3, {true, 4, top(7), 290, "f*<sub>Fck</sub>", "[MPa]", cols});
-    inputRow(asxPanel3, {true, 7, top(8), 290, "f*<sub>Ftk</sub>", "[MPa]", cols});
-    inputRow(asxPanel3, {true, 5, top(9), 290, "E*<sub>c</sub>", "[MPa]", cols});
-    inputRow(asxPanel3, {true, 6, top(10), 290, "γ<sub>c</sub>", "[kg/m³]", cols});
-    inputRow(asxPanel3, {true, 8, top(11), 290, "λ", nullptr, cols});
-    inputRow(asxPanel3, {true, 9, top(12), 290, "η", nullptr, cols});
+    inputRow(asxPanel3, {boxRef(IntBox::b1), top(2), 290, "b<sub>1</sub>", "[mm]", cols});
+    inputRow(asxPanel3, {boxRef(IntBox::b2), top(3), 290, "b<sub>2</sub>", "[mm]", cols});
+    inputRow(asxPanel3, {boxRef(IntBox::h1), top(4), 290, "h<sub>1</sub>", "[mm]", cols});
+    inputRow(asxPanel3, {boxRef(IntBox::h2), top(5), 290, "h<sub>2</sub>", "[mm]", cols});
+    inputRow(asxPanel3, {boxRef(IntBox::slab), top(6), 290, "h<sub>sol</sub>", "[mm]", cols});
+    inputRow(asxPanel3, {boxRef(DecBox::fck), top(7), 290, "f*<sub>Fck</sub>", "[MPa]", cols});
+    inputRow(asxPanel3, {boxRef(DecBox::fFtk), top(8), 290, "f*<sub>Ftk</sub>", "[MPa]", cols});
+    inputRow(asxPanel3, {boxRef(DecBox::Ec), top(9), 290, "E*<sub>c</sub>", "[MPa]", cols});
+    inputRow(asxPanel3, {boxRef(DecBox::density), top(10), 290, "γ<sub>c</sub>", "[kg/m³]", cols});
+    inputRow(asxPanel3, {boxRef(DecBox::lambda), top(11), 290, "λ", nullptr, cols});
+    inputRow(asxPanel3, {boxRef(DecBox::eta), top(12), 290, "η", nullptr, cols});
     // The HPC values are fixed properties of the product: shown, not typed.
-    for (int i = 4; i <= 9; ++i) txDec[i]->setReadOnly(true);
+    for (int i = hpc::boxIndex(DecBox::fck); i <= hpc::boxIndex(DecBox::eta); ++i) txDec[i]->setReadOnly(true);
 }
 
 void BeamColumnWindow::buildPresetsPanel()
@@ -584,8 +585,8 @@ void BeamColumnWindow::setPresetPanelOpen(bool open)
 void BeamColumnWindow::copyPresetsIntoInputs()
 {
     run([&] {
-        if (!hpc::takeOverStrengthProposals(form_.txDec[1], form_.txDec[2], txRck0->text().toStdString(),
-                                            txACC1->text().toStdString()))
+        if (!hpc::takeOverStrengthProposals(form_.txDec[DecBox::fcm], form_.txDec[DecBox::fym],
+                                            txRck0->text().toStdString(), txACC1->text().toStdString()))
             return; // nothing chosen: the inputs and the confidence factor stay as typed
         form_.optFC1 = true;
         form_.optFC2 = form_.optFC3 = false;

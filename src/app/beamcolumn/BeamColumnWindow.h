@@ -40,8 +40,7 @@ public:
         int symbolLeft, symbolWidth, unitLeft, unitWidth, boxLeft, boxWidth;
     };
     struct RowSpec {
-        bool decimal;
-        int index;
+        hpc::BoxRef box;
         int top, height;
         const char* symbol; // rich text
         const char* unit;

@@ -1,5 +1,7 @@
 #include "app/floor/FloorWindow.h"
 
+#include <variant>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,8 @@
 
 namespace hpcapp::floor {
 
+using hpc::floor::DecBox;
+using hpc::floor::IntBox;
 using hpc::floor::ResultId;
 
 namespace {
@@ -38,9 +42,8 @@ constexpr int kSymbolLeft = 90, kSymbolWidth = 700, kUnitLeft = 860, kUnitWidth 
 constexpr int kBoxLeft = 1530, kRowHeight = 300, kRowPitch = 390;
 
 // Whole-number boxes of the window: b, hs, C, Afinf, Afsup, ha and the topping.
-constexpr int kWholeBoxes[] = {1, 2, 3, 4, 5, 6, hpc::floor::kToppingBox};
-
-QString boxName(const char* kind, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(kind)).arg(index); }
+constexpr IntBox kWholeBoxes[] = {IntBox::b,     IntBox::hs, IntBox::cover, IntBox::Afinf,
+                                  IntBox::Afsup, IntBox::ha, IntBox::hR};
 
 // The data sheet of the floor product in the interface language.
 void openFloorDataSheet(AppDialogs& dialogs, std::int16_t lingua)
@@ -126,20 +129,20 @@ void FloorWindow::buildSectionOptions()
     connect(ckRinforzo, &QCheckBox::clicked, this, &FloorWindow::clickRinforzo);
 }
 
-NumericBox* FloorWindow::inputRow(QWidget* parent, bool decimal, int index, int top, const char* symbol,
-                                  const char* unit)
+NumericBox* FloorWindow::inputRow(QWidget* parent, hpc::BoxRef ref, int top, const char* symbol, const char* unit)
 {
+    const bool decimal = ref.kind == hpc::BoxRef::Dec;
     auto* box = new NumericBox(decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole, parent);
-    box->setObjectName(boxName(decimal ? "txDec" : "txInt", index));
+    box->setObjectName(QString::fromStdString(ref.name()));
     const int boxWidth = parent->width() * kTwipsPerPixel - kBoxLeft - 90;
     placeTw(box, kBoxLeft, top, boxWidth, kRowHeight);
     symbolLabel(parent, symbol, kSymbolLeft, top, kSymbolWidth, kRowHeight);
     if (unit) symbolLabel(parent, unit, kUnitLeft, top, kUnitWidth, kRowHeight);
     if (decimal) {
-        txDec[index] = box;
+        txDec[ref.index] = box;
         connect(box, &NumericBox::textEdited, this, [this] { run([&] { decimalBoxesChanged(); }); });
     } else {
-        txInt[index] = box;
+        txInt[ref.index] = box;
         connect(box, &NumericBox::lostFocus, this, &FloorWindow::wholeNumberLostFocus);
     }
     return box;
@@ -149,15 +152,15 @@ void FloorWindow::buildExistingInputs()
 {
     auto* inputs = panel(client(), "asxPanel2", 5160, 1050, 2700, 3600);
     auto top = [](int row) { return 90 + row * kRowPitch; };
-    inputRow(inputs, false, 1, top(0), "b", "[mm]");
-    inputRow(inputs, true, 3, top(1), "B<sub>s</sub>", "[mm]");
-    inputRow(inputs, false, 2, top(2), "h<sub>s</sub>", "[mm]");
-    inputRow(inputs, false, 6, top(3), "h<sub>a</sub>", "[mm]");
-    inputRow(inputs, false, 3, top(4), "c", "[mm]");
-    inputRow(inputs, false, 5, top(5), "A<sub>f sup</sub>", "[mm²]");
-    inputRow(inputs, false, 4, top(6), "A<sub>f inf</sub>", "[mm²]");
-    inputRow(inputs, true, 1, top(7), "f<sub>cm</sub>", "[MPa]");
-    inputRow(inputs, true, 2, top(8), "f<sub>ym</sub>", "[MPa]");
+    inputRow(inputs, boxRef(IntBox::b), top(0), "b", "[mm]");
+    inputRow(inputs, boxRef(DecBox::Bs), top(1), "B<sub>s</sub>", "[mm]");
+    inputRow(inputs, boxRef(IntBox::hs), top(2), "h<sub>s</sub>", "[mm]");
+    inputRow(inputs, boxRef(IntBox::ha), top(3), "h<sub>a</sub>", "[mm]");
+    inputRow(inputs, boxRef(IntBox::cover), top(4), "c", "[mm]");
+    inputRow(inputs, boxRef(IntBox::Afsup), top(5), "A<sub>f sup</sub>", "[mm²]");
+    inputRow(inputs, boxRef(IntBox::Afinf), top(6), "A<sub>f inf</sub>", "[mm²]");
+    inputRow(inputs, boxRef(DecBox::fcm), top(7), "f<sub>cm</sub>", "[MPa]");
+    inputRow(inputs, boxRef(DecBox::fym), top(8), "f<sub>ym</sub>", "[MPa]");
 
     Label7_4 = placed(new ClickableLabel(QStringLiteral("?"), inputs), "Label7(4)", 560, top(7) - 30, 270, 360);
     Label7_4->setAlignment(Qt::AlignCenter);
@@ -168,16 +171,16 @@ void FloorWindow::buildExistingInputs()
 void FloorWindow::buildToppingInputs()
 {
     auto* thickness = panel(client(), "asxPanel14", 7980, 1050, 2640, 480);
-    inputRow(thickness, false, hpc::floor::kToppingBox, 90, "h<sub>R</sub>", "[mm]");
+    inputRow(thickness, boxRef(IntBox::hR), 90, "h<sub>R</sub>", "[mm]");
 
     auto* hpc = panel(client(), "asxPanel3", 7980, 1590, 2640, 2430);
     auto top = [](int row) { return 90 + row * kRowPitch; };
-    inputRow(hpc, true, 4, top(0), "f*<sub>ck</sub>", "[MPa]");
-    inputRow(hpc, true, 5, top(1), "E*<sub>c</sub>", "[MPa]");
-    inputRow(hpc, true, 7, top(2), "f*<sub>Ftk</sub>", "[MPa]");
-    inputRow(hpc, true, 0, top(3), "γ<sub>F</sub>", nullptr);
-    inputRow(hpc, true, 6, top(4), "η", nullptr);
-    inputRow(hpc, true, 10, top(5), "λ", nullptr);
+    inputRow(hpc, boxRef(DecBox::fck), top(0), "f*<sub>ck</sub>", "[MPa]");
+    inputRow(hpc, boxRef(DecBox::Ec), top(1), "E*<sub>c</sub>", "[MPa]");
+    inputRow(hpc, boxRef(DecBox::fFtk), top(2), "f*<sub>Ftk</sub>", "[MPa]");
+    inputRow(hpc, boxRef(DecBox::partialFactor), top(3), "γ<sub>F</sub>", nullptr);
+    inputRow(hpc, boxRef(DecBox::eta), top(4), "η", nullptr);
+    inputRow(hpc, boxRef(DecBox::lambda), top(5), "λ", nullptr);
 
     auto* confidence = panel(client(), "asxPanel19", 7980, 4080, 2640, 570);
     symbolLabel(confidence, "F C", kSymbolLeft, 135, 450, kRowHeight);
@@ -247,8 +250,7 @@ void FloorWindow::buildResults()
 {
     // A row shows a result box, or (the HPC design strengths) a locked decimal box.
     struct Row {
-        std::optional<ResultId> id;
-        int decimalBox;
+        std::variant<ResultId, DecBox> shows;
         const char* symbol;
         const char* unit;
     };
@@ -263,17 +265,17 @@ void FloorWindow::buildResults()
     };
     const FacingPanels panels[] = {
         {{"asxPanel16", "asxPanel17"},
-         {{{ResultId::Txfcd, 0, "f<sub>cd</sub>", "[MPa]"}, {std::nullopt, 8, "f*<sub>Fcd</sub>", "[MPa]"}},
-          {{ResultId::Txfyd, 0, "f<sub>yd</sub>", "[MPa]"}, {std::nullopt, 9, "f*<sub>Ftd</sub>", "[MPa]"}}}},
+         {{{ResultId::Txfcd, "f<sub>cd</sub>", "[MPa]"}, {DecBox::fFcd, "f*<sub>Fcd</sub>", "[MPa]"}},
+          {{ResultId::Txfyd, "f<sub>yd</sub>", "[MPa]"}, {DecBox::fFtd, "f*<sub>Ftd</sub>", "[MPa]"}}}},
         {{"asxPanel4", "asxPanel9"},
-         {{{ResultId::txMRd, 0, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::txMRd2, 0, "M*<sub>Rd</sub>", "[kNm]"}},
-          {{ResultId::txasse, 0, "X", "[mm]"}, {ResultId::txasse_post, 0, "X*", "[mm]"}},
-          {{ResultId::txepssup, 0, "ε<sub>s</sub>'", nullptr}, {ResultId::txepssup_post, 0, "ε<sub>s</sub>'", nullptr}},
-          {{ResultId::txepsinf, 0, "ε<sub>s</sub>", nullptr}, {ResultId::txepsinf_post, 0, "ε<sub>s</sub>", nullptr}}}},
+         {{{ResultId::txMRd, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::txMRd2, "M*<sub>Rd</sub>", "[kNm]"}},
+          {{ResultId::txasse, "X", "[mm]"}, {ResultId::txasse_post, "X*", "[mm]"}},
+          {{ResultId::txepssup, "ε<sub>s</sub>'", nullptr}, {ResultId::txepssup_post, "ε<sub>s</sub>'", nullptr}},
+          {{ResultId::txepsinf, "ε<sub>s</sub>", nullptr}, {ResultId::txepsinf_post, "ε<sub>s</sub>", nullptr}}}},
         {{"asxPanel7", "asxPanel10"},
-         {{{ResultId::txVRd, 0, "V<sub>Rd</sub>", "[kN]"}, {ResultId::txVRd2, 0, "V*<sub>Rd</sub>", "[kN]"}},
-          {{ResultId::txVRdc, 0, "h utile", "[mm]"}, {ResultId::txVRdc_post, 0, "h utile*", "[mm]"}},
-          {{ResultId::txVRdmin, 0, "V<sub>min</sub>", "[kN]"}, {ResultId::txVRdfmin, 0, "V*<sub>min</sub>", "[kN]"}}}},
+         {{{ResultId::txVRd, "V<sub>Rd</sub>", "[kN]"}, {ResultId::txVRd2, "V*<sub>Rd</sub>", "[kN]"}},
+          {{ResultId::txVRdc, "h utile", "[mm]"}, {ResultId::txVRdc_post, "h utile*", "[mm]"}},
+          {{ResultId::txVRdmin, "V<sub>min</sub>", "[kN]"}, {ResultId::txVRdfmin, "V*<sub>min</sub>", "[kN]"}}}},
     };
     constexpr int kPitch = 330, kPadding = 60, kGap = 75, kFirstTop = 5250;
     constexpr int kLefts[] = {5160, 7980}, kWidths[] = {2700, 2640};
@@ -286,17 +288,17 @@ void FloorWindow::buildResults()
             int rowTop = kPadding;
             for (const FacingRows& facing : p.rows) {
                 const Row& r = side == 0 ? facing.existing : facing.topped;
-                if (r.id) {
+                if (const auto* id = std::get_if<ResultId>(&r.shows)) {
                     auto* field = new ResultField(frame);
-                    field->setObjectName(QString::fromUtf8(hpc::floor::resultName(*r.id)));
+                    field->setObjectName(QString::fromUtf8(hpc::floor::resultName(*id)));
                     field->setMaxLength(12);
                     placeTw(field, kBoxLeft, rowTop, kWidths[side] - kBoxLeft - 90, kRowHeight);
-                    if (*r.id == ResultId::txVRd || *r.id == ResultId::txVRd2) field->setFont(uiFont(9, true));
-                    results[static_cast<int>(*r.id)] = field;
+                    if (*id == ResultId::txVRd || *id == ResultId::txVRd2) field->setFont(uiFont(9, true));
+                    results[static_cast<int>(*id)] = field;
                     symbolLabel(frame, r.symbol, kSymbolLeft, rowTop, kSymbolWidth, kRowHeight);
                     if (r.unit) symbolLabel(frame, r.unit, kUnitLeft, rowTop, kUnitWidth, kRowHeight);
                 } else {
-                    inputRow(frame, true, r.decimalBox, rowTop, r.symbol, r.unit);
+                    inputRow(frame, boxRef(std::get<DecBox>(r.shows)), rowTop, r.symbol, r.unit);
                 }
                 rowTop += kPitch;
             }
@@ -361,7 +363,7 @@ void FloorWindow::placeSectionOptions()
 
 void FloorWindow::pullTexts()
 {
-    for (int i : kWholeBoxes) form_.txInt[i].text = txInt[i]->text().toStdString();
+    for (IntBox box : kWholeBoxes) form_.txInt[box].text = txInt[box]->text().toStdString();
     for (int i = 0; i <= 10; ++i) form_.txDec[i].text = txDec[i]->text().toStdString();
 }
 
@@ -376,7 +378,7 @@ void FloorWindow::decimalBoxesChanged() { hpc::floor::decimalChanged(form_); }
 
 void FloorWindow::syncFromState()
 {
-    for (int i : kWholeBoxes) showInputBox(txInt[i], form_.txInt[i]);
+    for (IntBox box : kWholeBoxes) showInputBox(txInt[box], form_.txInt[box]);
     for (int i = 0; i <= 10; ++i) showInputBox(txDec[i], form_.txDec[i]);
     for (int i = 0; i < hpc::floor::kResultCount; ++i) showResult(results[i], form_.results[i]);
     check(optCampata, form_.optCampata);

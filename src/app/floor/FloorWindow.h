@@ -37,8 +37,8 @@ public:
     void selectSteelGrade(int index);
 
     // Controls by their names, for the tests.
-    std::array<NumericBox*, 9> txInt{}; // 1..6 and 8
-    std::array<NumericBox*, 11> txDec{}; // 0..10
+    hpc::ControlArray<NumericBox*, 9> txInt{}; // 1..6 and 8
+    hpc::ControlArray<NumericBox*, 11> txDec{}; // 0..10
     std::array<ResultField*, hpc::floor::kResultCount> results{};
     QRadioButton *optCampata = nullptr, *optAppoggi = nullptr;
     QRadioButton *optFC1 = nullptr, *optFC2 = nullptr, *optFC3 = nullptr;
@@ -65,7 +65,7 @@ private:
     void buildResults();
     void buildDrawingAreas();
     void placeSectionOptions();
-    NumericBox* inputRow(QWidget* parent, bool decimal, int index, int top, const char* symbol, const char* unit);
+    NumericBox* inputRow(QWidget* parent, hpc::BoxRef ref, int top, const char* symbol, const char* unit);
 
     void pullTexts() override;
     std::vector<std::string> decimalTexts() const override;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace hpcapp {
 
@@ -23,7 +24,14 @@ T* named(const QObject& root, const QString& name)
     return child;
 }
 
-// Element `index` of a control array, e.g. ("txInt", 3) for "txInt(3)".
+// The input box of a module's named box, e.g. "txInt(1)" for beamcolumn::IntBox::b.
+template <typename T, typename Name>
+requires std::is_enum_v<Name> T* named(const QObject& root, Name box)
+{
+    return named<T>(root, QString::fromStdString(boxRef(box).name()));
+}
+
+// Element `index` of a control array, e.g. ("Label7", 8) for "Label7(8)".
 template <typename T>
 T* named(const QObject& root, const char* array, int index)
 {

@@ -42,11 +42,23 @@ void fillJacketedColumn(beamcolumn::BeamColumnWindow& w)
 {
     named<QRadioButton>(w, QStringLiteral("optPilastro"))->click();
     named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
-    const char* whole[] = {"", "300", "500", "40", "804", "804", "8", "200", "40", "40", "40", "40", ""};
-    for (int i = 1; i <= 11; ++i) named<NumericBox>(w, "txInt", i)->setText(QString::fromUtf8(whole[i]));
-    named<NumericBox>(w, "txDec", 1)->setText(QStringLiteral("25"));
-    named<NumericBox>(w, "txDec", 2)->setText(QStringLiteral("430"));
-    named<NumericBox>(w, "txDec", 3)->setText(QStringLiteral("1200"));
+    using hpc::beamcolumn::DecBox;
+    using hpc::beamcolumn::IntBox;
+    const std::pair<IntBox, const char*> whole[] = {{IntBox::b, "300"},
+                                                    {IntBox::H, "500"},
+                                                    {IntBox::cover, "40"},
+                                                    {IntBox::Afinf, "804"},
+                                                    {IntBox::Afsup, "804"},
+                                                    {IntBox::stirrupDiameter, "8"},
+                                                    {IntBox::stirrupSpacing, "200"},
+                                                    {IntBox::b1, "40"},
+                                                    {IntBox::b2, "40"},
+                                                    {IntBox::h1, "40"},
+                                                    {IntBox::h2, "40"}};
+    for (const auto& [box, text] : whole) named<NumericBox>(w, box)->setText(QString::fromUtf8(text));
+    named<NumericBox>(w, DecBox::fcm)->setText(QStringLiteral("25"));
+    named<NumericBox>(w, DecBox::fym)->setText(QStringLiteral("430"));
+    named<NumericBox>(w, DecBox::Nsd)->setText(QStringLiteral("1200"));
     named<QRadioButton>(w, QStringLiteral("optFC2"))->click();
     w.clickCalcola();
 }
@@ -68,12 +80,15 @@ void fillWorkedFloor(floor::FloorWindow& w, bool support)
 {
     if (support) w.optAppoggi->click();
     w.ckRinforzo->click();
-    const std::pair<int, const char*> whole[] = {{1, "100"}, {2, "40"}, {3, "20"}, {4, "157"},
-                                                 {5, "100"}, {6, "200"}, {8, "40"}};
-    for (const auto& [index, text] : whole) w.txInt[index]->setText(QString::fromUtf8(text));
-    w.txDec[1]->setText(QStringLiteral("25"));
-    w.txDec[2]->setText(QStringLiteral("430"));
-    w.txDec[3]->setText(QStringLiteral("500"));
+    using hpc::floor::DecBox;
+    using hpc::floor::IntBox;
+    const std::pair<IntBox, const char*> whole[] = {
+        {IntBox::b, "100"},     {IntBox::hs, "40"},  {IntBox::cover, "20"}, {IntBox::Afinf, "157"},
+        {IntBox::Afsup, "100"}, {IntBox::ha, "200"}, {IntBox::hR, "40"}};
+    for (const auto& [box, text] : whole) w.txInt[box]->setText(QString::fromUtf8(text));
+    w.txDec[DecBox::fcm]->setText(QStringLiteral("25"));
+    w.txDec[DecBox::fym]->setText(QStringLiteral("430"));
+    w.txDec[DecBox::Bs]->setText(QStringLiteral("500"));
     w.clickCalcola();
 }
 

@@ -69,7 +69,6 @@ enum class DecBox {
 };
 constexpr BoxRef boxRef(IntBox name) { return {BoxRef::Int, boxIndex(name)}; }
 constexpr BoxRef boxRef(DecBox name) { return {BoxRef::Dec, boxIndex(name)}; }
-inline constexpr int kToppingBox = boxIndex(IntBox::hR);
 
 struct FloorForm {
     ControlArray<InputBox, 9> txInt{}; // txInt(1) .. txInt(8); elements 0 and 7 unused
