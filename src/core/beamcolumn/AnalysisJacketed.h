@@ -40,6 +40,19 @@ public:
     // be formed: the response then raises that error where it uses the value.
     bool sizesValid() const;
 
+    // Which of the nine cases of the response applies at x (1 to 9).
+    int caseAt(double x) const;
+
+    // True when N of the final search's form does not decrease with x inside
+    // any one case: no negative size, strength, width or bar area, the bars in
+    // their order below the top face, every size valid, magnitudes finite.
+    bool axialResponseMonotonic() const;
+
+    // Bound of the difference between two evaluations of N within a case, N:
+    // the rounding of some thirty operations on terms no larger than this scale,
+    // with a factor of about a million to spare.
+    double axialRoundingMargin() const;
+
 private:
     struct BarForces;
 

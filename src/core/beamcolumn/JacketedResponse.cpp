@@ -17,7 +17,9 @@
 // Each expression keeps the order of operations of the original calculation,
 // which decides the last bits of N and so the depth the search accepts.
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "beamcolumn/AnalysisJacketed.h"
 
@@ -257,23 +259,128 @@ inline JacketedResponse JacketedModel::wholeSectionCompressed(double x, bool wit
 
 // The cases are tested in order and the first that holds applies; x = d' and
 // x = d are exact floating comparisons.
-JacketedResponse JacketedModel::response(double x, bool domainForm, bool withMoment) const
+int JacketedModel::caseAt(double x) const
 {
     const double h2 = s_.h2;
-    if (x <= 0) return wholeSectionInTension(x, withMoment);
-    if (0 < x && x <= h2) return axisInTopJacket(x, withMoment);
-    if (h2 < x && x < topBarDepth_()) return axisAboveTopBars(x, domainForm, withMoment);
-    if (x == topBarDepth_()) return axisAtTopBars(x, withMoment);
-    if (topBarDepth_() < x && x < bottomBarDepth_()) return axisBetweenBars(x, withMoment);
-    if (x == bottomBarDepth_()) return axisAtBottomBars(x, domainForm, withMoment);
-    if (bottomBarDepth_() < x && x <= coreBottom_()) return axisBelowBottomBars(x, domainForm, withMoment);
-    if (coreBottom_() <= x && x < s_.Htot) return axisInBottomJacket(x, domainForm, withMoment);
-    return wholeSectionCompressed(x, withMoment);
+    if (x <= 0) return 1;
+    if (0 < x && x <= h2) return 2;
+    if (h2 < x && x < topBarDepth_()) return 3;
+    if (x == topBarDepth_()) return 4;
+    if (topBarDepth_() < x && x < bottomBarDepth_()) return 5;
+    if (x == bottomBarDepth_()) return 6;
+    if (bottomBarDepth_() < x && x <= coreBottom_()) return 7;
+    if (coreBottom_() <= x && x < s_.Htot) return 8;
+    return 9;
+}
+
+JacketedResponse JacketedModel::response(double x, bool domainForm, bool withMoment) const
+{
+    switch (caseAt(x)) {
+    case 1: return wholeSectionInTension(x, withMoment);
+    case 2: return axisInTopJacket(x, withMoment);
+    case 3: return axisAboveTopBars(x, domainForm, withMoment);
+    case 4: return axisAtTopBars(x, withMoment);
+    case 5: return axisBetweenBars(x, withMoment);
+    case 6: return axisAtBottomBars(x, domainForm, withMoment);
+    case 7: return axisBelowBottomBars(x, domainForm, withMoment);
+    case 8: return axisInBottomJacket(x, domainForm, withMoment);
+    default: return wholeSectionCompressed(x, withMoment);
+    }
+}
+
+bool JacketedModel::axialResponseMonotonic() const
+{
+    if (!sizesValid()) return false;
+    const SectionValues& s = s_;
+    const double factors[] = {yieldStrain_(),
+                              s.b,
+                              s.fcd,
+                              s.ffcd,
+                              s.fftd,
+                              sideJackets_(),
+                              s.Btot,
+                              s.Afsup * s.Es,
+                              s.Afinf * s.Es,
+                              topBarDepth_(),
+                              bottomBarDepth_() - topBarDepth_(),
+                              s.Htot,
+                              s.h1,
+                              s.h2,
+                              s.H};
+    for (double f : factors)
+        if (!(f >= 0) || !std::isfinite(f)) return false;
+    return bottomBarDepth_() > 0 && std::isfinite(s.Nsd) && axialRoundingMargin() < 1e290;
+}
+
+double JacketedModel::axialRoundingMargin() const
+{
+    const SectionValues& s = s_;
+    const double sizes =
+        2 * std::fabs(s.Htot) + std::fabs(s.h1) + std::fabs(s.h2) + std::fabs(s.H) + std::fabs(s.C) + 1;
+    const double widths = std::fabs(s.b) + std::fabs(s.Btot) + std::fabs(sideJackets_());
+    const double forcePerLength = std::fabs(s.b * s.fcd) + (std::fabs(s.ffcd) + std::fabs(s.fftd)) * widths;
+    const double bars = (std::fabs(s.Afsup) + std::fabs(s.Afinf)) * std::fabs(s.Es) * yieldStrain_();
+    return 1e-9 * (forcePerLength * sizes + bars + std::fabs(s.Nsd));
 }
 
 namespace {
+
 constexpr int kFinalSearchSteps = 10000; // step Htot / 10000
+constexpr int kFinalBlockSize = 256;
+
+// The final search's trial depths from x on, at most a block of them, as the
+// counter of the sweep takes them; x is left on the first depth after them.
+int collectBlock(double& x, double step, double end, std::array<double, kFinalBlockSize>& block)
+{
+    int n = 0;
+    while (n < kFinalBlockSize && x <= end) {
+        block[static_cast<std::size_t>(n++)] = x;
+        x = x + step;
+    }
+    return n;
 }
+
+// The sweep with blocks of trial depths passed over where none can be accepted:
+// within one case N grows with x (more concrete and HPC in compression, the
+// top bars less stretched, the bottom bars more compressed), so its values in a
+// block lie between those at the block's ends. A block is passed over only
+// when it lies in one case and both end values miss the window on the same
+// side by more than any rounding difference; the depths, N of the last trial
+// and the accepted depth are those of the trial-by-trial sweep.
+bool finalSearchByBlocks(CParametri& p, const JacketedModel& model, double start, double step, double end,
+                         double tolerance, double& xOut)
+{
+    const double nsd = p.Nsd;
+    const double margin = model.axialRoundingMargin();
+    const auto axialForce = [&](double x) { return vb::finite(model.response(x, false, false).N); };
+    std::array<double, kFinalBlockSize> block;
+    double x = start;
+    std::optional<double> lastTried;
+    for (;;) {
+        const int n = collectBlock(x, step, end, block);
+        if (n == 0) break;
+        const double first = block[0], last = block[static_cast<std::size_t>(n - 1)];
+        lastTried = last;
+        if (model.caseAt(first) == model.caseAt(last) &&
+            (axialForce(last) + margin <= nsd - tolerance || axialForce(first) - margin >= nsd + tolerance))
+            continue;
+        for (int i = 0; i < n; ++i) {
+            const double trial = block[static_cast<std::size_t>(i)];
+            const double axial = axialForce(trial);
+            if (std::fabs(axial - nsd) < tolerance) {
+                p.Nrd_post = axial;
+                xOut = trial;
+                p.MRd_post = vb::finite(model.response(trial, false, true).M / 1000000);
+                return true;
+            }
+        }
+    }
+    if (lastTried) p.Nrd_post = axialForce(*lastTried);
+    xOut = x;
+    return false;
+}
+
+} // namespace
 
 bool finalEquilibriumSearch(CParametri& p, const JacketedGeometry& g, double tolerance, double& xOut)
 {
@@ -282,6 +389,7 @@ bool finalEquilibriumSearch(CParametri& p, const JacketedGeometry& g, double tol
     const double step = g.Htot / static_cast<double>(kFinalSearchSteps);
     const double end = 1.5 * g.Htot;
     const JacketedModel model(p, g);
+    if (step > 0 && model.axialResponseMonotonic()) return finalSearchByBlocks(p, model, x, step, end, tolerance, xOut);
     // The moment matters only at the accepted depth. It is worked out at every
     // trial only when one of its sizes overflows, so that the error is raised
     // at the same trial as in the straight evaluation.
