@@ -117,8 +117,8 @@ void clickCheck2(BeamColumnForm& form)
 void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
 {
     constexpr double kMinimumJacket_mm = 10.0;
-    for (int i = boxIndex(IntBox::b1); i <= boxIndex(IntBox::h2); ++i) {
-        InputBox& box = form.txInt[i];
+    for (const IntBox thickness : {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::h2}) {
+        InputBox& box = form.txInt[thickness];
         if (box.text.empty() || form.SpessoreMinimoAccettato || form.ckRinforzo != 1) continue;
         const char* question = hpc::messages::thinLayerQuestion(session.lingua);
         if (!question || numberAtStart(box.text) >= kMinimumJacket_mm) continue;
@@ -126,7 +126,7 @@ void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
             form.SpessoreMinimoAccettato = true;
         } else {
             box.text.clear();
-            form.focus = BoxRef{BoxRef::Int, i};
+            form.focus = boxRef(thickness);
             form.SpessoreMinimoAccettato = false;
         }
     }
