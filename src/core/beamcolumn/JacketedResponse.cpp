@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "beamcolumn/AnalysisJacketed.h"
+#include "vb/VbCounter.h"
 
 namespace hpc::beamcolumn::detail {
 
@@ -328,18 +329,6 @@ namespace {
 constexpr int kFinalSearchSteps = 10000; // step Htot / 10000
 constexpr int kFinalBlockSize = 256;
 
-// The final search's trial depths from x on, at most a block of them, as the
-// counter of the sweep takes them; x is left on the first depth after them.
-int collectBlock(double& x, double step, double end, std::array<double, kFinalBlockSize>& block)
-{
-    int n = 0;
-    while (n < kFinalBlockSize && x <= end) {
-        block[static_cast<std::size_t>(n++)] = x;
-        x = x + step;
-    }
-    return n;
-}
-
 // The sweep with blocks of trial depths passed over where none can be accepted:
 // within one case N grows with x (more concrete and HPC in compression, the
 // top bars less stretched, the bottom bars more compressed), so its values in a
@@ -357,7 +346,7 @@ bool finalSearchByBlocks(CParametri& p, const JacketedModel& model, double start
     double x = start;
     std::optional<double> lastTried;
     for (;;) {
-        const int n = collectBlock(x, step, end, block);
+        const auto n = static_cast<int>(vb::fillCounterValues(x, step, end, block));
         if (n == 0) break;
         const double first = block[0], last = block[static_cast<std::size_t>(n - 1)];
         lastTried = last;

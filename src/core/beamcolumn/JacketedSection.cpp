@@ -14,6 +14,7 @@
 #include "beamcolumn/AnalysisCommon.h"
 #include "beamcolumn/AnalysisJacketed.h"
 #include "beamcolumn/JacketPresets.h"
+#include "vb/VbCounter.h"
 
 namespace hpc::beamcolumn {
 
@@ -128,11 +129,7 @@ public:
         const auto at = [](int i) { return static_cast<std::size_t>(i); };
         std::optional<double> lastTried;
         for (;;) {
-            int n = 0;
-            while (n < kBlockSize && x <= s_.Htot) {
-                block[at(n++)] = x;
-                x = x + step;
-            }
+            const auto n = static_cast<int>(vb::fillCounterValues(x, step, s_.Htot, block));
             if (n == 0) break;
             lastTried = block[at(n - 1)];
             if (!blockMayAccept(block[0], block[at(n - 1)], tolerance)) continue;
@@ -403,7 +400,7 @@ void shearAfterStrengthening(CParametri& p, double gammaSteelShear, const Jacket
                         (angle.cotAlpha + 1) * angle.sinAlpha;
     events.VrdStaffeEq =
         vb::finite(vb::div((vb::div(2 * asw1, p.s_staffe) + aeq) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
-                     (angle.cotAlpha + 1) * angle.sinAlpha);
+                   (angle.cotAlpha + 1) * angle.sinAlpha);
     // (1 + cot^2 theta) = 2 for the 45 degree strut.
     p.Vrdc_post =
         vb::finite(0.9 * effectiveDepth * g.Btot * alphaC * 0.5 * (p.fcd / gammaC) * (angle.cotAlpha + 1) / 2);

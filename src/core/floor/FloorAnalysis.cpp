@@ -9,10 +9,12 @@
 #include "floor/FloorAnalysis.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "vb/VbCounter.h"
 #include "vb/VbMath.h"
 
 namespace hpc::floor {
@@ -452,16 +454,17 @@ private:
     // is proven rejected, moves x and the strain past it and returns true.
     bool passBlock(double& x)
     {
-        double depth = x, strain = toppingStrain_, strainBeforeLast = strain, lastDepth = x;
-        for (int i = 0; i < kSupportBlockTrials; ++i) {
+        std::array<double, kSupportBlockTrials> depths;
+        double next = x;
+        if (vb::fillCounterValues(next, s_.step_mm, s_.HT, depths) < depths.size() || !(next <= s_.HT)) return false;
+        double strain = toppingStrain_, strainBeforeLast = strain;
+        for (double depth : depths) {
             const double remaining = s_.HT - depth;
             strainBeforeLast = strain;
             keepIfChanged(strain, remaining * (strain / remaining));
-            lastDepth = depth;
-            depth += s_.step_mm;
         }
-        if (!(depth <= s_.HT) || !blockRejected(x, toppingStrain_, lastDepth, strainBeforeLast)) return false;
-        x = depth;
+        if (!blockRejected(x, toppingStrain_, depths.back(), strainBeforeLast)) return false;
+        x = next;
         toppingStrain_ = strain;
         return true;
     }
