@@ -72,20 +72,11 @@ BeamColumnWindow::~BeamColumnWindow() = default;
 
 void BeamColumnWindow::buildMenus()
 {
-    Apri = addMenuEntry("Apri");
-    Salva = addMenuEntry("Salva");
-    Solaio = addMenuEntry("Solaio");
-    Guida = addMenuEntry("Guida");
-    Stampa = addMenuEntry("Stampa");
-    Apri->setShortcut(QKeySequence::Open);
-    Salva->setShortcut(QKeySequence::Save);
-    connect(Apri, &QAction::triggered, this, &BeamColumnWindow::clickApri);
-    connect(Salva, &QAction::triggered, this, &BeamColumnWindow::clickSalva);
-    connect(Solaio, &QAction::triggered, this, [this] {
-        if (mayDropInputs()) requestSwitch();
-    });
-    connect(Guida, &QAction::triggered, this, [this] { openUserGuide(dialogs_, session_.lingua); });
-    connect(Stampa, &QAction::triggered, this, [this] { run([&] { reports::Stampa(form_, session_, dialogs_); }); });
+    Apri = addMenuEntry("Apri", QKeySequence::Open, [this] { clickApri(); });
+    Salva = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSalva(); });
+    Solaio = addMenuEntry("Solaio", [this] { requestSwitch(); });
+    Guida = addMenuEntry("Guida", [this] { openUserGuide(dialogs_, session_.lingua); });
+    Stampa = addMenuEntry("Stampa", [this] { run([&] { reports::Stampa(form_, session_, dialogs_); }); });
 }
 
 void BeamColumnWindow::buildPictureArea()

@@ -81,20 +81,14 @@ FloorWindow::~FloorWindow() = default;
 
 void FloorWindow::buildMenus()
 {
-    Apri = addMenuEntry("Apri");
-    Salva = addMenuEntry("Salva");
-    Guida = addMenuEntry("Guida");
-    PilTra = addMenuEntry("PilTra");
-    Stampa = addMenuEntry("Stampa");
-    Apri->setShortcut(QKeySequence::Open);
-    Salva->setShortcut(QKeySequence::Save);
+    Apri = addMenuEntry("Apri", QKeySequence::Open, [this] { clickApri(); });
+    Salva = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSalva(); });
+    Guida = addMenuEntry("Guida", [this] { openUserGuide(dialogs_, session_.lingua); });
+    PilTra = addMenuEntry("PilTra", [this] { requestSwitch(); });
+    // The calculation report of the current language.
+    Stampa = addMenuEntry("Stampa", [this] { run([&] { reports::Stampa(form_, session_, dialogs_); }); });
     Stampa->setVisible(false);
     Stampa->setEnabled(false);
-    connect(Apri, &QAction::triggered, this, &FloorWindow::clickApri);
-    connect(Salva, &QAction::triggered, this, &FloorWindow::clickSalva);
-    connect(Guida, &QAction::triggered, this, &FloorWindow::clickGuida);
-    connect(PilTra, &QAction::triggered, this, &FloorWindow::clickPilTra);
-    connect(Stampa, &QAction::triggered, this, &FloorWindow::clickStampa);
 }
 
 void FloorWindow::buildSchemeArea()
@@ -461,18 +455,6 @@ bool FloorWindow::writeProject(const std::string& fileName)
 }
 
 bool FloorWindow::inputsChangedSinceSaved() const { return hpc::floor::inputsChangedSinceSaved(form_); }
-
-void FloorWindow::clickStampa()
-{
-    run([&] { reports::Stampa(form_, session_, dialogs_); });
-}
-
-void FloorWindow::clickGuida() { openUserGuide(dialogs_, session_.lingua); }
-
-void FloorWindow::clickPilTra()
-{
-    if (mayDropInputs()) requestSwitch();
-}
 
 void FloorWindow::clickCanvas()
 {

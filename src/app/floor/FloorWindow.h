@@ -24,9 +24,6 @@ public:
     // User actions, as the menus, buttons and pictures trigger them.
     void clickCalcola();
     void openProjectFile(const QString& fileName) override;
-    void clickStampa(); // the calculation report of the current language
-    void clickGuida();
-    void clickPilTra();
     void clickCanvas();
     void clickCampata();
     void clickAppoggi();

@@ -42,11 +42,20 @@ ModuleWindow::ModuleWindow(const char* name, const QString& title, int clientWid
     layout->addWidget(client_);
 }
 
-QAction* ModuleWindow::addMenuEntry(const char* name)
+QAction* ModuleWindow::addMenuEntry(const char* name, const std::function<void()>& command)
 {
     auto* a = new QAction(this);
     a->setObjectName(QString::fromUtf8(name));
     menuBar_->addAction(a);
+    connect(a, &QAction::triggered, this, [command] { command(); });
+    return a;
+}
+
+QAction* ModuleWindow::addMenuEntry(const char* name, const QKeySequence& shortcut,
+                                    const std::function<void()>& command)
+{
+    QAction* a = addMenuEntry(name, command);
+    a->setShortcut(shortcut);
     return a;
 }
 
@@ -63,6 +72,7 @@ BorderedPanel* ModuleWindow::buildStatusBar(int height_twips)
 
 void ModuleWindow::requestSwitch()
 {
+    if (!mayDropInputs()) return;
     switchRequested_ = true;
     accept();
 }

@@ -9,6 +9,7 @@
 // closing the window).
 
 #include <QDialog>
+#include <QKeySequence>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -67,11 +68,13 @@ protected:
                  QWidget* parent);
 
     QWidget* client() const { return client_; }
-    // A top-level menu entry named `name`.
-    QAction* addMenuEntry(const char* name);
+    // A top-level menu entry named `name` that runs `command`, with `shortcut`.
+    QAction* addMenuEntry(const char* name, const QKeySequence& shortcut, const std::function<void()>& command);
+    QAction* addMenuEntry(const char* name, const std::function<void()>& command);
     // The status bar along the client's bottom edge.
     BorderedPanel* buildStatusBar(int height_twips);
-    // Closes the window asking for the other module.
+    // The other module's menu entry: asks about unsaved inputs, then closes the
+    // window asking for the other module.
     void requestSwitch();
 
     // Runs one operation of the core on the module's state: the boxes' texts go
