@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "vb/VbCounter.h"
 #include "vb/VbMath.h"
@@ -401,6 +402,35 @@ double supportForceScale_N(const CParametri& p, std::int32_t HT, double x, const
            static_cast<double>(p.Bs) * HT * p.fftd;
 }
 
+// The topping strain carried through trials at `depths` where the topping's
+// strain governs: each trial gives back (eps / (HT - x)) * (HT - x). The value
+// mostly comes back unchanged, so a short run of trials is first worked out
+// for the strain held now, all at once (independent divisions the compiler
+// can pair), and taken up to the first trial that changes it; from there the
+// run starts again with the changed strain. The result is that of the trials
+// taken one after another.
+double carryToppingStrain(std::int32_t HT, std::span<const double> depths, double strain)
+{
+    constexpr std::size_t kRun = 16;
+    std::array<double, kRun> back{};
+    std::size_t next = 0;
+    while (next < depths.size()) {
+        const std::size_t count = std::min(kRun, depths.size() - next);
+        for (std::size_t i = 0; i < count; ++i) {
+            const double remaining = HT - depths[next + i];
+            back[i] = remaining * (strain / remaining);
+        }
+        std::size_t same = 0;
+        while (same < count && std::bit_cast<std::uint64_t>(back[same]) == std::bit_cast<std::uint64_t>(strain)) ++same;
+        if (same < count) {
+            strain = back[same];
+            ++same;
+        }
+        next += same;
+    }
+    return strain;
+}
+
 int supportZone(const CParametri& p, double x) { return x <= p.ha ? 0 : (x <= p.H ? 1 : 2); }
 
 class SupportSearch {
@@ -457,12 +487,11 @@ private:
         std::array<double, kSupportBlockTrials> depths;
         double next = x;
         if (vb::fillCounterValues(next, s_.step_mm, s_.HT, depths) < depths.size() || !(next <= s_.HT)) return false;
-        double strain = toppingStrain_, strainBeforeLast = strain;
-        for (double depth : depths) {
-            const double remaining = s_.HT - depth;
-            strainBeforeLast = strain;
-            keepIfChanged(strain, remaining * (strain / remaining));
-        }
+        const std::span<const double> allButLast(depths.data(), depths.size() - 1);
+        const double strainBeforeLast = carryToppingStrain(s_.HT, allButLast, toppingStrain_);
+        double strain = strainBeforeLast;
+        const double remaining = s_.HT - depths.back();
+        keepIfChanged(strain, remaining * (strain / remaining));
         if (!blockRejected(x, toppingStrain_, depths.back(), strainBeforeLast)) return false;
         x = next;
         toppingStrain_ = strain;
