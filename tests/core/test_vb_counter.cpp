@@ -1,5 +1,5 @@
-// The trial depths of a sweep, formed in runs, must be bit for bit those of the
-// counter advanced one addition at a time: across binades, through zero, with
+// The trial depths of a sweep, formed in runs or passed over, must be bit for
+// bit those of the counter advanced one addition at a time: across binades, through zero, with
 // steps whose rounding is a tie, near the end of the sweep and for any number
 // of values asked for at once.
 
@@ -33,11 +33,18 @@ std::vector<double> addOneByOne(double& x, double step, double end, std::size_t 
 
 void expectSameSweep(const Sweep& s, std::size_t chunk)
 {
-    double fast = s.start, plain = s.start;
+    double fast = s.start, plain = s.start, passed = s.start;
     std::vector<double> out(chunk);
     for (int round = 0; round < 1000000; ++round) {
+        double last = 0;
+        const std::size_t skipped = vb::advanceCounter(passed, s.step, s.end, chunk, last);
         const std::size_t n = vb::fillCounterValues(fast, s.step, s.end, out);
         const std::vector<double> expected = addOneByOne(plain, s.step, s.end, chunk);
+        ASSERT_EQ(skipped, expected.size()) << s.name << " round " << round;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(passed), std::bit_cast<std::uint64_t>(plain)) << s.name;
+        if (skipped > 0) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(last), std::bit_cast<std::uint64_t>(expected.back())) << s.name;
+        }
         ASSERT_EQ(n, expected.size()) << s.name << " round " << round;
         for (std::size_t i = 0; i < n; ++i)
             ASSERT_EQ(std::bit_cast<std::uint64_t>(out[i]), std::bit_cast<std::uint64_t>(expected[i]))
@@ -57,6 +64,7 @@ const Sweep kSweeps[] = {
     {"step a rounding tie in [1, 2)", 1.0, 3 * std::ldexp(1.0, -53), 1.0 + 1e-12},
     {"step a rounding tie through zero", -1.0, 0.5 + std::ldexp(1.0, -53), 3.0},
     {"start at zero", 0.0, 0.001, 2.0},
+    {"start at minus zero", -0.0, 0.001, 2.0},
     {"tiny start", 1e-300, 1e-3, 1.0},
     {"step larger than the start", 0.1, 7.3, 100.0},
     {"end before the start", 5.0, 0.1, 1.0},

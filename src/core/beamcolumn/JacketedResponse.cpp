@@ -346,13 +346,15 @@ bool finalSearchByBlocks(CParametri& p, const JacketedModel& model, double start
     double x = start;
     std::optional<double> lastTried;
     for (;;) {
-        const auto n = static_cast<int>(vb::fillCounterValues(x, step, end, block));
-        if (n == 0) break;
-        const double first = block[0], last = block[static_cast<std::size_t>(n - 1)];
+        const double first = x;
+        double last = x;
+        if (vb::advanceCounter(x, step, end, block.size(), last) == 0) break;
         lastTried = last;
         if (model.caseAt(first) == model.caseAt(last) &&
             (axialForce(last) + margin <= nsd - tolerance || axialForce(first) - margin >= nsd + tolerance))
             continue;
+        double depth = first;
+        const auto n = static_cast<int>(vb::fillCounterValues(depth, step, end, block)); // the same depths again
         for (int i = 0; i < n; ++i) {
             const double trial = block[static_cast<std::size_t>(i)];
             const double axial = axialForce(trial);

@@ -129,10 +129,14 @@ public:
         const auto at = [](int i) { return static_cast<std::size_t>(i); };
         std::optional<double> lastTried;
         for (;;) {
-            const auto n = static_cast<int>(vb::fillCounterValues(x, step, s_.Htot, block));
-            if (n == 0) break;
-            lastTried = block[at(n - 1)];
-            if (!blockMayAccept(block[0], block[at(n - 1)], tolerance)) continue;
+            const double first = x;
+            double last = x;
+            if (vb::advanceCounter(x, step, s_.Htot, block.size(), last) == 0) break;
+            lastTried = last;
+            if (!blockMayAccept(first, last, tolerance)) continue;
+            double depth = first;
+            const auto n =
+                static_cast<int>(vb::fillCounterValues(depth, step, s_.Htot, block)); // the same depths again
             for (int i = 0; i < n; ++i)
                 if (acceptedAt(block[at(i)], tolerance)) return block[at(i)];
         }

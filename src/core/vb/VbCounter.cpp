@@ -43,25 +43,49 @@ std::size_t closedFormRun(double x, double step, double end, std::size_t limit, 
 
 } // namespace
 
-std::size_t fillCounterValues(double& x, double step, double end, std::span<double> out)
+namespace {
+
+// Advances x over at most `most` values not above `end`, handing each run of
+// values to `take(first, increment, count)` (a single addition is a run of one
+// with the step as its increment); returns how many values were passed.
+template <typename Take>
+std::size_t walkCounter(double& x, double step, double end, std::size_t most, Take&& take)
 {
-    std::size_t filled = 0;
-    while (filled < out.size() && x <= end) {
+    std::size_t passed = 0;
+    while (passed < most && x <= end) {
         double d = 0;
-        const std::size_t run = closedFormRun(x, step, end, out.size() - filled, d);
+        const std::size_t run = closedFormRun(x, step, end, most - passed, d);
         if (run == 0) {
-            out[filled++] = x;
+            take(x, step, std::size_t{1});
             x = x + step;
+            ++passed;
             continue;
         }
-        // Exact products and sums; a plain counted loop the compiler can vectorise.
-        const double first = x;
-        double* values = out.data() + filled;
-        for (int j = 0; j < static_cast<int>(run); ++j) values[j] = first + j * d;
-        x = x + static_cast<double>(run) * d;
-        filled += run;
+        take(x, d, run);
+        x = x + static_cast<double>(run) * d; // exact
+        passed += run;
     }
-    return filled;
+    return passed;
+}
+
+} // namespace
+
+std::size_t fillCounterValues(double& x, double step, double end, std::span<double> out)
+{
+    double* values = out.data();
+    return walkCounter(x, step, end, out.size(), [&values](double first, double d, std::size_t count) {
+        values[0] = first; // as it is, even -0
+        // Exact products and sums; a plain counted loop the compiler can vectorise.
+        for (int j = 1; j < static_cast<int>(count); ++j) values[j] = first + j * d;
+        values += count;
+    });
+}
+
+std::size_t advanceCounter(double& x, double step, double end, std::size_t most, double& last)
+{
+    return walkCounter(x, step, end, most, [&last](double first, double d, std::size_t count) {
+        last = count == 1 ? first : first + static_cast<double>(count - 1) * d; // a lone value as it is, even -0
+    });
 }
 
 } // namespace vb

@@ -19,4 +19,9 @@ namespace vb {
 // by one.
 std::size_t fillCounterValues(double& x, double step, double end, std::span<double> out);
 
+// As fillCounterValues for `most` values, keeping only the last of them in
+// `last` (untouched when none is passed): a sweep passing over a block of
+// trial depths needs only the block's ends.
+std::size_t advanceCounter(double& x, double step, double end, std::size_t most, double& last);
+
 } // namespace vb
