@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kClientWidth = 10650;
 constexpr int kClientHeight = 9720;
-constexpr int kStatusBarHeight = 330;
 constexpr const char* kProjectFilter = "file ORVANE (*.hpc)";
 constexpr const char* kProjectSuffix = "hpc";
 
@@ -62,7 +61,7 @@ BeamColumnWindow::BeamColumnWindow(hpc::Session& session, AppDialogs& dialogs, s
     buildButtons();
     buildResults();
     buildSketchArea();
-    asxPanel8 = buildStatusBar(kStatusBarHeight);
+    asxPanel8 = buildStatusBar();
     applyTexts(hpc::Italian, true);
 
     run([&] { hpc::beamcolumn::formLoad(form_, session_); });

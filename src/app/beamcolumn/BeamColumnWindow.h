@@ -17,21 +17,14 @@ public:
                      QWidget* parent = nullptr);
     ~BeamColumnWindow() override;
 
-    hpc::beamcolumn::BeamColumnForm& form() { return form_; }
-
     void Lingua() override;
 
-    // User actions, as the menus and buttons trigger them.
+    // User actions that the launcher, the screenshot scenes and the tests also
+    // drive; the other controls' actions are the window's own.
     void clickCalcola();
     void openProjectFile(const QString& fileName) override;
     void clickCanvas();
-    void clickVisualizza();
-    void clickOptTrave();
-    void clickOptPilastro();
-    void clickRinforzo(bool ticked);
-    void clickCheck2(bool ticked);
     void clickPresetToggle();
-    void clickChiudi();
     void selectConcreteClass(int index);
     void selectSteelGrade(int index);
 
@@ -48,6 +41,13 @@ public:
     };
 
 private:
+    void clickVisualizza();
+    void clickOptTrave();
+    void clickOptPilastro();
+    void clickRinforzo(bool ticked);
+    void clickCheck2(bool ticked);
+    void clickChiudi();
+
     NumericBox* inputRow(QWidget* parent, const RowSpec& row);
     void setPresetMarker(bool open);
     void openCoverRemovalHelp();

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kClientWidth = 10740;
 constexpr int kClientHeight = 9480;
-constexpr int kStatusBarHeight = 330;
 constexpr const char* kProjectFilter = "file ORVANE Floor (*.hpcf)";
 constexpr const char* kProjectSuffix = "hpcf"; // added before the save dialog asks about overwriting
 
@@ -67,7 +66,7 @@ FloorWindow::FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesy
     buildResults();
     buildInfoPanel();
     buildDrawingAreas();
-    asxPanel8 = buildStatusBar(kStatusBarHeight);
+    asxPanel8 = buildStatusBar();
     applyModuleWindowTexts(*this, windowTexts(), hpc::Italian);
     applyWindowTexts(*this, italianOnlyTexts(), hpc::Italian);
     placeSectionOptions();

@@ -17,19 +17,13 @@ public:
                 QWidget* parent = nullptr);
     ~FloorWindow() override;
 
-    hpc::floor::FloorForm& form() { return form_; }
-
     void Lingua() override;
 
-    // User actions, as the menus, buttons and pictures trigger them.
+    // User actions that the launcher, the screenshot scenes and the tests also
+    // drive; the other controls' actions are the window's own.
     void clickCalcola();
     void openProjectFile(const QString& fileName) override;
     void clickCanvas();
-    void clickCampata();
-    void clickAppoggi();
-    void clickRinforzo(bool ticked);
-    void clickInfoLabel();
-    void clickChiudi();
     void selectConcreteClass(int index);
     void selectSteelGrade(int index);
 
@@ -53,6 +47,12 @@ public:
     QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
 
 private:
+    void clickCampata();
+    void clickAppoggi();
+    void clickRinforzo(bool ticked);
+    void clickInfoLabel();
+    void clickChiudi();
+
     void buildMenus();
     void buildSchemeArea();
     void buildSectionOptions();

@@ -59,8 +59,9 @@ QAction* ModuleWindow::addMenuEntry(const char* name, const QKeySequence& shortc
     return a;
 }
 
-BorderedPanel* ModuleWindow::buildStatusBar(int height_twips)
+BorderedPanel* ModuleWindow::buildStatusBar()
 {
+    constexpr int height_twips = 330;
     const int width_twips = client_->width() * kTwipsPerPixel;
     const int top_twips = client_->height() * kTwipsPerPixel - height_twips;
     BorderedPanel* bar = panel(client_, "asxPanel8", 0, top_twips, width_twips, height_twips);

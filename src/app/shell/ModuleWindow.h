@@ -71,8 +71,8 @@ protected:
     // A top-level menu entry named `name` that runs `command`, with `shortcut`.
     QAction* addMenuEntry(const char* name, const QKeySequence& shortcut, const std::function<void()>& command);
     QAction* addMenuEntry(const char* name, const std::function<void()>& command);
-    // The status bar along the client's bottom edge.
-    BorderedPanel* buildStatusBar(int height_twips);
+    // The status bar along the client's bottom edge, 330 twips high.
+    BorderedPanel* buildStatusBar();
     // The other module's menu entry: asks about unsaved inputs, then closes the
     // window asking for the other module.
     void requestSwitch();
