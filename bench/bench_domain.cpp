@@ -1,6 +1,6 @@
 // Timing of the design point's safety factor against the 205-row domains of the
 // jacketed example column (existing and strengthened), for points inside, outside
-// and on the tension side.
+// and on the tension side; and of writing those domains as file text.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include "beamcolumn/SectionAnalysis.h"
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/JacketSizing.h"
+#include "domain/DomainFile.h"
 #include "domain/SafetyFactor.h"
 
 namespace {
@@ -44,6 +45,18 @@ void BM_SafetyFactor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SafetyFactor)->Arg(0)->Arg(1)->ArgName("strengthened")->Unit(benchmark::kMicrosecond);
+
+// The text of both domain files, 410 "##0.00" fields each, as a column's
+// calculation writes them.
+void BM_DomainFileTexts(benchmark::State& state)
+{
+    const Domains domains = columnDomains();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(domainFileText(domains.existing, ','));
+        benchmark::DoNotOptimize(domainFileText(domains.strengthened, ','));
+    }
+}
+BENCHMARK(BM_DomainFileTexts)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

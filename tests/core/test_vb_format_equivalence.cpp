@@ -1,6 +1,8 @@
 // The number formatter against the printf-based one it replaced: the same text
 // for every value and pattern, halves, 15-digit boundaries, -0, subnormals,
-// powers of ten and their neighbours, and random values over the whole range.
+// powers of ten and their neighbours, the values around halves of the last
+// shown place where rounding the binary value and the 15-digit form part, and
+// random values over the whole range and around those halves.
 // HPC_FORMAT_EQUIVALENCE_VALUES sets how many random values (a few million for
 // a thorough run outside the suite).
 
@@ -200,6 +202,48 @@ std::string toText(double value, char separator)
 
 const char* const kPatterns[] = {"##0.00", "###", "##0", "0.00", "0.##", "0", "0.0", "#.###", "0.000000"};
 
+// The value v stepped `steps` doubles up (or down, if negative).
+double stepped(double v, int steps)
+{
+    for (; steps > 0; --steps) v = std::nextafter(v, INFINITY);
+    for (; steps < 0; ++steps) v = std::nextafter(v, -INFINITY);
+    return v;
+}
+
+// Around a half of the last kept place, h = (k + 0.5) 10^-decimals: where the
+// rounding of the 15-digit form and of the binary value part. The doubles next
+// to h, and those at and around half a unit of the 15th digit from h, where the
+// 15-digit form stops being h; both signs.
+void appendAroundHalf(std::vector<double>& values, double half)
+{
+    const double unit15 = std::pow(10.0, std::floor(std::log10(half)) - 14);
+    for (const double centre : {half, half - unit15 / 2, half + unit15 / 2, half - unit15, half + unit15})
+        for (int steps = -3; steps <= 3; ++steps) {
+            const double v = stepped(centre, steps);
+            values.insert(values.end(), {v, -v});
+        }
+}
+
+// Halves of the last place of the patterns' decimals (none, 1, 2, 3 and 6), from
+// the smallest to the largest magnitudes the direct rounding takes and past them.
+void appendNearHalves(std::vector<double>& values)
+{
+    for (const int decimals : {0, 1, 2, 3, 6}) {
+        const double place = std::pow(10.0, -decimals);
+        for (int k = 0; k < 300; ++k) appendAroundHalf(values, (k + 0.5) * place);
+        for (double k = 1e3; k < 1e16; k *= 10)
+            for (const double j : {1.0, 3.0, 7.0, 9.99})
+                appendAroundHalf(values, (std::floor(k * j) + 0.5) * place);
+        // Where the direct rounding stops: 10^13 places.
+        const double limit = 1e13 * place;
+        for (int steps = -3; steps <= 3; ++steps)
+            values.insert(values.end(), {stepped(limit, steps), -stepped(limit, steps)});
+    }
+    // Negative values that round to zero keep their sign.
+    for (const double v : {-0.004, -0.00499999999999999, -0.0049999999999999, -1e-300, -DBL_TRUE_MIN, -0.0})
+        values.push_back(v);
+}
+
 std::vector<double> edgeValues()
 {
     std::vector<double> values = {0.0, -0.0, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN, 4.9e-324, DBL_MAX, -DBL_MAX,
@@ -211,6 +255,7 @@ std::vector<double> edgeValues()
             if (std::isfinite(v)) values.insert(values.end(), {v, -v});
     }
     for (int k = -2000; k <= 2000; ++k) values.push_back(k / 200.0 + 0.0025); // halves of the last shown place
+    appendNearHalves(values);
     return values;
 }
 
@@ -220,19 +265,29 @@ std::size_t randomValueCount()
     return count ? std::strtoull(count, nullptr, 10) : 20000;
 }
 
-// Any finite double: random bits (every exponent, subnormals included) and
-// random values of the magnitudes results have.
+// Any finite double, in turn: random bits (every exponent, subnormals
+// included), random values of the magnitudes results have, and random values
+// within a few units of the 15th digit of a half of the last place of 0 to 6
+// decimals (the shown values' decimals: k + 0.5 hundredths for "##0.00").
 std::vector<double> randomValues(std::size_t count)
 {
     std::mt19937_64 random(20260613);
     std::uniform_real_distribution<double> exponent(-8.0, 12.0);
+    std::uniform_real_distribution<double> halfExponent(0.0, 14.0);
+    std::uniform_real_distribution<double> offset(-3e-14, 3e-14);
+    std::uniform_int_distribution<int> decimals(0, 6);
     std::vector<double> values;
     values.reserve(count);
     while (values.size() < count) {
         const std::uint64_t bits = random();
         double v = 0;
         std::memcpy(&v, &bits, sizeof v);
-        if (values.size() % 2 == 0) v = std::copysign(std::pow(10.0, exponent(random)), v);
+        if (values.size() % 3 == 1) v = std::copysign(std::pow(10.0, exponent(random)), v);
+        if (values.size() % 3 == 2) {
+            const double place = std::pow(10.0, -decimals(random));
+            const double half = (std::floor(std::pow(10.0, halfExponent(random))) + 0.5) * place;
+            v = std::copysign(half * (1 + offset(random)), v);
+        }
         if (std::isfinite(v)) values.push_back(v);
     }
     return values;
@@ -254,8 +309,11 @@ void compareAll(const std::vector<double>& values, std::size_t& compared)
 
 TEST(VbFormatEquivalence, EdgeValuesFormatAsBefore)
 {
+    const std::vector<double> values = edgeValues();
     std::size_t compared = 0;
-    compareAll(edgeValues(), compared);
+    compareAll(values, compared);
+    RecordProperty("values", static_cast<int>(values.size()));
+    RecordProperty("comparisons", static_cast<int>(compared));
 }
 
 TEST(VbFormatEquivalence, RandomValuesFormatAsBefore)

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -60,9 +63,56 @@ struct FixedDigits {
     std::string fractionPart; // exactly `decimals` digits
 };
 
+// Powers of ten, each exact in a double, for the places roundedUnits handles.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+
+// |value| rounded to `decimals` places as a whole number of 10^-decimals, read
+// off the binary value where that provably rounds as the 15-digit form does;
+// nothing where only the 15-digit form can tell.
+//
+// The 15-digit form D lies within half a unit of its 15th digit of the value x,
+// and that half unit is at most 5e-15 x. A half of the last kept place,
+// h = (k + 0.5) 10^-decimals, is itself a 15-digit number when x 10^decimals is
+// below 10^13. So if no such h is within 5e-15 x of x, D and x are on the same
+// side of every h, D is no h, and both round to the same k. The scaled value
+// x 10^decimals carries one rounding error of 1.1e-16 relative, well inside the
+// margin of 1e-14 kept around the halves. Values near a half, like 0.125 or
+// 1.005 (stored as 1.00499999999999989...), go the long way.
+std::optional<std::uint64_t> roundedUnits(double magnitude, int decimals)
+{
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowersOfTen))) return std::nullopt;
+    const double scaled = magnitude * kPowersOfTen[decimals];
+    if (!(scaled < 1e13)) return std::nullopt; // also infinities and NaN
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole; // exact
+    if (std::fabs(fraction - 0.5) <= scaled * 1e-14) return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+}
+
+// The digits of a whole number of 10^-decimals units.
+FixedDigits unitsToFixed(std::uint64_t units, int decimals)
+{
+    char buf[24];
+    const std::size_t length = count(static_cast<int>(std::to_chars(buf, buf + sizeof buf, units).ptr - buf));
+    const std::size_t places = count(decimals);
+    FixedDigits out;
+    if (units == 0) {
+        out.fractionPart.assign(places, '0');
+    } else if (length > places) {
+        out.integerPart.assign(buf, length - places);
+        out.fractionPart.assign(buf + length - places, places);
+    } else {
+        out.fractionPart.assign(places - length, '0');
+        out.fractionPart.append(buf, length);
+    }
+    return out;
+}
+
 // Rounds |value| to `decimals` places, half away from zero, on its 15-digit form.
 FixedDigits roundToFixed(double magnitude, int decimals)
 {
+    if (const std::optional<std::uint64_t> units = roundedUnits(magnitude, decimals))
+        return unitsToFixed(*units, decimals);
     FixedDigits out;
     if (magnitude == 0.0) {
         out.fractionPart.assign(count(decimals), '0');
