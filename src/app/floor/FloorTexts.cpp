@@ -10,11 +10,8 @@ constexpr TextProperty C = TextProperty::Caption;
 constexpr TextProperty T = TextProperty::Tooltip;
 
 constexpr const char* kMinimumShearIt = "Taglio resistente minimo - NTC 4.1.2.1.3";
-constexpr const char* kUpperStrainIt = "Deformazione massima dell'armatura superiore. Positiva se di compressione";
 constexpr const char* kUpperStrainEs = "Deformación de Armadura Superior. Positiva se de compresión";
-constexpr const char* kUpperStrainEn = "Strain of upper steel bars. Positive if compressive";
 constexpr const char* kLowerStrainEs = "Deformación de Armadura Inferior. Positiva se de compresión";
-constexpr const char* kLowerStrainEn = "Strain of lower steel bars. Positive if compressive";
 
 const std::array kTexts = {
     // Menus, buttons and headings.
@@ -67,11 +64,9 @@ const std::array kTexts = {
     // Results.
     WindowText{"txMRd", T, "Momento reistente della sezione non rinforzata", "Momento Ultimo en la Situación Previa",
                "Ultimate Moment of Unreinforced Section"},
-    WindowText{"txasse", T, "Distanza del'asse neutro dal lembo maggiormente compresso", "Eje Neutro",
-               "Neutral Axis"},
-    WindowText{"txepssup", T, kUpperStrainIt, kUpperStrainEs, kUpperStrainEn},
-    WindowText{"txepsinf", T, "Deformazione massima dell'armatura inferiore. Negativa se di trazione",
-               kLowerStrainEs, kLowerStrainEn},
+    WindowText{"txasse", T, kNeutralAxisItalian, "Eje Neutro", kNeutralAxisEnglish},
+    WindowText{"txepssup", T, kUpperStrainItalian, kUpperStrainEs, kUpperStrainEnglish},
+    WindowText{"txepsinf", T, kLowerStrainItalian, kLowerStrainEs, kLowerStrainEnglish},
     WindowText{"txVRd", T, "Taglio Resistente della sezione non rinforzata", "Resistencia Inicial a Cortante",
                "Shear strength of unreinforced section"},
     WindowText{"txVRdc", T, "Altezza utile della sezione non rinforzata", "Altura Efectiva", "Effective depth"},
@@ -81,10 +76,9 @@ const std::array kTexts = {
                "Ultimate Moment of Reinforced Section"},
     WindowText{"txasse_post", T,
                "Distanza del'asse neutro dal lembo maggiormente compresso nella sezione rinforzata", "Eje Neutro",
-               "Neutral Axis"},
-    WindowText{"txepssup_post", T, kUpperStrainIt, kUpperStrainEs, kUpperStrainEn},
-    WindowText{"txepsinf_post", T, "Deformazione massima dell'armatura inferiore. negativa se di trazione",
-               kLowerStrainEs, kLowerStrainEn},
+               kNeutralAxisEnglish},
+    WindowText{"txepssup_post", T, kUpperStrainItalian, kUpperStrainEs, kUpperStrainEnglish},
+    WindowText{"txepsinf_post", T, kLowerStrainAfterItalian, kLowerStrainEs, kLowerStrainEnglish},
     WindowText{"txVRd2", T, "Taglio Resistente della sezione rinforzata",
                "Resistencia a Cortante en la Situación Reforzada", "Shear strength of reinforced section"},
     WindowText{"txVRdc_post", T, "Altezza utile della sezione dopo il rinforzo", "Altura Efectiva",

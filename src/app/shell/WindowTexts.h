@@ -39,6 +39,20 @@ inline constexpr const char* kStressBlockStrengthItalian =
     "Coefficiente che riduce la resistenza a compressione della malta nello schema semplificato di stress block "
     "[EC2 3.1.7(3)]. Vedi \"Esempio di calcolo\"";
 
+// Tooltips of the neutral axis and bar strains, before and after strengthening,
+// that both module windows word alike in Italian and in English. The lower
+// strain's Italian tooltip after strengthening is the one with a small "n".
+inline constexpr const char* kNeutralAxisItalian = "Distanza del'asse neutro dal lembo maggiormente compresso";
+inline constexpr const char* kNeutralAxisEnglish = "Neutral Axis";
+inline constexpr const char* kUpperStrainItalian =
+    "Deformazione massima dell'armatura superiore. Positiva se di compressione";
+inline constexpr const char* kLowerStrainItalian =
+    "Deformazione massima dell'armatura inferiore. Negativa se di trazione";
+inline constexpr const char* kLowerStrainAfterItalian =
+    "Deformazione massima dell'armatura inferiore. negativa se di trazione";
+inline constexpr const char* kUpperStrainEnglish = "Strain of upper steel bars. Positive if compressive";
+inline constexpr const char* kLowerStrainEnglish = "Strain of lower steel bars. Positive if compressive";
+
 // Picks the text of a language (1 Italian, 2 Spanish, 3 English); nullptr when
 // the element has no text in that language.
 const char* textOf(const WindowText& text, std::int16_t lingua);
