@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "domain/DomainLock.h"
 #include "floor/FloorLogic.h"
 #include "project/LineFile.h"
+#include "shell/SharedMessages.h"
 
 namespace hpc::testing {
 namespace {
@@ -137,6 +139,69 @@ TEST_F(FileFaults, NegativeValueInAWholeNumberLineIsRefusedNamingTheLine)
             EXPECT_NE(lastMessage().find("riga " + std::to_string(line) + "."), std::string::npos)
                 << c.module << ": " << lastMessage();
         }
+    }
+}
+
+// What the user is told about a project file a window cannot open or write: the
+// sentence, the file's name, then the reason, each on a line of its own (the other
+// module's project needs no reason); the same layout in both modules.
+TEST_F(FileFaults, RefusedProjectFilesAreNamedWithTheReason)
+{
+    const fs::path missing = folder / "missing.txt";
+    const fs::path beamColumnProject = folder / "beam.txt";
+    const fs::path floorProject = folder / "floor.txt";
+    const fs::path badBeamColumn = folder / "bad-beam.txt";
+    const fs::path badFloor = folder / "bad-floor.txt";
+    const fs::path noFolder = folder / "no-folder" / "p";
+    writeLinesAtomically(beamColumnProject, beamColumnLines());
+    writeLinesAtomically(floorProject, floorLines());
+    std::vector<std::string> lines = beamColumnLines();
+    lines[0] = "Maybe";
+    writeLinesAtomically(badBeamColumn, lines);
+    lines = floorLines();
+    lines[0] = "Maybe";
+    writeLinesAtomically(badFloor, lines);
+    const auto openBeamColumn = kNegative[0].open;
+    const auto openFloor = kNegative[1].open;
+    const std::string notOpened = messages::projectNotOpened(Italian) + "\n";
+    const struct {
+        const char* what;
+        std::function<bool()> run;
+        std::string text;
+    } cases[] = {
+        {"beam/column, missing file", [&] { return openBeamColumn(missing, session); },
+         notOpened + missing.string() + "\nFile not found"},
+        {"floor, missing file", [&] { return openFloor(missing, session); },
+         notOpened + missing.string() + "\nFile not found"},
+        {"beam/column, a floor project", [&] { return openBeamColumn(floorProject, session); },
+         messages::floorProjectInBeamColumn(Italian) + "\n" + floorProject.string()},
+        {"floor, a beam/column project", [&] { return openFloor(beamColumnProject, session); },
+         messages::beamColumnProjectInFloor(Italian) + "\n" + beamColumnProject.string()},
+        {"beam/column, first line malformed", [&] { return openBeamColumn(badBeamColumn, session); },
+         notOpened + badBeamColumn.string() + "\nValore mancante o non valido alla riga 1."},
+        {"floor, first line malformed", [&] { return openFloor(badFloor, session); },
+         notOpened + badFloor.string() + "\nProgetto Floor non valido alla riga 1."},
+        {"beam/column, saved into a missing folder",
+         [&] {
+             beamcolumn::BeamColumnForm form;
+             return beamcolumn::Salvafile(form, noFolder.string(), session);
+         },
+         messages::projectNotSaved(Italian) + "\n" + noFolder.string() + ".hpc\nPath not found"},
+        {"floor, saved into a missing folder",
+         [&] {
+             floor::FloorForm form;
+             return floor::Salvafile(form, noFolder.string(), session);
+         },
+         messages::projectNotSaved(Italian) + "\n" + noFolder.string() + ".hpcf\nPath not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        EXPECT_FALSE(c.run());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(ui.messages[0].title, kApplicationTitle);
+        EXPECT_EQ(ui.messages[0].text, c.text);
     }
 }
 
