@@ -3,7 +3,10 @@
 // results must be bit for bit those of the sweeps evaluated trial by trial, over
 // a wide range of sections and acting loads.
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <random>
 
@@ -124,6 +127,38 @@ TEST(JacketedSearchShortCuts, GiveTheResultsOfTheTrialByTrialSweeps)
     // The sample cases whose analysis runs to the end; fewer means cases now
     // stop early and the searches above went unchecked for them.
     EXPECT_EQ(compared, 528);
+}
+
+// The existing section's sweep passes over blocks of depths too. Over random
+// sections, from tension to beyond the squash load, with and without bars, it
+// must end on the very depth of the sweep evaluated trial by trial.
+TEST(ExistingSearchShortCut, EndsOnTheDepthOfTheTrialByTrialSweep)
+{
+    std::mt19937 random(20261213);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    int accepted = 0, notAccepted = 0;
+    for (int i = 0; i < 400; ++i) {
+        CParametri p = jacketedRecord(MemberType::Column, 0, fixtures::Jacket{0, 0, 0, 0, 0});
+        p.b = whole(100, 1200);
+        p.H = whole(100, 1500);
+        p.C = whole(0, 80);
+        p.Afsup = i % 9 == 0 ? 0 : whole(0, 6000);
+        p.Afinf = i % 7 == 0 ? 0 : whole(0, 6000);
+        p.fcd = uniform(5, 45) / 1.35;
+        p.fyd = uniform(200, 500) / 1.35;
+        const double squash = p.b * p.fcd * 0.8 * p.H + (p.Afinf + p.Afsup) * p.fyd;
+        p.Nsd = uniform(-0.5, 1.1) * squash;
+        const double tolerance = std::max(squash / 1000, 50.0);
+        const double plain = detail::existingNeutralAxisTrialByTrial(p, tolerance);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(detail::existingNeutralAxis(p, tolerance)),
+                  std::bit_cast<std::uint64_t>(plain))
+            << "b " << p.b << " H " << p.H << " C " << p.C << " Nsd " << p.Nsd;
+        ++(plain <= p.H ? accepted : notAccepted);
+    }
+    // Both endings must be met, or the comparison went unchecked for one.
+    EXPECT_GT(accepted, 0);
+    EXPECT_GT(notAccepted, 0);
 }
 
 } // namespace

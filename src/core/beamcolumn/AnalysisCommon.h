@@ -16,7 +16,6 @@ namespace hpc::beamcolumn::detail {
 // Yield strain of the bars, fyd / Es.
 inline double yieldStrain(const CParametri& p) { return vb::div(p.fyd, p.Esteel); }
 
-
 // Area of one stirrup leg (mm^2) from the bar diameter (mm).
 inline double stirrupLegArea(const CParametri& p) { return p.pi_greco * vb::power(p.d_staffe, 2) / 4; }
 
@@ -36,7 +35,6 @@ struct StrutCoefficient {
     bool crushed = false;
 };
 StrutCoefficient strutAxialCoefficient(double nsd_N, double sigmaCp_MPa, double strutStrength_MPa);
-
 
 // A value of the section that a sweep needs at every trial (a 32-bit sum or
 // product of sizes, the yield strain) worked out once, ahead of the sweep. Its
@@ -67,5 +65,12 @@ private:
     double value_ = 0;
     int error_ = 0;
 };
+
+// The existing section's sweep for the neutral-axis depth at the acting axial
+// load, accepting a residual in [-tolerance, tolerance): as the analysis runs
+// it, passing over blocks of depths that cannot be accepted, and trial by
+// trial, the reference the first must match bit for bit.
+double existingNeutralAxis(const CParametri& p, double tolerance);
+double existingNeutralAxisTrialByTrial(const CParametri& p, double tolerance);
 
 } // namespace hpc::beamcolumn::detail

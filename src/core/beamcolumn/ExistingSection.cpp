@@ -11,6 +11,7 @@
 
 #include "beamcolumn/AnalysisCommon.h"
 #include "beamcolumn/SectionAnalysis.h"
+#include "vb/VbCounter.h"
 
 namespace hpc::beamcolumn {
 
@@ -35,7 +36,6 @@ StrutCoefficient strutAxialCoefficient(double nsd_N, double sigmaCp_MPa, double 
 } // namespace detail
 
 namespace {
-
 
 constexpr double kConcreteShearFactor = 1.5; // f'cd = fcd / 1.5 for the strut
 constexpr int kNeutralAxisSteps = 10000; // sweep step H / 10000
@@ -62,16 +62,51 @@ double axialResidual(const CParametri& p, double x, const BarStrains& eps)
     return p.b * p.fcd * 0.8 * x + p.Afsup * eps.top * p.Esteel - p.Afinf * eps.bottom * p.Esteel - p.Nsd;
 }
 
+// The residual grows with x when the strength, width, bar areas and modulus
+// are not negative and the bars lie inside the section: more concrete in
+// compression, the top bars more compressed, the bottom bars less stretched.
+bool residualGrowsWithDepth(const CParametri& p, double yieldStrain)
+{
+    if (!(p.H > 0 && p.C >= 0 && p.C <= p.H && yieldStrain >= 0 && std::isfinite(yieldStrain))) return false;
+    const double factors[] = {p.b * p.fcd, p.Afsup * p.Esteel, p.Afinf * p.Esteel};
+    for (double f : factors)
+        if (!(f >= 0 && f < 1e200)) return false;
+    return std::isfinite(p.Nsd);
+}
+
+// Bound of the difference between two evaluations of the residual (rounding of
+// a dozen operations on terms no larger than this scale), with a factor of
+// about a million to spare.
+double residualRoundingMargin(const CParametri& p, double yieldStrain)
+{
+    return 1e-9 * (std::fabs(p.b * p.fcd) * p.H +
+                   (std::fabs(p.Afsup) + std::fabs(p.Afinf)) * std::fabs(p.Esteel) * yieldStrain + std::fabs(p.Nsd));
+}
+
 // Forward sweep from 0.1 mm in steps of H / 10000 (x advanced by repeated
 // addition) to the first depth whose residual lies in [-tol, tol). Without one,
-// the depth one step past H.
-double neutralAxisDepth(const CParametri& p, double tolerance, double yieldStrain)
+// the depth one step past H. Where the residual grows with x, blocks of depths
+// whose end values miss the window on the same side are passed over.
+double neutralAxisDepth(const CParametri& p, double tolerance, double yieldStrain, bool passBlocks)
 {
     const double step = p.H / static_cast<double>(kNeutralAxisSteps);
+    const auto residual = [&](double x) { return axialResidual(p, x, strainsAtDepth(p, x, yieldStrain)); };
+    const auto accepts = [&](double x) {
+        const double r = residual(x);
+        return -tolerance <= r && r < tolerance;
+    };
+    if (passBlocks && residualGrowsWithDepth(p, yieldStrain)) {
+        const double margin = residualRoundingMargin(p, yieldStrain);
+        return vb::sweepByBlocks<256>(kFirstTrialDepth_mm, step, p.H, accepts,
+                                      [&](double first, double last) {
+                                          return residual(last) + margin < -tolerance ||
+                                                 residual(first) - margin >= tolerance;
+                                      })
+            .x;
+    }
     double x = kFirstTrialDepth_mm;
     while (x <= p.H) {
-        const double r = axialResidual(p, x, strainsAtDepth(p, x, yieldStrain));
-        if (-tolerance <= r && r < tolerance) return x;
+        if (accepts(x)) return x;
         x = x + step;
     }
     return x;
@@ -92,7 +127,7 @@ void flexureAtActingLoad(CParametri& p)
     const double yieldStrain = detail::yieldStrain(p);
     double tolerance = p.NRd / 1000;
     if (tolerance < kMinTolerance_N) tolerance = kMinTolerance_N;
-    const double x = neutralAxisDepth(p, tolerance, yieldStrain);
+    const double x = neutralAxisDepth(p, tolerance, yieldStrain, true);
     p.asse_n = vb::finite(x);
     const BarStrains eps = strainsAtDepth(p, x, yieldStrain);
     p.eps_sup = vb::finite(eps.top);
@@ -112,7 +147,7 @@ void shearWithStirrups(CParametri& p, double gammaSteelShear, ExistingSectionEve
     const std::int32_t effectiveDepth = vb::sub32(p.H, p.C);
     // 1.8 = lever arm factor 0.9 times two stirrup legs.
     p.Vrds = vb::finite(vb::div(vb::div(effectiveDepth * 1.8 * asw1, p.s_staffe) * p.fyd, gammaSteelShear) *
-                          (angle.cotAlpha + 1) * angle.sinAlpha);
+                        (angle.cotAlpha + 1) * angle.sinAlpha);
     // (1 + cot^2 theta) = 2 for the 45 degree strut.
     p.Vrdc = vb::finite(effectiveDepth * 0.9 * p.b * strut.alphaC * (0.5 * strutStrength) * (angle.cotAlpha + 1) / 2);
     p.Vrd = p.Vrds >= p.Vrdc ? p.Vrdc : p.Vrds;
@@ -176,6 +211,16 @@ void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelS
     flexureAtActingLoad(p);
     shearWithStirrups(p, gammaSteelShear, events);
     if (member == MemberType::Column) events.domain = existingDomain(p);
+}
+
+double detail::existingNeutralAxis(const CParametri& p, double tolerance)
+{
+    return neutralAxisDepth(p, tolerance, yieldStrain(p), true);
+}
+
+double detail::existingNeutralAxisTrialByTrial(const CParametri& p, double tolerance)
+{
+    return neutralAxisDepth(p, tolerance, yieldStrain(p), false);
 }
 
 } // namespace hpc::beamcolumn

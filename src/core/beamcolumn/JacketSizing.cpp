@@ -88,8 +88,9 @@ Margins jacketedMargins(BeamColumnForm& form, const Session& session, const CPar
     CParametri& p = *form.record;
     JacketedSectionEvents events;
     std::optional<DomainTable> domain;
-    analyseJacketedSection(p, memberOf(form), form.Check1 == 1, form.gammaSteelShear,
-                           [&](const DomainTable& table) { domain = table; }, events);
+    analyseJacketedSection(
+        p, memberOf(form), form.Check1 == 1, form.gammaSteelShear, [&](const DomainTable& table) { domain = table; },
+        events);
     const bool completed = !events.axialLoadTooHigh && !events.interruptedBy;
     return judge(completed, domain, p.MRd_post, p.Vrd_post, form.isColumn(), a);
 }
@@ -129,10 +130,10 @@ std::string sizingLine(std::int16_t lingua, const JacketSizing& sizing, char dec
     };
     switch (sizing.outcome) {
     case SizingOutcome::Found: {
-        std::string line = pick("Spessore minimo del ringrosso per questo punto: ",
-                                "Espesor mínimo del recrecido para este punto: ",
-                                "Minimum jacket thickness for this point: ") +
-                           std::to_string(sizing.t_mm) + " mm";
+        std::string line =
+            pick("Spessore minimo del ringrosso per questo punto: ", "Espesor mínimo del recrecido para este punto: ",
+                 "Minimum jacket thickness for this point: ") +
+            std::to_string(sizing.t_mm) + " mm";
         if (sizing.lambda) line += " (\u03bb = " + lambdaText(*sizing.lambda, decimalSeparator) + ")";
         return line;
     }

@@ -327,7 +327,7 @@ double JacketedModel::axialRoundingMargin() const
 namespace {
 
 constexpr int kFinalSearchSteps = 10000; // step Htot / 10000
-constexpr int kFinalBlockSize = 256;
+constexpr std::size_t kFinalBlockSize = 256;
 
 // The sweep with blocks of trial depths passed over where none can be accepted:
 // within one case N grows with x (more concrete and HPC in compression, the
@@ -342,33 +342,16 @@ bool finalSearchByBlocks(CParametri& p, const JacketedModel& model, double start
     const double nsd = p.Nsd;
     const double margin = model.axialRoundingMargin();
     const auto axialForce = [&](double x) { return vb::finite(model.response(x, false, false).N); };
-    std::array<double, kFinalBlockSize> block;
-    double x = start;
-    std::optional<double> lastTried;
-    for (;;) {
-        const double first = x;
-        double last = x;
-        if (vb::advanceCounter(x, step, end, block.size(), last) == 0) break;
-        lastTried = last;
-        if (model.caseAt(first) == model.caseAt(last) &&
-            (axialForce(last) + margin <= nsd - tolerance || axialForce(first) - margin >= nsd + tolerance))
-            continue;
-        double depth = first;
-        const auto n = static_cast<int>(vb::fillCounterValues(depth, step, end, block)); // the same depths again
-        for (int i = 0; i < n; ++i) {
-            const double trial = block[static_cast<std::size_t>(i)];
-            const double axial = axialForce(trial);
-            if (std::fabs(axial - nsd) < tolerance) {
-                p.Nrd_post = axial;
-                xOut = trial;
-                p.MRd_post = vb::finite(model.response(trial, false, true).M / 1000000);
-                return true;
-            }
-        }
-    }
-    if (lastTried) p.Nrd_post = axialForce(*lastTried);
-    xOut = x;
-    return false;
+    const vb::SweepEnd sweep = vb::sweepByBlocks<kFinalBlockSize>(
+        start, step, end, [&](double x) { return std::fabs(axialForce(x) - nsd) < tolerance; },
+        [&](double first, double last) {
+            return model.caseAt(first) == model.caseAt(last) &&
+                   (axialForce(last) + margin <= nsd - tolerance || axialForce(first) - margin >= nsd + tolerance);
+        });
+    if (sweep.lastTried) p.Nrd_post = axialForce(*sweep.lastTried);
+    xOut = sweep.x;
+    if (sweep.accepted) p.MRd_post = vb::finite(model.response(sweep.x, false, true).M / 1000000);
+    return sweep.accepted;
 }
 
 } // namespace

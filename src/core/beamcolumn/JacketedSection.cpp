@@ -123,28 +123,16 @@ public:
     // more than any rounding difference.
     double searchByBlocks(double tolerance)
     {
-        const double step = s_.Htot / kSimplifiedSearchSteps;
-        double x = kFirstSimplifiedDepth_mm;
-        std::array<double, kBlockSize> block;
-        const auto at = [](int i) { return static_cast<std::size_t>(i); };
-        std::optional<double> lastTried;
-        for (;;) {
-            const double first = x;
-            double last = x;
-            if (vb::advanceCounter(x, step, s_.Htot, block.size(), last) == 0) break;
-            lastTried = last;
-            if (!blockMayAccept(first, last, tolerance)) continue;
-            double depth = first;
-            const auto n =
-                static_cast<int>(vb::fillCounterValues(depth, step, s_.Htot, block)); // the same depths again
-            for (int i = 0; i < n; ++i)
-                if (acceptedAt(block[at(i)], tolerance)) return block[at(i)];
-        }
-        if (lastTried)
-            computeStrains(*lastTried); // the strains of the last trial
+        const vb::SweepEnd sweep = vb::sweepByBlocks<kBlockSize>(
+            kFirstSimplifiedDepth_mm, s_.Htot / kSimplifiedSearchSteps, s_.Htot,
+            [&](double x) { return acceptedAt(x, tolerance); },
+            [&](double first, double last) { return !blockMayAccept(first, last, tolerance); });
+        if (sweep.accepted) return sweep.x; // with the strains of its trial
+        if (sweep.lastTried)
+            computeStrains(*sweep.lastTried); // the strains of the last trial
         else
             eps_ = {};
-        return x;
+        return sweep.x;
     }
 
     // Moment (N*mm) at the depth the search ended on, with its strains.
@@ -158,7 +146,7 @@ public:
     const SimplifiedStrains& strains() const { return eps_; }
 
 private:
-    static constexpr int kBlockSize = 256;
+    static constexpr std::size_t kBlockSize = 256;
 
     static bool accepted(double residual, double tolerance) { return -tolerance <= residual && residual < tolerance; }
 
