@@ -3,6 +3,7 @@
 
 #include "BeamColumnFixture.h"
 #include "TestFiles.h"
+#include "project/ProjectFields.h"
 
 namespace hpc::testing {
 namespace {
@@ -23,6 +24,43 @@ class BeamColumnProject : public BeamColumnFixture {
 protected:
     fs::path folder() const { return session.dataDir; }
 };
+
+// The shapes a stored box value may take; anything else makes the file a
+// non-project (an exponent, a comma, blanks inside, a plus sign, two points).
+TEST(StoredBoxValue, AcceptsPlainNumbersOnly)
+{
+    const struct {
+        const char* text;
+        bool decimalBox, wholeBox;
+    } cases[] = {
+        {"", true, true},
+        {"430", true, true},
+        {"25.5", true, true},
+        {"5.", true, true},
+        {".5", true, true},
+        {"-3", true, false},
+        {"-.5", true, false},
+        {"-0", true, false},
+        {"-", false, false},
+        {".", false, false},
+        {"-.", false, false},
+        {"1e5", false, false},
+        {"25,5", false, false},
+        {"+3", false, false},
+        {"1.2.3", false, false},
+        {"2 5", false, false},
+        {"--3", false, false},
+        {"3-", false, false},
+        {"0x1A", false, false},
+        {"١٢", false, false},
+        {"12345678901234567890123456789012", true, true},
+        {"123456789012345678901234567890123", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isStoredBoxValue(c.text, false), c.decimalBox) << '"' << c.text << '"';
+        EXPECT_EQ(isStoredBoxValue(c.text, true), c.wholeBox) << '"' << c.text << '"';
+    }
+}
 
 TEST_F(BeamColumnProject, SavesABeamWithoutJacketLineByLine)
 {

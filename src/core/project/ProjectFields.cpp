@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 
 #include "project/LineFile.h"
 #include "vb/VbConvert.h"
@@ -36,10 +35,25 @@ std::optional<int> parseCheck(const std::string& value)
     return std::nullopt;
 }
 
+// An optional minus, then digits with an optional point and more digits, or a
+// point and at least one digit: "-?(\d+\.?\d*|\.\d+)".
 bool isPlainNumber(const std::string& value)
 {
-    static const std::regex number(R"(-?(\d+\.?\d*|\.\d+))");
-    return value.empty() || (value.size() <= 32 && std::regex_match(value, number));
+    if (value.empty()) return true;
+    if (value.size() > 32) return false;
+    std::size_t at = value.front() == '-' ? 1 : 0;
+    const auto digits = [&value, &at] {
+        const std::size_t from = at;
+        while (at < value.size() && value[at] >= '0' && value[at] <= '9') ++at;
+        return at - from;
+    };
+    const std::size_t whole = digits();
+    std::size_t fraction = 0;
+    if (at < value.size() && value[at] == '.') {
+        ++at;
+        fraction = digits();
+    }
+    return at == value.size() && (whole > 0 || fraction > 0);
 }
 
 bool isStoredBoxValue(const std::string& value, bool wholeNumberBox)
