@@ -20,10 +20,22 @@ using beamcolumn::ResultId;
 
 using RunResult = ModuleRun<BeamColumnForm>;
 
+// A field as the number it reads as: the two-decimal fields this program
+// writes straight from their text, anything else converted.
+void writeDomainField(JsonWriter& json, std::string_view field, char separator)
+{
+    if (!json.hundredths(field, separator)) json.value(domainFieldValue(field, separator));
+}
+
 void writeDomainRows(JsonWriter& json, const std::string& text, char separator)
 {
     json.beginArray();
-    for (const DomainPoint& p : parseDomainText(text, separator)) json.beginArray().value(p.N_kN).value(p.M_kNm).endArray();
+    for (const DomainLineFields& line : domainLineFields(text)) {
+        json.beginArray();
+        writeDomainField(json, line.N_kN, separator);
+        writeDomainField(json, line.M_kNm, separator);
+        json.endArray();
+    }
     json.endArray();
 }
 

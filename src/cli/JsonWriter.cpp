@@ -132,6 +132,36 @@ JsonWriter& JsonWriter::null()
     return *this;
 }
 
+bool JsonWriter::hundredths(std::string_view text, char separator)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.size() < 4) return false;
+    const std::size_t separatorAt = text.size() - 3;
+    if (text[separatorAt] != separator) return false;
+    std::uint64_t units = 0; // hundredths
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == separatorAt) continue;
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        units = units * 10 + static_cast<std::uint64_t>(c - '0');
+        if (units >= kMaxHundredths) return false;
+    }
+    // The shortest digits of the number: its fraction without trailing zeros,
+    // ".0" for a whole number.
+    separate();
+    std::array<char, 24> buffer{};
+    char* p = buffer.data();
+    if (negative) *p++ = '-';
+    p = std::to_chars(p, buffer.data() + buffer.size(), units / 100).ptr;
+    *p++ = '.';
+    const auto cents = static_cast<char>(units % 100);
+    *p++ = static_cast<char>('0' + cents / 10);
+    if (cents % 10 != 0) *p++ = static_cast<char>('0' + cents % 10);
+    out_.append(buffer.data(), static_cast<std::size_t>(p - buffer.data()));
+    return true;
+}
+
 JsonWriter& JsonWriter::raw(std::string_view json)
 {
     separate();

@@ -29,6 +29,13 @@ public:
     JsonWriter& value(const char* text) { return value(std::string_view(text)); }
     JsonWriter& value(const std::string& text) { return value(std::string_view(text)); }
     JsonWriter& null();
+    // A number written with two decimals and `separator` ("-518,58", leading
+    // zeros allowed) as value() writes the double nearest to it ("-518.58",
+    // "0.5", "12.0", "-0.0"), without converting it. Writes nothing and returns
+    // false for any other text, and past kMaxHundredths, up to which the
+    // equality with value() is checked value by value.
+    bool hundredths(std::string_view text, char separator);
+    static constexpr std::uint64_t kMaxHundredths = 1'000'000'000;
     // A value already written as compact JSON (by nlohmann::json's dump).
     JsonWriter& raw(std::string_view json);
 

@@ -76,15 +76,13 @@ std::optional<double> writtenNumber(std::string_view text, char decimalSeparator
     return value;
 }
 
-double parseField(std::string_view line, std::size_t from, char decimalSeparator)
+std::string_view fieldOf(std::string_view line, std::size_t from)
 {
-    if (from >= line.size()) return 0.0;
-    std::string_view text = line.substr(from, kFieldWidth);
+    if (from >= line.size()) return {};
+    const std::string_view text = line.substr(from, kFieldWidth);
     const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return 0.0;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (const std::optional<double> value = writtenNumber(text, decimalSeparator)) return *value;
-    return vb::toDouble(text, decimalSeparator);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 } // namespace
@@ -132,18 +130,34 @@ void deleteDomainFiles(const std::filesystem::path& folder)
     }
 }
 
+std::vector<DomainLineFields> domainLineFields(std::string_view text, std::size_t maxRows)
+{
+    std::vector<DomainLineFields> lines;
+    lines.reserve(std::min(maxRows, static_cast<std::size_t>(kDomainRows)));
+    while (!text.empty() && lines.size() < maxRows) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back({fieldOf(line, 0), fieldOf(line, kFieldWidth)});
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+double domainFieldValue(std::string_view field, char decimalSeparator)
+{
+    if (field.empty()) return 0.0;
+    if (const std::optional<double> value = writtenNumber(field, decimalSeparator)) return *value;
+    return vb::toDouble(field, decimalSeparator);
+}
+
 std::vector<DomainPoint> parseDomainText(std::string_view text, char decimalSeparator, std::size_t maxRows)
 {
     std::vector<DomainPoint> points;
     points.reserve(kDomainRows);
-    while (!text.empty() && points.size() < maxRows) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        points.push_back({parseField(line, 0, decimalSeparator), parseField(line, kFieldWidth, decimalSeparator)});
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
+    for (const DomainLineFields& line : domainLineFields(text, maxRows))
+        points.push_back({domainFieldValue(line.N_kN, decimalSeparator), domainFieldValue(line.M_kNm, decimalSeparator)});
     return points;
 }
 

@@ -54,10 +54,22 @@ void writeDomainFile(const std::filesystem::path& file, const DomainTable& table
 // to case). Throws vb::RuntimeError naming the file that could not be deleted.
 void deleteDomainFiles(const std::filesystem::path& folder);
 
-// The rows of a domain file's text: characters 1-12 and 13-24 of each line,
-// blanks stripped, an empty field read as 0, the rest converted with the user's
-// separator (a field that is not a number raises "Type mismatch"); lines past
-// `maxRows` are not read.
+// The two fields of a line of a domain file: characters 1-12 and 13-24, blanks
+// stripped (empty where the line is shorter).
+struct DomainLineFields {
+    std::string_view N_kN;
+    std::string_view M_kNm;
+};
+
+// The fields of each line of a domain file's text; lines past `maxRows` are not read.
+std::vector<DomainLineFields> domainLineFields(std::string_view text,
+                                              std::size_t maxRows = static_cast<std::size_t>(kDomainRows));
+
+// The number in a field: an empty field is 0, the rest is converted with the
+// user's separator (a field that is not a number raises "Type mismatch").
+double domainFieldValue(std::string_view field, char decimalSeparator);
+
+// The rows of a domain file's text: the values of domainLineFields.
 std::vector<DomainPoint> parseDomainText(std::string_view text, char decimalSeparator,
                                          std::size_t maxRows = static_cast<std::size_t>(kDomainRows));
 
