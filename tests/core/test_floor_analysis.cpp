@@ -274,14 +274,36 @@ TEST(FloorAnalysis, SupportAxisInsideTheToppingGivesTheMomentOfTheBalancedForces
     EXPECT_NEAR(p.MRd_post, -std::fabs(aboutBottom), tol * p.H / 2);
 }
 
-// The support search with the topping passes over blocks of trials that cannot
-// balance. Over random sections, from ordinary strips to odd ones (heavy bars,
-// no bars, deep toppings, a topping strain of zero or far above cracking, a
-// topping area beyond 32 bits), its
-// record, progress and error must be bit for bit those of the search run trial
-// by trial, wherever the axis ends: in the web, in the slab, in the topping or
-// nowhere.
-TEST(FloorAnalysis, SupportSearchShortCutMatchesTheTrialByTrialSearch)
+// Every search of the floor passes over blocks of trials that cannot balance.
+// Over random sections, from ordinary strips to odd ones (heavy bars, no bars,
+// deep toppings, a topping strain of zero or far above cracking, a topping
+// area beyond 32 bits), before and after the topping, at mid-span and over the
+// support, the record, progress and error must be bit for bit those of the
+// searches run trial by trial, wherever the axis ends.
+using Analysis = AnalysisProgress (*)(CParametri&, bool);
+
+void expectSameAnalysis(const CParametri& start, bool midSpan, Analysis fast, Analysis plain, int& interrupted)
+{
+    CParametri p = start, reference = start;
+    const AnalysisProgress got = fast(p, midSpan);
+    const AnalysisProgress expected = plain(reference, midSpan);
+    ASSERT_EQ(got.interruptedBy.has_value(), expected.interruptedBy.has_value());
+    if (got.interruptedBy) {
+        EXPECT_EQ(got.interruptedBy->description(), expected.interruptedBy->description());
+        ++interrupted;
+    }
+    EXPECT_EQ(got.bendingDone, expected.bendingDone);
+    EXPECT_EQ(got.bendingSkipped, expected.bendingSkipped);
+    EXPECT_EQ(got.shearDone, expected.shearDone);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(got.eps_cls), std::bit_cast<std::uint64_t>(expected.eps_cls));
+    std::vector<std::uint64_t> fields;
+    forEachField(reference, [&](const char*, double v) { fields.push_back(std::bit_cast<std::uint64_t>(v)); });
+    std::size_t field = 0;
+    forEachField(
+        p, [&](const char* name, double v) { EXPECT_EQ(std::bit_cast<std::uint64_t>(v), fields[field++]) << name; });
+}
+
+TEST(FloorAnalysis, SearchShortCutsMatchTheTrialByTrialSearches)
 {
     std::mt19937 random(20261213);
     const auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -303,27 +325,18 @@ TEST(FloorAnalysis, SupportSearchShortCutMatchesTheTrialByTrialSearch)
         p.fftd = real(odd ? 0 : 3, 12) / 1.5;
         p.eps_HPC = i % 10 == 9 ? real(0, 0.05) * (i % 20 == 19 ? 0 : 1) : p.fftd / p.Ecls_fibro_traz;
         if (i % 50 == 49) p.hR = 60000, p.Bs = 40000; // the topping's tension beyond 32 bits: "Overflow"
-        CParametri reference = p;
-        const AnalysisProgress fast = CalcoloSolaioRinforzato(p, kSupport);
-        const AnalysisProgress plain = floor::detail::CalcoloSolaioRinforzatoTrialByTrial(reference, kSupport);
         SCOPED_TRACE(::testing::Message()
                      << "case " << i << ": b " << p.b << " Bs " << p.Bs << " ha " << p.ha << " hs " << p.hs << " C "
                      << p.C << " hR " << p.hR << " Af " << p.Afinf << "/" << p.Afsup);
-        ASSERT_EQ(fast.interruptedBy.has_value(), plain.interruptedBy.has_value());
-        if (fast.interruptedBy) {
-            EXPECT_EQ(fast.interruptedBy->description(), plain.interruptedBy->description());
-            ++interrupted;
+        for (bool midSpan : {kMidSpan, kSupport}) {
+            expectSameAnalysis(p, midSpan, CalcoloSolaioEsistente, floor::detail::CalcoloSolaioEsistenteTrialByTrial,
+                               interrupted);
+            expectSameAnalysis(p, midSpan, CalcoloSolaioRinforzato, floor::detail::CalcoloSolaioRinforzatoTrialByTrial,
+                               interrupted);
         }
-        EXPECT_EQ(fast.bendingDone, plain.bendingDone);
-        EXPECT_EQ(fast.shearDone, plain.shearDone);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(fast.eps_cls), std::bit_cast<std::uint64_t>(plain.eps_cls));
-        std::vector<std::uint64_t> expected;
-        forEachField(reference, [&](const char*, double v) { expected.push_back(std::bit_cast<std::uint64_t>(v)); });
-        std::size_t field = 0;
-        forEachField(p, [&](const char* name, double v) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(v), expected[field++]) << name;
-        });
-        const double x = p.asse_n_post;
+        CParametri support = p;
+        CalcoloSolaioRinforzato(support, kSupport);
+        const double x = support.asse_n_post;
         if (x > p.H + p.hR)
             ++unbalanced;
         else if (x > p.H)
@@ -333,7 +346,8 @@ TEST(FloorAnalysis, SupportSearchShortCutMatchesTheTrialByTrialSearch)
         else
             ++inWeb;
     }
-    // Every ending must be met, or the comparison above went unchecked for it.
+    // Every ending of the support search must be met, or the comparison above
+    // went unchecked for it.
     EXPECT_GT(inWeb, 0);
     EXPECT_GT(inSlab, 0);
     EXPECT_GT(inTopping, 0);

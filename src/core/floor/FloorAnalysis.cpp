@@ -13,6 +13,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "vb/VbCounter.h"
@@ -44,6 +45,24 @@ double steppedSearch(double start, double end, double step, Accept&& accept)
 // Balance accepted inside -tol <= S < tol. Below the band the search goes on;
 // above it too, so a search that jumps over the band runs to its end.
 bool balanced(double force_N, double tol_N) { return !(force_N < -tol_N) && force_N < tol_N; }
+
+// The stepped search where the force grows with depth inside each zone of the
+// section: blocks of trial depths that lie in one zone and whose end forces
+// miss the band on the same side by more than `margin_N` are passed over
+// (no depth between them can balance); the others are tried depth by depth.
+// The depths tried and the one accepted are those of steppedSearch.
+template <typename Accept, typename Force, typename Zone>
+vb::SweepEnd searchPassingBlocks(double start, double end, double step, double tol_N, double margin_N, Accept&& accept,
+                                 Force&& force, Zone&& zone)
+{
+    return vb::sweepByBlocks<256>(start, step, end, accept, [&](double first, double last) {
+        return zone(first) == zone(last) && (force(last) + margin_N < -tol_N || force(first) - margin_N >= tol_N);
+    });
+}
+
+// Below 1e200 and not negative: a factor that keeps every force term growing
+// with depth and every product far from overflow.
+bool plainFactor(double v) { return v >= 0 && v < 1e200; }
 
 // Strain of a fibre at `distance` (mm) from the neutral axis towards the
 // compressed edge, for a neutral-axis depth x with 0.0035 at that edge.
@@ -112,20 +131,46 @@ double existingSupportMoment_Nmm(const CParametri& p, double x)
                       p.Afsup * p.eps_sup * Es * (halfH - p.C));
 }
 
-void existingBending(CParametri& p, bool midSpan)
+// With no negative strength, width, bar area or modulus and the bars inside
+// the section, the force grows with depth in the slab and in the web.
+bool existingForceGrowsWithDepth(const CParametri& p, double epsY)
+{
+    return p.H > 0 && p.C >= 0 && p.C <= p.H && p.hs >= 0 && p.ha >= 0 && plainFactor(p.fcd) && p.b >= 0 && p.Bs >= 0 &&
+           p.Afsup >= 0 && p.Afinf >= 0 && plainFactor(p.Esteel) && plainFactor(epsY);
+}
+
+// Bound of the difference between two evaluations of a force, N: rounding of
+// a dozen operations on terms no larger than this scale, a million to spare.
+double forceMargin_N(const CParametri& p, double compressionPerDepth_N, std::int32_t depth, double epsY)
+{
+    return 1e-9 * (compressionPerDepth_N * depth + (static_cast<double>(p.Afsup) + p.Afinf) * p.Esteel * epsY);
+}
+
+void existingBending(CParametri& p, bool midSpan, bool passBlocks)
 {
     // One thousandth of the design squash load of the gross concrete section.
     const double tol_N = vb::finite(p.fcd * vb::add32(vb::mul32(p.b, p.ha), vb::mul32(p.hs, p.Bs)) / 1000.0);
     const double epsY = vb::div(p.fyd, p.Esteel);
     const double step_mm = p.H / 10000.0;
-    const double x = steppedSearch(0.1, p.H, step_mm, [&](double trial) {
+    const auto force = [&](double trial) {
         if (midSpan) {
             existingMidSpanStrains(p, trial, epsY);
-            return balanced(existingMidSpanForce_N(p, trial), tol_N);
+            return existingMidSpanForce_N(p, trial);
         }
         existingSupportStrains(p, trial, epsY);
-        return balanced(existingSupportForce_N(p, trial), tol_N);
-    });
+        return existingSupportForce_N(p, trial);
+    };
+    const auto accept = [&](double trial) { return balanced(force(trial), tol_N); };
+    double x = 0;
+    if (passBlocks && existingForceGrowsWithDepth(p, epsY)) {
+        const double margin_N = forceMargin_N(p, p.fcd * (static_cast<double>(p.b) + p.Bs), p.H, epsY);
+        const vb::SweepEnd end = searchPassingBlocks(0.1, p.H, step_mm, tol_N, margin_N, accept, force,
+                                                     [&](double d) { return midSpan ? d < p.hs : d < p.ha; });
+        if (!end.accepted && end.lastTried) force(*end.lastTried); // the strains of the last trial
+        x = end.x;
+    } else {
+        x = steppedSearch(0.1, p.H, step_mm, accept);
+    }
     p.asse_n = x;
     if (midSpan)
         p.MRd = existingMidSpanMoment_Nmm(p, x) / kMomentScale_NmmPerkNm;
@@ -267,13 +312,33 @@ bool barsCanBalanceTopping(const CParametri& p)
     return !(p.Afinf * p.fyd + p.Afsup * p.fyd < 0.1 * 0.8 * p.ffcd * p.Bs);
 }
 
-void toppedMidSpanBending(CParametri& p, const ToppedSearch& s)
+bool toppedMidSpanForceGrowsWithDepth(const CParametri& p, const ToppedSearch& s)
+{
+    return s.HT > 0 && p.hR >= 0 && p.hs >= 0 && p.C >= 0 && p.C <= p.H &&
+           p.hR <= std::numeric_limits<std::int32_t>::max() - p.hs && plainFactor(p.fcd) && plainFactor(p.ffcd) &&
+           plainFactor(p.eta) && p.b >= 0 && p.Bs >= 0 && p.Afsup >= 0 && p.Afinf >= 0 && plainFactor(p.Esteel) &&
+           plainFactor(s.epsY);
+}
+
+void toppedMidSpanBending(CParametri& p, const ToppedSearch& s, bool passBlocks)
 {
     BarStrains e;
-    const double x = steppedSearch(0.1, s.HT, s.step_mm, [&](double trial) {
+    const auto force = [&](double trial) {
         e = toppedMidSpanStrains(p, trial, s.epsY);
-        return balanced(toppedMidSpanForce_N(p, trial, e), s.tol_N);
-    });
+        return toppedMidSpanForce_N(p, trial, e);
+    };
+    const auto accept = [&](double trial) { return balanced(force(trial), s.tol_N); };
+    double x = 0;
+    if (passBlocks && toppedMidSpanForceGrowsWithDepth(p, s)) {
+        const double perDepth = (p.ffcd * p.eta + p.fcd) * (static_cast<double>(p.b) + p.Bs);
+        const vb::SweepEnd end =
+            searchPassingBlocks(0.1, s.HT, s.step_mm, s.tol_N, forceMargin_N(p, perDepth, s.HT, s.epsY), accept, force,
+                                [&](double d) { return toppedMidSpanZone(p, d); });
+        if (!end.accepted && end.lastTried) force(*end.lastTried); // the strains of the last trial
+        x = end.x;
+    } else {
+        x = steppedSearch(0.1, s.HT, s.step_mm, accept);
+    }
     p.asse_n_post = x;
     p.eps_sup_post = e.top;
     p.eps_inf_post = e.bottom;
@@ -536,11 +601,13 @@ void toppedSupportBending(CParametri& p, const ToppedSearch& s, AnalysisProgress
 
 } // namespace
 
-AnalysisProgress CalcoloSolaioEsistente(CParametri& p, bool midSpan)
+namespace {
+
+AnalysisProgress existingAnalysis(CParametri& p, bool midSpan, bool passBlocks)
 {
     AnalysisProgress progress;
     try {
-        existingBending(p, midSpan);
+        existingBending(p, midSpan, passBlocks);
         progress.bendingDone = true;
         existingShear(p);
         progress.shearDone = true;
@@ -549,6 +616,15 @@ AnalysisProgress CalcoloSolaioEsistente(CParametri& p, bool midSpan)
         progress.interruptedBy = e;
     }
     return progress;
+}
+
+} // namespace
+
+AnalysisProgress CalcoloSolaioEsistente(CParametri& p, bool midSpan) { return existingAnalysis(p, midSpan, true); }
+
+AnalysisProgress detail::CalcoloSolaioEsistenteTrialByTrial(CParametri& p, bool midSpan)
+{
+    return existingAnalysis(p, midSpan, false);
 }
 
 namespace {
@@ -562,7 +638,7 @@ AnalysisProgress toppedAnalysis(CParametri& p, bool midSpan, bool passBlocks)
             toppedSupportBending(p, s, progress, passBlocks);
             progress.bendingDone = true;
         } else if (barsCanBalanceTopping(p)) {
-            toppedMidSpanBending(p, s);
+            toppedMidSpanBending(p, s, passBlocks);
             progress.bendingDone = true;
         } else {
             progress.bendingSkipped = true;

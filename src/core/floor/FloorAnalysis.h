@@ -42,9 +42,10 @@ AnalysisProgress CalcoloSolaioEsistente(CParametri& p, bool midSpan);
 AnalysisProgress CalcoloSolaioRinforzato(CParametri& p, bool midSpan);
 
 namespace detail {
-// The same analysis with the support search run trial by trial, without passing
-// over blocks of trials that cannot balance: the reference the short cut must
+// The same analyses with every search run trial by trial, without passing over
+// blocks of trials that cannot balance: the references the short cuts must
 // match bit for bit.
+AnalysisProgress CalcoloSolaioEsistenteTrialByTrial(CParametri& p, bool midSpan);
 AnalysisProgress CalcoloSolaioRinforzatoTrialByTrial(CParametri& p, bool midSpan);
 } // namespace detail
 
