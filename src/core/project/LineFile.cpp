@@ -120,7 +120,8 @@ std::string lowerCase(std::string s)
 
 } // namespace
 
-FileRefused::FileRefused(Reason reason) : vb::RuntimeError(vb::PathFileAccessError, refusalText(reason)), reason_(reason)
+FileRefused::FileRefused(Reason reason)
+    : vb::RuntimeError(vb::PathFileAccessError, refusalText(reason)), reason_(reason)
 {
 }
 
@@ -176,10 +177,16 @@ std::string readSmallFile(const fs::path& file)
     if (::fstat(in.get(), &info) != 0) vb::raise(fileErrorNumber(errno));
     if (!S_ISREG(info.st_mode)) throw FileRefused(FileRefused::NotRegularFile);
     if (info.st_size > static_cast<off_t>(kMaxReadableFileBytes)) throw FileRefused(FileRefused::TooLarge);
-    // One byte more than allowed tells a file that grew since fstat.
-    std::string bytes(kMaxReadableFileBytes + 1, '\0');
+    // Room for the size fstat gave and one byte more, which tells a file that
+    // grew since; a grown file is read on up to one byte more than allowed.
+    const std::size_t limit = kMaxReadableFileBytes + 1;
+    std::string bytes(std::min(static_cast<std::size_t>(info.st_size) + 1, limit), '\0');
     std::size_t size = 0;
-    while (size < bytes.size()) {
+    for (;;) {
+        if (size == bytes.size()) {
+            if (bytes.size() == limit) break;
+            bytes.resize(limit);
+        }
         const ssize_t got = ::read(in.get(), bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) vb::raise(fileErrorNumber(errno));
