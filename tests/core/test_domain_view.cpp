@@ -2,9 +2,11 @@
 // back, the safety factor of a design point against a domain polygon, and the
 // chart's scales, ticks and curves.
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -106,6 +108,48 @@ TEST(DomainTableReading, FaultyFilesRaiseTheRuntimeErrors)
         } catch (const vb::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error) << c.name;
         }
+    }
+}
+
+// ---- Deleting the files -------------------------------------------------------
+
+// Every spelling of both names goes; a folder bearing one of the names stops the
+// deletion with "Path/File access error" naming that file, after the files of
+// the names before it are gone, before those after it are touched.
+TEST(DomainFileDeletion, EverySpellingGoesAndAFolderOfThatNameIsNamed)
+{
+    const struct {
+        const char* name;
+        std::vector<const char*> files;
+        const char* folderEntry; // a folder in the way, or none
+        std::vector<const char*> left;
+        const char* namedInError;
+    } cases[] = {
+        {"both spellings of both names", {"SdF.txt", "sdf.txt", "SDP.TXT", "SdP.txt", "other.txt"}, nullptr,
+         {"other.txt"}, nullptr},
+        {"folder in the way of the first name", {"sdp.txt"}, "SDF.TXT", {"SDF.TXT", "sdp.txt"}, "SdF.txt"},
+        {"folder in the way of the second name", {"sdf.txt", "SdP.txt"}, "sdp.TXT", {"sdp.TXT"}, "SdP.txt"},
+    };
+    for (const auto& c : cases) {
+        const auto folder = freshFolder(testFolderName());
+        for (const char* file : c.files) testing::writeBytes(folder / file, "x");
+        if (c.folderEntry) std::filesystem::create_directory(folder / c.folderEntry);
+        try {
+            deleteDomainFiles(folder);
+            EXPECT_EQ(c.namedInError, nullptr) << c.name << ": no error";
+        } catch (const vb::RuntimeError& e) {
+            ASSERT_NE(c.namedInError, nullptr) << c.name << ": " << e.description();
+            EXPECT_EQ(e.number(), vb::PathFileAccessError) << c.name;
+            EXPECT_EQ(e.description(), vb::RuntimeError(vb::PathFileAccessError).description() + ": " +
+                                           (folder / c.namedInError).string())
+                << c.name;
+        }
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename());
+        std::sort(left.begin(), left.end());
+        std::vector<std::string> expected(c.left.begin(), c.left.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(left, expected) << c.name;
     }
 }
 

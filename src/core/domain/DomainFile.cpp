@@ -121,12 +121,12 @@ void writeDomainFile(const std::filesystem::path& file, const DomainTable& table
 
 void deleteDomainFiles(const std::filesystem::path& folder)
 {
-    for (const char* name : {kExistingDomainFile, kJacketedDomainFile}) {
-        try {
-            deleteFileIgnoringCase(folder, name);
-        } catch (const vb::RuntimeError& e) {
-            raiseNamingFile(e, folder / name);
-        }
+    const std::string_view names[] = {kExistingDomainFile, kJacketedDomainFile};
+    std::size_t failedName = 0;
+    try {
+        deleteFilesIgnoringCase(folder, names, failedName);
+    } catch (const vb::RuntimeError& e) {
+        raiseNamingFile(e, folder / names[failedName]);
     }
 }
 

@@ -112,10 +112,18 @@ int missingFileError(const fs::path& file, int err)
     return fileErrorNumber(err);
 }
 
-std::string lowerCase(std::string s)
+bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::tolower(x) == std::tolower(y);
+    });
+}
+
+// The last component of an entry's path, without copying it.
+std::string_view fileNameOf(const fs::path& entry)
+{
+    const std::string_view path = entry.native();
+    return path.substr(path.rfind('/') + 1);
 }
 
 } // namespace
@@ -214,15 +222,20 @@ std::vector<std::string> splitLines(std::string_view text)
 
 std::vector<std::string> readLines(const fs::path& file) { return splitLines(readSmallFile(file)); }
 
-void deleteFileIgnoringCase(const fs::path& folder, const std::string& name)
+void deleteFilesIgnoringCase(const fs::path& folder, std::span<const std::string_view> names, std::size_t& failedName)
 {
+    failedName = 0;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
-    const std::string wanted = lowerCase(name);
     fs::directory_iterator entries(folder, ec);
     if (ec) vb::raise(fileErrorNumber(ec.value()));
-    for (const auto& entry : entries) {
-        if (lowerCase(entry.path().filename().string()) != wanted) continue;
+    std::vector<std::pair<std::size_t, fs::directory_entry>> found; // index of the name, entry
+    for (const auto& entry : entries)
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (equalIgnoringCase(fileNameOf(entry.path()), names[i])) found.emplace_back(i, entry);
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [name, entry] : found) {
+        failedName = name;
         std::error_code kind;
         if (entry.is_directory(kind)) vb::raise(vb::PathFileAccessError);
         if (::unlink(entry.path().c_str()) != 0 && errno != ENOENT) vb::raise(fileErrorNumber(errno));
@@ -233,9 +246,8 @@ std::optional<fs::path> findFileIgnoringCase(const fs::path& folder, const std::
 {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return std::nullopt;
-    const std::string wanted = lowerCase(name);
     for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (lowerCase(entry.path().filename().string()) == wanted && !entry.is_directory(ec)) return entry.path();
+        if (equalIgnoringCase(fileNameOf(entry.path()), name) && !entry.is_directory(ec)) return entry.path();
     return std::nullopt;
 }
 

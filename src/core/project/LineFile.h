@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,10 +59,14 @@ std::vector<std::string> splitLines(std::string_view text);
 // Reads every line of a file read with readSmallFile.
 std::vector<std::string> readLines(const std::filesystem::path& file);
 
-// Deletes `name` from `folder` when a file of that name exists there, compared
-// without regard to case. Throws vb::RuntimeError when it cannot be deleted (a
-// folder of that name is not deleted: "Path/File access error").
-void deleteFileIgnoringCase(const std::filesystem::path& folder, const std::string& name);
+// Deletes from `folder` every file whose name is one of `names`, compared
+// without regard to case: all those of the first name, then those of the next,
+// found by one reading of the folder. Throws vb::RuntimeError when one cannot be
+// deleted (a folder of such a name is not deleted: "Path/File access error"),
+// with `failedName` set to the index of the name it has (0 when the folder
+// cannot be read).
+void deleteFilesIgnoringCase(const std::filesystem::path& folder, std::span<const std::string_view> names,
+                             std::size_t& failedName);
 
 // The file `name` in `folder`, its name compared without regard to case;
 // nothing when there is none.
