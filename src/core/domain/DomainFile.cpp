@@ -30,18 +30,23 @@ namespace {
 
 constexpr std::size_t kFieldWidth = 12;
 
-// The formatted text prefixed with 12 blanks, of which the last 12 characters
+// The formatted value prefixed with 12 blanks, of which the last 12 characters
 // remain: right-aligned, and cut on the left when longer than the field.
-void appendField(std::string& out, const std::string& text)
+void appendField(std::string& out, double value, char decimalSeparator)
 {
-    if (text.size() < kFieldWidth) out.append(kFieldWidth - text.size(), ' ');
-    out.append(text, text.size() > kFieldWidth ? text.size() - kFieldWidth : 0, std::string::npos);
+    const std::size_t start = out.size();
+    vb::appendFormat(out, value, "##0.00", decimalSeparator);
+    const std::size_t length = out.size() - start;
+    if (length < kFieldWidth)
+        out.insert(start, kFieldWidth - length, ' ');
+    else
+        out.erase(start, length - kFieldWidth);
 }
 
 void appendLine(std::string& out, const DomainPoint& point, char decimalSeparator)
 {
-    appendField(out, vb::format(point.N_kN, "##0.00", decimalSeparator));
-    appendField(out, vb::format(point.M_kNm, "##0.00", decimalSeparator));
+    appendField(out, point.N_kN, decimalSeparator);
+    appendField(out, point.M_kNm, decimalSeparator);
 }
 
 // The same error, its description followed by the file it concerns.

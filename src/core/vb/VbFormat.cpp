@@ -1,10 +1,13 @@
 #include "vb/VbFormat.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -83,36 +86,34 @@ std::optional<std::uint64_t> roundedUnits(double magnitude, int decimals)
     if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowersOfTen))) return std::nullopt;
     const double scaled = magnitude * kPowersOfTen[decimals];
     if (!(scaled < 1e13)) return std::nullopt; // also infinities and NaN
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole; // exact
+    const auto whole = static_cast<std::uint64_t>(scaled); // below 2^53: exact, as is the fraction
+    const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= scaled * 1e-14) return std::nullopt;
-    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+    return whole + (fraction > 0.5 ? 1u : 0u);
 }
 
-// The digits of a whole number of 10^-decimals units.
-FixedDigits unitsToFixed(std::uint64_t units, int decimals)
+// The digits of a rounded magnitude: the integer part without leading zeros
+// (may be empty), and exactly `decimals` digits after the point.
+struct FixedView {
+    std::string_view integerPart;
+    std::string_view fractionPart;
+};
+
+// The digits of a whole number of 10^-decimals units, written into `buffer`.
+FixedView unitsToFixed(std::uint64_t units, int decimals, std::span<char, 32> buffer)
 {
-    char buf[24];
-    const std::size_t length = count(static_cast<int>(std::to_chars(buf, buf + sizeof buf, units).ptr - buf));
     const std::size_t places = count(decimals);
-    FixedDigits out;
-    if (units == 0) {
-        out.fractionPart.assign(places, '0');
-    } else if (length > places) {
-        out.integerPart.assign(buf, length - places);
-        out.fractionPart.assign(buf + length - places, places);
-    } else {
-        out.fractionPart.assign(places - length, '0');
-        out.fractionPart.append(buf, length);
-    }
-    return out;
+    char* const first = buffer.data() + places; // zeros in front, for a value below one
+    std::fill(buffer.data(), first, '0');
+    char* const end = units == 0 ? first : std::to_chars(first, buffer.data() + buffer.size(), units).ptr;
+    const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t unitDigits = static_cast<std::size_t>(end - first);
+    return {digits.substr(places, unitDigits > places ? unitDigits - places : 0), digits.substr(digits.size() - places)};
 }
 
 // Rounds |value| to `decimals` places, half away from zero, on its 15-digit form.
 FixedDigits roundToFixed(double magnitude, int decimals)
 {
-    if (const std::optional<std::uint64_t> units = roundedUnits(magnitude, decimals))
-        return unitsToFixed(*units, decimals);
     FixedDigits out;
     if (magnitude == 0.0) {
         out.fractionPart.assign(count(decimals), '0');
@@ -157,24 +158,21 @@ FixedDigits roundToFixed(double magnitude, int decimals)
 }
 
 struct Pattern {
-    int minIntegerDigits = 0;
+    std::size_t minIntegerDigits = 0;
     bool hasPoint = false;
-    std::string fraction; // the placeholders after the point
+    std::string_view fraction; // the placeholders after the point
 };
 
 Pattern parsePattern(std::string_view pattern)
 {
     Pattern p;
-    bool afterPoint = false;
-    for (char c : pattern) {
-        if (c == '.' && !afterPoint) {
-            afterPoint = true;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c == '.' && !p.hasPoint) {
             p.hasPoint = true;
+            p.fraction = pattern.substr(i + 1);
         } else if (c == '0' || c == '#') {
-            if (afterPoint)
-                p.fraction.push_back(c);
-            else if (c == '0')
-                ++p.minIntegerDigits;
+            if (c == '0' && !p.hasPoint) ++p.minIntegerDigits;
         } else {
             throw std::invalid_argument("unsupported number pattern: " + std::string(pattern));
         }
@@ -182,29 +180,43 @@ Pattern parsePattern(std::string_view pattern)
     return p;
 }
 
+// The rounded digits laid out by the pattern, after the sign.
+void appendLaidOut(std::string& out, bool negative, const FixedView& digits, const Pattern& p, char separator)
+{
+    // Optional ('#') decimals drop their trailing zeros, from the right.
+    std::string_view fraction = digits.fractionPart;
+    while (!fraction.empty() && p.fraction[fraction.size() - 1] == '#' && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    if (negative) out.push_back('-');
+    if (digits.integerPart.size() < p.minIntegerDigits)
+        out.append(p.minIntegerDigits - digits.integerPart.size(), '0');
+    out += digits.integerPart;
+    if (p.hasPoint) {
+        out.push_back(separator);
+        out += fraction;
+    }
+}
+
 } // namespace
 
-std::string format(double value, std::string_view pattern, char separator)
+void appendFormat(std::string& out, double value, std::string_view pattern, char separator)
 {
     const Pattern p = parsePattern(pattern);
     const int decimals = static_cast<int>(p.fraction.size());
-    FixedDigits f = roundToFixed(std::fabs(value), decimals);
-
-    // Optional ('#') decimals drop their trailing zeros, from the right.
-    while (!f.fractionPart.empty() && p.fraction[f.fractionPart.size() - 1] == '#' && f.fractionPart.back() == '0')
-        f.fractionPart.pop_back();
-
-    std::string integer = f.integerPart;
-    if (static_cast<int>(integer.size()) < p.minIntegerDigits)
-        integer.insert(integer.begin(), count(p.minIntegerDigits) - integer.size(), '0');
-
-    std::string out;
-    if (value < 0.0) out.push_back('-');
-    out += integer;
-    if (p.hasPoint) {
-        out.push_back(separator);
-        out += f.fractionPart;
+    const double magnitude = std::fabs(value);
+    if (const std::optional<std::uint64_t> units = roundedUnits(magnitude, decimals)) {
+        std::array<char, 32> buffer;
+        appendLaidOut(out, value < 0.0, unitsToFixed(*units, decimals, buffer), p, separator);
+        return;
     }
+    const FixedDigits f = roundToFixed(magnitude, decimals);
+    appendLaidOut(out, value < 0.0, {f.integerPart, f.fractionPart}, p, separator);
+}
+
+std::string format(double value, std::string_view pattern, char separator)
+{
+    std::string out;
+    appendFormat(out, value, pattern, separator);
     return out;
 }
 

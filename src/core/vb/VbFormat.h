@@ -17,6 +17,9 @@ namespace vb {
 // error, not a user input).
 std::string format(double value, std::string_view pattern, char separator);
 
+// format's text appended to `out`.
+void appendFormat(std::string& out, double value, std::string_view pattern, char separator);
+
 // Default conversion of a number to text (no pattern): up to 15 significant
 // digits, no trailing zeros, the user's separator, scientific notation
 // ("1E-05", "1.5E+15") outside 1E-4 .. 1E15.
