@@ -3,7 +3,9 @@
 // without topping), in one process as a parametric study runs it, side by side
 // with the analyses alone over the same projects: the counter "per_project_us"
 // of each, and their ratio, tell what the batch adds to the analyses (opening
-// the file, formatting the boxes, the domain files, the JSON line).
+// the file, formatting the boxes, the domain texts, the JSON line). By default
+// hpc-calc keeps the domain texts in memory; with --domain-dir it also writes
+// the files to the shared folder, measured on its own.
 
 #include <benchmark/benchmark.h>
 
@@ -40,19 +42,36 @@ void writeBeamColumn(const fs::path& file, int i)
 {
     const bool column = i % 5 < 3, jacket = i % 5 != 4;
     const std::string t = jacket ? n(20 + i % 60) : "";
-    writeLines(file, {column ? "True" : "False", jacket ? " 1 " : " 0 ", n(250 + i % 300), n(300 + (i * 7) % 500),
-                      n(25 + i % 20), n(402 + (i % 4) * 201), n(226 + (i % 3) * 176), i % 2 ? "25" : "20.5", "430",
-                      "8", n(150 + (i % 3) * 50), column ? n(200 + (i * 37) % 3000) : "", t, t, t, column ? t : "",
-                      column ? "" : n(150 + i % 80), i % 3 == 0 ? "True" : "False", i % 3 == 1 ? "True" : "False",
-                      i % 3 == 2 ? "True" : "False", i % 7 == 0 ? " 1 " : " 0 ", " 0 "});
+    writeLines(file, {column ? "True" : "False",
+                      jacket ? " 1 " : " 0 ",
+                      n(250 + i % 300),
+                      n(300 + (i * 7) % 500),
+                      n(25 + i % 20),
+                      n(402 + (i % 4) * 201),
+                      n(226 + (i % 3) * 176),
+                      i % 2 ? "25" : "20.5",
+                      "430",
+                      "8",
+                      n(150 + (i % 3) * 50),
+                      column ? n(200 + (i * 37) % 3000) : "",
+                      t,
+                      t,
+                      t,
+                      column ? t : "",
+                      column ? "" : n(150 + i % 80),
+                      i % 3 == 0 ? "True" : "False",
+                      i % 3 == 1 ? "True" : "False",
+                      i % 3 == 2 ? "True" : "False",
+                      i % 7 == 0 ? " 1 " : " 0 ",
+                      " 0 "});
 }
 
 void writeFloor(const fs::path& file, int i)
 {
     const bool support = i % 2 == 1, topping = i % 4 != 2;
-    writeLines(file, {support ? "True" : "False", topping ? " 1 " : " 0 ", "100", "40", n(15 + i % 15), n(113 + i % 200),
-                      n(100 + i % 57), "25", "430", n(160 + i % 120), "500", topping ? n(20 + i % 40) : "", "False",
-                      "False", "True"});
+    writeLines(file, {support ? "True" : "False", topping ? " 1 " : " 0 ", "100", "40", n(15 + i % 15),
+                      n(113 + i % 200), n(100 + i % 57), "25", "430", n(160 + i % 120), "500",
+                      topping ? n(20 + i % 40) : "", "False", "False", "True"});
 }
 
 struct MixedFolder {
@@ -77,13 +96,19 @@ void perProject(benchmark::State& state, std::size_t projects)
     state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(projects));
 }
 
-cli::BatchOptions jsonOptions(const MixedFolder& mixed)
+// `hpc-calc --json` over the folder: by default the domain files go to the
+// run's private folder, that is to memory only; with --domain-dir they are
+// written to the shared folder under its lock.
+enum class DomainFolder { Private, Shared };
+
+cli::BatchOptions jsonOptions(const MixedFolder& mixed, DomainFolder domains = DomainFolder::Private)
 {
     cli::BatchOptions options;
     options.json = true;
     options.decimalSeparator = ',';
     options.lingua = Italian;
     options.domainDir = mixed.folder / "domains";
+    options.domainFilesShared = domains == DomainFolder::Shared;
     return options;
 }
 
@@ -94,7 +119,7 @@ std::size_t runBatch(const MixedFolder& mixed, const cli::BatchOptions& options)
     return bytes;
 }
 
-// hpc-calc --json over the folder: open, check, calculate, domain files, JSON line.
+// hpc-calc --json over the folder: open, check, calculate, domain texts, JSON line.
 void BM_HpcCalcMixedFolder(benchmark::State& state)
 {
     const MixedFolder mixed;
@@ -103,6 +128,17 @@ void BM_HpcCalcMixedFolder(benchmark::State& state)
     perProject(state, mixed.files.size());
 }
 BENCHMARK(BM_HpcCalcMixedFolder)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same with --domain-dir: each column's domain files deleted, written and
+// renamed in the shared folder.
+void BM_HpcCalcMixedFolderSharedDomainDir(benchmark::State& state)
+{
+    const MixedFolder mixed;
+    const cli::BatchOptions options = jsonOptions(mixed, DomainFolder::Shared);
+    for (auto _ : state) benchmark::DoNotOptimize(runBatch(mixed, options));
+    perProject(state, mixed.files.size());
+}
+BENCHMARK(BM_HpcCalcMixedFolderSharedDomainDir)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The analyses alone over the same projects, from the records the loaders filled
 // (opened once, before timing): existing and jacketed section with both domains

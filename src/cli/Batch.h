@@ -17,6 +17,7 @@ struct BatchOptions {
     char decimalSeparator = ',';
     std::int16_t lingua = 0;
     std::filesystem::path domainDir;
+    bool domainFilesShared = true; // false: domainDir is the run's private folder, the files are not written
     std::optional<DomainPoint> designPoint; // kN, kNm: safety factors of a column's domains
     std::optional<beamcolumn::DesignActions> sizeJacket; // the thinnest jacket that carries them
 };

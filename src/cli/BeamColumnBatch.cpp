@@ -58,7 +58,8 @@ void writeTree(JsonWriter& json, const nlohmann::ordered_json& tree)
 
 beamcolumn::JacketSizing sizing(const RunResult& run, const BatchOptions& options)
 {
-    const Session session{options.decimalSeparator, options.lingua, options.domainDir, nullptr};
+    const Session session{options.decimalSeparator, options.lingua, options.domainDir, nullptr,
+                          options.domainFilesShared};
     return beamcolumn::sizeJacket(run.form, session, *options.sizeJacket);
 }
 
@@ -76,8 +77,7 @@ std::string jsonReport(const RunResult& run, const BatchOptions& options, ExitSt
         json.key(beamcolumn::resultName(ResultId(i))).value(form.results[i].text);
     json.endObject();
     writeMessages(json.key("messages"), run.allMessages());
-    if (options.sizeJacket && !run.failedBox)
-        writeTree(json.key("sizing"), sizingJson(sizing(run, options)));
+    if (options.sizeJacket && !run.failedBox) writeTree(json.key("sizing"), sizingJson(sizing(run, options)));
     if (form.isColumn() && !run.failedBox) {
         writeDomains(json.key("domains"), form.domainTexts, options.decimalSeparator);
         if (options.designPoint)
@@ -132,8 +132,7 @@ std::string textReport(RunResult& run, const std::filesystem::path& file, const 
     std::ostringstream out;
     out << "File: " << file.string() << "\n";
     out << "Member: " << (form.isColumn() ? "column" : "beam") << ", jacket: " << (form.ckRinforzo == 1 ? "yes" : "no")
-        << ", FC: "
-        << confidenceFactorText(form.optFC1, form.optFC2, form.optFC3)
+        << ", FC: " << confidenceFactorText(form.optFC1, form.optFC2, form.optFC3)
         << ", cover removal: " << (form.Check1 == 1 ? "yes" : "no") << "\n";
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)

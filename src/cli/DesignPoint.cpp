@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "domain/DomainViewTexts.h"
-#include "shell/Session.h"
 #include "domain/SafetyFactor.h"
+#include "shell/Session.h"
 #include "vb/VbError.h"
 
 namespace hpc::cli {
@@ -59,7 +59,8 @@ std::optional<std::vector<double>> numberList(const std::string& text)
     std::size_t from = 0;
     for (;;) {
         const auto comma = text.find(',', from);
-        const auto number = strictNumber(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        const auto number =
+            strictNumber(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
         if (!number) return std::nullopt;
         numbers.push_back(*number);
         if (comma == std::string::npos) return numbers;
@@ -95,8 +96,7 @@ nlohmann::ordered_json sizingJson(const beamcolumn::JacketSizing& sizing)
             {"Vrd_post", sizing.VRd_kN}};
 }
 
-std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const DomainTexts& domains,
-                                                 char decimalSeparator)
+std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const DomainTexts& domains, char decimalSeparator)
 {
     const auto found = factors(design, domains, decimalSeparator);
     if (found.empty()) return std::nullopt;

@@ -112,9 +112,8 @@ std::string textReport(const RunResult& run, const std::filesystem::path& file)
     std::ostringstream out;
     out << "File: " << file.string() << "\n";
     out << "Section: " << (form.optAppoggi ? "support" : "mid-span")
-        << ", topping: " << (form.strengthened() ? "yes" : "no") << ", FC: "
-        << confidenceFactorText(form.optFC1, form.optFC2, form.optFC3)
-        << "\n";
+        << ", topping: " << (form.strengthened() ? "yes" : "no")
+        << ", FC: " << confidenceFactorText(form.optFC1, form.optFC2, form.optFC3) << "\n";
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)
         if (!form.box(ref).text.empty()) out << inputLine(label, form.box(ref).text);

@@ -25,7 +25,14 @@ void writeMessages(JsonWriter& json, const std::vector<Message>& messages)
 {
     json.beginArray();
     for (const Message& m : messages)
-        json.beginObject().key("kind").value(messageKindName(m.kind)).key("title").value(m.title).key("text").value(m.text).endObject();
+        json.beginObject()
+            .key("kind")
+            .value(messageKindName(m.kind))
+            .key("title")
+            .value(m.title)
+            .key("text")
+            .value(m.text)
+            .endObject();
     json.endArray();
 }
 

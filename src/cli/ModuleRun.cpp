@@ -18,7 +18,15 @@ FileReport errorReport(ExitStatus status, const char* module, const std::filesys
 {
     if (!options.json) return {status, file.string() + ": " + why + "\n"};
     std::string line;
-    JsonWriter(line).beginObject().key("module").value(module).key("file").value(file.string()).key("error").value(why).endObject();
+    JsonWriter(line)
+        .beginObject()
+        .key("module")
+        .value(module)
+        .key("file")
+        .value(file.string())
+        .key("error")
+        .value(why)
+        .endObject();
     return {status, line + "\n"};
 }
 

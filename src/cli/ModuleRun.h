@@ -45,7 +45,7 @@ std::optional<std::string> interruption(const std::vector<Message>& shown, std::
 template <typename Form>
 void openAndCalculate(ModuleRun<Form>& run, const std::filesystem::path& file, const BatchOptions& options)
 {
-    Session session{options.decimalSeparator, options.lingua, options.domainDir, &run.ui};
+    Session session{options.decimalSeparator, options.lingua, options.domainDir, &run.ui, options.domainFilesShared};
     formLoad(run.form, session);
     run.opened = Aprifile(run.form, file.string(), session);
     if (!run.opened) return;

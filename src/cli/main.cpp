@@ -141,6 +141,9 @@ int main(int argc, char** argv)
             return hpc::cli::Unreadable;
         }
         args.options.domainDir = privateFolder->path();
+        // Removed at exit and open to nobody else: the domain rows come from the
+        // texts kept in memory, and the files are not written at all.
+        args.options.domainFilesShared = false;
     } else {
         std::error_code ec;
         std::filesystem::create_directories(args.options.domainDir, ec);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -111,8 +112,7 @@ TEST_F(Batch, DomainRowsAreThoseWrittenAndAFailedWriteIsThatProjectsError)
     ASSERT_EQ(good.status, Calculated);
     const auto rowsOf = [&](const char* name) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-        for (const hpc::DomainPoint& p : hpc::readDomainFile(folder / name, ','))
-            rows.push_back({p.N_kN, p.M_kNm});
+        for (const hpc::DomainPoint& p : hpc::readDomainFile(folder / name, ',')) rows.push_back({p.N_kN, p.M_kNm});
         return rows;
     };
     const auto j = nlohmann::ordered_json::parse(good.text);
@@ -128,6 +128,27 @@ TEST_F(Batch, DomainRowsAreThoseWrittenAndAFailedWriteIsThatProjectsError)
     EXPECT_EQ(b["error"], "Path/File access error: " + (folder / "SdF.txt").string());
     fs::remove_all(folder / "SdF.txt");
     EXPECT_EQ(runProjectFile(column, options).text, good.text);
+}
+
+// In the run's private folder the domain files are not written, and nothing in
+// the folder is touched (the folder here holds a stranger's "SdF.txt" to show
+// it), while the JSON line carries the same rows as when they are written.
+TEST_F(Batch, PrivateFolderKeepsTheDomainsInMemoryWithTheSameRows)
+{
+    options.json = true;
+    const fs::path column = fs::path(HPC_EXAMPLES_DIR) / "column-jacket.hpc";
+    const FileReport shared = runProjectFile(column, options);
+    ASSERT_EQ(shared.status, Calculated);
+    fs::remove(folder / "SdP.txt");
+    std::ofstream(folder / "SdF.txt") << "not ours";
+
+    options.domainFilesShared = false;
+    const FileReport kept = runProjectFile(column, options);
+    EXPECT_EQ(kept.status, Calculated);
+    EXPECT_EQ(kept.text, shared.text);
+    EXPECT_FALSE(fs::exists(folder / "SdP.txt"));
+    std::ifstream stranger(folder / "SdF.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stranger), {}), "not ours");
 }
 
 // The report's FC is the option button that is selected; "none" when no button is.

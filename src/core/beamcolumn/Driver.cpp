@@ -97,7 +97,7 @@ void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
     try {
         if (!error && events.domain) {
             std::string text = domainFileText(*events.domain, session.decimalSeparator);
-            writeDomainText(session.dataDir / kExistingDomainFile, text);
+            if (session.domainFilesShared) writeDomainText(session.dataDir / kExistingDomainFile, text);
             form.domainTexts.existing = std::move(text);
         }
     } catch (const vb::RuntimeError& e) {
@@ -126,7 +126,7 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
         p, memberType(form), form.Check1 == 1, form.gammaSteelShear,
         [&](const DomainTable& table) {
             std::string text = domainFileText(table, sep);
-            writeDomainText(domainFile, text);
+            if (session.domainFilesShared) writeDomainText(domainFile, text);
             form.domainTexts.jacketed = std::move(text);
         },
         events);
@@ -189,8 +189,8 @@ void runCalculation(BeamColumnForm& form, const Session& session)
     // The domain files always belong to the last calculation: no other process
     // sharing the folder deletes or reads them until this calculation has
     // written its own.
-    const DomainFolderLock lock(session.dataDir, DomainFolderLock::Exclusive);
-    deleteDomainFiles(session.dataDir);
+    std::optional<DomainFolderLock> lock;
+    lockAndClearDomainFiles(session.dataDir, session.domainFilesShared, lock);
 
     form.record.emplace();
     if (auto loadError = CaricaDatiEsistente(form, session)) {

@@ -1,5 +1,7 @@
 #include "domain/DomainLock.h"
 
+#include "domain/DomainFile.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -34,6 +36,13 @@ DomainFolderLock::DomainFolderLock(const std::filesystem::path& folder, Mode mod
 DomainFolderLock::~DomainFolderLock()
 {
     if (fd_ >= 0) ::close(fd_); // closing the only descriptor releases the lock
+}
+
+void lockAndClearDomainFiles(const std::filesystem::path& folder, bool shared, std::optional<DomainFolderLock>& lock)
+{
+    if (!shared) return;
+    lock.emplace(folder, DomainFolderLock::Exclusive);
+    deleteDomainFiles(folder);
 }
 
 } // namespace hpc

@@ -6,6 +6,7 @@
 // calculation's file beside another's, nor a file deleted under it.
 
 #include <filesystem>
+#include <optional>
 
 namespace hpc {
 
@@ -29,5 +30,11 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Before a calculation whose domain files are shared: the folder locked for
+// writing (held in `lock` until the calculation ends) and the previous
+// calculation's "SdF.txt" and "SdP.txt" deleted. Nothing when they are not
+// shared. Throws vb::RuntimeError naming a file that could not be deleted.
+void lockAndClearDomainFiles(const std::filesystem::path& folder, bool shared, std::optional<DomainFolderLock>& lock);
 
 } // namespace hpc

@@ -22,7 +22,6 @@ namespace hpc::floor {
 
 namespace {
 
-
 constexpr ResultId kExistingBending[] = {ResultId::txMRd, ResultId::txasse, ResultId::txepssup, ResultId::txepsinf};
 constexpr ResultId kExistingShear[] = {ResultId::txVRd, ResultId::txVRdc, ResultId::txVRdmin};
 constexpr ResultId kToppedBending[] = {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post,
@@ -134,8 +133,8 @@ void runCalculation(FloorForm& form, const Session& session)
     form.picture2Visible = false;
     // The interaction-domain files belong to the beam/column module's last
     // calculation; a floor calculation leaves none behind.
-    const DomainFolderLock lock(session.dataDir, DomainFolderLock::Exclusive);
-    deleteDomainFiles(session.dataDir);
+    std::optional<DomainFolderLock> lock;
+    lockAndClearDomainFiles(session.dataDir, session.domainFilesShared, lock);
 
     form.record.emplace();
     const Outcome existing = existingSection(form, session);

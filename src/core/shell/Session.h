@@ -18,6 +18,11 @@ struct Session {
     std::int16_t lingua = NotChosen;
     std::filesystem::path dataDir; // per-user folder: domain files, language file
     UserInterface* ui = nullptr;
+    // The domain files are written to dataDir under its lock, for the domain
+    // viewer and other programs sharing the folder. A batch run whose folder is
+    // its own private one, removed at exit, keeps their texts in the form only:
+    // nobody could ever open the files.
+    bool domainFilesShared = true;
 
     UserInterface& dialogs() const { return *ui; }
 };
