@@ -25,7 +25,7 @@ const char* kUsage =
     "  --separator   decimal separator of the number format (default: the user's locale)\n"
     "  --language    0 none, 1 Italian, 2 Spanish, 3 English (default: the remembered language)\n"
     "  --domain-dir  folder for the domain files SdF.txt and SdP.txt, shared with the program under a lock\n"
-    "                (default: a private temporary folder, removed at exit)\n"
+    "                (default: none; the files are not written, their rows are in the JSON line)\n"
     "  --design-point  N [kN], M [kNm] with a point as decimal separator: safety factor of the\n"
     "                point against each domain of a column (lambda >= 1: inside)\n"
     "  --size-jacket   N [kN], M [kNm] and optionally V [kN], as above: the thinnest jacket\n"

@@ -77,7 +77,7 @@ for f in "$work/p/pipe.hpc" "$work/p/big.hpc" /dev/zero; do
   expectStatus 1 "refused $f" timeout 20 "$calc" --domain-dir "$work/d0" "$f"
 done
 
-# Without --domain-dir: a private temporary folder, gone after the run.
+# Without --domain-dir: the rows from memory, and the private temporary folder gone after the run.
 mkdir -p "$work/tmp"
 TMPDIR="$work/tmp" "$calc" --json "$work/p/c300.hpc" | grep -q '"SdF":\[\[' || fail "private folder: no domain rows"
 [ -z "$(ls -A "$work/tmp")" ] || fail "private folder left behind: $(ls -A "$work/tmp")"
