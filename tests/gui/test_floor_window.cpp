@@ -18,11 +18,13 @@
 #include "ScriptedDialogs.h"
 #include "app/floor/FloorWindow.h"
 #include "app/shell/BorderedPanel.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"
 #include "cli/Batch.h"
 
+using hpcapp::named;
 namespace fs = std::filesystem;
 using hpc::floor::DecBox;
 using hpc::floor::IntBox;
@@ -34,6 +36,37 @@ namespace {
 // The locked boxes of the HPC values and their design values.
 constexpr DecBox kHpcBoxes[] = {DecBox::partialFactor, DecBox::fck,  DecBox::Ec,   DecBox::eta,
                                 DecBox::fFtk,          DecBox::fFcd, DecBox::fFtd, DecBox::lambda};
+
+// The whole-number boxes in the order of their indices (1..6 and 8).
+constexpr IntBox kWholeBoxes[] = {IntBox::b,     IntBox::hs, IntBox::cover, IntBox::Afinf,
+                                  IntBox::Afsup, IntBox::ha, IntBox::hR};
+
+template <typename Name>
+hpcapp::NumericBox* box(const QObject& w, Name name)
+{
+    return named<hpcapp::NumericBox>(w, name);
+}
+
+hpcapp::ResultField* result(const QObject& w, ResultId id)
+{
+    return named<hpcapp::ResultField>(w, hpc::floor::resultName(id));
+}
+
+// Every result box, in the order of the result ids.
+std::vector<hpcapp::ResultField*> resultFields(const QObject& w)
+{
+    std::vector<hpcapp::ResultField*> fields;
+    for (int i = 0; i < hpc::floor::kResultCount; ++i) fields.push_back(result(w, ResultId(i)));
+    return fields;
+}
+
+// The decimal boxes 0..10, the locked HPC boxes included.
+std::vector<hpcapp::NumericBox*> decimalBoxes(const QObject& w)
+{
+    std::vector<hpcapp::NumericBox*> boxes;
+    for (int i = 0; i <= static_cast<int>(DecBox::lambda); ++i) boxes.push_back(box(w, DecBox(i)));
+    return boxes;
+}
 
 } // namespace
 
@@ -107,10 +140,10 @@ void FloorWindowTest::typeWorkedStrip(FloorWindow& w)
     const std::pair<IntBox, const char*> whole[] = {{IntBox::b, "100"},     {IntBox::hs, "40"},
                                                     {IntBox::cover, "20"},  {IntBox::Afinf, "157"},
                                                     {IntBox::Afsup, "100"}, {IntBox::ha, "200"}};
-    for (const auto& [box, text] : whole) w.txInt[box]->setText(text);
-    w.txDec[DecBox::fcm]->setText("25");
-    w.txDec[DecBox::fym]->setText("430");
-    w.txDec[DecBox::Bs]->setText("500");
+    for (const auto& [name, text] : whole) box(w, name)->setText(text);
+    box(w, DecBox::fcm)->setText("25");
+    box(w, DecBox::fym)->setText("430");
+    box(w, DecBox::Bs)->setText("500");
 }
 
 void FloorWindowTest::leave(hpcapp::NumericBox* from, hpcapp::NumericBox* to)
@@ -123,9 +156,8 @@ void FloorWindowTest::leave(hpcapp::NumericBox* from, hpcapp::NumericBox* to)
 QStringList FloorWindowTest::inputTexts(FloorWindow& w)
 {
     QStringList texts;
-    for (hpcapp::NumericBox* box : w.txInt)
-        if (box) texts << box->text();
-    for (hpcapp::NumericBox* box : w.txDec) texts << box->text();
+    for (IntBox name : kWholeBoxes) texts << box(w, name)->text();
+    for (hpcapp::NumericBox* decimal : decimalBoxes(w)) texts << decimal->text();
     return texts;
 }
 
@@ -133,45 +165,46 @@ void FloorWindowTest::startsAsAnEmptyMidSpan()
 {
     FloorWindow& w = open(1);
     QCOMPARE(w.objectName(), QStringLiteral("frmSolaio"));
-    QVERIFY(w.optCampata->isChecked() && !w.optAppoggi->isChecked());
-    QVERIFY(!w.ckRinforzo->isChecked());
-    QVERIFY(w.optFC3->isChecked());
-    QVERIFY(!w.txInt[IntBox::hR]->isEnabled());
-    QCOMPARE(w.txInt[IntBox::hR]->palette().color(QPalette::Base), QColor(238, 243, 250));
-    QCOMPARE(w.LABZONA->text(), QStringLiteral("Zona Tesa"));
-    QVERIFY(w.Image5->isVisible() && !w.Image1->isVisible());
-    QVERIFY(!w.asxPanel18->isVisible());
-    QVERIFY(!w.asxPanel13->isVisible() && !w.asxPanel15->isVisible());
-    QVERIFY(!w.Label68->isVisible());
-    QVERIFY(w.Stampa->isVisible() && !w.Stampa->isEnabled());
-    for (hpcapp::ResultField* r : w.results) QCOMPARE(r->text(), QString());
-    for (hpcapp::NumericBox* box : w.txDec) QCOMPARE(box->text(), QString());
+    QVERIFY(named<QRadioButton>(w, "optCampata")->isChecked() && !named<QRadioButton>(w, "optAppoggi")->isChecked());
+    QVERIFY(!named<QCheckBox>(w, "ckRinforzo")->isChecked());
+    QVERIFY(named<QRadioButton>(w, "optFC3")->isChecked());
+    QVERIFY(!box(w, IntBox::hR)->isEnabled());
+    QCOMPARE(box(w, IntBox::hR)->palette().color(QPalette::Base), QColor(238, 243, 250));
+    QCOMPARE(named<QLabel>(w, "LABZONA")->text(), QStringLiteral("Zona Tesa"));
+    QVERIFY(named<hpcapp::Picture>(w, "Image5")->isVisible() && !named<hpcapp::Picture>(w, "Image1")->isVisible());
+    QVERIFY(!named<hpcapp::BorderedPanel>(w, "asxPanel18")->isVisible());
+    QVERIFY(!named<hpcapp::BorderedPanel>(w, "asxPanel13")->isVisible() &&
+            !named<hpcapp::BorderedPanel>(w, "asxPanel15")->isVisible());
+    QVERIFY(!named<QLabel>(w, "Label68")->isVisible());
+    QVERIFY(named<QAction>(w, "Stampa")->isVisible() && !named<QAction>(w, "Stampa")->isEnabled());
+    for (hpcapp::ResultField* r : resultFields(w)) QCOMPARE(r->text(), QString());
+    for (hpcapp::NumericBox* decimal : decimalBoxes(w)) QCOMPARE(decimal->text(), QString());
     // Neither Escape nor Enter in a box closes the window or starts a calculation.
-    QTest::keyClick(w.txInt[IntBox::b], Qt::Key_Return);
-    QTest::keyClick(w.txInt[IntBox::b], Qt::Key_Escape);
+    QTest::keyClick(box(w, IntBox::b), Qt::Key_Return);
+    QTest::keyClick(box(w, IntBox::b), Qt::Key_Escape);
     QVERIFY(w.isVisible());
     QCOMPARE(dialogs->beeps, 0);
     // Enter on the focused button presses it: the empty form fails the input check.
-    w.pCalcola->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(w.pCalcola, Qt::Key_Return);
+    named<QPushButton>(w, "pCalcola")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(named<QPushButton>(w, "pCalcola"), Qt::Key_Return);
     QCOMPARE(dialogs->beeps, 1);
 }
 
 void FloorWindowTest::keyFiltersOfTheBoxes()
 {
     FloorWindow& w = open(1);
-    QTest::keyClicks(w.txInt[IntBox::b], "1-2a.5");
-    QCOMPARE(w.txInt[IntBox::b]->text(), QStringLiteral("125"));
-    QTest::keyClicks(w.txDec[DecBox::fcm], ".2-5.5");
-    QCOMPARE(w.txDec[DecBox::fcm]->text(), QStringLiteral("25,5"));
+    QTest::keyClicks(box(w, IntBox::b), "1-2a.5");
+    QCOMPARE(box(w, IntBox::b)->text(), QStringLiteral("125"));
+    QTest::keyClicks(box(w, DecBox::fcm), ".2-5.5");
+    QCOMPARE(box(w, DecBox::fcm)->text(), QStringLiteral("25,5"));
     QApplication::clipboard()->setText(QStringLiteral("-999"));
-    QTest::keySequence(w.txDec[DecBox::Bs], QKeySequence::Paste); // pasted text meets the same filter: no sign
-    QCOMPARE(w.txDec[DecBox::Bs]->text(), QStringLiteral("999"));
+    QTest::keySequence(box(w, DecBox::Bs), QKeySequence::Paste); // pasted text meets the same filter: no sign
+    QCOMPARE(box(w, DecBox::Bs)->text(), QStringLiteral("999"));
     // The HPC values are locked.
-    w.ckRinforzo->click();
-    QVERIFY(w.txDec[DecBox::fck]->isReadOnly());
-    QTest::keyClicks(w.txDec[DecBox::fck], "9");
-    QCOMPARE(w.txDec[DecBox::fck]->text(), QStringLiteral("70"));
+    named<QCheckBox>(w, "ckRinforzo")->click();
+    QVERIFY(box(w, DecBox::fck)->isReadOnly());
+    QTest::keyClicks(box(w, DecBox::fck), "9");
+    QCOMPARE(box(w, DecBox::fck)->text(), QStringLiteral("70"));
 }
 
 void FloorWindowTest::sectionAndToppingSwitches_data()
@@ -194,30 +227,30 @@ void FloorWindowTest::sectionAndToppingSwitches()
     QFETCH(QString, zone);
     QFETCH(QStringList, hpc);
     FloorWindow& w = open(1);
-    if (support) w.optAppoggi->click();
-    if (topping) w.ckRinforzo->click();
-    QCOMPARE(w.optAppoggi->isChecked(), support);
-    QCOMPARE(w.optCampata->isChecked(), !support);
-    QCOMPARE(w.LABZONA->text(), zone);
-    QCOMPARE(w.Image1->isVisible(), support);
-    QCOMPARE(w.Image5->isVisible(), !support);
-    QCOMPARE(w.txInt[IntBox::hR]->isEnabled(), topping);
-    QCOMPARE(w.txInt[IntBox::hR]->text(), QString());
+    if (support) named<QRadioButton>(w, "optAppoggi")->click();
+    if (topping) named<QCheckBox>(w, "ckRinforzo")->click();
+    QCOMPARE(named<QRadioButton>(w, "optAppoggi")->isChecked(), support);
+    QCOMPARE(named<QRadioButton>(w, "optCampata")->isChecked(), !support);
+    QCOMPARE(named<QLabel>(w, "LABZONA")->text(), zone);
+    QCOMPARE(named<hpcapp::Picture>(w, "Image1")->isVisible(), support);
+    QCOMPARE(named<hpcapp::Picture>(w, "Image5")->isVisible(), !support);
+    QCOMPARE(box(w, IntBox::hR)->isEnabled(), topping);
+    QCOMPARE(box(w, IntBox::hR)->text(), QString());
     QStringList shown;
-    for (DecBox box : kHpcBoxes) shown << w.txDec[box]->text();
+    for (DecBox name : kHpcBoxes) shown << box(w, name)->text();
     QCOMPARE(shown, hpc);
     // Unticking empties the switched boxes but keeps the factor and the stress-block values.
     if (topping) {
-        w.ckRinforzo->click();
+        named<QCheckBox>(w, "ckRinforzo")->click();
         QStringList after;
-        for (DecBox box : kHpcBoxes) after << w.txDec[box]->text();
+        for (DecBox name : kHpcBoxes) after << box(w, name)->text();
         QCOMPARE(after, (QStringList{"1,5", "", "", "0,825", "", "", "", "0,712"}));
-        QVERIFY(!w.txInt[IntBox::hR]->isEnabled());
+        QVERIFY(!box(w, IntBox::hR)->isEnabled());
     }
     // Back to mid-span: the scheme follows.
-    w.optCampata->click();
-    QCOMPARE(w.LABZONA->text(), QStringLiteral("Zona Tesa"));
-    QVERIFY(w.Image5->isVisible());
+    named<QRadioButton>(w, "optCampata")->click();
+    QCOMPARE(named<QLabel>(w, "LABZONA")->text(), QStringLiteral("Zona Tesa"));
+    QVERIFY(named<hpcapp::Picture>(w, "Image5")->isVisible());
 }
 
 void FloorWindowTest::thinToppingQuestion_data()
@@ -233,26 +266,26 @@ void FloorWindowTest::thinToppingQuestion()
     QFETCH(bool, answer);
     QFETCH(int, questionsAfterTwoLeaves);
     FloorWindow& w = open(3);
-    w.ckRinforzo->click();
-    w.txInt[IntBox::hR]->setText("8");
+    named<QCheckBox>(w, "ckRinforzo")->click();
+    box(w, IntBox::hR)->setText("8");
     dialogs->answers = {answer, answer};
-    leave(w.txInt[IntBox::b], w.txInt[IntBox::hs]); // any whole-number box losing the focus
+    leave(box(w, IntBox::b), box(w, IntBox::hs)); // any whole-number box losing the focus
     QCOMPARE(dialogs->count(hpc::MessageKind::Question), 1);
     // Italian in every language.
     QVERIFY(QString::fromStdString(dialogs->messages[0].text).startsWith("Attenzione è consigliato uno spessore"));
-    if (!answer) QTRY_VERIFY(w.txInt[IntBox::hR]->hasFocus());
-    leave(w.txInt[IntBox::hs], w.txInt[IntBox::cover]);
+    if (!answer) QTRY_VERIFY(box(w, IntBox::hR)->hasFocus());
+    leave(box(w, IntBox::hs), box(w, IntBox::cover));
     QCOMPARE(dialogs->count(hpc::MessageKind::Question), questionsAfterTwoLeaves);
 }
 
 void FloorWindowTest::thickToppingWarnedOnce()
 {
     FloorWindow& w = open(2);
-    w.ckRinforzo->click();
-    w.txInt[IntBox::hR]->setText("45");
-    leave(w.txInt[IntBox::hR], w.txInt[IntBox::b]);
-    w.txInt[IntBox::hR]->setText("50");
-    leave(w.txInt[IntBox::hR], w.txInt[IntBox::b]);
+    named<QCheckBox>(w, "ckRinforzo")->click();
+    box(w, IntBox::hR)->setText("45");
+    leave(box(w, IntBox::hR), box(w, IntBox::b));
+    box(w, IntBox::hR)->setText("50");
+    leave(box(w, IntBox::hR), box(w, IntBox::b));
     QCOMPARE(dialogs->messages.size(), size_t(1));
     QVERIFY(QString::fromStdString(dialogs->messages[0].text).startsWith("¡Atención! Con un espesor mayor de 40 mm"));
 }
@@ -260,26 +293,27 @@ void FloorWindowTest::thickToppingWarnedOnce()
 void FloorWindowTest::strengthInformationPanel()
 {
     FloorWindow& w = open(2);
-    w.txDec[DecBox::fcm]->setText("30");
-    QTest::mouseClick(w.Label7_4, Qt::LeftButton);
-    QVERIFY(w.asxPanel18->isVisible());
-    QCOMPARE(w.Label7_4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    box(w, DecBox::fcm)->setText("30");
+    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, "Label7", 4), Qt::LeftButton);
+    QVERIFY(named<hpcapp::BorderedPanel>(w, "asxPanel18")->isVisible());
+    QCOMPARE(named<hpcapp::ClickableLabel>(w, "Label7", 4)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     // Opening before choosing keeps fcm and FC as typed.
-    QCOMPARE(w.txDec[DecBox::fcm]->text(), QStringLiteral("30"));
-    QVERIFY(!w.optFC1->isChecked() && w.optFC3->isChecked());
-    QVERIFY(!w.unitLabels[0]->isVisible());
-    w.Combo1->setCurrentIndex(4);
+    QCOMPARE(box(w, DecBox::fcm)->text(), QStringLiteral("30"));
+    QVERIFY(!named<QRadioButton>(w, "optFC1")->isChecked() && named<QRadioButton>(w, "optFC3")->isChecked());
+    QVERIFY(!named<hpcapp::ClickableLabel>(w, "Label7", 8)->isVisible());
+    named<QComboBox>(w, "Combo1")->setCurrentIndex(4);
     w.selectConcreteClass(4); // C25/30
-    QCOMPARE(w.txRck0->text(), QStringLiteral("33,00"));
-    QVERIFY(w.unitLabels[0]->isVisible());
-    QCOMPARE(w.Combo2->count(), 2); // Spanish grades B400, B500
+    QCOMPARE(named<hpcapp::ResultField>(w, "txRck(0)")->text(), QStringLiteral("33,00"));
+    QVERIFY(named<hpcapp::ClickableLabel>(w, "Label7", 8)->isVisible());
+    QCOMPARE(named<QComboBox>(w, "Combo2")->count(), 2); // Spanish grades B400, B500
     w.selectSteelGrade(1);
-    QCOMPARE(w.txACC1->text(), QStringLiteral("434,78"));
-    w.Command2->click();
-    QVERIFY(!w.asxPanel18->isVisible());
-    QCOMPARE(w.txDec[DecBox::fcm]->text(), QStringLiteral("33,00"));
-    QCOMPARE(w.txDec[DecBox::fym]->text(), QStringLiteral("434,78"));
-    QCOMPARE(w.Label7_4->palette().color(QPalette::WindowText), QColor(43, 109, 166));
+    QCOMPARE(named<hpcapp::ResultField>(w, "txACC(1)")->text(), QStringLiteral("434,78"));
+    named<QPushButton>(w, "Command2")->click();
+    QVERIFY(!named<hpcapp::BorderedPanel>(w, "asxPanel18")->isVisible());
+    QCOMPARE(box(w, DecBox::fcm)->text(), QStringLiteral("33,00"));
+    QCOMPARE(box(w, DecBox::fym)->text(), QStringLiteral("434,78"));
+    QCOMPARE(named<hpcapp::ClickableLabel>(w, "Label7", 4)->palette().color(QPalette::WindowText),
+             QColor(43, 109, 166));
 }
 
 void FloorWindowTest::calcolaShowsWhatTheBatchCalculatorPrints_data()
@@ -303,8 +337,8 @@ void FloorWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
     const fs::path file = fs::path(HPC_EXAMPLES_DIR) / project.toStdString();
     FloorWindow& w = open(static_cast<std::int16_t>(lingua), separator);
     dialogs->fileNames.push_back(QString::fromStdString(file.string()));
-    w.Apri->trigger();
-    w.pCalcola->click();
+    named<QAction>(w, "Apri")->trigger();
+    named<QPushButton>(w, "pCalcola")->click();
 
     QTemporaryDir batchDir;
     hpc::cli::BatchOptions options;
@@ -318,43 +352,45 @@ void FloorWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
     for (int i = 0; i < hpc::floor::kResultCount; ++i) {
         const char* name = hpc::floor::resultName(ResultId(i));
         if (!display.contains(name)) continue; // topping results without a topping
-        QCOMPARE(w.results[i]->text(), QString::fromStdString(display.at(name).get<std::string>()));
-        QVERIFY2(!w.results[i]->text().isEmpty(), name);
+        QCOMPARE(result(w, ResultId(i))->text(), QString::fromStdString(display.at(name).get<std::string>()));
+        QVERIFY2(!result(w, ResultId(i))->text().isEmpty(), name);
         ++compared;
     }
-    const bool topping = w.ckRinforzo->isChecked();
+    const bool topping = named<QCheckBox>(w, "ckRinforzo")->isChecked();
     QCOMPARE(compared, topping ? hpc::floor::kResultCount : 9);
     if (topping)
-        for (DecBox box : {DecBox::fFcd, DecBox::fFtd}) // reported under the box's name
-            QCOMPARE(w.txDec[box]->text(), QString::fromStdString(display.at(boxRef(box).name())));
+        for (DecBox name : {DecBox::fFcd, DecBox::fFtd}) // reported under the box's name
+            QCOMPARE(box(w, name)->text(), QString::fromStdString(display.at(boxRef(name).name())));
     QVERIFY(dialogs->messages.empty());
     QCOMPARE(report.at("messages").size(), size_t(0));
-    QCOMPARE(w.Stampa->isEnabled(), lingua != 3);
-    QCOMPARE(w.Stampa->isVisible(), lingua != 3);
-    for (hpcapp::SketchCanvas* c : {w.Picture1, w.Picture2, w.Picture3}) {
+    QCOMPARE(named<QAction>(w, "Stampa")->isEnabled(), lingua != 3);
+    QCOMPARE(named<QAction>(w, "Stampa")->isVisible(), lingua != 3);
+    for (const char* canvas : {"Picture1", "Picture2", "Picture3"}) {
+        const auto* c = named<hpcapp::SketchCanvas>(w, canvas);
         QVERIFY(c->isVisible());
         QVERIFY(!c->items().empty());
     }
-    QVERIFY(w.Label16->isVisible() && w.Label38->isVisible());
+    QVERIFY(named<QLabel>(w, "Label16")->isVisible() && named<QLabel>(w, "Label38")->isVisible());
 }
 
 void FloorWindowTest::missingInputsTurnTheStatusBarYellow()
 {
     FloorWindow& w = open(3);
     typeWorkedStrip(w);
-    w.txInt[IntBox::Afinf]->clear();
-    w.pCalcola->click();
+    box(w, IntBox::Afinf)->clear();
+    named<QPushButton>(w, "pCalcola")->click();
     QCOMPARE(dialogs->beeps, 1);
-    QCOMPARE(w.asxPanel8->caption(), QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
-    QCOMPARE(w.asxPanel8->backgroundColour(), hpc::colours::yellow);
-    QTRY_VERIFY(w.txInt[IntBox::Afinf]->hasFocus());
-    for (hpcapp::ResultField* r : w.results) QCOMPARE(r->text(), QString());
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, "asxPanel8")->caption(),
+             QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, "asxPanel8")->backgroundColour(), hpc::colours::yellow);
+    QTRY_VERIFY(box(w, IntBox::Afinf)->hasFocus());
+    for (hpcapp::ResultField* r : resultFields(w)) QCOMPARE(r->text(), QString());
     // A text that is not a number stops the check too.
-    w.txInt[IntBox::Afinf]->setText("157");
-    w.txDec[DecBox::fcm]->setText(",");
-    w.pCalcola->click();
-    QCOMPARE(w.asxPanel8->backgroundColour(), hpc::colours::yellow);
-    QTRY_VERIFY(w.txDec[DecBox::fcm]->hasFocus());
+    box(w, IntBox::Afinf)->setText("157");
+    box(w, DecBox::fcm)->setText(",");
+    named<QPushButton>(w, "pCalcola")->click();
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, "asxPanel8")->backgroundColour(), hpc::colours::yellow);
+    QTRY_VERIFY(box(w, DecBox::fcm)->hasFocus());
 }
 
 // A slab width of 0 is not checked at mid-span: the analysis runs, every drawing
@@ -363,17 +399,18 @@ void FloorWindowTest::drawingErrorLeavesTheResultsAndOtherDrawings()
 {
     FloorWindow& w = open(1);
     typeWorkedStrip(w);
-    w.pCalcola->click();
-    const QString moment = w.results[int(ResultId::txMRd)]->text();
+    named<QPushButton>(w, "pCalcola")->click();
+    const QString moment = result(w, ResultId::txMRd)->text();
     QVERIFY(!moment.isEmpty());
     QVERIFY(dialogs->messages.empty());
     // Both bar areas zero would fail the check; one drawing fails on a zero width.
-    w.txDec[DecBox::Bs]->setText("0");
-    w.pCalcola->click();
+    box(w, DecBox::Bs)->setText("0");
+    named<QPushButton>(w, "pCalcola")->click();
     QVERIFY(dialogs->messages.size() >= 3);
     for (std::size_t i = dialogs->messages.size() - 3; i < dialogs->messages.size(); ++i)
         QCOMPARE(dialogs->messages[i].text, std::string("Division by zero"));
-    QVERIFY(w.Picture1->items().empty() && w.Picture2->items().empty());
+    QVERIFY(named<hpcapp::SketchCanvas>(w, "Picture1")->items().empty() &&
+            named<hpcapp::SketchCanvas>(w, "Picture2")->items().empty());
     QVERIFY(w.isVisible());
 }
 
@@ -391,8 +428,8 @@ void FloorWindowTest::drawingErrorsAsTheBatchCalculatorReportsThem()
     }
     FloorWindow& w = open(1);
     dialogs->fileNames.push_back(path);
-    w.Apri->trigger();
-    w.pCalcola->click();
+    named<QAction>(w, "Apri")->trigger();
+    named<QPushButton>(w, "pCalcola")->click();
     QStringList shown;
     for (const hpc::Message& m : dialogs->messages) shown << QString::fromStdString(m.text);
 
@@ -411,33 +448,33 @@ void FloorWindowTest::drawingErrorsAsTheBatchCalculatorReportsThem()
 void FloorWindowTest::canvasClickOnAnEmptyFormReportsTheErrors()
 {
     FloorWindow& w = open(1);
-    QTest::mouseClick(w.Picture1, Qt::LeftButton);
+    QTest::mouseClick(named<hpcapp::SketchCanvas>(w, "Picture1"), Qt::LeftButton);
     QVERIFY(dialogs->messages.size() >= 2);
     QCOMPARE(dialogs->messages.front().text, std::string("Type mismatch"));
     QCOMPARE(dialogs->messages.back().text, std::string("Division by zero"));
-    QVERIFY(w.Picture1->items().empty());
+    QVERIFY(named<hpcapp::SketchCanvas>(w, "Picture1")->items().empty());
     // With inputs, the click redraws the section without calculating.
     dialogs->messages.clear();
     typeWorkedStrip(w);
-    QTest::mouseClick(w.Picture1, Qt::LeftButton);
+    QTest::mouseClick(named<hpcapp::SketchCanvas>(w, "Picture1"), Qt::LeftButton);
     QVERIFY(dialogs->messages.empty());
-    QVERIFY(!w.Picture1->items().empty());
-    QCOMPARE(w.results[int(ResultId::txMRd)]->text(), QString());
+    QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture1")->items().empty());
+    QCOMPARE(result(w, ResultId::txMRd)->text(), QString());
 }
 
 void FloorWindowTest::saveAndReopen()
 {
     FloorWindow& a = open(1);
-    a.optAppoggi->click();
-    a.ckRinforzo->click();
+    named<QRadioButton>(a, "optAppoggi")->click();
+    named<QCheckBox>(a, "ckRinforzo")->click();
     typeWorkedStrip(a);
-    a.txDec[DecBox::fcm]->setText("25,5");
-    a.txInt[IntBox::hR]->setText("40");
-    a.optFC2->click();
-    a.pCalcola->click();
+    box(a, DecBox::fcm)->setText("25,5");
+    box(a, IntBox::hR)->setText("40");
+    named<QRadioButton>(a, "optFC2")->click();
+    named<QPushButton>(a, "pCalcola")->click();
     const QString base = dir->filePath("solaio1");
     dialogs->fileNames.push_back(base);
-    a.Salva->trigger();
+    named<QAction>(a, "Salva")->trigger();
     QVERIFY(QFileInfo::exists(base + ".hpcf"));
     QCOMPARE(dialogs->fileRequests.back().title, QStringLiteral("Salva"));
     QVERIFY(dialogs->fileRequests.back().filter.contains("*.hpcf"));
@@ -445,18 +482,20 @@ void FloorWindowTest::saveAndReopen()
 
     FloorWindow& b = open(1);
     dialogs->fileNames.push_back(base + ".hpcf");
-    b.Apri->trigger();
+    named<QAction>(b, "Apri")->trigger();
     QCOMPARE(inputTexts(b), saved);
-    QVERIFY(b.optAppoggi->isChecked() && b.ckRinforzo->isChecked() && b.optFC2->isChecked());
-    QCOMPARE(b.LABZONA->text(), QStringLiteral("Zona Compressa"));
-    QVERIFY(b.LabNomeFile->isVisible() && b.Label68->isVisible());
-    QCOMPARE(b.LabNomeFile->text(), QStringLiteral(" solaio1 "));
+    QVERIFY(named<QRadioButton>(b, "optAppoggi")->isChecked() && named<QCheckBox>(b, "ckRinforzo")->isChecked() &&
+            named<QRadioButton>(b, "optFC2")->isChecked());
+    QCOMPARE(named<QLabel>(b, "LABZONA")->text(), QStringLiteral("Zona Compressa"));
+    QVERIFY(named<QLabel>(b, "LabNomeFile")->isVisible() && named<QLabel>(b, "Label68")->isVisible());
+    QCOMPARE(named<QLabel>(b, "LabNomeFile")->text(), QStringLiteral(" solaio1 "));
     // Opened, not calculated: the section only, no results, no axes, no report yet.
-    for (hpcapp::ResultField* r : b.results)
-        if (r != b.results[int(ResultId::Txfcd)] && r != b.results[int(ResultId::Txfyd)]) QCOMPARE(r->text(), QString());
-    QVERIFY(!b.Picture1->items().empty());
-    QVERIFY(!b.asxPanel13->isVisible() && !b.asxPanel15->isVisible());
-    QVERIFY(!b.Stampa->isEnabled());
+    for (hpcapp::ResultField* r : resultFields(b))
+        if (r != result(b, ResultId::Txfcd) && r != result(b, ResultId::Txfyd)) QCOMPARE(r->text(), QString());
+    QVERIFY(!named<hpcapp::SketchCanvas>(b, "Picture1")->items().empty());
+    QVERIFY(!named<hpcapp::BorderedPanel>(b, "asxPanel13")->isVisible() &&
+            !named<hpcapp::BorderedPanel>(b, "asxPanel15")->isVisible());
+    QVERIFY(!named<QAction>(b, "Stampa")->isEnabled());
     QVERIFY(dialogs->messages.empty());
 }
 
@@ -484,30 +523,30 @@ void FloorWindowTest::refusedProjectFilesChangeNothing()
     }
     FloorWindow& w = open(1);
     typeWorkedStrip(w);
-    w.pCalcola->click();
+    named<QPushButton>(w, "pCalcola")->click();
     const QStringList before = inputTexts(w);
-    const QString moment = w.results[int(ResultId::txMRd)]->text();
+    const QString moment = result(w, ResultId::txMRd)->text();
     dialogs->fileNames.push_back(path);
-    w.Apri->trigger();
+    named<QAction>(w, "Apri")->trigger();
     QCOMPARE(dialogs->messages.size(), size_t(1));
     QVERIFY(QString::fromStdString(dialogs->messages[0].text).contains(name));
     QCOMPARE(inputTexts(w), before);
-    QCOMPARE(w.results[int(ResultId::txMRd)]->text(), moment);
-    QVERIFY(!w.Label68->isVisible());
+    QCOMPARE(result(w, ResultId::txMRd)->text(), moment);
+    QVERIFY(!named<QLabel>(w, "Label68")->isVisible());
 }
 
 void FloorWindowTest::cancelledOpenEmptiesTheLabel()
 {
     FloorWindow& w = open(1);
-    w.Salva->trigger(); // cancelled: nothing written
+    named<QAction>(w, "Salva")->trigger(); // cancelled: nothing written
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
     typeWorkedStrip(w);
-    w.pCalcola->click();
-    w.Apri->trigger(); // cancelled: the current inputs are reloaded, the results emptied
-    QVERIFY(w.LabNomeFile->isVisible());
-    QCOMPARE(w.LabNomeFile->text(), QString());
-    QCOMPARE(w.results[int(ResultId::txMRd)]->text(), QString());
-    QCOMPARE(w.txInt[IntBox::b]->text(), QStringLiteral("100"));
+    named<QPushButton>(w, "pCalcola")->click();
+    named<QAction>(w, "Apri")->trigger(); // cancelled: the current inputs are reloaded, the results emptied
+    QVERIFY(named<QLabel>(w, "LabNomeFile")->isVisible());
+    QCOMPARE(named<QLabel>(w, "LabNomeFile")->text(), QString());
+    QCOMPARE(result(w, ResultId::txMRd)->text(), QString());
+    QCOMPARE(box(w, IntBox::b)->text(), QStringLiteral("100"));
 }
 
 void FloorWindowTest::languageTexts_data()
@@ -540,21 +579,22 @@ void FloorWindowTest::languageTexts()
     QFETCH(bool, printVisible);
     QFETCH(QStringList, steelGrades);
     FloorWindow& w = open(static_cast<std::int16_t>(lingua));
-    QCOMPARE(w.pCalcola->text(), texts[0]);
-    QCOMPARE(w.optCampata->text(), texts[1]);
-    QCOMPARE(w.PilTra->text(), texts[2]);
-    QCOMPARE(w.Label68->text(), texts[3]);
-    QCOMPARE(w.txInt[IntBox::hs]->toolTip(), texts[4]);
-    QCOMPARE(w.findChild<hpcapp::BorderedPanel*>("asxPanel11")->caption(), texts[5]);
-    QCOMPARE(w.Label16->text(), texts[6]);
-    QCOMPARE(w.LABZONA->text(), texts[7]);
-    QCOMPARE(w.Stampa->isVisible(), printVisible);
+    QCOMPARE(named<QPushButton>(w, "pCalcola")->text(), texts[0]);
+    QCOMPARE(named<QRadioButton>(w, "optCampata")->text(), texts[1]);
+    QCOMPARE(named<QAction>(w, "PilTra")->text(), texts[2]);
+    QCOMPARE(named<QLabel>(w, "Label68")->text(), texts[3]);
+    QCOMPARE(box(w, IntBox::hs)->toolTip(), texts[4]);
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, "asxPanel11")->caption(), texts[5]);
+    QCOMPARE(named<QLabel>(w, "Label16")->text(), texts[6]);
+    QCOMPARE(named<QLabel>(w, "LABZONA")->text(), texts[7]);
+    QCOMPARE(named<QAction>(w, "Stampa")->isVisible(), printVisible);
+    const auto* steel = named<QComboBox>(w, "Combo2");
     QStringList grades;
-    for (int i = 0; i < w.Combo2->count(); ++i) grades << w.Combo2->itemText(i);
+    for (int i = 0; i < steel->count(); ++i) grades << steel->itemText(i);
     QCOMPARE(grades, steelGrades);
     // The tooltips of the section options stay Italian.
-    QCOMPARE(w.optCampata->toolTip(), QStringLiteral("Momento che tende le fibre inferiori"));
-    QCOMPARE(w.optAppoggi->toolTip(), QStringLiteral("Momento che tende le fibre superiori"));
+    QCOMPARE(named<QRadioButton>(w, "optCampata")->toolTip(), QStringLiteral("Momento che tende le fibre inferiori"));
+    QCOMPARE(named<QRadioButton>(w, "optAppoggi")->toolTip(), QStringLiteral("Momento che tende le fibre superiori"));
 }
 
 void FloorWindowTest::missingDocumentsAndWebSite_data()
@@ -576,9 +616,9 @@ void FloorWindowTest::missingDocumentsAndWebSite()
     QFETCH(QString, dataSheet);
     QFETCH(QString, site);
     FloorWindow& w = open(static_cast<std::int16_t>(lingua));
-    w.Guida->trigger();
-    QTest::mouseClick(w.Image4, Qt::LeftButton);
-    QTest::mouseClick(w.Image3, Qt::LeftButton);
+    named<QAction>(w, "Guida")->trigger();
+    QTest::mouseClick(named<hpcapp::Picture>(w, "Image4"), Qt::LeftButton);
+    QTest::mouseClick(named<hpcapp::Picture>(w, "Image3"), Qt::LeftButton);
     // The documents are not shipped with the tests: each is reported by its name.
     QStringList missing;
     for (const hpc::Message& m : dialogs->messages) missing << QString::fromStdString(m.text);
@@ -599,7 +639,7 @@ void FloorWindowTest::pilTraAsksForTheOtherModule()
 {
     FloorWindow& w = open(1);
     QVERIFY(!w.switchRequested());
-    w.PilTra->trigger();
+    named<QAction>(w, "PilTra")->trigger();
     QVERIFY(w.switchRequested());
     QVERIFY(!w.isVisible());
 }

@@ -272,10 +272,10 @@ void LauncherTest::moduleSwitchBothWaysGivesFreshWindows()
     runAvvio({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label16, Qt::LeftButton); },
               [](QWidget* w) {
                   auto* window = as<FloorWindow>(w);
-                  window->optAppoggi->click();
-                  window->ckRinforzo->click();
-                  window->txInt[hpc::floor::IntBox::b]->setText(QStringLiteral("120"));
-                  window->PilTra->trigger();
+                  named<QRadioButton>(*window, "optAppoggi")->click();
+                  named<QCheckBox>(*window, "ckRinforzo")->click();
+                  named<hpcapp::NumericBox>(*window, hpc::floor::IntBox::b)->setText(QStringLiteral("120"));
+                  named<QAction>(*window, "PilTra")->trigger();
               },
               [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label6, Qt::LeftButton); },
               [&](QWidget* w) {
@@ -286,9 +286,9 @@ void LauncherTest::moduleSwitchBothWaysGivesFreshWindows()
               [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label7, Qt::LeftButton); },
               [&](QWidget* w) {
                   auto* window = as<FloorWindow>(w);
-                  floorAfterSwitch << window->txInt[hpc::floor::IntBox::b]->text()
-                                   << (window->optCampata->isChecked() ? "mid" : "sup")
-                                   << (window->ckRinforzo->isChecked() ? "topped" : "plain");
+                  floorAfterSwitch << named<hpcapp::NumericBox>(*window, hpc::floor::IntBox::b)->text()
+                                   << (named<QRadioButton>(*window, "optCampata")->isChecked() ? "mid" : "sup")
+                                   << (named<QCheckBox>(*window, "ckRinforzo")->isChecked() ? "topped" : "plain");
                   w->close();
               }});
     QCOMPARE(seen, (QStringList{"frmIntro", "frmSolaio", "frmIntro", "frmRingrosso", "frmIntro", "frmSolaio"}));

@@ -49,7 +49,7 @@ WindowUnderTest makeWindow(bool floor, hpc::Session& session, ScriptedDialogs& d
     if (floor) {
         auto* window = new hpcapp::floor::FloorWindow(session, dialogs, session.dataDir);
         t.switchRequested = [window] { return window->switchRequested(); };
-        t.widthBox = [window] { return window->txInt[hpc::floor::IntBox::b]; };
+        t.widthBox = [window] { return hpcapp::named<hpcapp::NumericBox>(*window, hpc::floor::IntBox::b); };
         t.extension = QStringLiteral(".hpcf");
         t.example = examples + QStringLiteral("/floor-midspan-topping.hpcf");
         w = window;

@@ -27,25 +27,6 @@ public:
     void selectConcreteClass(int index);
     void selectSteelGrade(int index);
 
-    // Controls by their names, for the tests.
-    hpc::ControlArray<NumericBox*, 9> txInt{}; // 1..6 and 8
-    hpc::ControlArray<NumericBox*, 11> txDec{}; // 0..10
-    std::array<ResultField*, hpc::floor::kResultCount> results{};
-    QRadioButton *optCampata = nullptr, *optAppoggi = nullptr;
-    QRadioButton *optFC1 = nullptr, *optFC2 = nullptr, *optFC3 = nullptr;
-    QCheckBox* ckRinforzo = nullptr;
-    QPushButton *pCalcola = nullptr, *Command2 = nullptr;
-    QAction *Apri = nullptr, *Salva = nullptr, *Guida = nullptr, *PilTra = nullptr, *Stampa = nullptr;
-    BorderedPanel *asxPanel8 = nullptr, *asxPanel13 = nullptr, *asxPanel15 = nullptr, *asxPanel18 = nullptr;
-    QLabel *LABZONA = nullptr, *Label16 = nullptr, *Label38 = nullptr;
-    Picture *Image5 = nullptr, *Image1 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
-    ClickableLabel* Label7_4 = nullptr; // the "?" beside fcm
-    std::array<ClickableLabel*, 2> unitLabels{}; // "MPa" beside the proposals, Label7(8) and Label7(9)
-    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
-    ResultField *txRck0 = nullptr, *txACC1 = nullptr;
-    SketchCanvas *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
-    QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
-
 private:
     void clickCampata();
     void clickAppoggi();
@@ -74,6 +55,25 @@ private:
     void showDrawings();
     void moveFocusAsAsked();
     void lostFocusHandler() override;
+
+    // The controls, named as in the object names the tests find them by.
+    hpc::ControlArray<NumericBox*, 9> txInt{}; // 1..6 and 8
+    hpc::ControlArray<NumericBox*, 11> txDec{}; // 0..10
+    std::array<ResultField*, hpc::floor::kResultCount> results{};
+    QRadioButton *optCampata = nullptr, *optAppoggi = nullptr;
+    QRadioButton *optFC1 = nullptr, *optFC2 = nullptr, *optFC3 = nullptr;
+    QCheckBox* ckRinforzo = nullptr;
+    QPushButton *pCalcola = nullptr, *Command2 = nullptr;
+    QAction *Apri = nullptr, *Salva = nullptr, *Guida = nullptr, *PilTra = nullptr, *Stampa = nullptr;
+    BorderedPanel *asxPanel8 = nullptr, *asxPanel13 = nullptr, *asxPanel15 = nullptr, *asxPanel18 = nullptr;
+    QLabel *LABZONA = nullptr, *Label16 = nullptr, *Label38 = nullptr;
+    Picture *Image5 = nullptr, *Image1 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+    ClickableLabel* Label7_4 = nullptr; // the "?" beside fcm
+    std::array<ClickableLabel*, 2> unitLabels{}; // "MPa" beside the proposals, Label7(8) and Label7(9)
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    ResultField *txRck0 = nullptr, *txACC1 = nullptr;
+    SketchCanvas *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
+    QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
 
     hpc::floor::FloorForm form_;
 };

@@ -78,17 +78,17 @@ void openPresets(beamcolumn::BeamColumnWindow& w)
 // 40 mm HPC topping; calculated at mid-span or over a support.
 void fillWorkedFloor(floor::FloorWindow& w, bool support)
 {
-    if (support) w.optAppoggi->click();
-    w.ckRinforzo->click();
+    if (support) named<QRadioButton>(w, QStringLiteral("optAppoggi"))->click();
+    named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
     using hpc::floor::DecBox;
     using hpc::floor::IntBox;
     const std::pair<IntBox, const char*> whole[] = {
         {IntBox::b, "100"},     {IntBox::hs, "40"},  {IntBox::cover, "20"}, {IntBox::Afinf, "157"},
         {IntBox::Afsup, "100"}, {IntBox::ha, "200"}, {IntBox::hR, "40"}};
-    for (const auto& [box, text] : whole) w.txInt[box]->setText(QString::fromUtf8(text));
-    w.txDec[DecBox::fcm]->setText(QStringLiteral("25"));
-    w.txDec[DecBox::fym]->setText(QStringLiteral("430"));
-    w.txDec[DecBox::Bs]->setText(QStringLiteral("500"));
+    for (const auto& [box, text] : whole) named<NumericBox>(w, box)->setText(QString::fromUtf8(text));
+    named<NumericBox>(w, DecBox::fcm)->setText(QStringLiteral("25"));
+    named<NumericBox>(w, DecBox::fym)->setText(QStringLiteral("430"));
+    named<NumericBox>(w, DecBox::Bs)->setText(QStringLiteral("500"));
     w.clickCalcola();
 }
 
