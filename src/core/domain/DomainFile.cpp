@@ -81,13 +81,15 @@ std::optional<double> writtenNumber(std::string_view text, char decimalSeparator
     return value;
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
 std::string_view fieldOf(std::string_view line, std::size_t from)
 {
     if (from >= line.size()) return {};
-    const std::string_view text = line.substr(from, kFieldWidth);
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    std::string_view text = line.substr(from, kFieldWidth);
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 } // namespace
