@@ -117,7 +117,7 @@ BeamColumnWindow& BeamColumnWindowTest::open(std::int16_t lingua, char separator
     session.decimalSeparator = separator;
     session.dataDir = dir->path().toStdString();
     session.ui = dialogs.get();
-    window = std::make_unique<BeamColumnWindow>(session, *dialogs, session.dataDir);
+    window = std::make_unique<BeamColumnWindow>(hpcapp::ModuleContext{session, *dialogs, session.dataDir});
     window->show();
     window->activateWindow();
     [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(window.get());
@@ -373,7 +373,7 @@ void BeamColumnWindowTest::missingInputsTurnTheStatusBarYellow()
 void BeamColumnWindowTest::canvasClickOnAnEmptyFormReportsTheErrors()
 {
     BeamColumnWindow& w = open(1);
-    w.clickCanvas();
+    QTest::mouseClick(named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1")), Qt::LeftButton);
     QVERIFY(!dialogs->messages.empty());
     QCOMPARE(dialogs->messages.back().text, std::string("Division by zero"));
     QVERIFY(named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
@@ -433,7 +433,7 @@ void BeamColumnWindowTest::cancelledDialogs()
     // After a calculation, a cancelled "Apri" leaves no result of it on display.
     dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/column-jacket.hpc"));
     named<QAction>(w, QStringLiteral("Apri"))->trigger();
-    w.clickCalcola();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
     QVERIFY(named<hpcapp::ClickableLabel>(w, QStringLiteral("StaffeEq(11)"))->isVisible());
     named<QAction>(w, QStringLiteral("Apri"))->trigger();
     for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i)
@@ -475,7 +475,7 @@ void BeamColumnWindowTest::notANumberStopsTheCalculation()
     dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/beam.hpc"));
     named<QAction>(w, QStringLiteral("Apri"))->trigger();
     box(w, DecBox::fcm)->setText(QStringLiteral("2,5,5,1"));
-    w.clickCalcola();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(),
              QStringLiteral("Attention! The selected field does not hold a valid number."));
     QVERIFY(box(w, DecBox::fcm)->hasFocus());

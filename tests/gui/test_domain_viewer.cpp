@@ -307,7 +307,7 @@ void DomainViewerTest::exportFailures()
 
 void DomainViewerTest::openedFromTheBeamColumnWindow()
 {
-    hpcapp::beamcolumn::BeamColumnWindow window(session, dialogs, exportFolder);
+    hpcapp::beamcolumn::BeamColumnWindow window({session, dialogs, exportFolder});
     window.show();
     named<QRadioButton>(window, QStringLiteral("optPilastro"))->click();
     named<QCheckBox>(window, QStringLiteral("ckRinforzo"))->click();
@@ -328,7 +328,7 @@ void DomainViewerTest::openedFromTheBeamColumnWindow()
     named<hpcapp::NumericBox>(window, DecBox::fcm)->setText(QStringLiteral("25"));
     named<hpcapp::NumericBox>(window, DecBox::fym)->setText(QStringLiteral("430"));
     named<hpcapp::NumericBox>(window, DecBox::Nsd)->setText(QStringLiteral("1500"));
-    window.clickCalcola();
+    named<QPushButton>(window, QStringLiteral("pCalcola"))->click();
     QVERIFY(named<QPushButton>(window, QStringLiteral("pVisualizza"))->isEnabled());
     named<hpcapp::SketchCanvas>(window, QStringLiteral("Picture1"))->setItems({});
     int rinforzo = -1;

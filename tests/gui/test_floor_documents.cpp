@@ -45,7 +45,7 @@ void FloorDocumentsTest::guideAndDataSheet()
     session.ui = &dialogs;
     const QString built = QStringLiteral(HPC_PROGRAM_DIR);
     hpcapp::setProgramFolder(built);
-    hpcapp::floor::FloorWindow window(session, dialogs, session.dataDir);
+    hpcapp::floor::FloorWindow window({session, dialogs, session.dataDir});
     window.show();
     window.findChild<QAction*>(QStringLiteral("Guida"))->trigger();
     QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("Image4")), Qt::LeftButton);

@@ -24,6 +24,7 @@
 #include "app/shell/SketchCanvas.h"
 #include "cli/Batch.h"
 
+using hpcapp::chooseEntry;
 using hpcapp::named;
 namespace fs = std::filesystem;
 using hpc::floor::DecBox;
@@ -126,7 +127,7 @@ FloorWindow& FloorWindowTest::open(std::int16_t lingua, char separator)
     session.decimalSeparator = separator;
     session.dataDir = dir->path().toStdString();
     session.ui = dialogs.get();
-    window = std::make_unique<FloorWindow>(session, *dialogs, session.dataDir);
+    window = std::make_unique<FloorWindow>(hpcapp::ModuleContext{session, *dialogs, session.dataDir});
     window->show();
     window->activateWindow();
     [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(window.get());
@@ -301,12 +302,11 @@ void FloorWindowTest::strengthInformationPanel()
     QCOMPARE(box(w, DecBox::fcm)->text(), QStringLiteral("30"));
     QVERIFY(!named<QRadioButton>(w, "optFC1")->isChecked() && named<QRadioButton>(w, "optFC3")->isChecked());
     QVERIFY(!named<hpcapp::ClickableLabel>(w, "Label7", 8)->isVisible());
-    named<QComboBox>(w, "Combo1")->setCurrentIndex(4);
-    w.selectConcreteClass(4); // C25/30
+    chooseEntry(named<QComboBox>(w, "Combo1"), 4); // C25/30
     QCOMPARE(named<hpcapp::ResultField>(w, "txRck(0)")->text(), QStringLiteral("33,00"));
     QVERIFY(named<hpcapp::ClickableLabel>(w, "Label7", 8)->isVisible());
     QCOMPARE(named<QComboBox>(w, "Combo2")->count(), 2); // Spanish grades B400, B500
-    w.selectSteelGrade(1);
+    chooseEntry(named<QComboBox>(w, "Combo2"), 1);
     QCOMPARE(named<hpcapp::ResultField>(w, "txACC(1)")->text(), QStringLiteral("434,78"));
     named<QPushButton>(w, "Command2")->click();
     QVERIFY(!named<hpcapp::BorderedPanel>(w, "asxPanel18")->isVisible());

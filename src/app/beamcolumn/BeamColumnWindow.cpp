@@ -34,10 +34,7 @@ using hpc::beamcolumn::ResultId;
 
 namespace {
 
-constexpr int kClientWidth = 10650;
-constexpr int kClientHeight = 9720;
-constexpr const char* kProjectFilter = "file ORVANE (*.hpc)";
-constexpr const char* kProjectSuffix = "hpc";
+constexpr ModuleFrame kFrame{"frmRingrosso", " Strativ HPC", 10650, 9720, {"file ORVANE (*.hpc)", "hpc"}};
 
 // Input rows: symbol on the left, unit in the middle, box on the right.
 using RowColumns = BeamColumnWindow::RowColumns;
@@ -47,27 +44,36 @@ constexpr RowColumns kResultColumns{90, 700, 790, 560, 1500, 1110};
 
 } // namespace
 
-BeamColumnWindow::BeamColumnWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
-                                   QWidget* parent)
-    : ModuleWindow("frmRingrosso", QStringLiteral(" Strativ HPC"), kClientWidth, kClientHeight,
-                   {kProjectFilter, kProjectSuffix}, session, dialogs, std::move(projectFolder), parent)
+BeamColumnWindow::BeamColumnWindow(ModuleContext context, QWidget* parent)
+    : ModuleWindow(kFrame, std::move(context), parent)
 {
     buildMenus();
-    buildPictureArea();
-    buildMemberType();
-    buildExistingInputs();
-    buildJacketInputs();
-    buildPresetsPanel();
+    buildInputs();
     buildButtons();
-    buildResults();
-    buildSketchArea();
+    buildOutputs();
     asxPanel8 = buildStatusBar();
     applyTexts(hpc::Italian, true);
 
     run([&] { hpc::beamcolumn::formLoad(form_, session_); });
 }
 
-BeamColumnWindow::~BeamColumnWindow() = default;
+// The illustration, the member type, the existing section's and the jacket's
+// inputs, and the material-presets panel.
+void BeamColumnWindow::buildInputs()
+{
+    buildPictureArea();
+    buildMemberType();
+    buildExistingInputs();
+    buildJacketInputs();
+    buildPresetsPanel();
+}
+
+// The result panels and the section sketch.
+void BeamColumnWindow::buildOutputs()
+{
+    buildResults();
+    buildSketchArea();
+}
 
 void BeamColumnWindow::buildMenus()
 {

@@ -13,20 +13,8 @@ namespace hpcapp::beamcolumn {
 class BeamColumnWindow : public ModuleWindow {
     Q_OBJECT
 public:
-    BeamColumnWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
-                     QWidget* parent = nullptr);
-    ~BeamColumnWindow() override;
-
-    void Lingua() override;
-
-    // User actions that the launcher, the screenshot scenes and the tests also
-    // drive; the other controls' actions are the window's own.
-    void clickCalcola();
+    explicit BeamColumnWindow(ModuleContext context, QWidget* parent = nullptr);
     void openProjectFile(const QString& fileName) override;
-    void clickCanvas();
-    void clickPresetToggle();
-    void selectConcreteClass(int index);
-    void selectSteelGrade(int index);
 
     // Columns of an input or result row, twips from the panel's left edge.
     struct RowColumns {
@@ -41,6 +29,14 @@ public:
     };
 
 private:
+    void Lingua() override;
+    // The controls' actions; the screenshot scenes and the tests drive them
+    // through the controls, found by object name.
+    void clickCalcola();
+    void clickCanvas();
+    void clickPresetToggle();
+    void selectConcreteClass(int index);
+    void selectSteelGrade(int index);
     void clickVisualizza();
     void clickOptTrave();
     void clickOptPilastro();
@@ -52,6 +48,8 @@ private:
     void setPresetMarker(bool open);
     void openCoverRemovalHelp();
     void buildMenus();
+    void buildInputs();
+    void buildOutputs();
     void buildPictureArea();
     void buildMemberType();
     void buildExistingInputs();

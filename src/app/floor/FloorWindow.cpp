@@ -31,10 +31,8 @@ using hpc::floor::ResultId;
 
 namespace {
 
-constexpr int kClientWidth = 10740;
-constexpr int kClientHeight = 9480;
-constexpr const char* kProjectFilter = "file ORVANE Floor (*.hpcf)";
-constexpr const char* kProjectSuffix = "hpcf"; // added before the save dialog asks about overwriting
+constexpr ModuleFrame kFrame{
+    "frmSolaio", " Strativ HPC  Floor ", 10740, 9480, {"file ORVANE Floor (*.hpcf)", "hpcf"}};
 
 // Input rows: symbol, unit, box, twips from the panel's left edge.
 constexpr int kSymbolLeft = 90, kSymbolWidth = 700, kUnitLeft = 860, kUnitWidth = 640;
@@ -53,19 +51,11 @@ void openFloorDataSheet(AppDialogs& dialogs, std::int16_t lingua)
 
 } // namespace
 
-FloorWindow::FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
-                         QWidget* parent)
-    : ModuleWindow("frmSolaio", QStringLiteral(" Strativ HPC  Floor "), kClientWidth, kClientHeight,
-                   {kProjectFilter, kProjectSuffix}, session, dialogs, std::move(projectFolder), parent)
+FloorWindow::FloorWindow(ModuleContext context, QWidget* parent) : ModuleWindow(kFrame, std::move(context), parent)
 {
     buildMenus();
-    buildSchemeArea();
-    buildSectionOptions();
-    buildExistingInputs();
-    buildToppingInputs();
-    buildResults();
-    buildInfoPanel();
-    buildDrawingAreas();
+    buildInputs();
+    buildOutputs();
     asxPanel8 = buildStatusBar();
     applyModuleWindowTexts(*this, windowTexts(), hpc::Italian);
     applyWindowTexts(*this, italianOnlyTexts(), hpc::Italian);
@@ -74,9 +64,25 @@ FloorWindow::FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesy
     run([&] { hpc::floor::formLoad(form_, session_); });
 }
 
-FloorWindow::~FloorWindow() = default;
-
 // ---- Building -------------------------------------------------------------------
+
+// The static scheme, the section options, the existing section's and the
+// topping's inputs.
+void FloorWindow::buildInputs()
+{
+    buildSchemeArea();
+    buildSectionOptions();
+    buildExistingInputs();
+    buildToppingInputs();
+}
+
+// The results, the information panel and the drawings.
+void FloorWindow::buildOutputs()
+{
+    buildResults();
+    buildInfoPanel();
+    buildDrawingAreas();
+}
 
 void FloorWindow::buildMenus()
 {

@@ -13,21 +13,17 @@ namespace hpcapp::floor {
 class FloorWindow : public ModuleWindow {
     Q_OBJECT
 public:
-    FloorWindow(hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
-                QWidget* parent = nullptr);
-    ~FloorWindow() override;
-
-    void Lingua() override;
-
-    // User actions that the launcher, the screenshot scenes and the tests also
-    // drive; the other controls' actions are the window's own.
-    void clickCalcola();
+    explicit FloorWindow(ModuleContext context, QWidget* parent = nullptr);
     void openProjectFile(const QString& fileName) override;
+
+private:
+    void Lingua() override;
+    // The controls' actions; the screenshot scenes and the tests drive them
+    // through the controls, found by object name.
+    void clickCalcola();
     void clickCanvas();
     void selectConcreteClass(int index);
     void selectSteelGrade(int index);
-
-private:
     void clickCampata();
     void clickAppoggi();
     void clickRinforzo(bool ticked);
@@ -35,6 +31,8 @@ private:
     void clickChiudi();
 
     void buildMenus();
+    void buildInputs();
+    void buildOutputs();
     void buildSchemeArea();
     void buildSectionOptions();
     void buildExistingInputs();

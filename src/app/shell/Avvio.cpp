@@ -28,7 +28,7 @@ bool runModuleWindow(hpc::Session& session, AppDialogs& dialogs, const StartupFo
                      const QString& projectFile)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Window window(session, dialogs, folders.projects);
+    Window window({session, dialogs, folders.projects});
     QApplication::restoreOverrideCursor();
     if (!projectFile.isEmpty()) window.openProjectFile(projectFile);
     window.exec();

@@ -19,15 +19,14 @@
 
 namespace hpcapp {
 
-ModuleWindow::ModuleWindow(const char* name, const QString& title, int clientWidth_twips, int clientHeight_twips,
-                           ProjectFiles files, hpc::Session& session, AppDialogs& dialogs,
-                           std::filesystem::path projectFolder, QWidget* parent)
+ModuleWindow::ModuleWindow(const ModuleFrame& frame, ModuleContext context, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      session_(session), dialogs_(dialogs), projectFolder_(std::move(projectFolder)), files_(files)
+      session_(context.session), dialogs_(context.dialogs), projectFolder_(std::move(context.projectFolder)),
+      files_(frame.files)
 {
-    setObjectName(QString::fromUtf8(name));
-    setWindowTitle(title);
+    setObjectName(QString::fromUtf8(frame.name));
+    setWindowTitle(QString::fromUtf8(frame.title));
     setWindowIcon(applicationIcon());
     setFont(uiFont(9));
     setBackground(this, hpc::colours::panel);
@@ -38,7 +37,7 @@ ModuleWindow::ModuleWindow(const char* name, const QString& title, int clientWid
     menuBar_ = new QMenuBar(this);
     layout->setMenuBar(menuBar_);
     client_ = new QWidget(this);
-    client_->setFixedSize(px(clientWidth_twips), px(clientHeight_twips));
+    client_->setFixedSize(px(frame.clientWidth_twips), px(frame.clientHeight_twips));
     layout->addWidget(client_);
 }
 

@@ -36,6 +36,31 @@ class Picture;
 class ResultField;
 class SketchCanvas;
 
+// What a module window is opened with: the program's session and dialogs, and
+// the folder its file dialogs offer first.
+struct ModuleContext {
+    hpc::Session& session;
+    AppDialogs& dialogs;
+    std::filesystem::path projectFolder;
+};
+
+// A module's project files: the file dialogs' filter, and the suffix added to a
+// bare name before the save dialog asks about overwriting.
+struct ProjectFiles {
+    const char* filter;
+    const char* suffix;
+};
+
+// A module window's fixed frame: its object name, its title (UTF-8), the size of
+// its client area in twips, and its project files.
+struct ModuleFrame {
+    const char* name;
+    const char* title;
+    int clientWidth_twips;
+    int clientHeight_twips;
+    ProjectFiles files;
+};
+
 class ModuleWindow : public QDialog {
     Q_OBJECT
 public:
@@ -54,18 +79,7 @@ public:
     virtual void openProjectFile(const QString& fileName) = 0;
 
 protected:
-    // The module's project files: the file dialogs' filter, and the suffix
-    // added to a bare name before the save dialog asks about overwriting.
-    struct ProjectFiles {
-        const char* filter;
-        const char* suffix;
-    };
-
-    // A window `name` with `title`, whose client area is width x height twips;
-    // its projects are `files`, offered first in `projectFolder`.
-    ModuleWindow(const char* name, const QString& title, int clientWidth_twips, int clientHeight_twips,
-                 ProjectFiles files, hpc::Session& session, AppDialogs& dialogs, std::filesystem::path projectFolder,
-                 QWidget* parent);
+    ModuleWindow(const ModuleFrame& frame, ModuleContext context, QWidget* parent);
 
     QWidget* client() const { return client_; }
     // A top-level menu entry named `name` that runs `command`, with `shortcut`.

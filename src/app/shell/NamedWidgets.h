@@ -3,6 +3,7 @@
 // "Stampa"), as the screenshot scenes and the widget tests drive the windows:
 // the windows keep their widget pointers to themselves.
 
+#include <QComboBox>
 #include <QObject>
 #include <QString>
 #include <cstdio>
@@ -36,6 +37,14 @@ template <typename T>
 T* named(const QObject& root, const char* array, int index)
 {
     return named<T>(root, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index));
+}
+
+// Chooses entry `index` of a drop-down list as the user does: the list shows the
+// entry and reports it chosen.
+inline void chooseEntry(QComboBox* list, int index)
+{
+    list->setCurrentIndex(index);
+    emit list->activated(index);
 }
 
 } // namespace hpcapp

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include "app/shell/IntroWindow.h"
 #include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
+#include "app/shell/Pictures.h"
 #include "app/shell/QtTranslations.h"
 #include "shell/Startup.h"
 
@@ -60,17 +62,15 @@ void fillJacketedColumn(beamcolumn::BeamColumnWindow& w)
     named<NumericBox>(w, DecBox::fym)->setText(QStringLiteral("430"));
     named<NumericBox>(w, DecBox::Nsd)->setText(QStringLiteral("1200"));
     named<QRadioButton>(w, QStringLiteral("optFC2"))->click();
-    w.clickCalcola();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
 }
 
 // The material-presets panel open with a class and a grade chosen.
 void openPresets(beamcolumn::BeamColumnWindow& w)
 {
-    w.clickPresetToggle();
-    named<QComboBox>(w, QStringLiteral("Combo1"))->setCurrentIndex(4);
-    w.selectConcreteClass(4);
-    named<QComboBox>(w, QStringLiteral("Combo2"))->setCurrentIndex(1);
-    w.selectSteelGrade(1);
+    emit named<ClickableLabel>(w, "Label7", 8)->clicked();
+    chooseEntry(named<QComboBox>(w, QStringLiteral("Combo1")), 4);
+    chooseEntry(named<QComboBox>(w, QStringLiteral("Combo2")), 1);
 }
 
 // The worked joist and slab: web 100 x 200 mm under a slab 500 x 40 mm, cover
@@ -89,14 +89,14 @@ void fillWorkedFloor(floor::FloorWindow& w, bool support)
     named<NumericBox>(w, DecBox::fcm)->setText(QStringLiteral("25"));
     named<NumericBox>(w, DecBox::fym)->setText(QStringLiteral("430"));
     named<NumericBox>(w, DecBox::Bs)->setText(QStringLiteral("500"));
-    w.clickCalcola();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
 }
 
 // The viewer of the jacketed column with a design point outside the existing
 // domain but inside the strengthened one.
 bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file)
 {
-    beamcolumn::BeamColumnWindow window(session, dialogs, session.dataDir);
+    beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
     window.show();
     fillJacketedColumn(window);
     domainview::DomainViewer viewer(session, dialogs, session.dataDir, &window);
@@ -130,13 +130,13 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
     } else if (what == QLatin1String("viewer")) {
         saved = grabViewer(session, dialogs, out);
     } else if (what == QLatin1String("beam") || what == QLatin1String("column") || what == QLatin1String("presets")) {
-        beamcolumn::BeamColumnWindow window(session, dialogs, session.dataDir);
+        beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
         window.show();
         if (what == QLatin1String("column")) fillJacketedColumn(window);
         if (what == QLatin1String("presets")) openPresets(window);
         saved = grab(window, out);
     } else if (what.startsWith(QLatin1String("floor"))) {
-        floor::FloorWindow window(session, dialogs, session.dataDir);
+        floor::FloorWindow window({session, dialogs, session.dataDir});
         window.show();
         if (what == QLatin1String("floor-calculated")) fillWorkedFloor(window, false);
         if (what == QLatin1String("floor-support")) fillWorkedFloor(window, true);
