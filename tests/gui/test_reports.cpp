@@ -307,7 +307,7 @@ void ReportsTest::stampaWritesOpensAndTellsWhere()
     QFETCH(QString, prefix);
     QFETCH(QString, caption);
     hpc::Session session{',', static_cast<std::int16_t>(lingua), dir->path().toStdString(), dialogs.get()};
-    hpcapp::beamcolumn::BeamColumnWindow window(session, *dialogs, session.dataDir);
+    hpcapp::beamcolumn::BeamColumnWindow window({session, *dialogs, session.dataDir});
     window.show();
     QVERIFY(!named<QAction>(window, QStringLiteral("Stampa"))->isEnabled());
     dialogs->fileNames.push_back(QString::fromStdString((fs::path(HPC_EXAMPLES_DIR) / "column-jacket.hpc").string()));

@@ -47,14 +47,14 @@ WindowUnderTest makeWindow(bool floor, hpc::Session& session, ScriptedDialogs& d
     const QString examples = QStringLiteral(HPC_EXAMPLES_DIR);
     QDialog* w = nullptr;
     if (floor) {
-        auto* window = new hpcapp::floor::FloorWindow(session, dialogs, session.dataDir);
+        auto* window = new hpcapp::floor::FloorWindow({session, dialogs, session.dataDir});
         t.switchRequested = [window] { return window->switchRequested(); };
         t.widthBox = [window] { return hpcapp::named<hpcapp::NumericBox>(*window, hpc::floor::IntBox::b); };
         t.extension = QStringLiteral(".hpcf");
         t.example = examples + QStringLiteral("/floor-midspan-topping.hpcf");
         w = window;
     } else {
-        auto* window = new hpcapp::beamcolumn::BeamColumnWindow(session, dialogs, session.dataDir);
+        auto* window = new hpcapp::beamcolumn::BeamColumnWindow({session, dialogs, session.dataDir});
         t.switchRequested = [window] { return window->switchRequested(); };
         t.widthBox = [window] { return hpcapp::named<hpcapp::NumericBox>(*window, hpc::beamcolumn::IntBox::b); };
         t.extension = QStringLiteral(".hpc");
