@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
-#include <span>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -99,18 +98,6 @@ struct FixedView {
     std::string_view fractionPart;
 };
 
-// The digits of a whole number of 10^-decimals units, written into `buffer`.
-FixedView unitsToFixed(std::uint64_t units, int decimals, std::span<char, 32> buffer)
-{
-    const std::size_t places = count(decimals);
-    char* const first = buffer.data() + places; // zeros in front, for a value below one
-    std::fill(buffer.data(), first, '0');
-    char* const end = units == 0 ? first : std::to_chars(first, buffer.data() + buffer.size(), units).ptr;
-    const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t unitDigits = static_cast<std::size_t>(end - first);
-    return {digits.substr(places, unitDigits > places ? unitDigits - places : 0), digits.substr(digits.size() - places)};
-}
-
 // Rounds |value| to `decimals` places, half away from zero, on its 15-digit form.
 FixedDigits roundToFixed(double magnitude, int decimals)
 {
@@ -163,8 +150,13 @@ struct Pattern {
     std::string_view fraction; // the placeholders after the point
 };
 
+// The most placeholders a pattern may have.
+constexpr std::size_t kMaxPatternDigits = 32;
+
 Pattern parsePattern(std::string_view pattern)
 {
+    if (pattern.size() > kMaxPatternDigits + 1)
+        throw std::invalid_argument("number pattern too long: " + std::string(pattern));
     Pattern p;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
@@ -197,6 +189,30 @@ void appendLaidOut(std::string& out, bool negative, const FixedView& digits, con
     }
 }
 
+// A whole number of 10^-decimals units laid out by the pattern, after the sign:
+// the digits are written from the right into a buffer and appended at once.
+void appendUnitsLaidOut(std::string& out, bool negative, std::uint64_t units, const Pattern& p, char separator)
+{
+    // 20 digits at most, the decimals, the separator, the sign and the leading zeros.
+    std::array<char, 24 + kMaxPatternDigits> buffer;
+    char* const end = buffer.data() + buffer.size();
+    char* first = end;
+    // Optional ('#') decimals drop their trailing zeros, from the right.
+    bool droppingZeros = true;
+    for (std::size_t place = p.fraction.size(); place-- > 0; units /= 10) {
+        const auto digit = static_cast<char>('0' + units % 10);
+        if (droppingZeros && p.fraction[place] == '#' && digit == '0') continue;
+        droppingZeros = false;
+        *--first = digit;
+    }
+    if (p.hasPoint) *--first = separator;
+    std::size_t integerDigits = 0;
+    for (; units != 0; units /= 10, ++integerDigits) *--first = static_cast<char>('0' + units % 10);
+    for (; integerDigits < p.minIntegerDigits; ++integerDigits) *--first = '0';
+    if (negative) *--first = '-';
+    out.append(first, end);
+}
+
 } // namespace
 
 void appendFormat(std::string& out, double value, std::string_view pattern, char separator)
@@ -205,8 +221,7 @@ void appendFormat(std::string& out, double value, std::string_view pattern, char
     const int decimals = static_cast<int>(p.fraction.size());
     const double magnitude = std::fabs(value);
     if (const std::optional<std::uint64_t> units = roundedUnits(magnitude, decimals)) {
-        std::array<char, 32> buffer;
-        appendLaidOut(out, value < 0.0, unitsToFixed(*units, decimals, buffer), p, separator);
+        appendUnitsLaidOut(out, value < 0.0, *units, p, separator);
         return;
     }
     const FixedDigits f = roundToFixed(magnitude, decimals);
