@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "vb/VbConvert.h"
 #include "vb/VbError.h"
@@ -109,6 +113,31 @@ TEST(VbConvert, LocaleAwareConversionFollowsTheUserSeparator)
                  {"-3,25", ',', -3.25}, {"1.000,5", ',', 1000.5}, {"1,000.5", '.', 1000.5},
                  {"2,5", '.', 25},      {"1,5e2", ',', 150},      {",5", ',', 0.5}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::toDouble(c.text, c.sep), c.expected) << '"' << c.text << '"';
+}
+
+// Texts of up to 15 digits are converted without strtod; the double must be the
+// one strtod gives, to the bit (signed zeros included), for the edge shapes and
+// for random decimals of every length and point position, on both sides of 15
+// digits.
+TEST(VbConvert, ShortDecimalsConvertToTheDoubleStrtodGives)
+{
+    const auto expectAsStrtod = [](const std::string& text) {
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const double got = vb::toDouble(text, '.');
+        ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << '"' << text << '"';
+    };
+    for (const char* text : {"0", "-0", "+0", "-0.0", "0.000", "5.", ".5", "-.5", "007", "999999999999999",
+                             "-999999999999999", "9999999999999999", "0.1", "0.3", "123456789012.345", "1.00000000000001",
+                             "0.000000000000001", "0.0000000000000001", "4503599627370497", "9007199254740993"})
+        expectAsStrtod(text);
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 300000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 18);
+        std::string text = random() % 4 == 0 ? "-" : "";
+        for (int d = 0; d < length; ++d) text.push_back(static_cast<char>('0' + random() % 10));
+        if (random() % 5 != 0) text.insert(text.size() - random() % (static_cast<unsigned>(length) + 1), 1, '.');
+        expectAsStrtod(text);
+    }
 }
 
 TEST(VbConvert, MalformedTextIsATypeMismatch)

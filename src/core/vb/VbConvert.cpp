@@ -1,8 +1,11 @@
 #include "vb/VbConvert.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "vb/VbError.h"
 #include "vb/VbMath.h"
@@ -13,11 +16,42 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Powers of ten, each exact in a double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A "[sign]digits[.digits]" text of at most 15 digits, the common case of a
+// typed or stored value, converted without strtod: its digits form a whole
+// number below 2^53 and the power of ten dividing it is exact, so the one
+// division is correctly rounded, which is the double strtod gives. Nothing for
+// longer texts and exponents.
+std::optional<double> shortDecimal(std::string_view s)
+{
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '-' || s[0] == '+')) ++i;
+    std::uint64_t digits = 0;
+    std::size_t digitCount = 0, fractionDigits = 0;
+    bool afterPoint = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] == '.' && !afterPoint) {
+            afterPoint = true;
+            continue;
+        }
+        if (!isDigit(s[i]) || ++digitCount > 15) return std::nullopt;
+        digits = digits * 10 + static_cast<std::uint64_t>(s[i] - '0');
+        if (afterPoint) ++fractionDigits;
+    }
+    if (digitCount == 0) return std::nullopt;
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
+    return negative ? -magnitude : magnitude;
+}
+
 // Converts a plain "[-]digits[.digits][e[-]digits]" string with strtod; the
 // string is built by the callers, so it is well formed.
 double parseNormalised(const std::string& s)
 {
     if (s.empty() || s == "-" || s == "+") return 0.0;
+    if (const std::optional<double> value = shortDecimal(s)) return *value;
     return finite(std::strtod(s.c_str(), nullptr));
 }
 } // namespace
