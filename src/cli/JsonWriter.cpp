@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -89,6 +90,23 @@ JsonWriter& JsonWriter::key(std::string_view name)
     return *this;
 }
 
+namespace {
+
+// A whole number below 10^15 in magnitude: its shortest digits are its own, and
+// the library writes them in full followed by ".0" ("300.0", "-0.0").
+bool isSmallWholeNumber(double number) { return std::fabs(number) < 1e15 && std::trunc(number) == number; }
+
+char* appendWholeNumber(char* first, char* last, double number)
+{
+    if (std::signbit(number)) *first++ = '-';
+    first = std::to_chars(first, last, static_cast<std::uint64_t>(std::fabs(number))).ptr;
+    *first++ = '.';
+    *first++ = '0';
+    return first;
+}
+
+} // namespace
+
 JsonWriter& JsonWriter::value(double number)
 {
     separate();
@@ -96,8 +114,10 @@ JsonWriter& JsonWriter::value(double number)
         out_.append("null");
         return *this;
     }
-    std::array<char, 64> buffer{};
-    const char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+    std::array<char, 64> buffer;
+    const char* end = isSmallWholeNumber(number)
+                          ? appendWholeNumber(buffer.data(), buffer.data() + buffer.size(), number)
+                          : nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
     out_.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     return *this;
 }

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "cli/JsonWriter.h"
 
@@ -106,6 +109,26 @@ TEST(JsonHundredths, OtherTextsAreLeftToTheConversion)
         {"-", ',', "[refused]"},
     };
     for (const auto& c : cases) EXPECT_EQ(viaHundredths(c.text, c.separator), c.written) << c.text;
+}
+
+// Whole numbers are written without the library's digit search: the bytes
+// must be the library's, signed zero and the edges of the shortcut included.
+TEST(JsonNumbers, WholeNumbersWriteAsTheLibraryWritesThem)
+{
+    const auto expectAsLibrary = [](double value) {
+        std::string out;
+        JsonWriter(out).beginArray().value(value).endArray();
+        ASSERT_EQ(out, "[" + nlohmann::json(value).dump() + "]") << value;
+    };
+    for (double value : {0.0, -0.0, 1.0, -1.0, 300.0, 1e14, 999999999999999.0, -999999999999999.0, 1e15, -1e15,
+                         1e15 + 2, 4503599627370496.0, 9007199254740992.0, 1e16, 1e22, 123456789.0, 0.5, -0.5,
+                         999999999999999.5, 1e-300})
+        expectAsLibrary(value);
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 200000; ++i) {
+        const double whole = static_cast<double>(random() % 2'000'000'000'000'000ULL) - 1e15;
+        expectAsLibrary(std::trunc(whole / std::pow(10.0, static_cast<double>(random() % 16))));
+    }
 }
 
 } // namespace
