@@ -118,7 +118,8 @@ TEST(JsonNumbers, WholeNumbersWriteAsTheLibraryWritesThem)
     const auto expectAsLibrary = [](double value) {
         std::string out;
         JsonWriter(out).beginArray().value(value).endArray();
-        ASSERT_EQ(out, "[" + nlohmann::json(value).dump() + "]") << value;
+        const std::string library = nlohmann::json(value).dump();
+        ASSERT_EQ(out.substr(1, out.size() - 2), library) << value;
     };
     for (double value : {0.0, -0.0, 1.0, -1.0, 300.0, 1e14, 999999999999999.0, -999999999999999.0, 1e15, -1e15,
                          1e15 + 2, 4503599627370496.0, 9007199254740992.0, 1e16, 1e22, 123456789.0, 0.5, -0.5,
