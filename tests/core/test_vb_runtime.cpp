@@ -71,6 +71,25 @@ TEST(VbFormat, RejectsPatternsWithOtherCharacters)
     EXPECT_THROW(vb::format(1.0, "0.00%", '.'), std::invalid_argument);
 }
 
+// A field of the domain files: blanks in front of a short text, the last
+// characters of a long one; on both the exact and the 15-digit path (1.005 and
+// 2.675 are stored just below their halves and round up on their 15 digits).
+TEST(VbFormat, RightAlignedFieldPadsOrCutsOnTheLeft)
+{
+    const struct {
+        double value;
+        const char* field;
+    } cases[] = {{0.0, "        0,00"},   {-0.0, "        0,00"},  {-0.001, "       -0,00"},
+                 {1.005, "        1,01"}, {2.675, "        2,68"},  {-518.575, "     -518,58"},
+                 {123456789.5, "123456789,50"}, {1234567890.125, "234567890,13"}, {-1e15, "000000000,00"},
+                 {1e300, "000000000,00"}};
+    for (const auto& c : cases) {
+        std::string out = "|";
+        vb::appendFormatInField(out, c.value, vb::parsePattern("##0.00"), 12, ',');
+        EXPECT_EQ(out, std::string("|") + c.field) << c.value;
+    }
+}
+
 TEST(VbFormat, DefaultConversionUsesFifteenDigitsAndTheUserSeparator)
 {
     const struct {

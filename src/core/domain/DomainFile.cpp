@@ -30,17 +30,12 @@ namespace {
 
 constexpr std::size_t kFieldWidth = 12;
 
-// The formatted value prefixed with 12 blanks, of which the last 12 characters
-// remain: right-aligned, and cut on the left when longer than the field.
+// The value with two decimals, right-aligned in its 12 characters and cut on the
+// left when longer.
 void appendField(std::string& out, double value, char decimalSeparator)
 {
-    const std::size_t start = out.size();
-    vb::appendFormat(out, value, "##0.00", decimalSeparator);
-    const std::size_t length = out.size() - start;
-    if (length < kFieldWidth)
-        out.insert(start, kFieldWidth - length, ' ');
-    else
-        out.erase(start, length - kFieldWidth);
+    static const vb::NumberPattern kTwoDecimals = vb::parsePattern("##0.00");
+    vb::appendFormatInField(out, value, kTwoDecimals, kFieldWidth, decimalSeparator);
 }
 
 void appendLine(std::string& out, const DomainPoint& point, char decimalSeparator)

@@ -144,20 +144,13 @@ FixedDigits roundToFixed(double magnitude, int decimals)
     return out;
 }
 
-struct Pattern {
-    std::size_t minIntegerDigits = 0;
-    bool hasPoint = false;
-    std::string_view fraction; // the placeholders after the point
-};
+} // namespace
 
-// The most placeholders a pattern may have.
-constexpr std::size_t kMaxPatternDigits = 32;
-
-Pattern parsePattern(std::string_view pattern)
+NumberPattern parsePattern(std::string_view pattern)
 {
-    if (pattern.size() > kMaxPatternDigits + 1)
+    if (pattern.size() > kMaxPatternPlaceholders + 1)
         throw std::invalid_argument("number pattern too long: " + std::string(pattern));
-    Pattern p;
+    NumberPattern p;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '.' && !p.hasPoint) {
@@ -172,8 +165,10 @@ Pattern parsePattern(std::string_view pattern)
     return p;
 }
 
+namespace {
+
 // The rounded digits laid out by the pattern, after the sign.
-void appendLaidOut(std::string& out, bool negative, const FixedView& digits, const Pattern& p, char separator)
+void appendLaidOut(std::string& out, bool negative, const FixedView& digits, const NumberPattern& p, char separator)
 {
     // Optional ('#') decimals drop their trailing zeros, from the right.
     std::string_view fraction = digits.fractionPart;
@@ -189,12 +184,15 @@ void appendLaidOut(std::string& out, bool negative, const FixedView& digits, con
     }
 }
 
-// A whole number of 10^-decimals units laid out by the pattern, after the sign:
-// the digits are written from the right into a buffer and appended at once.
-void appendUnitsLaidOut(std::string& out, bool negative, std::uint64_t units, const Pattern& p, char separator)
+// Room for a number laid out by a pattern: 20 digits at most, the decimals, the
+// separator, the sign and the leading zeros.
+using LayoutBuffer = std::array<char, 24 + kMaxPatternPlaceholders>;
+
+// A whole number of 10^-decimals units laid out by the pattern, sign included:
+// the digits are written from the right into `buffer`, whose end they occupy.
+std::string_view layOutUnits(LayoutBuffer& buffer, bool negative, std::uint64_t units, const NumberPattern& p,
+                             char separator)
 {
-    // 20 digits at most, the decimals, the separator, the sign and the leading zeros.
-    std::array<char, 24 + kMaxPatternDigits> buffer;
     char* const end = buffer.data() + buffer.size();
     char* first = end;
     // Optional ('#') decimals drop their trailing zeros, from the right.
@@ -210,22 +208,49 @@ void appendUnitsLaidOut(std::string& out, bool negative, std::uint64_t units, co
     for (; units != 0; units /= 10, ++integerDigits) *--first = static_cast<char>('0' + units % 10);
     for (; integerDigits < p.minIntegerDigits; ++integerDigits) *--first = '0';
     if (negative) *--first = '-';
-    out.append(first, end);
+    return {first, static_cast<std::size_t>(end - first)};
+}
+
+// `text` right-aligned in `width` characters: blanks in front, or its last
+// `width` characters.
+void appendInField(std::string& out, std::string_view text, std::size_t width)
+{
+    if (text.size() < width) out.append(width - text.size(), ' ');
+    out.append(text.substr(text.size() > width ? text.size() - width : 0));
+}
+
+// Formats `value` with the parsed pattern: the digits read off the binary value
+// where that is exact, the 15-digit form otherwise.
+void appendFormatted(std::string& out, double value, const NumberPattern& p, char separator)
+{
+    const int decimals = static_cast<int>(p.fraction.size());
+    const double magnitude = std::fabs(value);
+    if (const std::optional<std::uint64_t> units = roundedUnits(magnitude, decimals)) {
+        LayoutBuffer buffer;
+        out.append(layOutUnits(buffer, value < 0.0, *units, p, separator));
+        return;
+    }
+    const FixedDigits f = roundToFixed(magnitude, decimals);
+    appendLaidOut(out, value < 0.0, {f.integerPart, f.fractionPart}, p, separator);
 }
 
 } // namespace
 
 void appendFormat(std::string& out, double value, std::string_view pattern, char separator)
 {
-    const Pattern p = parsePattern(pattern);
-    const int decimals = static_cast<int>(p.fraction.size());
-    const double magnitude = std::fabs(value);
-    if (const std::optional<std::uint64_t> units = roundedUnits(magnitude, decimals)) {
-        appendUnitsLaidOut(out, value < 0.0, *units, p, separator);
+    appendFormatted(out, value, parsePattern(pattern), separator);
+}
+
+void appendFormatInField(std::string& out, double value, const NumberPattern& p, std::size_t width, char separator)
+{
+    if (const std::optional<std::uint64_t> units = roundedUnits(std::fabs(value), static_cast<int>(p.fraction.size()))) {
+        LayoutBuffer buffer;
+        appendInField(out, layOutUnits(buffer, value < 0.0, *units, p, separator), width);
         return;
     }
-    const FixedDigits f = roundToFixed(magnitude, decimals);
-    appendLaidOut(out, value < 0.0, {f.integerPart, f.fractionPart}, p, separator);
+    std::string text;
+    appendFormatted(text, value, p, separator);
+    appendInField(out, text, width);
 }
 
 std::string format(double value, std::string_view pattern, char separator)

@@ -4,6 +4,7 @@
 // on the value written with 15 significant digits, and the user's decimal
 // separator. Every displayed result of the program goes through here.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,29 @@ std::string format(double value, std::string_view pattern, char separator);
 
 // format's text appended to `out`.
 void appendFormat(std::string& out, double value, std::string_view pattern, char separator);
+
+// A digit pattern read once, for formatting many values with it: the '0'
+// places before the point, whether it has a point, and the placeholders after
+// it (a view into the pattern text, which must outlive it).
+struct NumberPattern {
+    std::size_t minIntegerDigits = 0;
+    bool hasPoint = false;
+    std::string_view fraction;
+};
+
+// The most placeholders a pattern may have.
+constexpr std::size_t kMaxPatternPlaceholders = 32;
+
+// Reads a pattern as format does; throws std::invalid_argument for other
+// characters or more than kMaxPatternPlaceholders placeholders.
+NumberPattern parsePattern(std::string_view pattern);
+
+// format's text with a pattern read once, right-aligned in a field of `width`
+// characters and appended to `out`: blanks in front, or only its last `width`
+// characters when longer, as the classic
+// Right$(Space$(width) & Format$(value, pattern), width) gives it.
+void appendFormatInField(std::string& out, double value, const NumberPattern& pattern, std::size_t width,
+                         char separator);
 
 // Default conversion of a number to text (no pattern): up to 15 significant
 // digits, no trailing zeros, the user's separator, scientific notation
