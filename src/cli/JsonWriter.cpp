@@ -54,6 +54,15 @@ bool needsEscaping(std::string_view text)
     return false;
 }
 
+// Printable ASCII other than the quote and the backslash, written as it stands:
+// the keys and most texts, checked in one pass.
+bool isPlainAscii(std::string_view text)
+{
+    for (const char c : text)
+        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+    return true;
+}
+
 } // namespace
 
 void JsonWriter::separate()
@@ -159,26 +168,19 @@ bool JsonWriter::hundredths(std::string_view text, char separator)
     if (text.size() < 4) return false;
     const std::size_t separatorAt = text.size() - 3;
     if (text[separatorAt] != separator) return false;
-    std::uint64_t units = 0; // hundredths
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i == separatorAt) continue;
-        const char c = text[i];
-        if (c < '0' || c > '9') return false;
-        units = units * 10 + static_cast<std::uint64_t>(c - '0');
-        if (units >= kMaxHundredths) return false;
-    }
-    // The shortest digits of the number: its fraction without trailing zeros,
-    // ".0" for a whole number.
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != separatorAt && (text[i] < '0' || text[i] > '9')) return false;
+    // The shortest digits of the number: the whole part without leading zeros,
+    // its fraction without trailing zeros, ".0" for a whole number.
+    std::string_view whole = text.substr(0, separatorAt);
+    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+    if (whole.size() > kMaxWholeDigits) return false;
     separate();
-    std::array<char, 24> buffer{};
-    char* p = buffer.data();
-    if (negative) *p++ = '-';
-    p = std::to_chars(p, buffer.data() + buffer.size(), units / 100).ptr;
-    *p++ = '.';
-    const auto cents = static_cast<char>(units % 100);
-    *p++ = static_cast<char>('0' + cents / 10);
-    if (cents % 10 != 0) *p++ = static_cast<char>('0' + cents % 10);
-    out_.append(buffer.data(), static_cast<std::size_t>(p - buffer.data()));
+    if (negative) out_.push_back('-');
+    out_.append(whole);
+    out_.push_back('.');
+    out_.push_back(text[separatorAt + 1]);
+    if (text[separatorAt + 2] != '0') out_.push_back(text[separatorAt + 2]);
     return true;
 }
 
@@ -191,7 +193,7 @@ JsonWriter& JsonWriter::raw(std::string_view json)
 
 void JsonWriter::appendString(std::string_view text)
 {
-    if (!needsEscaping(text) && isWellFormedUtf8(text)) {
+    if (isPlainAscii(text) || (!needsEscaping(text) && isWellFormedUtf8(text))) {
         out_.push_back('"');
         out_.append(text);
         out_.push_back('"');

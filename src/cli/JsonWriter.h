@@ -36,6 +36,8 @@ public:
     // equality with value() is checked value by value.
     bool hundredths(std::string_view text, char separator);
     static constexpr std::uint64_t kMaxHundredths = 1'000'000'000;
+    // Whole digits of the numbers below kMaxHundredths hundredths.
+    static constexpr std::size_t kMaxWholeDigits = 7;
     // A value already written as compact JSON (by nlohmann::json's dump).
     JsonWriter& raw(std::string_view json);
 
