@@ -255,6 +255,15 @@ std::vector<double> edgeValues()
             if (std::isfinite(v)) values.insert(values.end(), {v, -v});
     }
     for (int k = -2000; k <= 2000; ++k) values.push_back(k / 200.0 + 0.0025); // halves of the last shown place
+    // Whole numbers of every length up to and past 10^15, as boxes read from files hold them.
+    std::mt19937_64 random(20261213);
+    for (double limit = 10; limit <= 1e17; limit *= 10)
+        for (int i = 0; i < 200; ++i) {
+            const double whole = static_cast<double>(random() % static_cast<std::uint64_t>(limit));
+            values.insert(values.end(), {whole, -whole});
+        }
+    for (double v : {999999999999999.0, 1e15 - 2, 1e15 + 2, 9007199254740992.0})
+        values.insert(values.end(), {v, -v});
     appendNearHalves(values);
     return values;
 }

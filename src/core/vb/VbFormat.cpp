@@ -263,6 +263,14 @@ std::string format(double value, std::string_view pattern, char separator)
 std::string toText(double value, char separator)
 {
     if (value == 0.0) return "0";
+    // A whole number below 10^15 is its own 15-digit form: its digits, no point.
+    if (std::fabs(value) < 1e15 && std::trunc(value) == value) {
+        std::array<char, 24> buffer;
+        char* first = buffer.data();
+        if (value < 0.0) *first++ = '-';
+        const char* end = std::to_chars(first, buffer.data() + buffer.size(), static_cast<std::uint64_t>(std::fabs(value))).ptr;
+        return std::string(static_cast<const char*>(buffer.data()), end);
+    }
     Decimal15 d = toDecimal15(std::fabs(value));
     const auto last = d.digits.find_last_not_of('0');
     std::string digits = d.digits.substr(0, last + 1);
