@@ -13,6 +13,7 @@
 
 #include "TestFiles.h"
 #include "cli/Batch.h"
+#include "support/BatchFolder.h"
 #include "cli/ModuleRun.h"
 #include "domain/DomainFile.h"
 #include "project/ProjectFields.h"
@@ -24,20 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace hpc::cli;
 
-class Batch : public ::testing::Test {
-protected:
-    fs::path folder = fs::temp_directory_path() / ("hpc-batch-" + std::to_string(::getpid()));
-    BatchOptions options;
-
-    void SetUp() override
-    {
-        fs::create_directories(folder);
-        options.decimalSeparator = ',';
-        options.lingua = 1;
-        options.domainDir = folder;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-};
+using Batch = hpc::testing::BatchFolderTest;
 
 // Golden files: the exact output for every example project, written by
 // tests/data/update-golden.sh and reviewed when results change on purpose.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "cli/Batch.h"
+#include "support/BatchFolder.h"
 #include "cli/DesignPoint.h"
 
 namespace {
@@ -50,20 +51,13 @@ TEST(SizingOption, TwoOrThreeNumbers)
     for (const char* bad : {"1500", "1,2,3,4", "1,,2", "1,2,x"}) EXPECT_FALSE(parseSizingActions(bad)) << bad;
 }
 
-class DesignPointReport : public ::testing::Test {
+class DesignPointReport : public hpc::testing::BatchFolderTest {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("hpc-design-" + std::to_string(::getpid()));
-    BatchOptions options;
-
     void SetUp() override
     {
-        fs::create_directories(folder);
-        options.decimalSeparator = ',';
-        options.lingua = 1;
-        options.domainDir = folder;
+        BatchFolderTest::SetUp();
         options.designPoint = hpc::DomainPoint{1500, 450};
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     nlohmann::json json(const char* example)
     {

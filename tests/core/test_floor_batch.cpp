@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Batch.h"
+#include "support/BatchFolder.h"
 #include "test_floor_fixture.h"
 
 namespace hpc::testing {
@@ -16,20 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-class FloorBatch : public ::testing::Test {
+class FloorBatch : public BatchFolderTest {
 protected:
-    fs::path folder;
-    cli::BatchOptions options;
-
     void SetUp() override
     {
-        folder = freshFloorFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        BatchFolderTest::SetUp();
         options.json = true;
-        options.decimalSeparator = ',';
-        options.lingua = Italian;
-        options.domainDir = folder;
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     fs::path write(const std::string& bytes, const std::string& name = "p.hpcf")
     {

@@ -9,17 +9,9 @@
 #include <unistd.h>
 
 #include "floor/FloorLogic.h"
+#include "support/BatchFolder.h"
 
 namespace hpc::testing {
-
-inline std::filesystem::path freshFloorFolder(const std::string& name)
-{
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("hpc-floor-test-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 class FloorFixture : public ::testing::Test {
 protected:
@@ -35,10 +27,7 @@ protected:
     void load(char separator, std::int16_t lingua)
     {
         std::filesystem::path folder = session.dataDir;
-        if (folder.empty()) {
-            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            folder = freshFloorFolder(std::string(info->test_suite_name()) + "-" + info->name());
-        }
+        if (folder.empty()) folder = freshTestFolder("hpc-floor-test");
         session = Session{separator, lingua, folder, &ui};
         form = floor::FloorForm{};
         floor::formLoad(form, session);
