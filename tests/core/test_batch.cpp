@@ -13,10 +13,10 @@
 
 #include "TestFiles.h"
 #include "cli/Batch.h"
-#include "support/BatchFolder.h"
 #include "cli/ModuleRun.h"
 #include "domain/DomainFile.h"
 #include "project/ProjectFields.h"
+#include "BatchFolder.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/Batch.h"
-#include "support/BatchFolder.h"
+#include "BatchFolder.h"
 #include "test_floor_fixture.h"
 
 namespace hpc::testing {

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "floor/FloorLogic.h"
-#include "support/BatchFolder.h"
+#include "BatchFolder.h"
 
 namespace hpc::testing {
 

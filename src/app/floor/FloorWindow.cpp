@@ -31,8 +31,7 @@ using hpc::floor::ResultId;
 
 namespace {
 
-constexpr ModuleFrame kFrame{
-    "frmSolaio", " Strativ HPC  Floor ", 10740, 9480, {"file ORVANE Floor (*.hpcf)", "hpcf"}};
+constexpr ModuleFrame kFrame{"frmSolaio", " Strativ HPC  Floor ", 10740, 9480, {"file ORVANE Floor (*.hpcf)", "hpcf"}};
 
 // Input rows: symbol, unit, box, twips from the panel's left edge.
 constexpr int kSymbolLeft = 90, kSymbolWidth = 700, kUnitLeft = 860, kUnitWidth = 640;

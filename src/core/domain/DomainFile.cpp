@@ -159,7 +159,8 @@ std::vector<DomainPoint> parseDomainText(std::string_view text, char decimalSepa
     std::vector<DomainPoint> points;
     points.reserve(kDomainRows);
     for (const DomainLineFields& line : domainLineFields(text, maxRows))
-        points.push_back({domainFieldValue(line.N_kN, decimalSeparator), domainFieldValue(line.M_kNm, decimalSeparator)});
+        points.push_back(
+            {domainFieldValue(line.N_kN, decimalSeparator), domainFieldValue(line.M_kNm, decimalSeparator)});
     return points;
 }
 

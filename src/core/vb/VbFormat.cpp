@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "vb/VbError.h"
@@ -175,8 +175,7 @@ void appendLaidOut(std::string& out, bool negative, const FixedView& digits, con
     while (!fraction.empty() && p.fraction[fraction.size() - 1] == '#' && fraction.back() == '0')
         fraction.remove_suffix(1);
     if (negative) out.push_back('-');
-    if (digits.integerPart.size() < p.minIntegerDigits)
-        out.append(p.minIntegerDigits - digits.integerPart.size(), '0');
+    if (digits.integerPart.size() < p.minIntegerDigits) out.append(p.minIntegerDigits - digits.integerPart.size(), '0');
     out += digits.integerPart;
     if (p.hasPoint) {
         out.push_back(separator);
@@ -243,7 +242,8 @@ void appendFormat(std::string& out, double value, std::string_view pattern, char
 
 void appendFormatInField(std::string& out, double value, const NumberPattern& p, std::size_t width, char separator)
 {
-    if (const std::optional<std::uint64_t> units = roundedUnits(std::fabs(value), static_cast<int>(p.fraction.size()))) {
+    if (const std::optional<std::uint64_t> units =
+            roundedUnits(std::fabs(value), static_cast<int>(p.fraction.size()))) {
         LayoutBuffer buffer;
         appendInField(out, layOutUnits(buffer, value < 0.0, *units, p, separator), width);
         return;
@@ -268,7 +268,8 @@ std::string toText(double value, char separator)
         std::array<char, 24> buffer;
         char* first = buffer.data();
         if (value < 0.0) *first++ = '-';
-        const char* end = std::to_chars(first, buffer.data() + buffer.size(), static_cast<std::uint64_t>(std::fabs(value))).ptr;
+        const char* end =
+            std::to_chars(first, buffer.data() + buffer.size(), static_cast<std::uint64_t>(std::fabs(value))).ptr;
         return std::string(static_cast<const char*>(buffer.data()), end);
     }
     Decimal15 d = toDecimal15(std::fabs(value));

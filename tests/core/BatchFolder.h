@@ -17,9 +17,11 @@ namespace hpc::testing {
 inline std::filesystem::path freshTestFolder(const std::string& prefix)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string test = info ? std::string(info->test_suite_name()) + "-" + info->name() : "none";
-    const auto folder = std::filesystem::temp_directory_path() /
-                        (prefix + "-" + std::to_string(::getpid()) + "-" + test);
+    std::string test = info ? std::string(info->test_suite_name()) + "-" + info->name() : "none";
+    for (char& c : test)
+        if (c == '/') c = '_'; // parameterised tests: one folder, not nested ones left behind
+    const auto folder =
+        std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" + test);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
