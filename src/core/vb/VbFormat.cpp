@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -187,6 +188,11 @@ void appendLaidOut(std::string& out, bool negative, const FixedView& digits, con
 // separator, the sign and the leading zeros.
 using LayoutBuffer = std::array<char, 24 + kMaxPatternPlaceholders>;
 
+// "00" to "99", for writing two digits at once.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
 // A whole number of 10^-decimals units laid out by the pattern, sign included:
 // the digits are written from the right into `buffer`, whose end they occupy.
 std::string_view layOutUnits(LayoutBuffer& buffer, bool negative, std::uint64_t units, const NumberPattern& p,
@@ -203,9 +209,20 @@ std::string_view layOutUnits(LayoutBuffer& buffer, bool negative, std::uint64_t 
         *--first = digit;
     }
     if (p.hasPoint) *--first = separator;
-    std::size_t integerDigits = 0;
-    for (; units != 0; units /= 10, ++integerDigits) *--first = static_cast<char>('0' + units % 10);
-    for (; integerDigits < p.minIntegerDigits; ++integerDigits) *--first = '0';
+    char* const integerEnd = first;
+    for (; units >= 100; units /= 100) { // two digits at a time
+        first -= 2;
+        std::memcpy(first, &kDigitPairs[2 * (units % 100)], 2);
+    }
+    if (units >= 10) {
+        first -= 2;
+        std::memcpy(first, &kDigitPairs[2 * units], 2);
+    } else if (units != 0) {
+        *--first = static_cast<char>('0' + units);
+    }
+    for (auto integerDigits = static_cast<std::size_t>(integerEnd - first); integerDigits < p.minIntegerDigits;
+         ++integerDigits)
+        *--first = '0';
     if (negative) *--first = '-';
     return {first, static_cast<std::size_t>(end - first)};
 }
@@ -245,7 +262,15 @@ void appendFormatInField(std::string& out, double value, const NumberPattern& p,
     if (const std::optional<std::uint64_t> units =
             roundedUnits(std::fabs(value), static_cast<int>(p.fraction.size()))) {
         LayoutBuffer buffer;
-        appendInField(out, layOutUnits(buffer, value < 0.0, *units, p, separator), width);
+        const std::string_view text = layOutUnits(buffer, value < 0.0, *units, p, separator);
+        if (width > buffer.size()) {
+            appendInField(out, text, width);
+            return;
+        }
+        // Blanks in front within the buffer, then the field's characters at once.
+        char* const fieldStart = buffer.data() + buffer.size() - width;
+        if (text.size() < width) std::fill(fieldStart, buffer.data() + buffer.size() - text.size(), ' ');
+        out.append(fieldStart, width);
         return;
     }
     std::string text;
