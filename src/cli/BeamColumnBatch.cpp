@@ -30,12 +30,13 @@ void writeDomainField(JsonWriter& json, std::string_view field, char separator)
 void writeDomainRows(JsonWriter& json, const std::string& text, char separator)
 {
     json.beginArray();
-    for (const DomainLineFields& line : domainLineFields(text)) {
+    forEachDomainLine(text, [&](const DomainLineFields& line) {
+        if (json.hundredthsPair(line.N_kN, line.M_kNm, separator)) return;
         json.beginArray();
         writeDomainField(json, line.N_kN, separator);
         writeDomainField(json, line.M_kNm, separator);
         json.endArray();
-    }
+    });
     json.endArray();
 }
 

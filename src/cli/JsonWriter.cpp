@@ -1,5 +1,6 @@
 #include "cli/JsonWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -161,26 +162,58 @@ JsonWriter& JsonWriter::null()
     return *this;
 }
 
-bool JsonWriter::hundredths(std::string_view text, char separator)
+namespace {
+
+// The digits hundredths() writes for `text`, from `p` on; the end of them, or
+// nothing when the text is not a two-decimal number in range.
+char* writeHundredths(char* p, std::string_view text, char separator)
 {
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
-    if (text.size() < 4) return false;
+    if (text.size() < 4) return nullptr;
     const std::size_t separatorAt = text.size() - 3;
-    if (text[separatorAt] != separator) return false;
+    if (text[separatorAt] != separator) return nullptr;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (i != separatorAt && (text[i] < '0' || text[i] > '9')) return false;
+        if (i != separatorAt && (text[i] < '0' || text[i] > '9')) return nullptr;
     // The shortest digits of the number: the whole part without leading zeros,
     // its fraction without trailing zeros, ".0" for a whole number.
     std::string_view whole = text.substr(0, separatorAt);
     while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
-    if (whole.size() > kMaxWholeDigits) return false;
+    if (whole.size() > JsonWriter::kMaxWholeDigits) return nullptr;
+    if (negative) *p++ = '-';
+    p = std::copy(whole.begin(), whole.end(), p);
+    *p++ = '.';
+    *p++ = text[separatorAt + 1];
+    if (text[separatorAt + 2] != '0') *p++ = text[separatorAt + 2];
+    return p;
+}
+
+// Room for one number written by writeHundredths.
+constexpr std::size_t kHundredthsRoom = JsonWriter::kMaxWholeDigits + 4;
+
+} // namespace
+
+bool JsonWriter::hundredths(std::string_view text, char separator)
+{
+    std::array<char, kHundredthsRoom> number;
+    const char* end = writeHundredths(number.data(), text, separator);
+    if (!end) return false;
     separate();
-    if (negative) out_.push_back('-');
-    out_.append(whole);
-    out_.push_back('.');
-    out_.push_back(text[separatorAt + 1]);
-    if (text[separatorAt + 2] != '0') out_.push_back(text[separatorAt + 2]);
+    out_.append(number.data(), static_cast<std::size_t>(end - number.data()));
+    return true;
+}
+
+bool JsonWriter::hundredthsPair(std::string_view first, std::string_view second, char separator)
+{
+    std::array<char, 2 * kHundredthsRoom + 3> pair;
+    char* p = pair.data();
+    *p++ = '[';
+    if (!(p = writeHundredths(p, first, separator))) return false;
+    *p++ = ',';
+    if (!(p = writeHundredths(p, second, separator))) return false;
+    *p++ = ']';
+    separate();
+    out_.append(pair.data(), static_cast<std::size_t>(p - pair.data()));
     return true;
 }
 

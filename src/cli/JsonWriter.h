@@ -35,6 +35,9 @@ public:
     // false for any other text, and past kMaxHundredths, up to which the
     // equality with value() is checked value by value.
     bool hundredths(std::string_view text, char separator);
+    // An array of two such numbers, "[-518.58,12.5]", written at once; nothing
+    // and false unless both are such numbers.
+    bool hundredthsPair(std::string_view first, std::string_view second, char separator);
     static constexpr std::uint64_t kMaxHundredths = 1'000'000'000;
     // Whole digits of the numbers below kMaxHundredths hundredths.
     static constexpr std::size_t kMaxWholeDigits = 7;

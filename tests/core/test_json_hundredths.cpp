@@ -112,6 +112,31 @@ TEST(JsonHundredths, OtherTextsAreLeftToTheConversion)
     for (const auto& c : cases) EXPECT_EQ(viaHundredths(c.text, c.separator), c.written) << c.text;
 }
 
+// A domain row written at once: the bytes of its two numbers written one by
+// one, or nothing at all when either is not a two-decimal number.
+TEST(JsonHundredths, PairsWriteAsTheirTwoNumbersOrNothing)
+{
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {{"-518,58", "12,50"}, {"0,00", "-0,00"}, {"9999999,99", "0012,30"},
+                 {"1,5", "2,50"},      {"2,50", "x"},     {"10000000,00", "1,00"}};
+    for (const auto& c : cases) {
+        std::string pair, single;
+        JsonWriter pairJson(pair), singleJson(single);
+        pairJson.beginArray().value(1);
+        singleJson.beginArray().value(1);
+        const bool written = pairJson.hundredthsPair(c.first, c.second, ',');
+        singleJson.beginArray();
+        const bool both = singleJson.hundredths(c.first, ',') && singleJson.hundredths(c.second, ',');
+        singleJson.endArray();
+        pairJson.endArray();
+        singleJson.endArray();
+        EXPECT_EQ(written, both) << c.first << " " << c.second;
+        EXPECT_EQ(pair, both ? single : std::string("[1]")) << c.first << " " << c.second;
+    }
+}
+
 // Whole numbers are written without the library's digit search: the bytes
 // must be the library's, signed zero and the edges of the shortcut included.
 TEST(JsonNumbers, WholeNumbersWriteAsTheLibraryWritesThem)

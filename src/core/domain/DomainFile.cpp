@@ -132,19 +132,17 @@ void deleteDomainFiles(const std::filesystem::path& folder)
     }
 }
 
-std::vector<DomainLineFields> domainLineFields(std::string_view text, std::size_t maxRows)
+void forEachDomainLine(std::string_view text, const std::function<void(const DomainLineFields&)>& visit,
+                       std::size_t maxRows)
 {
-    std::vector<DomainLineFields> lines;
-    lines.reserve(std::min(maxRows, static_cast<std::size_t>(kDomainRows)));
-    while (!text.empty() && lines.size() < maxRows) {
+    for (std::size_t rows = 0; !text.empty() && rows < maxRows; ++rows) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back({fieldOf(line, 0), fieldOf(line, kFieldWidth)});
+        visit({fieldOf(line, 0), fieldOf(line, kFieldWidth)});
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
-    return lines;
 }
 
 double domainFieldValue(std::string_view field, char decimalSeparator)
@@ -158,9 +156,13 @@ std::vector<DomainPoint> parseDomainText(std::string_view text, char decimalSepa
 {
     std::vector<DomainPoint> points;
     points.reserve(kDomainRows);
-    for (const DomainLineFields& line : domainLineFields(text, maxRows))
-        points.push_back(
-            {domainFieldValue(line.N_kN, decimalSeparator), domainFieldValue(line.M_kNm, decimalSeparator)});
+    forEachDomainLine(
+        text,
+        [&](const DomainLineFields& line) {
+            points.push_back(
+                {domainFieldValue(line.N_kN, decimalSeparator), domainFieldValue(line.M_kNm, decimalSeparator)});
+        },
+        maxRows);
     return points;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,15 +62,16 @@ struct DomainLineFields {
     std::string_view M_kNm;
 };
 
-// The fields of each line of a domain file's text; lines past `maxRows` are not read.
-std::vector<DomainLineFields> domainLineFields(std::string_view text,
-                                              std::size_t maxRows = static_cast<std::size_t>(kDomainRows));
+// Calls `visit` with the fields of each line of a domain file's text, in order;
+// lines past `maxRows` are not read.
+void forEachDomainLine(std::string_view text, const std::function<void(const DomainLineFields&)>& visit,
+                       std::size_t maxRows = static_cast<std::size_t>(kDomainRows));
 
 // The number in a field: an empty field is 0, the rest is converted with the
 // user's separator (a field that is not a number raises "Type mismatch").
 double domainFieldValue(std::string_view field, char decimalSeparator);
 
-// The rows of a domain file's text: the values of domainLineFields.
+// The rows of a domain file's text: the values of its lines' fields.
 std::vector<DomainPoint> parseDomainText(std::string_view text, char decimalSeparator,
                                          std::size_t maxRows = static_cast<std::size_t>(kDomainRows));
 
