@@ -64,6 +64,46 @@ bool isPlainAscii(std::string_view text)
     return true;
 }
 
+// A whole number below 10^15 in magnitude: its shortest digits are its own, and
+// the library writes them in full followed by ".0" ("300.0", "-0.0").
+bool isSmallWholeNumber(double number) { return std::fabs(number) < 1e15 && std::trunc(number) == number; }
+
+char* appendWholeNumber(char* first, char* last, double number)
+{
+    if (std::signbit(number)) *first++ = '-';
+    first = std::to_chars(first, last, static_cast<std::uint64_t>(std::fabs(number))).ptr;
+    *first++ = '.';
+    *first++ = '0';
+    return first;
+}
+
+// The digits hundredths() writes for `text`, from `p` on; the end of them, or
+// nothing when the text is not a two-decimal number in range.
+char* writeHundredths(char* p, std::string_view text, char separator)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.size() < 4) return nullptr;
+    const std::size_t separatorAt = text.size() - 3;
+    if (text[separatorAt] != separator) return nullptr;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != separatorAt && (text[i] < '0' || text[i] > '9')) return nullptr;
+    // The shortest digits of the number: the whole part without leading zeros,
+    // its fraction without trailing zeros, ".0" for a whole number.
+    std::string_view whole = text.substr(0, separatorAt);
+    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+    if (whole.size() > JsonWriter::kMaxWholeDigits) return nullptr;
+    if (negative) *p++ = '-';
+    p = std::copy(whole.begin(), whole.end(), p);
+    *p++ = '.';
+    *p++ = text[separatorAt + 1];
+    if (text[separatorAt + 2] != '0') *p++ = text[separatorAt + 2];
+    return p;
+}
+
+// Room for one number written by writeHundredths.
+constexpr std::size_t kHundredthsRoom = JsonWriter::kMaxWholeDigits + 4;
+
 } // namespace
 
 void JsonWriter::separate()
@@ -99,23 +139,6 @@ JsonWriter& JsonWriter::key(std::string_view name)
     afterKey_ = true;
     return *this;
 }
-
-namespace {
-
-// A whole number below 10^15 in magnitude: its shortest digits are its own, and
-// the library writes them in full followed by ".0" ("300.0", "-0.0").
-bool isSmallWholeNumber(double number) { return std::fabs(number) < 1e15 && std::trunc(number) == number; }
-
-char* appendWholeNumber(char* first, char* last, double number)
-{
-    if (std::signbit(number)) *first++ = '-';
-    first = std::to_chars(first, last, static_cast<std::uint64_t>(std::fabs(number))).ptr;
-    *first++ = '.';
-    *first++ = '0';
-    return first;
-}
-
-} // namespace
 
 JsonWriter& JsonWriter::value(double number)
 {
@@ -161,37 +184,6 @@ JsonWriter& JsonWriter::null()
     out_.append("null");
     return *this;
 }
-
-namespace {
-
-// The digits hundredths() writes for `text`, from `p` on; the end of them, or
-// nothing when the text is not a two-decimal number in range.
-char* writeHundredths(char* p, std::string_view text, char separator)
-{
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    if (text.size() < 4) return nullptr;
-    const std::size_t separatorAt = text.size() - 3;
-    if (text[separatorAt] != separator) return nullptr;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (i != separatorAt && (text[i] < '0' || text[i] > '9')) return nullptr;
-    // The shortest digits of the number: the whole part without leading zeros,
-    // its fraction without trailing zeros, ".0" for a whole number.
-    std::string_view whole = text.substr(0, separatorAt);
-    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
-    if (whole.size() > JsonWriter::kMaxWholeDigits) return nullptr;
-    if (negative) *p++ = '-';
-    p = std::copy(whole.begin(), whole.end(), p);
-    *p++ = '.';
-    *p++ = text[separatorAt + 1];
-    if (text[separatorAt + 2] != '0') *p++ = text[separatorAt + 2];
-    return p;
-}
-
-// Room for one number written by writeHundredths.
-constexpr std::size_t kHundredthsRoom = JsonWriter::kMaxWholeDigits + 4;
-
-} // namespace
 
 bool JsonWriter::hundredths(std::string_view text, char separator)
 {
