@@ -20,34 +20,43 @@ using beamcolumn::ResultId;
 
 using RunResult = ModuleRun<BeamColumnForm>;
 
-// A field as the number it reads as: the two-decimal fields this program
-// writes straight from their text, anything else converted.
-void writeDomainField(JsonWriter& json, std::string_view field, char separator)
+// A value as the number its field in the domain file reads as: the hundredths
+// it shows, found without writing the field where that can be; otherwise the
+// field's text, written straight from it when it has two decimals, or converted.
+void writeDomainField(JsonWriter& json, double value, char separator)
 {
+    if (const std::optional<FieldHundredths> shown = fieldHundredths(value)) {
+        json.hundredthsValue(shown->negative, shown->hundredths);
+        return;
+    }
+    const std::string field = domainFieldText(value, separator);
     if (!json.hundredths(field, separator)) json.value(domainFieldValue(field, separator));
 }
 
-void writeDomainRows(JsonWriter& json, const std::string& text, char separator)
+// The rows of a domain as its file holds them: the same numbers as reading the
+// file back, never another calculation's file found in the folder.
+void writeDomainRows(JsonWriter& json, const DomainTable& table, char separator)
 {
     json.beginArray();
-    forEachDomainLine(text, [&](const DomainLineFields& line) {
-        if (json.hundredthsPair(line.N_kN, line.M_kNm, separator)) return;
+    for (const DomainPoint& point : table) {
+        const std::optional<FieldHundredths> N = fieldHundredths(point.N_kN), M = fieldHundredths(point.M_kNm);
+        if (N && M) {
+            json.hundredthsPair(N->negative, N->hundredths, M->negative, M->hundredths);
+            continue;
+        }
         json.beginArray();
-        writeDomainField(json, line.N_kN, separator);
-        writeDomainField(json, line.M_kNm, separator);
+        writeDomainField(json, point.N_kN, separator);
+        writeDomainField(json, point.M_kNm, separator);
         json.endArray();
-    });
+    }
     json.endArray();
 }
 
-// The rows of the domain files this calculation wrote, read as the viewer reads
-// the files, but from the text kept when writing them: never another
-// calculation's files found in the folder.
-void writeDomains(JsonWriter& json, const DomainTexts& texts, char separator)
+void writeDomains(JsonWriter& json, const CalculatedDomains& domains, char separator)
 {
     json.beginObject();
-    if (texts.existing) writeDomainRows(json.key("SdF"), *texts.existing, separator);
-    if (texts.jacketed) writeDomainRows(json.key("SdP"), *texts.jacketed, separator);
+    if (domains.existing) writeDomainRows(json.key("SdF"), *domains.existing, separator);
+    if (domains.jacketed) writeDomainRows(json.key("SdP"), *domains.jacketed, separator);
     json.endObject();
 }
 
@@ -80,9 +89,9 @@ std::string jsonReport(const RunResult& run, const BatchOptions& options, ExitSt
     writeMessages(json.key("messages"), run.allMessages());
     if (options.sizeJacket && !run.failedBox) writeTree(json.key("sizing"), sizingJson(sizing(run, options)));
     if (form.isColumn() && !run.failedBox) {
-        writeDomains(json.key("domains"), form.domainTexts, options.decimalSeparator);
+        writeDomains(json.key("domains"), form.domains, options.decimalSeparator);
         if (options.designPoint)
-            if (auto design = designJson(*options.designPoint, form.domainTexts, options.decimalSeparator))
+            if (auto design = designJson(*options.designPoint, form.domains, options.decimalSeparator))
                 writeTree(json.key("design"), *design);
     }
     status = finishReport(run, json);
@@ -144,7 +153,7 @@ std::string textReport(RunResult& run, const std::filesystem::path& file, const 
         for (const Row& row : kReportRows)
             out << resultLine(row.label, form.result(row.before).text, row.after ? form.result(*row.after).text : "");
         if (form.isColumn() && options.designPoint)
-            out << designLine(*options.designPoint, form.domainTexts, options.decimalSeparator);
+            out << designLine(*options.designPoint, form.domains, options.decimalSeparator);
         if (options.sizeJacket)
             out << "Jacket sizing: " << beamcolumn::sizingLine(English, sizing(run, options), options.decimalSeparator)
                 << "\n";

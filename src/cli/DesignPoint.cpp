@@ -25,26 +25,15 @@ std::optional<double> strictNumber(const std::string& text)
     return value;
 }
 
-// The 205 rows of a domain file's text; nothing when it is shorter.
-std::optional<DomainTable> domainTable(const std::string& text, char decimalSeparator)
-{
-    const std::vector<DomainPoint> rows = parseDomainText(text, decimalSeparator);
-    if (rows.size() < static_cast<std::size_t>(kDomainRows)) return std::nullopt;
-    DomainTable table{};
-    std::copy(rows.begin(), rows.end(), table.begin());
-    return table;
-}
-
 // The factors against "SdF" and, when present, "SdP"; empty without "SdF".
-std::vector<std::pair<const char*, SafetyFactor>> factors(DomainPoint design, const DomainTexts& domains,
+std::vector<std::pair<const char*, SafetyFactor>> factors(DomainPoint design, const CalculatedDomains& domains,
                                                           char decimalSeparator)
 {
     std::vector<std::pair<const char*, SafetyFactor>> found;
     try {
-        for (const auto& [key, text] : {std::pair{"SdF", &domains.existing}, std::pair{"SdP", &domains.jacketed}}) {
-            const std::optional<DomainTable> table = *text ? domainTable(**text, decimalSeparator) : std::nullopt;
-            if (!table) break;
-            found.emplace_back(key, safetyFactor(*table, design));
+        for (const auto& [key, table] : {std::pair{"SdF", &domains.existing}, std::pair{"SdP", &domains.jacketed}}) {
+            if (!*table) break;
+            found.emplace_back(key, safetyFactor(asWritten(**table, decimalSeparator), design));
         }
     } catch (const vb::RuntimeError&) {
         found.clear();
@@ -96,7 +85,8 @@ nlohmann::ordered_json sizingJson(const beamcolumn::JacketSizing& sizing)
             {"Vrd_post", sizing.VRd_kN}};
 }
 
-std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const DomainTexts& domains, char decimalSeparator)
+std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const CalculatedDomains& domains,
+                                                 char decimalSeparator)
 {
     const auto found = factors(design, domains, decimalSeparator);
     if (found.empty()) return std::nullopt;
@@ -109,7 +99,7 @@ std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const Domai
     return j;
 }
 
-std::string designLine(DomainPoint design, const DomainTexts& domains, char decimalSeparator)
+std::string designLine(DomainPoint design, const CalculatedDomains& domains, char decimalSeparator)
 {
     const auto found = factors(design, domains, decimalSeparator);
     if (found.empty()) return "";

@@ -25,13 +25,14 @@ std::optional<beamcolumn::DesignActions> parseSizingActions(const std::string& t
 nlohmann::ordered_json sizingJson(const beamcolumn::JacketSizing& sizing);
 
 // {"N":…, "M":…, "SdF": {"lambda":…, "inside":…}, "SdP": {…}}, against the
-// domain files the calculation wrote (their texts as written, read as the viewer
+// domains the calculation computed as their files hold them (read as the viewer
 // reads the files); nothing without "SdF.txt". An infinite lambda (the point
 // (0, 0)) is written as null.
-std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const DomainTexts& domains, char decimalSeparator);
+std::optional<nlohmann::ordered_json> designJson(DomainPoint design, const CalculatedDomains& domains,
+                                                 char decimalSeparator);
 
 // "Design point N = 1500 kN, M = 450 kNm: SdF lambda = 0.63 (outside), SdP
 // lambda = 1.30 (inside)\n"; empty when there is no domain.
-std::string designLine(DomainPoint design, const DomainTexts& domains, char decimalSeparator);
+std::string designLine(DomainPoint design, const CalculatedDomains& domains, char decimalSeparator);
 
 } // namespace hpc::cli

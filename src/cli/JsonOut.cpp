@@ -2,10 +2,28 @@
 
 namespace hpc::cli {
 
+namespace {
+
+// The record's keys as the JSON line writes them, made once: the field names
+// are the same for every project.
+const std::vector<std::string>& recordKeys()
+{
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> written;
+        forEachField(CParametri{}, [&](const char* name, double) { written.push_back(JsonWriter::keyText(name)); });
+        return written;
+    }();
+    return keys;
+}
+
+} // namespace
+
 void writeRecord(JsonWriter& json, const CParametri& record)
 {
+    const std::vector<std::string>& keys = recordKeys();
+    std::size_t field = 0;
     json.beginObject();
-    forEachField(record, [&json](const char* name, double value) { json.key(name).value(value); });
+    forEachField(record, [&](const char*, double value) { json.writtenKey(keys[field++]).value(value); });
     json.endObject();
 }
 

@@ -1,6 +1,5 @@
 #include "cli/JsonWriter.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -77,6 +76,18 @@ char* appendWholeNumber(char* first, char* last, double number)
     return first;
 }
 
+// -units/100 or units/100 by its shortest digits, from `p` on: the fraction
+// without trailing zeros, ".0" for a whole number; the end of them.
+char* writeHundredthsDigits(char* p, bool negative, std::uint64_t units)
+{
+    if (negative) *p++ = '-';
+    p = std::to_chars(p, p + 20, units / 100).ptr;
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + units % 100 / 10);
+    if (units % 10 != 0) *p++ = static_cast<char>('0' + units % 10);
+    return p;
+}
+
 // The digits hundredths() writes for `text`, from `p` on; the end of them, or
 // nothing when the text is not a two-decimal number in range.
 char* writeHundredths(char* p, std::string_view text, char separator)
@@ -86,23 +97,18 @@ char* writeHundredths(char* p, std::string_view text, char separator)
     if (text.size() < 4) return nullptr;
     const std::size_t separatorAt = text.size() - 3;
     if (text[separatorAt] != separator) return nullptr;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (i != separatorAt && (text[i] < '0' || text[i] > '9')) return nullptr;
-    // The shortest digits of the number: the whole part without leading zeros,
-    // its fraction without trailing zeros, ".0" for a whole number.
-    std::string_view whole = text.substr(0, separatorAt);
-    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
-    if (whole.size() > JsonWriter::kMaxWholeDigits) return nullptr;
-    if (negative) *p++ = '-';
-    p = std::copy(whole.begin(), whole.end(), p);
-    *p++ = '.';
-    *p++ = text[separatorAt + 1];
-    if (text[separatorAt + 2] != '0') *p++ = text[separatorAt + 2];
-    return p;
+    std::uint64_t units = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == separatorAt) continue;
+        if (text[i] < '0' || text[i] > '9') return nullptr;
+        units = units * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        if (units >= JsonWriter::kMaxHundredths) return nullptr;
+    }
+    return writeHundredthsDigits(p, negative, units);
 }
 
-// Room for one number written by writeHundredths.
-constexpr std::size_t kHundredthsRoom = JsonWriter::kMaxWholeDigits + 4;
+// Room for one number written by writeHundredthsDigits.
+constexpr std::size_t kHundredthsRoom = 24;
 
 } // namespace
 
@@ -138,6 +144,21 @@ JsonWriter& JsonWriter::key(std::string_view name)
     out_.push_back(':');
     afterKey_ = true;
     return *this;
+}
+
+JsonWriter& JsonWriter::writtenKey(std::string_view written)
+{
+    separate();
+    out_.append(written);
+    afterKey_ = true;
+    return *this;
+}
+
+std::string JsonWriter::keyText(std::string_view name)
+{
+    std::string written;
+    JsonWriter(written).key(name);
+    return written;
 }
 
 JsonWriter& JsonWriter::value(double number)
@@ -195,18 +216,28 @@ bool JsonWriter::hundredths(std::string_view text, char separator)
     return true;
 }
 
-bool JsonWriter::hundredthsPair(std::string_view first, std::string_view second, char separator)
+JsonWriter& JsonWriter::hundredthsValue(bool negative, std::uint64_t units)
+{
+    std::array<char, kHundredthsRoom> number;
+    const char* end = writeHundredthsDigits(number.data(), negative, units);
+    separate();
+    out_.append(number.data(), static_cast<std::size_t>(end - number.data()));
+    return *this;
+}
+
+JsonWriter& JsonWriter::hundredthsPair(bool negativeFirst, std::uint64_t first, bool negativeSecond,
+                                       std::uint64_t second)
 {
     std::array<char, 2 * kHundredthsRoom + 3> pair;
     char* p = pair.data();
     *p++ = '[';
-    if (!(p = writeHundredths(p, first, separator))) return false;
+    p = writeHundredthsDigits(p, negativeFirst, first);
     *p++ = ',';
-    if (!(p = writeHundredths(p, second, separator))) return false;
+    p = writeHundredthsDigits(p, negativeSecond, second);
     *p++ = ']';
     separate();
     out_.append(pair.data(), static_cast<std::size_t>(p - pair.data()));
-    return true;
+    return *this;
 }
 
 JsonWriter& JsonWriter::raw(std::string_view json)

@@ -21,6 +21,9 @@ public:
 
     // The name of the next member of the current object.
     JsonWriter& key(std::string_view name);
+    // A key as key() writes it ("\"b\":"), for keys written again and again.
+    static std::string keyText(std::string_view name);
+    JsonWriter& writtenKey(std::string_view written);
 
     JsonWriter& value(double number); // null when not finite, as the dump writes it
     JsonWriter& value(std::int32_t number);
@@ -35,12 +38,13 @@ public:
     // false for any other text, and past kMaxHundredths, up to which the
     // equality with value() is checked value by value.
     bool hundredths(std::string_view text, char separator);
-    // An array of two such numbers, "[-518.58,12.5]", written at once; nothing
-    // and false unless both are such numbers.
-    bool hundredthsPair(std::string_view first, std::string_view second, char separator);
     static constexpr std::uint64_t kMaxHundredths = 1'000'000'000;
-    // Whole digits of the numbers below kMaxHundredths hundredths.
-    static constexpr std::size_t kMaxWholeDigits = 7;
+    // The number of `units` hundredths, negative when told, as hundredths()
+    // writes its two-decimal text ("-0.0" for no units, negative); units below
+    // kMaxHundredths.
+    JsonWriter& hundredthsValue(bool negative, std::uint64_t units);
+    // An array of two such numbers, "[-518.58,12.5]", written at once.
+    JsonWriter& hundredthsPair(bool negativeFirst, std::uint64_t first, bool negativeSecond, std::uint64_t second);
     // A value already written as compact JSON (by nlohmann::json's dump).
     JsonWriter& raw(std::string_view json);
 

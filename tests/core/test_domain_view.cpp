@@ -73,6 +73,35 @@ TEST(DomainTableReading, BothSeparatorsReadBackWhatWasWritten)
     }
 }
 
+// The hundredths of a field found without writing it are those its text shows,
+// sign included; where they are not found, the text is all there is. Values of
+// every size, both signs, near the halves of a hundredth and past the field.
+TEST(DomainFields, HundredthsFoundWithoutTheTextAreThoseItShows)
+{
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> exponent(-4.0, 10.0);
+    std::vector<double> values = {0.0,      -0.0,        -0.001,      0.005,       1.005, 2.675,
+                                  -518.575, 9999999.994, 9999999.995, -9999999.99, 1e13,  1e300};
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::pow(10.0, exponent(random));
+        const double v = i % 3 == 2 ? (std::floor(magnitude * 100) + 0.5) / 100 : magnitude; // halves, too
+        values.push_back(i % 2 ? -v : v);
+    }
+    std::size_t found = 0;
+    for (const double value : values)
+        for (const char separator : {',', '.'}) {
+            const std::string field = domainFieldText(value, separator);
+            const std::optional<FieldHundredths> shown = fieldHundredths(value);
+            if (!shown) continue;
+            ++found;
+            std::string digits = std::to_string(shown->hundredths);
+            if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+            digits.insert(digits.size() - 2, 1, separator);
+            ASSERT_EQ((shown->negative ? "-" : "") + digits, field) << value;
+        }
+    EXPECT_GT(found, values.size()); // most values, in both separators
+}
+
 TEST(DomainTableReading, ExtraLinesAreIgnoredAndAnEmptyFieldIsZero)
 {
     const auto folder = freshFolder(testFolderName());
@@ -96,8 +125,8 @@ TEST(DomainTableReading, FaultyFilesRaiseTheRuntimeErrors)
         {"204 lines", good.substr(0, good.size() - 26), vb::InputPastEndOfFile},
         {"empty file", "", vb::InputPastEndOfFile},
         {"letters in a field", "        abc        1,00\r\n" + good.substr(26), vb::TypeMismatch},
-        {"point where the comma is expected", good.substr(0, 26 * 7) + "      100.5.0        1,00\r\n" + good.substr(26 * 8),
-         vb::TypeMismatch},
+        {"point where the comma is expected",
+         good.substr(0, 26 * 7) + "      100.5.0        1,00\r\n" + good.substr(26 * 8), vb::TypeMismatch},
     };
     const auto folder = freshFolder(testFolderName());
     for (const Case& c : cases) {
@@ -125,8 +154,11 @@ TEST(DomainFileDeletion, EverySpellingGoesAndAFolderOfThatNameIsNamed)
         std::vector<const char*> left;
         const char* namedInError;
     } cases[] = {
-        {"both spellings of both names", {"SdF.txt", "sdf.txt", "SDP.TXT", "SdP.txt", "other.txt"}, nullptr,
-         {"other.txt"}, nullptr},
+        {"both spellings of both names",
+         {"SdF.txt", "sdf.txt", "SDP.TXT", "SdP.txt", "other.txt"},
+         nullptr,
+         {"other.txt"},
+         nullptr},
         {"folder in the way of the first name", {"sdp.txt"}, "SDF.TXT", {"SDF.TXT", "sdp.txt"}, "SdF.txt"},
         {"folder in the way of the second name", {"sdf.txt", "SdP.txt"}, "sdp.TXT", {"sdp.TXT"}, "SdP.txt"},
     };
@@ -283,11 +315,13 @@ TEST(SafetyFactorLine, EachLanguageAndSeparator)
         {Spanish, true, {0.84, false}, '.', "Sección reforzada: \u03bb = 0.84 (NO verificada)"},
         {English, false, {1.5, true}, '.', "Unstrengthened section: \u03bb = 1.50 (verified)"},
         {English, true, {0.999, false}, '.', "Strengthened section: \u03bb = 0.99 (NOT verified)"},
-        {NotChosen, true, {std::numeric_limits<double>::infinity(), true}, ',',
+        {NotChosen,
+         true,
+         {std::numeric_limits<double>::infinity(), true},
+         ',',
          "Sezione rinforzata: \u03bb = \u221e (verificata)"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(safetyFactorLine(c.lingua, c.strengthened, c.factor, c.separator), c.text);
+    for (const Case& c : cases) EXPECT_EQ(safetyFactorLine(c.lingua, c.strengthened, c.factor, c.separator), c.text);
 }
 
 // ---- The chart ---------------------------------------------------------------------
@@ -366,9 +400,9 @@ TEST_F(DomainChartTest, TickValuesAreWholeNumbersBeyondSixteenBits)
 {
     writeDomainFile(folder / "SdF.txt", lensDomain(-6000, 60000, 9000.8), ',');
     const std::vector<std::string> texts = textsOf(draw());
-    const std::vector<std::string> expected{"10000", "-10000", "20000", "-20000", "30000", "-30000", "40000", "-40000",
-                                            "50000", "-50000", "60000", "-60000", "2250",  "-2250",  "4500",  "-4500",
-                                            "6750",  "-6750",  "9000",  "-9000"};
+    const std::vector<std::string> expected{"10000",  "-10000", "20000",  "-20000", "30000",  "-30000", "40000",
+                                            "-40000", "50000",  "-50000", "60000",  "-60000", "2250",   "-2250",
+                                            "4500",   "-4500",  "6750",   "-6750",  "9000",   "-9000"};
     EXPECT_EQ(texts, expected);
 }
 

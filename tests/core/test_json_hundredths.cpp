@@ -112,28 +112,30 @@ TEST(JsonHundredths, OtherTextsAreLeftToTheConversion)
     for (const auto& c : cases) EXPECT_EQ(viaHundredths(c.text, c.separator), c.written) << c.text;
 }
 
-// A domain row written at once: the bytes of its two numbers written one by
-// one, or nothing at all when either is not a two-decimal number.
-TEST(JsonHundredths, PairsWriteAsTheirTwoNumbersOrNothing)
+// Hundredths given as a number write as their two-decimal text does, alone and
+// as a row of two: every count below 20,000, random ones up to the limit, both
+// signs (a negative zero as "-0,00" shows it).
+TEST(JsonHundredths, NumbersWriteAsTheirTexts)
 {
-    const struct {
-        const char* first;
-        const char* second;
-    } cases[] = {{"-518,58", "12,50"}, {"0,00", "-0,00"}, {"9999999,99", "0012,30"},
-                 {"1,5", "2,50"},      {"2,50", "x"},     {"10000000,00", "1,00"}};
-    for (const auto& c : cases) {
-        std::string pair, single;
-        JsonWriter pairJson(pair), singleJson(single);
-        pairJson.beginArray().value(1);
-        singleJson.beginArray().value(1);
-        const bool written = pairJson.hundredthsPair(c.first, c.second, ',');
-        singleJson.beginArray();
-        const bool both = singleJson.hundredths(c.first, ',') && singleJson.hundredths(c.second, ',');
-        singleJson.endArray();
-        pairJson.endArray();
-        singleJson.endArray();
-        EXPECT_EQ(written, both) << c.first << " " << c.second;
-        EXPECT_EQ(pair, both ? single : std::string("[1]")) << c.first << " " << c.second;
+    std::mt19937_64 random(20261213);
+    std::uniform_int_distribution<std::uint64_t> anyUnits(0, JsonWriter::kMaxHundredths - 1);
+    for (std::uint64_t i = 0; i < 60000; ++i) {
+        const std::uint64_t units = i < 20000 ? i : anyUnits(random);
+        const bool negative = i % 2 == 1;
+        const std::string text = hundredthsText(units, negative, ',');
+        std::string out;
+        JsonWriter(out).beginArray().hundredthsValue(negative, units).endArray();
+        ASSERT_EQ(out, viaHundredths(text, ',')) << text;
+        std::string row, expected;
+        JsonWriter(row).beginArray().hundredthsPair(negative, units, !negative, i).endArray();
+        JsonWriter(expected)
+            .beginArray()
+            .beginArray()
+            .hundredthsValue(negative, units)
+            .hundredthsValue(!negative, i)
+            .endArray()
+            .endArray();
+        ASSERT_EQ(row, expected) << text;
     }
 }
 

@@ -119,7 +119,7 @@ struct BeamColumnForm {
     std::optional<BoxRef> focus; // the box that should receive the focus
 
     std::optional<CParametri> record; // none until the first load
-    DomainTexts domainTexts; // the domain files the last calculation wrote, as written
+    CalculatedDomains domains; // the domains of the last calculation (files "SdF.txt", "SdP.txt")
 
     ResultBox& result(ResultId id) { return results[static_cast<int>(id)]; }
     const ResultBox& result(ResultId id) const { return results[static_cast<int>(id)]; }

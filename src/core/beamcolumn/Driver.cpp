@@ -96,9 +96,9 @@ void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
     form.existingAxisFound = !error && !events.axialLoadTooHigh;
     try {
         if (!error && events.domain) {
-            std::string text = domainFileText(*events.domain, session.decimalSeparator);
-            if (session.domainFilesShared) writeDomainText(session.dataDir / kExistingDomainFile, text);
-            form.domainTexts.existing = std::move(text);
+            if (session.domainFilesShared)
+                writeDomainFile(session.dataDir / kExistingDomainFile, *events.domain, session.decimalSeparator);
+            form.domains.existing = *events.domain;
         }
     } catch (const vb::RuntimeError& e) {
         error = e;
@@ -125,9 +125,8 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
     analyseJacketedSection(
         p, memberType(form), form.Check1 == 1, form.gammaSteelShear,
         [&](const DomainTable& table) {
-            std::string text = domainFileText(table, sep);
-            if (session.domainFilesShared) writeDomainText(domainFile, text);
-            form.domainTexts.jacketed = std::move(text);
+            if (session.domainFilesShared) writeDomainFile(domainFile, table, sep);
+            form.domains.jacketed = table;
         },
         events);
     form.Btot = events.geometry.Btot;
@@ -185,7 +184,7 @@ void runCalculation(BeamColumnForm& form, const Session& session)
     form.existingAxisFound = form.jacketedAxisFound = false;
     form.sketchVisible = false;
     form.pVisualizzaEnabled = form.isColumn();
-    form.domainTexts = {};
+    form.domains = {};
     // The domain files always belong to the last calculation: no other process
     // sharing the folder deletes or reads them until this calculation has
     // written its own.

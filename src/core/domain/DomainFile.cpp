@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <system_error>
 
@@ -32,10 +33,15 @@ constexpr std::size_t kFieldWidth = 12;
 
 // The value with two decimals, right-aligned in its 12 characters and cut on the
 // left when longer.
+const vb::NumberPattern& fieldPattern()
+{
+    static const vb::NumberPattern twoDecimals = vb::parsePattern("##0.00");
+    return twoDecimals;
+}
+
 void appendField(std::string& out, double value, char decimalSeparator)
 {
-    static const vb::NumberPattern kTwoDecimals = vb::parsePattern("##0.00");
-    vb::appendFormatInField(out, value, kTwoDecimals, kFieldWidth, decimalSeparator);
+    vb::appendFormatInField(out, value, fieldPattern(), kFieldWidth, decimalSeparator);
 }
 
 void appendLine(std::string& out, const DomainPoint& point, char decimalSeparator)
@@ -89,6 +95,23 @@ std::string_view fieldOf(std::string_view line, std::size_t from)
 
 } // namespace
 
+std::string domainFieldText(double value, char decimalSeparator)
+{
+    std::string field;
+    appendField(field, value, decimalSeparator);
+    return std::string(fieldOf(field, 0));
+}
+
+std::optional<FieldHundredths> fieldHundredths(double value)
+{
+    // Below 10^9 hundredths the field ("-9999999,99" at most) is not cut.
+    constexpr std::uint64_t kFullFieldHundredths = 1'000'000'000;
+    const auto decimals = static_cast<int>(fieldPattern().fraction.size());
+    const std::optional<std::uint64_t> units = vb::roundedUnits(std::fabs(value), decimals);
+    if (!units || *units >= kFullFieldHundredths) return std::nullopt;
+    return FieldHundredths{value < 0.0, *units};
+}
+
 std::string domainLine(const DomainPoint& point, char decimalSeparator)
 {
     std::string line;
@@ -107,18 +130,13 @@ std::string domainFileText(const DomainTable& table, char decimalSeparator)
     return text;
 }
 
-void writeDomainText(const std::filesystem::path& file, const std::string& text)
+void writeDomainFile(const std::filesystem::path& file, const DomainTable& table, char decimalSeparator)
 {
     try {
-        writeFileAtomically(file, text, Durability::Cached);
+        writeFileAtomically(file, domainFileText(table, decimalSeparator), Durability::Cached);
     } catch (const vb::RuntimeError& e) {
         raiseNamingFile(e, file);
     }
-}
-
-void writeDomainFile(const std::filesystem::path& file, const DomainTable& table, char decimalSeparator)
-{
-    writeDomainText(file, domainFileText(table, decimalSeparator));
 }
 
 void deleteDomainFiles(const std::filesystem::path& folder)
@@ -164,6 +182,14 @@ std::vector<DomainPoint> parseDomainText(std::string_view text, char decimalSepa
         },
         maxRows);
     return points;
+}
+
+DomainTable asWritten(const DomainTable& table, char decimalSeparator)
+{
+    const std::vector<DomainPoint> rows = parseDomainText(domainFileText(table, decimalSeparator), decimalSeparator);
+    DomainTable written{};
+    std::copy(rows.begin(), rows.end(), written.begin());
+    return written;
 }
 
 std::vector<DomainPoint> readDomainFile(const std::filesystem::path& file, char decimalSeparator)

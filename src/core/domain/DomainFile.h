@@ -4,6 +4,7 @@
 // two right-aligned 12-character fields formatted "##0.00".
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,11 +26,13 @@ struct DomainPoint {
 
 using DomainTable = std::array<DomainPoint, kDomainRows>;
 
-// The texts of the domain files one calculation wrote, kept as written: what a
-// report of that calculation shows, whatever happens to the files afterwards.
-struct DomainTexts {
-    std::optional<std::string> existing; // "SdF.txt"
-    std::optional<std::string> jacketed; // "SdP.txt"
+// The domains one calculation computed, kept for the report of that
+// calculation whatever happens to the files afterwards. Their files show them
+// rounded to hundredths: asWritten, domainFieldText and fieldHundredths give
+// them as the files show them.
+struct CalculatedDomains {
+    std::optional<DomainTable> existing; // "SdF.txt"
+    std::optional<DomainTable> jacketed; // "SdP.txt"
 };
 
 // Closes the curve: row 1 and 205 the tension point, rows 2..102 the sweep points
@@ -44,11 +47,8 @@ std::string domainLine(const DomainPoint& point, char decimalSeparator);
 // The whole file: the 205 lines, each ended by CR LF.
 std::string domainFileText(const DomainTable& table, char decimalSeparator);
 
-// Writes a domain file's text. Throws vb::RuntimeError whose description names
-// the file after the reason ("Permission denied: /data/SdF.txt").
-void writeDomainText(const std::filesystem::path& file, const std::string& text);
-
-// domainFileText written with writeDomainText.
+// Writes a domain file: its domainFileText. Throws vb::RuntimeError whose
+// description names the file after the reason ("Permission denied: /data/SdF.txt").
 void writeDomainFile(const std::filesystem::path& file, const DomainTable& table, char decimalSeparator);
 
 // Deletes "SdF.txt" and "SdP.txt" from the folder (names compared without regard
@@ -66,6 +66,22 @@ struct DomainLineFields {
 // lines past `maxRows` are not read.
 void forEachDomainLine(std::string_view text, const std::function<void(const DomainLineFields&)>& visit,
                        std::size_t maxRows = static_cast<std::size_t>(kDomainRows));
+
+// The table as its domain file holds it: every value read back from its field.
+DomainTable asWritten(const DomainTable& table, char decimalSeparator);
+
+// The text of a value's field in a domain file, blanks stripped.
+std::string domainFieldText(double value, char decimalSeparator);
+
+// A value as its field shows it, in hundredths, with the sign the field shows
+// ("-0,00" for a small negative value), found without writing the text: for
+// the fields that show the value in full, below 10^7, when its rounding is
+// exact; nothing otherwise (domainFieldText then tells).
+struct FieldHundredths {
+    bool negative;
+    std::uint64_t hundredths;
+};
+std::optional<FieldHundredths> fieldHundredths(double value);
 
 // The number in a field: an empty field is 0, the rest is converted with the
 // user's separator (a field that is not a number raises "Type mismatch").

@@ -69,29 +69,6 @@ struct FixedDigits {
 // Powers of ten, each exact in a double, for the places roundedUnits handles.
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
 
-// |value| rounded to `decimals` places as a whole number of 10^-decimals, read
-// off the binary value where that provably rounds as the 15-digit form does;
-// nothing where only the 15-digit form can tell.
-//
-// The 15-digit form D lies within half a unit of its 15th digit of the value x,
-// and that half unit is at most 5e-15 x. A half of the last kept place,
-// h = (k + 0.5) 10^-decimals, is itself a 15-digit number when x 10^decimals is
-// below 10^13. So if no such h is within 5e-15 x of x, D and x are on the same
-// side of every h, D is no h, and both round to the same k. The scaled value
-// x 10^decimals carries one rounding error of 1.1e-16 relative, well inside the
-// margin of 1e-14 kept around the halves. Values near a half, like 0.125 or
-// 1.005 (stored as 1.00499999999999989...), go the long way.
-std::optional<std::uint64_t> roundedUnits(double magnitude, int decimals)
-{
-    if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowersOfTen))) return std::nullopt;
-    const double scaled = magnitude * kPowersOfTen[decimals];
-    if (!(scaled < 1e13)) return std::nullopt; // also infinities and NaN
-    const auto whole = static_cast<std::uint64_t>(scaled); // below 2^53: exact, as is the fraction
-    const double fraction = scaled - static_cast<double>(whole);
-    if (std::fabs(fraction - 0.5) <= scaled * 1e-14) return std::nullopt;
-    return whole + (fraction > 0.5 ? 1u : 0u);
-}
-
 // The digits of a rounded magnitude: the integer part without leading zeros
 // (may be empty), and exactly `decimals` digits after the point.
 struct FixedView {
@@ -146,6 +123,25 @@ FixedDigits roundToFixed(double magnitude, int decimals)
 }
 
 } // namespace
+
+// The 15-digit form D lies within half a unit of its 15th digit of the value x,
+// and that half unit is at most 5e-15 x. A half of the last kept place,
+// h = (k + 0.5) 10^-decimals, is itself a 15-digit number when x 10^decimals is
+// below 10^13. So if no such h is within 5e-15 x of x, D and x are on the same
+// side of every h, D is no h, and both round to the same k. The scaled value
+// x 10^decimals carries one rounding error of 1.1e-16 relative, well inside the
+// margin of 1e-14 kept around the halves. Values near a half, like 0.125 or
+// 1.005 (stored as 1.00499999999999989...), go the long way.
+std::optional<std::uint64_t> roundedUnits(double magnitude, int decimals)
+{
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowersOfTen))) return std::nullopt;
+    const double scaled = magnitude * kPowersOfTen[decimals];
+    if (!(scaled < 1e13)) return std::nullopt; // also infinities and NaN
+    const auto whole = static_cast<std::uint64_t>(scaled); // below 2^53: exact, as is the fraction
+    const double fraction = scaled - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) <= scaled * 1e-14) return std::nullopt;
+    return whole + (fraction > 0.5 ? 1u : 0u);
+}
 
 NumberPattern parsePattern(std::string_view pattern)
 {

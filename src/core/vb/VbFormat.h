@@ -5,6 +5,8 @@
 // separator. Every displayed result of the program goes through here.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,12 @@ std::string format(double value, std::string_view pattern, char separator);
 
 // format's text appended to `out`.
 void appendFormat(std::string& out, double value, std::string_view pattern, char separator);
+
+// |value| rounded to `decimals` places (0 to 6) as a whole number of
+// 10^-decimals units, as format rounds it, read off the binary value where that
+// provably gives the same; nothing where only the 15-digit form can tell (near
+// a half of the last place, or from 10^13 units on).
+std::optional<std::uint64_t> roundedUnits(double magnitude, int decimals);
 
 // A digit pattern read once, for formatting many values with it: the '0'
 // places before the point, whether it has a point, and the placeholders after
