@@ -24,12 +24,10 @@ TEST(DesignPointOption, AcceptsTwoNumbersWithAPoint)
         double n, m;
     };
     const Case cases[] = {
-        {"1500,450", true, 1500, 450}, {"-200.5,-80", true, -200.5, -80},
-        {"0,0", true, 0, 0},           {"1500", false, 0, 0},
-        {"1500;450", false, 0, 0},     {"1,5,3", false, 0, 0},
-        {"abc,1", false, 0, 0},        {" 1,2", false, 0, 0},
-        {"1e999,1", false, 0, 0},      {"", false, 0, 0},
-        {"1500,", false, 0, 0},
+        {"1500,450", true, 1500, 450},   {"-200.5,-80", true, -200.5, -80}, {"0,0", true, 0, 0},
+        {"1500", false, 0, 0},           {"1500;450", false, 0, 0},        {"1,5,3", false, 0, 0},
+        {"abc,1", false, 0, 0},          {" 1,2", false, 0, 0},            {"1e999,1", false, 0, 0},
+        {"", false, 0, 0},               {"1500,", false, 0, 0},
     };
     for (const Case& c : cases) {
         const auto point = parseDesignPoint(c.text);

@@ -125,8 +125,8 @@ TEST(DomainTableReading, FaultyFilesRaiseTheRuntimeErrors)
         {"204 lines", good.substr(0, good.size() - 26), vb::InputPastEndOfFile},
         {"empty file", "", vb::InputPastEndOfFile},
         {"letters in a field", "        abc        1,00\r\n" + good.substr(26), vb::TypeMismatch},
-        {"point where the comma is expected",
-         good.substr(0, 26 * 7) + "      100.5.0        1,00\r\n" + good.substr(26 * 8), vb::TypeMismatch},
+        {"point where the comma is expected", good.substr(0, 26 * 7) + "      100.5.0        1,00\r\n" + good.substr(26 * 8),
+         vb::TypeMismatch},
     };
     const auto folder = freshFolder(testFolderName());
     for (const Case& c : cases) {
@@ -154,11 +154,8 @@ TEST(DomainFileDeletion, EverySpellingGoesAndAFolderOfThatNameIsNamed)
         std::vector<const char*> left;
         const char* namedInError;
     } cases[] = {
-        {"both spellings of both names",
-         {"SdF.txt", "sdf.txt", "SDP.TXT", "SdP.txt", "other.txt"},
-         nullptr,
-         {"other.txt"},
-         nullptr},
+        {"both spellings of both names", {"SdF.txt", "sdf.txt", "SDP.TXT", "SdP.txt", "other.txt"}, nullptr,
+         {"other.txt"}, nullptr},
         {"folder in the way of the first name", {"sdp.txt"}, "SDF.TXT", {"SDF.TXT", "sdp.txt"}, "SdF.txt"},
         {"folder in the way of the second name", {"sdf.txt", "SdP.txt"}, "sdp.TXT", {"sdp.TXT"}, "SdP.txt"},
     };
@@ -315,13 +312,11 @@ TEST(SafetyFactorLine, EachLanguageAndSeparator)
         {Spanish, true, {0.84, false}, '.', "Sección reforzada: \u03bb = 0.84 (NO verificada)"},
         {English, false, {1.5, true}, '.', "Unstrengthened section: \u03bb = 1.50 (verified)"},
         {English, true, {0.999, false}, '.', "Strengthened section: \u03bb = 0.99 (NOT verified)"},
-        {NotChosen,
-         true,
-         {std::numeric_limits<double>::infinity(), true},
-         ',',
+        {NotChosen, true, {std::numeric_limits<double>::infinity(), true}, ',',
          "Sezione rinforzata: \u03bb = \u221e (verificata)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(safetyFactorLine(c.lingua, c.strengthened, c.factor, c.separator), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(safetyFactorLine(c.lingua, c.strengthened, c.factor, c.separator), c.text);
 }
 
 // ---- The chart ---------------------------------------------------------------------
@@ -400,9 +395,9 @@ TEST_F(DomainChartTest, TickValuesAreWholeNumbersBeyondSixteenBits)
 {
     writeDomainFile(folder / "SdF.txt", lensDomain(-6000, 60000, 9000.8), ',');
     const std::vector<std::string> texts = textsOf(draw());
-    const std::vector<std::string> expected{"10000",  "-10000", "20000",  "-20000", "30000",  "-30000", "40000",
-                                            "-40000", "50000",  "-50000", "60000",  "-60000", "2250",   "-2250",
-                                            "4500",   "-4500",  "6750",   "-6750",  "9000",   "-9000"};
+    const std::vector<std::string> expected{"10000", "-10000", "20000", "-20000", "30000", "-30000", "40000", "-40000",
+                                            "50000", "-50000", "60000", "-60000", "2250",  "-2250",  "4500",  "-4500",
+                                            "6750",  "-6750",  "9000",  "-9000"};
     EXPECT_EQ(texts, expected);
 }
 

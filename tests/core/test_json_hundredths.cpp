@@ -80,8 +80,7 @@ TEST(JsonHundredths, RandomHundredthsUpToTheLimitWriteAsTheirDouble)
     std::mt19937_64 random(20261213);
     std::uniform_int_distribution<std::uint64_t> units(0, JsonWriter::kMaxHundredths - 1);
     for (int i = 0; i < 200000; ++i) expectSameAsDouble(units(random));
-    for (const std::uint64_t edge :
-         {JsonWriter::kMaxHundredths - 1, JsonWriter::kMaxHundredths - 100, std::uint64_t{100}})
+    for (const std::uint64_t edge : {JsonWriter::kMaxHundredths - 1, JsonWriter::kMaxHundredths - 100, std::uint64_t{100}})
         expectSameAsDouble(edge);
 }
 
@@ -92,8 +91,8 @@ TEST(JsonHundredths, OtherTextsAreLeftToTheConversion)
         char separator;
         const char* written;
     } cases[] = {
-        {"0012,50", ',', "[12.5]"}, // leading zeros, as a field cut on the left keeps them
-        {"-0,00", ',', "[-0.0]"}, // a negative value shown as zero keeps its sign
+        {"0012,50", ',', "[12.5]"},         // leading zeros, as a field cut on the left keeps them
+        {"-0,00", ',', "[-0.0]"},           // a negative value shown as zero keeps its sign
         {"7.00", '.', "[7.0]"},
         {"9999999,99", ',', "[9999999.99]"},
         {"10000000,00", ',', "[refused]"}, // past the checked range
@@ -102,7 +101,7 @@ TEST(JsonHundredths, OtherTextsAreLeftToTheConversion)
         {"12", ',', "[refused]"},
         {",12", ',', "[refused]"},
         {"-,12", ',', "[refused]"},
-        {"1.25", ',', "[refused]"}, // the other separator
+        {"1.25", ',', "[refused]"},          // the other separator
         {"--1,25", ',', "[refused]"},
         {"1 2,50", ',', "[refused]"},
         {"1E5,00", ',', "[refused]"},

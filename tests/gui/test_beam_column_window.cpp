@@ -15,14 +15,14 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedDialogs.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/shell/SketchCanvas.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
 #include "app/shell/HelpWindow.h"
-#include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
-#include "app/shell/SketchCanvas.h"
 #include "cli/Batch.h"
 
 using hpcapp::named;
@@ -143,8 +143,7 @@ void BeamColumnWindowTest::startsAsAnEmptyBeam()
     QVERIFY(!named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
     QVERIFY(named<QRadioButton>(w, QStringLiteral("optFC3"))->isChecked());
     QCOMPARE(named<QLabel>(w, QStringLiteral("labtitolo"))->text(), QStringLiteral("Trave"));
-    QVERIFY(named<hpcapp::Picture>(w, QStringLiteral("Image2"))->isVisible() &&
-            !named<hpcapp::Picture>(w, QStringLiteral("Image1"))->isVisible());
+    QVERIFY(named<hpcapp::Picture>(w, QStringLiteral("Image2"))->isVisible() && !named<hpcapp::Picture>(w, QStringLiteral("Image1"))->isVisible());
     QVERIFY(!named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
     // Neither Escape nor Enter in a box closes the window or starts a calculation.
     QTest::keyClick(box(w, IntBox::b), Qt::Key_Return);
@@ -303,8 +302,7 @@ void BeamColumnWindowTest::presets()
     emit named<QComboBox>(w, QStringLiteral("Combo2"))->activated(steelGrade);
     QCOMPARE(named<hpcapp::ResultField>(w, QStringLiteral("txRck(0)"))->text(), fcm);
     QCOMPARE(named<hpcapp::ResultField>(w, QStringLiteral("txACC(1)"))->text(), fym);
-    QVERIFY(named<hpcapp::ClickableLabel>(w, "Label7", 9)->isVisible() &&
-            named<hpcapp::ClickableLabel>(w, "Label7", 10)->isVisible());
+    QVERIFY(named<hpcapp::ClickableLabel>(w, "Label7", 9)->isVisible() && named<hpcapp::ClickableLabel>(w, "Label7", 10)->isVisible());
     named<QPushButton>(w, QStringLiteral("Command2"))->click();
     QVERIFY(!named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel18"))->isVisible());
     QCOMPARE(box(w, DecBox::fcm)->text(), fcm);
@@ -349,8 +347,7 @@ void BeamColumnWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
     QCOMPARE(display.size(), size_t(hpc::beamcolumn::kResultCount));
     for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i) {
         const char* name = hpc::beamcolumn::resultName(ResultId(i));
-        QCOMPARE(named<hpcapp::ResultField>(w, hpc::beamcolumn::resultName(ResultId(i)))->text(),
-                 QString::fromStdString(display.at(name).get<std::string>()));
+        QCOMPARE(named<hpcapp::ResultField>(w, hpc::beamcolumn::resultName(ResultId(i)))->text(), QString::fromStdString(display.at(name).get<std::string>()));
     }
     QVERIFY(named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
     QVERIFY(!named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->items().empty());
@@ -365,8 +362,7 @@ void BeamColumnWindowTest::missingInputsTurnTheStatusBarYellow()
     BeamColumnWindow& w = open(3);
     named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
     QCOMPARE(dialogs->beeps, 1);
-    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(),
-             QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(), QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
     QTRY_VERIFY(box(w, IntBox::b)->hasFocus());
     // Typing into a decimal box leaves the status bar as it is.
@@ -416,13 +412,9 @@ void BeamColumnWindowTest::saveAndReopen()
     dialogs->fileNames.push_back(base + ".hpc");
     named<QAction>(b, QStringLiteral("Apri"))->trigger();
     QCOMPARE(storedTexts(b), saved);
-    QVERIFY(named<QRadioButton>(b, QStringLiteral("optPilastro"))->isChecked() &&
-            named<QCheckBox>(b, QStringLiteral("ckRinforzo"))->isChecked() &&
-            named<QRadioButton>(b, QStringLiteral("optFC2"))->isChecked());
-    QVERIFY(named<QCheckBox>(b, QStringLiteral("Check1"))->isChecked() &&
-            !named<QCheckBox>(b, QStringLiteral("Check2"))->isChecked());
-    QVERIFY(named<QLabel>(b, QStringLiteral("LabNomeFile"))->isVisible() &&
-            named<QLabel>(b, QStringLiteral("Label68"))->isVisible());
+    QVERIFY(named<QRadioButton>(b, QStringLiteral("optPilastro"))->isChecked() && named<QCheckBox>(b, QStringLiteral("ckRinforzo"))->isChecked() && named<QRadioButton>(b, QStringLiteral("optFC2"))->isChecked());
+    QVERIFY(named<QCheckBox>(b, QStringLiteral("Check1"))->isChecked() && !named<QCheckBox>(b, QStringLiteral("Check2"))->isChecked());
+    QVERIFY(named<QLabel>(b, QStringLiteral("LabNomeFile"))->isVisible() && named<QLabel>(b, QStringLiteral("Label68"))->isVisible());
     QCOMPARE(named<QLabel>(b, QStringLiteral("LabNomeFile"))->text(), QStringLiteral(" trave1 "));
     QVERIFY(named<hpcapp::SketchCanvas>(b, QStringLiteral("Picture1"))->isVisible());
     QVERIFY(!named<QPushButton>(b, QStringLiteral("pVisualizza"))->isEnabled());
@@ -433,8 +425,7 @@ void BeamColumnWindowTest::cancelledDialogs()
     BeamColumnWindow& w = open(1);
     named<QAction>(w, QStringLiteral("Salva"))->trigger(); // cancelled: nothing written
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
-    named<QAction>(w, QStringLiteral("Apri"))
-        ->trigger(); // cancelled: the label shows an empty name, results are emptied
+    named<QAction>(w, QStringLiteral("Apri"))->trigger(); // cancelled: the label shows an empty name, results are emptied
     QVERIFY(named<QLabel>(w, QStringLiteral("LabNomeFile"))->isVisible());
     QCOMPARE(named<QLabel>(w, QStringLiteral("LabNomeFile"))->text(), QString());
     QVERIFY(!named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled());
@@ -561,8 +552,7 @@ void BeamColumnWindowTest::languageTexts()
     QCOMPARE(w.findChild<hpcapp::BorderedPanel*>("asxPanel11")->caption(), texts[5]);
     QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->isVisible(), printVisible);
     QStringList grades;
-    for (int i = 0; i < named<QComboBox>(w, QStringLiteral("Combo2"))->count(); ++i)
-        grades << named<QComboBox>(w, QStringLiteral("Combo2"))->itemText(i);
+    for (int i = 0; i < named<QComboBox>(w, QStringLiteral("Combo2"))->count(); ++i) grades << named<QComboBox>(w, QStringLiteral("Combo2"))->itemText(i);
     QCOMPARE(grades, steelGrades);
     // Tooltips without a translation stay Italian.
     QCOMPARE(named<hpcapp::ClickableLabel>(w, "Label7", 8)->toolTip(), QStringLiteral("Clicca per Info"));
@@ -597,12 +587,10 @@ void BeamColumnWindowTest::coverRemovalHelp()
             if (p->isVisible()) shown += p->objectName();
         help->close();
     }});
-    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, QStringLiteral("Label44")),
-                      Qt::LeftButton); // inside the locked jacket panel: no reaction
+    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, QStringLiteral("Label44")), Qt::LeftButton); // inside the locked jacket panel: no reaction
     QVERIFY(script.seen.isEmpty());
     named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
-    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, QStringLiteral("Label44")),
-                      Qt::LeftButton); // modal: returns once the script closed it
+    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, QStringLiteral("Label44")), Qt::LeftButton); // modal: returns once the script closed it
     QCOMPARE(script.seen, QStringList(QStringLiteral("frmHelp")));
     QVERIFY(textStart.isEmpty() ? text.isEmpty() : text.startsWith(textStart));
     QCOMPARE(shown, picture);
@@ -616,23 +604,13 @@ void BeamColumnWindowTest::guideDataSheetAndWebSite_data()
     QTest::addColumn<QString>("dataSheet");
     QTest::addColumn<QString>("site");
     const QString built = QStringLiteral(HPC_PROGRAM_DIR);
-    QTest::newRow("built, none chosen") << built << 0 << ""
-                                        << ""
-                                        << "";
-    QTest::newRow("built, Italian") << built << 1 << "guida.pdf"
-                                    << "tds.pdf"
-                                    << "https://www.orvane.example/it/";
-    QTest::newRow("built, Spanish") << built << 2 << "guidaENG.pdf"
-                                    << "tds-Es.pdf"
-                                    << "https://www.orvane.example/es/";
-    QTest::newRow("built, English") << built << 3 << "guidaENG.pdf"
-                                    << "tds-Eng.pdf"
-                                    << "https://www.orvane.example/en/";
+    QTest::newRow("built, none chosen") << built << 0 << "" << "" << "";
+    QTest::newRow("built, Italian") << built << 1 << "guida.pdf" << "tds.pdf" << "https://www.orvane.example/it/";
+    QTest::newRow("built, Spanish") << built << 2 << "guidaENG.pdf" << "tds-Es.pdf" << "https://www.orvane.example/es/";
+    QTest::newRow("built, English") << built << 3 << "guidaENG.pdf" << "tds-Eng.pdf" << "https://www.orvane.example/en/";
     // A program folder without its documents: each request is answered with a
     // message naming the missing file, never silently dropped.
-    QTest::newRow("missing, Italian") << QString() << 1 << "guida.pdf"
-                                      << "tds.pdf"
-                                      << "https://www.orvane.example/it/";
+    QTest::newRow("missing, Italian") << QString() << 1 << "guida.pdf" << "tds.pdf" << "https://www.orvane.example/it/";
 }
 
 void BeamColumnWindowTest::guideDataSheetAndWebSite()
@@ -676,3 +654,4 @@ void BeamColumnWindowTest::guideDataSheetAndWebSite()
 
 QTEST_MAIN(BeamColumnWindowTest)
 #include "test_beam_column_window.moc"
+

@@ -14,9 +14,9 @@
 #include <fstream>
 
 #include "ScriptedDialogs.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/domainview/DomainViewer.h"
-#include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
@@ -186,10 +186,12 @@ void DomainViewerTest::texts_data()
     QTest::addColumn<QStringList>("captions"); // title, VERIFICA, export, redraw
     QTest::addColumn<QString>("existingLine");
     QTest::addColumn<QString>("strengthenedLine");
-    QTest::newRow("Italian") << 1 << QStringList{"Dominio di Interazione", "VERIFICA", "Apri in .xls", "VISUALIZZA"}
+    QTest::newRow("Italian") << 1
+                             << QStringList{"Dominio di Interazione", "VERIFICA", "Apri in .xls", "VISUALIZZA"}
                              << "Sezione non rinforzata: \u03bb = 1,33 (verificata)"
                              << "Sezione rinforzata: \u03bb = 2,66 (verificata)";
-    QTest::newRow("Spanish") << 2 << QStringList{"Dominio de Interacción", "Verificación", "Abrir .xls", "Mostrar"}
+    QTest::newRow("Spanish") << 2
+                             << QStringList{"Dominio de Interacción", "Verificación", "Abrir .xls", "Mostrar"}
                              << "Sección no reforzada: \u03bb = 1,33 (verificada)"
                              << "Sección reforzada: \u03bb = 2,66 (verificada)";
     QTest::newRow("English") << 3 << QStringList{"Interaction Domain", "Verify", "Open .xls", "Show"}
@@ -269,7 +271,8 @@ void DomainViewerTest::exportWritesANewWorkbookAndOpensIt()
     dialogs.desktopOpens = false;
     QTest::mouseClick(w.Command3, Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(dialogs.messages[0].text).contains(dialogs.opened.back().toLocalFile()));
+    QVERIFY(QString::fromStdString(dialogs.messages[0].text)
+                .contains(dialogs.opened.back().toLocalFile()));
 }
 
 void DomainViewerTest::exportFailures()
@@ -357,3 +360,4 @@ void DomainViewerTest::openedFromTheBeamColumnWindow()
 
 QTEST_MAIN(DomainViewerTest)
 #include "test_domain_viewer.moc"
+

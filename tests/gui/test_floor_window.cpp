@@ -507,9 +507,8 @@ void FloorWindowTest::refusedProjectFilesChangeNothing_data()
     QTest::newRow("beam/column project") << "trave.hpc" << QByteArray("False\r\n 0 \r\n300\r\n500\r\n30\r\n");
     QTest::newRow("truncated") << "corto.hpcf" << QByteArray("False\r\n 1 \r\n100\r\n40\r\n");
     QTest::newRow("not a number") << "testo.hpcf"
-                                  << QByteArray(
-                                         "False\r\n 0 \r\nabc\r\n40\r\n20\r\n157\r\n100\r\n25\r\n430\r\n200\r\n500\r\n"
-                                         "\r\nFalse\r\nFalse\r\nTrue\r\n");
+                                  << QByteArray("False\r\n 0 \r\nabc\r\n40\r\n20\r\n157\r\n100\r\n25\r\n430\r\n200\r\n500\r\n"
+                                                "\r\nFalse\r\nFalse\r\nTrue\r\n");
 }
 
 void FloorWindowTest::refusedProjectFilesChangeNothing()
@@ -558,22 +557,18 @@ void FloorWindowTest::languageTexts_data()
     QTest::addColumn<bool>("printVisible");
     QTest::addColumn<QStringList>("steelGrades");
     const QStringList italianSteel{"B450C", "FeB 44k", "FeB38k", "FeB32k"};
-    const QStringList italian{"Calcola",
-                              "Campata",
-                              "Passa a Pilastro/Trave",
-                              " Progetto:",
-                              "Altezza della soletta",
-                              "Sezione NON Rinforzata",
-                              "Esistente",
-                              "Zona Tesa"};
+    const QStringList italian{"Calcola",   "Campata",   "Passa a Pilastro/Trave", " Progetto:", "Altezza della soletta",
+                              "Sezione NON Rinforzata", "Esistente", "Zona Tesa"};
     QTest::newRow("none chosen") << 0 << italian << true << italianSteel;
     QTest::newRow("Italian") << 1 << italian << true << italianSteel;
-    QTest::newRow("Spanish") << 2 << QStringList{"Cálculo",   "Centro de Vano",  "Ir a Viga  Pilar", "File",
-                                                 "Canto Ala", "Sección Inicial", "Previa",           "Zona Tracionada"}
+    QTest::newRow("Spanish") << 2
+                             << QStringList{"Cálculo",   "Centro de Vano",  "Ir a Viga  Pilar", "File",
+                                            "Canto Ala", "Sección Inicial", "Previa",           "Zona Tracionada"}
                              << true << QStringList{"B400", "B500"};
-    QTest::newRow("English") << 3 << QStringList{"Calculation", "Mid-Span",    "Go to Beams and Columns",
-                                                 "File",        "Slab Heigth", "Unreinforced Section",
-                                                 "Existing",    "Tensile Area"}
+    QTest::newRow("English") << 3
+                             << QStringList{"Calculation", "Mid-Span",             "Go to Beams and Columns",
+                                            "File",        "Slab Heigth",          "Unreinforced Section",
+                                            "Existing",    "Tensile Area"}
                              << false << italianSteel;
 }
 
@@ -608,18 +603,10 @@ void FloorWindowTest::missingDocumentsAndWebSite_data()
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("dataSheet");
     QTest::addColumn<QString>("site");
-    QTest::newRow("none chosen") << 0 << ""
-                                 << ""
-                                 << "";
-    QTest::newRow("Italian") << 1 << "guida.pdf"
-                             << "tdsFloor.pdf"
-                             << "/it/";
-    QTest::newRow("Spanish") << 2 << "guidaENG.pdf"
-                             << "tdsFloor-Es.pdf"
-                             << "/es/";
-    QTest::newRow("English") << 3 << "guidaENG.pdf"
-                             << "tdsFloor-Eng.pdf"
-                             << "/en/";
+    QTest::newRow("none chosen") << 0 << "" << "" << "";
+    QTest::newRow("Italian") << 1 << "guida.pdf" << "tdsFloor.pdf" << "/it/";
+    QTest::newRow("Spanish") << 2 << "guidaENG.pdf" << "tdsFloor-Es.pdf" << "/es/";
+    QTest::newRow("English") << 3 << "guidaENG.pdf" << "tdsFloor-Eng.pdf" << "/en/";
 }
 
 void FloorWindowTest::missingDocumentsAndWebSite()

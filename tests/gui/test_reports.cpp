@@ -12,16 +12,16 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "domain/DomainLock.h"
 #include "ScriptedDialogs.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/reports/PrintCommand.h"
 #include "app/reports/ReportFiles.h"
 #include "app/reports/ReportRendering.h"
 #include "app/shell/BorderedPanel.h"
-#include "app/shell/NamedWidgets.h"
 #include "beamcolumn/FormLogic.h"
 #include "domain/DomainChart.h"
-#include "domain/DomainLock.h"
 #include "floor/FloorLogic.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
@@ -251,7 +251,7 @@ void ReportsTest::filesGetUniqueNamesAndAreWholePdfAndOdt()
     const QDateTime when(QDate(2026, 3, 4), QTime(9, 5, 7));
     QStringList written;
     for (const QString& expected : {QStringLiteral("Relazione solaio 2026-03-04 09.05.07"),
-                                    QStringLiteral("Relazione solaio 2026-03-04 09.05.07 (2)")}) {
+                                   QStringLiteral("Relazione solaio 2026-03-04 09.05.07 (2)")}) {
         const QString base =
             hpcapp::reports::reportBaseName(QStringLiteral("Relazione"), QStringLiteral("solaio"), when, dir->path());
         QCOMPARE(base, expected);
@@ -313,8 +313,7 @@ void ReportsTest::stampaWritesOpensAndTellsWhere()
     dialogs->fileNames.push_back(QString::fromStdString((fs::path(HPC_EXAMPLES_DIR) / "column-jacket.hpc").string()));
     named<QAction>(window, QStringLiteral("Apri"))->trigger();
     named<QPushButton>(window, QStringLiteral("pCalcola"))->click();
-    QVERIFY(named<QAction>(window, QStringLiteral("Stampa"))->isEnabled() &&
-            named<QAction>(window, QStringLiteral("Stampa"))->isVisible());
+    QVERIFY(named<QAction>(window, QStringLiteral("Stampa"))->isEnabled() && named<QAction>(window, QStringLiteral("Stampa"))->isVisible());
     named<QAction>(window, QStringLiteral("Stampa"))->trigger();
 
     const QDir documents(dir->filePath(QStringLiteral("Documents")));
@@ -353,3 +352,4 @@ void ReportsTest::stampaWithoutAProgramToOpenSaysWhereTheFilesAre()
 
 QTEST_MAIN(ReportsTest)
 #include "test_reports.moc"
+
