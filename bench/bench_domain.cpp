@@ -70,16 +70,9 @@ hpc::beamcolumn::BeamColumnForm workedColumnForm(const hpc::Session& session)
     BeamColumnForm form;
     formLoad(form, session);
     APRI_PILASTRO(form, session);
-    const std::pair<IntBox, const char*> whole[] = {{IntBox::b, "300"},
-                                                    {IntBox::H, "500"},
-                                                    {IntBox::cover, "30"},
-                                                    {IntBox::Afinf, "603"},
-                                                    {IntBox::Afsup, "603"},
-                                                    {IntBox::stirrupDiameter, "8"},
-                                                    {IntBox::stirrupSpacing, "200"}};
-    for (const auto& [box, text] : whole) form.txInt[box].text = text;
-    form.txDec[DecBox::fcm].text = "25";
-    form.txDec[DecBox::fym].text = "430";
+    for (const auto& [box, text] : fixtures::kWorkedWholeBoxes) form.txInt[box].text = text;
+    form.txDec[DecBox::fcm].text = fixtures::kWorkedFcm;
+    form.txDec[DecBox::fym].text = fixtures::kWorkedFym;
     form.txDec[DecBox::Nsd].text = "1500";
     form.optFC1 = true;
     form.optFC2 = form.optFC3 = false;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "beamcolumn/FormLogic.h"
+#include "support/AnalysisRecords.h"
 
 namespace hpc::testing {
 
@@ -57,16 +58,9 @@ protected:
     // fcm 25, fym 430, stirrups 8 mm at 200 mm, FC 1.0.
     void typeWorkedSection()
     {
-        const std::pair<IntBox, const char*> whole[] = {{IntBox::b, "300"},
-                                                        {IntBox::H, "500"},
-                                                        {IntBox::cover, "30"},
-                                                        {IntBox::Afinf, "603"},
-                                                        {IntBox::Afsup, "603"},
-                                                        {IntBox::stirrupDiameter, "8"},
-                                                        {IntBox::stirrupSpacing, "200"}};
-        for (const auto& [box, text] : whole) txInt(box) = text;
-        txDec(DecBox::fcm) = "25";
-        txDec(DecBox::fym) = "430";
+        for (const auto& [box, text] : beamcolumn::fixtures::kWorkedWholeBoxes) txInt(box) = text;
+        txDec(DecBox::fcm) = beamcolumn::fixtures::kWorkedFcm;
+        txDec(DecBox::fym) = beamcolumn::fixtures::kWorkedFym;
         form.optFC1 = true;
         form.optFC2 = form.optFC3 = false;
     }

@@ -15,6 +15,7 @@
 
 #include "ScriptedDialogs.h"
 #include "app/shell/NamedWidgets.h"
+#include "support/AnalysisRecords.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/domainview/DomainViewer.h"
 #include "app/shell/NumericBox.h"
@@ -313,20 +314,14 @@ void DomainViewerTest::openedFromTheBeamColumnWindow()
     named<QCheckBox>(window, QStringLiteral("ckRinforzo"))->click();
     using hpc::beamcolumn::DecBox;
     using hpc::beamcolumn::IntBox;
-    const std::pair<IntBox, const char*> whole[] = {{IntBox::b, "300"},
-                                                    {IntBox::H, "500"},
-                                                    {IntBox::cover, "30"},
-                                                    {IntBox::Afinf, "603"},
-                                                    {IntBox::Afsup, "603"},
-                                                    {IntBox::stirrupDiameter, "8"},
-                                                    {IntBox::stirrupSpacing, "200"},
-                                                    {IntBox::b1, "50"},
-                                                    {IntBox::b2, "50"},
-                                                    {IntBox::h1, "50"},
-                                                    {IntBox::h2, "50"}};
-    for (const auto& [box, text] : whole) named<hpcapp::NumericBox>(window, box)->setText(QString::fromUtf8(text));
-    named<hpcapp::NumericBox>(window, DecBox::fcm)->setText(QStringLiteral("25"));
-    named<hpcapp::NumericBox>(window, DecBox::fym)->setText(QStringLiteral("430"));
+    using namespace hpc::beamcolumn::fixtures;
+    const auto type = [&](auto box, const char* text) {
+        named<hpcapp::NumericBox>(window, box)->setText(QString::fromUtf8(text));
+    };
+    for (const auto& [box, text] : kWorkedWholeBoxes) type(box, text);
+    for (const IntBox box : {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::h2}) type(box, "50");
+    type(DecBox::fcm, kWorkedFcm);
+    type(DecBox::fym, kWorkedFym);
     named<hpcapp::NumericBox>(window, DecBox::Nsd)->setText(QStringLiteral("1500"));
     named<QPushButton>(window, QStringLiteral("pCalcola"))->click();
     QVERIFY(named<QPushButton>(window, QStringLiteral("pVisualizza"))->isEnabled());

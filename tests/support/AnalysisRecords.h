@@ -5,6 +5,9 @@
 // standard HPC jacket presets.
 
 #include <cstdint>
+#include <utility>
+
+#include "beamcolumn/BeamColumnForm.h"
 
 #include "beamcolumn/SectionAnalysis.h"
 #include "shell/CParametri.h"
@@ -58,5 +61,15 @@ inline CParametri jacketedRecord(MemberType member, double nsd_N, Jacket j = {})
     p.fctk = 3;
     return p;
 }
+
+// The same section as typed into the window's boxes: the whole-number boxes,
+// then fcm and fym.
+inline constexpr std::pair<IntBox, const char*> kWorkedWholeBoxes[] = {
+    {IntBox::b, "300"},      {IntBox::H, "500"},
+    {IntBox::cover, "30"},   {IntBox::Afinf, "603"},
+    {IntBox::Afsup, "603"},  {IntBox::stirrupDiameter, "8"},
+    {IntBox::stirrupSpacing, "200"}};
+inline constexpr const char* kWorkedFcm = "25";
+inline constexpr const char* kWorkedFym = "430";
 
 } // namespace hpc::beamcolumn::fixtures
