@@ -41,6 +41,13 @@ struct DomainChart {
     std::optional<SafetyFactor> strengthenedFactor;
 };
 
+// The chart as a document shows it, without the window's labels and boxes:
+// the design-point marker is left out, and the axes get their titles, "N [kN]"
+// where the window puts its "N" label (below the N axis, beside the M axis)
+// and "M [kNm]" beside the top of the M axis. Nothing changes on a chart that
+// was not drawn.
+void keepDomainsWithAxisTitles(DomainChart& chart);
+
 // Draws the domains into `chart` (which should start empty). False, with the
 // chart untouched, when there is no "SdF.txt". A domain file that is short or
 // holds a field that is not a number, or a domain of no extent, throws
