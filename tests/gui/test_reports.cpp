@@ -297,7 +297,7 @@ void ReportsTest::stampaWritesOpensAndTellsWhere_data()
     QTest::addColumn<QString>("caption");
     QTest::newRow("Italian") << 1 << "Relazione pilastro "
                              << "Relazione salvata in %1 e %2";
-    QTest::newRow("Spanish") << 2 << "Informe pilastro "
+    QTest::newRow("Spanish") << 2 << "Informe pilar "
                              << "Informe guardado en %1 y %2";
 }
 
@@ -337,7 +337,7 @@ void ReportsTest::stampaWithoutAProgramToOpenSaysWhereTheFilesAre()
     const hpc::Session session{',', hpc::Spanish, dir->path().toStdString(), dialogs.get()};
     hpcapp::reports::Stampa(form, session, *dialogs, dir->path());
     const QStringList files =
-        QDir(dir->path()).entryList({QStringLiteral("Informe solaio *")}, QDir::Files, QDir::Name);
+        QDir(dir->path()).entryList({QStringLiteral("Informe forjado *")}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), 2);
     QCOMPARE(dialogs->messages.size(), std::size_t(1));
     QCOMPARE(dialogs->messages[0].kind, hpc::MessageKind::Info);
