@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config ccache python3
   qt6-base-dev qt6-svg-dev libgl1-mesa-dev
-  nlohmann-json3-dev libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core
   python3

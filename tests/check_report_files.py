@@ -72,6 +72,24 @@ def tables_of(odt_path):
     return tables
 
 
+def check_page_style(odt_path):
+    """The package's default page: A4 with the page number in its footer,
+    styles.xml listed in the manifest."""
+    style = "urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+    fo = "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+    manifest = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"
+    with zipfile.ZipFile(odt_path) as package:
+        styles = ET.fromstring(package.read("styles.xml"))
+        listed = ET.fromstring(package.read("META-INF/manifest.xml"))
+    paths = [e.get(f"{{{manifest}}}full-path") for e in listed]
+    assert "styles.xml" in paths and "content.xml" in paths, paths
+    master = styles.find(f".//{{{style}}}master-page")
+    assert master is not None and master.get(f"{{{style}}}name") == "Standard"
+    assert master.find(f"{{{style}}}footer//{{{TEXT}}}page-number") is not None, "no page number in the footer"
+    page = styles.find(f".//{{{style}}}page-layout-properties")
+    assert (page.get(f"{{{fo}}}page-width"), page.get(f"{{{fo}}}page-height")) == ("210mm", "297mm")
+
+
 def run(program, project, language, out):
     return subprocess.run(
         [program, "--print", str(project), "--language", language, "--out", str(out)],
@@ -85,6 +103,7 @@ def check_written(program, project, language, out, expected_rows):
     assert len(paths) == 2 and paths[0].suffix == ".odt" and paths[1].suffix == ".pdf", result.stdout
     assert paths[1].read_bytes().startswith(b"%PDF-"), "not a PDF"
     rows = [row for table in tables_of(paths[0]) for row in table]
+    check_page_style(paths[0])
     for expected in expected_rows:
         assert expected in rows, f"{project.name}: row {expected} missing from content.xml"
     return paths
