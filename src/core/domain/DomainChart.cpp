@@ -18,7 +18,6 @@ constexpr int kCurveWidth_px = 3;
 constexpr int kNTicks = 6;
 constexpr int kMTicks = 4;
 constexpr double kTickHeight_twips = 160; // 8 points
-constexpr double kLabelNTop_twips = 3000; // the window's "N" label
 constexpr double kTitleHeight_twips = 180; // 9 points
 
 // Largest |N|, largest |M| and smallest N, all starting at 0.
@@ -163,7 +162,7 @@ void keepDomainsWithAxisTitles(DomainChart& chart)
     if (!chart.labelNLeft) return;
     std::erase_if(chart.items, [](const SketchItem& item) { return std::holds_alternative<SketchCircle>(item); });
     const double x0 = *chart.labelNLeft - kMargin_twips;
-    chart.items.push_back(SketchText{*chart.labelNLeft, kLabelNTop_twips, "N [kN]", colours::black, kTitleHeight_twips});
+    chart.items.push_back(SketchText{*chart.labelNLeft, kDomainLabelNTop, "N [kN]", colours::black, kTitleHeight_twips});
     chart.items.push_back(SketchText{x0 + kMargin_twips / 2, 0, "M [kNm]", colours::black, kTitleHeight_twips});
 }
 

@@ -18,6 +18,9 @@ namespace hpc {
 // Canvas size at design, twips.
 inline constexpr double kDomainCanvasWidth = 8535;
 inline constexpr double kDomainCanvasHeight = 5775;
+// Top of the window's "N" label on the canvas; only its left edge follows the
+// M axis.
+inline constexpr double kDomainLabelNTop = 3000;
 
 // What the drawing reads from the window and the machine.
 struct DomainChartInput {
