@@ -157,6 +157,15 @@ const char* const kStylesEntry = R"( <manifest:file-entry manifest:media-type="t
 
 } // namespace
 
+std::optional<QByteArray> packageMember(const QByteArray& package, const QByteArray& name)
+{
+    const std::optional<QList<Member>> members = readMembers(package);
+    if (!members) return std::nullopt;
+    for (const Member& m : *members)
+        if (m.name == name) return uncompressed(m);
+    return std::nullopt;
+}
+
 std::optional<QByteArray> withPageNumbers(const QByteArray& odt)
 {
     std::optional<QList<Member>> members = readMembers(odt);

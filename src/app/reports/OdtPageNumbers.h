@@ -14,4 +14,8 @@ namespace hpcapp::reports {
 // manifest, a page style of its own, members this code cannot read).
 std::optional<QByteArray> withPageNumbers(const QByteArray& odt);
 
+// One member of a zip package (an OpenDocument file, a workbook), uncompressed;
+// nothing when the package cannot be read or has no such member.
+std::optional<QByteArray> packageMember(const QByteArray& package, const QByteArray& name);
+
 } // namespace hpcapp::reports
