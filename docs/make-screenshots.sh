@@ -4,8 +4,8 @@
 # "Calcola" in Italian and in English, its interaction-domain viewer with a
 # design point in Italian and in English, the cover-removal help window, the empty
 # floor window, a topped mid-span floor strip after "Calcola" in Italian and in
-# Spanish, a topped support section in English, and the first pages of a column
-# report in Italian and a floor report in Spanish (needs pdftoppm, poppler-utils).
+# Spanish, a topped support section in English, and pages of a column report in
+# Italian and of floor reports in Spanish (needs pdftoppm, poppler-utils).
 # Usage: docs/make-screenshots.sh [path/to/strativ-hpc]
 set -eu
 
@@ -38,15 +38,20 @@ shoot floor-calculated 1 it_IT.UTF-8 floor-calculated-it.png
 shoot floor-calculated 2 es_ES.UTF-8 floor-calculated-es.png
 shoot floor-support 3 en_GB.UTF-8 floor-support-en.png
 
-# First pages of two calculation reports (the PDF written by --print).
-report() { # project language locale file
+# Pages of calculation reports (the PDF written by --print): the first pages of
+# a column report in Italian and a floor report in Spanish, the calculation
+# pages of the column and of a floor over a support, the column's annex.
+report() { # project language locale page file
     dir=$(mktemp -d)
     pdf=$(LC_ALL=$3 STRATIV_HPC_DATA_DIR=$data "$program" --print "$here/../examples/$1" --language "$2" \
         --out "$dir" 2>/dev/null | tail -n 1)
-    pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$pdf" "$out/${4%.png}"
+    pdftoppm -png -r 80 -f "$4" -l "$4" -singlefile "$pdf" "$out/${5%.png}"
     rm -rf "$dir"
-    echo "wrote $out/$4"
+    echo "wrote $out/$5"
 }
-report column-jacket.hpc 1 it_IT.UTF-8 report-column-it.png
-report floor-midspan-topping.hpcf 2 es_ES.UTF-8 report-floor-es.png
+report column-jacket.hpc 1 it_IT.UTF-8 1 report-column-it.png
+report column-jacket.hpc 1 it_IT.UTF-8 3 report-column-calculation-it.png
+report column-jacket.hpc 1 it_IT.UTF-8 4 report-column-annex-it.png
+report floor-midspan-topping.hpcf 2 es_ES.UTF-8 1 report-floor-es.png
+report floor-support-topping.hpcf 2 es_ES.UTF-8 3 report-floor-support-calculation-es.png
 rm -rf "$data"

@@ -6,14 +6,19 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config ccache python3
   qt6-base-dev qt6-svg-dev libgl1-mesa-dev
-  nlohmann-json3-dev libxlsxwriter-dev libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core
   python3
   fonts-liberation
   qt6-translations-l10n
   desktop-file-utils libxml2-utils
+  locales
 )
+
+# The tests also run the program in the locales its users have, whose decimal
+# separator is a comma.
+LOCALES=(it_IT.UTF-8 es_ES.UTF-8)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -22,13 +27,30 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "Installing: ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# `locale -a` spells them it_IT.utf8; /etc/locale.gen lists them commented out.
+generate=()
+for l in "${LOCALES[@]}"; do
+  short="${l%%.*}.utf8"
+  if ! locale -a 2>/dev/null | grep -qx "$short"; then generate+=("$l"); fi
+done
+if [ ${#generate[@]} -gt 0 ]; then
+  echo "Generating locales: ${generate[*]}"
+  for l in "${generate[@]}"; do
+    if grep -q "^# *$l UTF-8" /etc/locale.gen; then
+      $SUDO sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$l UTF-8" /etc/locale.gen; then
+      echo "$l UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  $SUDO locale-gen >/dev/null
+fi

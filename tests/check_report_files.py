@@ -9,6 +9,7 @@ that fails the input check or cannot be read writes nothing.
 Usage: check_report_files.py PROGRAM EXAMPLES_DIR DATA_DIR WORK_DIR
 """
 
+import locale
 import re
 import shutil
 import subprocess
@@ -71,6 +72,24 @@ def tables_of(odt_path):
     return tables
 
 
+def check_page_style(odt_path):
+    """The package's default page: A4 with the page number in its footer,
+    styles.xml listed in the manifest."""
+    style = "urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+    fo = "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+    manifest = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"
+    with zipfile.ZipFile(odt_path) as package:
+        styles = ET.fromstring(package.read("styles.xml"))
+        listed = ET.fromstring(package.read("META-INF/manifest.xml"))
+    paths = [e.get(f"{{{manifest}}}full-path") for e in listed]
+    assert "styles.xml" in paths and "content.xml" in paths, paths
+    master = styles.find(f".//{{{style}}}master-page")
+    assert master is not None and master.get(f"{{{style}}}name") == "Standard"
+    assert master.find(f"{{{style}}}footer//{{{TEXT}}}page-number") is not None, "no page number in the footer"
+    page = styles.find(f".//{{{style}}}page-layout-properties")
+    assert (page.get(f"{{{fo}}}page-width"), page.get(f"{{{fo}}}page-height")) == ("210mm", "297mm")
+
+
 def run(program, project, language, out):
     return subprocess.run(
         [program, "--print", str(project), "--language", language, "--out", str(out)],
@@ -84,6 +103,7 @@ def check_written(program, project, language, out, expected_rows):
     assert len(paths) == 2 and paths[0].suffix == ".odt" and paths[1].suffix == ".pdf", result.stdout
     assert paths[1].read_bytes().startswith(b"%PDF-"), "not a PDF"
     rows = [row for table in tables_of(paths[0]) for row in table]
+    check_page_style(paths[0])
     for expected in expected_rows:
         assert expected in rows, f"{project.name}: row {expected} missing from content.xml"
     return paths
@@ -96,23 +116,46 @@ def check_nothing_written(program, project, status, out):
     assert not out.exists() or not any(out.iterdir()), list(out.iterdir())
 
 
+def user_separator():
+    """The decimal separator of the locale the program runs in."""
+    locale.setlocale(locale.LC_ALL, "")
+    return locale.localeconv()["decimal_point"]
+
+
 def main():
     program, examples, data, work = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3]), Path(sys.argv[4])
     shutil.rmtree(work, ignore_errors=True)
-    check_written(program, examples / "column-jacket.hpc", "1", work / "column", [
+    d = lambda text: text.replace(".", user_separator())  # noqa: E731
+    paths = check_written(program, examples / "column-jacket.hpc", "1", work / "column", [
         ["Base", "300", "mm"],
         ["Copriferro", "30", "mm"],
         ["Area di Acciaio in trazione", "603", "mm²"],
         ["", "\nb1 = 50 mm\nb2 = 50 mm\nh1 = 50 mm\nh2 = 50 mm"],
-        ["λ =", "0.75", "η =", "0.90"],
-        ["Resistenza al Taglio del solo Rinforzo", "Vrds", "170.19", "kN"],
+        ["Resistenza Caratteristica  a Trazione", d("8.50"), "MPa"],
+        ["Calcestruzzo esistente", "λ =", d("0.80"), "η =", d("1.00")],
+        ["Strativ HPC®", "λ =", d("0.75"), "η =", d("0.90")],
+        ["Deformazione dell'acciaio compresso", "ε", d("0.002"), ""],
+        ["Deformazione dell'acciaio teso", "ε", d("-0.002"), ""],
+        ["Resistenza al Taglio del solo Rinforzo", "Vrds", d("170.19"), "kN"],
     ])
-    check_written(program, examples / "floor-midspan-topping.hpcf", "2", work / "floor", [
+    assert paths[0].name.startswith("Relazione pilastro "), paths[0].name
+    # Over a support the top bars are stretched: labelled so, with the minus sign.
+    paths = check_written(program, examples / "floor-support-topping.hpcf", "2", work / "floor", [
         ["Ancho del alma", "100", "mm"],
         ["Altura de capa de compresión", "40", "mm"],
-        ["λ =", "0.75", "η =", "0.90"],
+        ["Hormigón existente", "λ =", d("0.80"), "η =", d("1.00")],
+        ["Strativ HPC® Floor", "λ =", d("0.712"), "η =", d("0.825")],
+        ["Deformación del acero comprimido", "ε", d("0.0005"), ""],
+        ["Deformación del acero traccionado", "ε", d("-0.0010"), ""],
         ["", "", "", ""],
     ])
+    assert paths[0].name.startswith("Informe forjado "), paths[0].name
+    # Without the jacket: the existing section only.
+    paths = check_written(program, examples / "worked-column.hpc", "2", work / "unjacketed", [
+        ["Hormigón existente", "λ =", d("0.80"), "η =", d("1.00")],
+    ])
+    assert paths[0].name.startswith("Informe pilar "), paths[0].name
+    assert len(tables_of(paths[0])) == 5, "existing section: five tables"
     check_nothing_written(program, data / "beam-without-width.hpc", 2, work / "failed-check")
     check_nothing_written(program, data / "no-such-project.hpc", 1, work / "unreadable")
     print("report files: document and PDF written, tables in content.xml")

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -83,6 +84,11 @@ int main(int argc, char* argv[])
     if (hpcapp::reports::printRequested(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The toolkit has set the C library's locale from the environment. Numbers
+    // written or read by any library in the process (the workbook writer's
+    // printf, strtod) keep the point whatever the user's locale; the windows
+    // use the user's decimal separator through their own logic.
+    std::setlocale(LC_NUMERIC, "C");
     hpcapp::loadResources();
     QApplication::setApplicationName(QStringLiteral("strativ-hpc"));
     QApplication::setApplicationDisplayName(QStringLiteral("Strativ HPC"));

@@ -1,8 +1,10 @@
 #include "cli/DesignPoint.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <locale>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -19,9 +21,13 @@ namespace {
 std::optional<double> strictNumber(const std::string& text)
 {
     if (text.empty() || text.find_first_of(" \t") != std::string::npos) return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    // A point is the decimal separator whatever the C library's locale.
+    const char* first = text.c_str() + (text[0] == '+' ? 1 : 0);
+    const char* last = text.c_str() + text.size();
+    if (first != text.c_str() && (first == last || *first == '-')) return std::nullopt;
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(first, last, value);
+    if (read.ec != std::errc{} || read.ptr != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -104,6 +110,7 @@ std::string designLine(DomainPoint design, const CalculatedDomains& domains, cha
     const auto found = factors(design, domains, decimalSeparator);
     if (found.empty()) return "";
     std::ostringstream point;
+    point.imbue(std::locale::classic());
     point.precision(15);
     point << "Design point N = " << design.N_kN << " kN, M = " << design.M_kNm << " kNm:";
     std::string line = point.str();

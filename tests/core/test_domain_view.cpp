@@ -391,14 +391,42 @@ TEST_F(DomainChartTest, CurvesFillTheBoxBetweenTheMargins)
     EXPECT_EQ(axes[1].y1, kDomainCanvasHeight / 2);
 }
 
+// The N values are centred under their places and kept whole inside the canvas
+// (the last one sits on the right margin); negative ones whose place lies left
+// of the canvas are not printed.
 TEST_F(DomainChartTest, TickValuesAreWholeNumbersBeyondSixteenBits)
 {
-    writeDomainFile(folder / "SdF.txt", lensDomain(-6000, 60000, 9000.8), ',');
-    const std::vector<std::string> texts = textsOf(draw());
-    const std::vector<std::string> expected{"10000", "-10000", "20000", "-20000", "30000", "-30000", "40000", "-40000",
-                                            "50000", "-50000", "60000", "-60000", "2250",  "-2250",  "4500",  "-4500",
-                                            "6750",  "-6750",  "9000",  "-9000"};
-    EXPECT_EQ(texts, expected);
+    writeDomainFile(folder / "SdF.txt", lensDomain(-30000, 60000, 9000.8), ',');
+    const DomainChart chart = draw();
+    const std::vector<std::string> expected{"10000", "-10000", "20000", "-20000", "30000", "-30000", "40000",
+                                            "50000", "60000",  "2250",   "-2250", "4500",  "-4500",  "6750",
+                                            "-6750", "9000",   "-9000"};
+    EXPECT_EQ(textsOf(chart), expected);
+    for (const SketchItem& item : chart.items)
+        if (const auto* t = std::get_if<SketchText>(&item)) {
+            const bool nValue = t->top == kDomainCanvasHeight / 2 + 200; // a margin below the N axis
+            EXPECT_EQ(t->anchor, nValue ? TextAnchor::Centre : TextAnchor::Left) << t->text;
+            EXPECT_GE(t->left, 0) << t->text;
+        }
+}
+
+// The report's annex: the domains without the design point's marker, with
+// titles on both axes.
+TEST_F(DomainChartTest, AnnexChartHasAxisTitlesAndNoMarker)
+{
+    writeDomainFile(folder / "SdF.txt", lensDomain(-1000, 3000, 400), ',');
+    DomainChart chart = draw();
+    keepDomainsWithAxisTitles(chart);
+    EXPECT_TRUE(std::none_of(chart.items.begin(), chart.items.end(),
+                             [](const SketchItem& i) { return std::holds_alternative<SketchCircle>(i); }));
+    const std::vector<std::string> texts = textsOf(chart);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()), (std::vector<std::string>{"N [kN]", "M [kNm]"}));
+    const auto& nTitle = std::get<SketchText>(chart.items[chart.items.size() - 2]);
+    const auto& mTitle = std::get<SketchText>(chart.items.back());
+    EXPECT_EQ(nTitle.left, *chart.labelNLeft); // where the window puts its "N"
+    EXPECT_GT(mTitle.left, *chart.labelNLeft - 200); // right of the M axis
+    EXPECT_LT(mTitle.top + mTitle.height_twips, 200); // above the top margin
 }
 
 TEST_F(DomainChartTest, DesignPointEnlargesTheChartAndGetsItsFactors)

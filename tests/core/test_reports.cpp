@@ -6,9 +6,13 @@
 
 #include <algorithm>
 
+#include "BeamColumnFixture.h"
+#include "beamcolumn/FormLogic.h"
+#include "floor/FloorLogic.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
 #include "reports/ReportCommon.h"
+#include "vb/VbConvert.h"
 #include "vb/VbFormat.h"
 
 namespace hpc::reports {
@@ -31,7 +35,8 @@ CParametri beamColumnRecord()
     p.eps_sup_post = 0.0012, p.eps_inf_post = 0.01;
     p.Vrd = 98765, p.Vrdc = 450000, p.Vrds = 98765, p.Vrd_post = 150000, p.Vrdc_post = 520000, p.Vrdf = 51235;
     p.b1 = 40, p.b2 = 35, p.h1 = 50, p.h2 = 45, p.q = 150;
-    p.fck_fibro = 70, p.fctk = 3, p.ffcd = 39.666667, p.fftd = 5.666667;
+    p.fck_fibro = 70, p.fctk = 3, p.fftk = 8.5, p.ffcd = 39.666667, p.fftd = 5.666667;
+    p.lambda = 0.75, p.eta = 0.9;
     p.calcoloeseguito = 1;
     return p;
 }
@@ -57,6 +62,7 @@ CParametri floorRecord()
     p.eps_sup_post = 0.002, p.eps_inf_post = -0.00456789;
     p.Vrd = 15234, p.hut = 220, p.Vrd_min = 12000, p.Vrd_post = 19876, p.hut_post = 255, p.Vrdf_min = 14321;
     p.fck_fibro = 70, p.fftk = 8.5, p.ffcd = 39.666667, p.fftd = 5.666667;
+    p.lambda = 0.712, p.eta = 0.825;
     p.calcoloeseguito = 1;
     return p;
 }
@@ -145,7 +151,7 @@ TEST_P(BeamColumnReportTest, NamesTheMemberItsPictureAndItsJacket)
 {
     const BeamColumnCase& c = GetParam();
     const ReportDocument d = beamColumnReport(beamColumnForm(c.column), c.lingua, ',');
-    EXPECT_EQ(d.member, c.column ? "pilastro" : "trave");
+    EXPECT_EQ(d.member, c.lingua == Italian ? (c.column ? "pilastro" : "trave") : (c.column ? "pilar" : "viga"));
     EXPECT_TRUE(hasText(d, c.intro)) << d.texts()[1];
     const ReportTable& jacket = *d.tables()[3];
     ASSERT_EQ(jacket.rows * jacket.columns, 2);
@@ -197,16 +203,17 @@ TEST(BeamColumnReport, ItalianTablesHoldTheCellsInOrder)
                   {"Resistenza di Calcolo a Trazione dell'Acciaio Esistente - Flessione", "318,86", "  MPa"},
                   {"Resistenza di Calcolo a Trazione dell'Acciaio Esistente - Taglio*", "277,27", "  MPa"}}));
     EXPECT_EQ(rowsOf(*tables[4]), (std::vector<Row>{{"Resistenza Caratteristica a Compressione", "70,00", " MPa"},
-                                                    {"Resistenza Caratteristica  a Trazione", "3,00", " MPa"},
+                                                    {"Resistenza Caratteristica  a Trazione", "8,50", " MPa"},
                                                     {"Resistenza di calcolo a Compressione", "39,67", " MPa"},
                                                     {"Resistenza di calcolo a Trazione", "5,67", " MPa"}}));
-    EXPECT_EQ(rowsOf(*tables[5]), (std::vector<Row>{{"λ = ", "0.75", "η =", "0.90"}}));
+    EXPECT_EQ(rowsOf(*tables[5]), (std::vector<Row>{{"Calcestruzzo esistente", "λ =", "0,80", "η =", "1,00"},
+                                                    {"Strativ HPC®", "λ =", "0,75", "η =", "0,90"}}));
     EXPECT_EQ(rowsOf(*tables[6]),
               (std::vector<Row>{{"Sforzo Normale Massimo ", "Nrd", "2345,", " kN"},
                                 {"Momento Resistente ", "Mrd", "187,5", " kNm"},
                                 {"Asse neutro", "x", "121", " mm"},
-                                {"Deformazione dell'acciaio compresso", "ε", "-0,0035", ""},
-                                {"Deformazione dell'acciaio teso", "ε", "0,0021", ""},
+                                {"Deformazione dell'acciaio superiore teso", "ε", "-0,0035", ""},
+                                {"Deformazione dell'acciaio inferiore teso", "ε", "-0,0021", ""},
                                 {"Taglio Resistente ", "Vrd", "98,77", " kN"},
                                 {"Resistenza della Biella Compressa ", "Vrdc", "450,", " kN"},
                                 {"Resistenza dell'Armatura Trasversale ", "Vrds", "98,77", " kN"}}));
@@ -217,7 +224,7 @@ TEST(BeamColumnReport, ItalianTablesHoldTheCellsInOrder)
                                 {"Momento Resistente ", "Mrd", "240,13", " kNm"},
                                 {"Asse neutro", "x", "98", " mm"},
                                 {"Deformazione dell'acciaio compresso", "ε", "0,0012", ""},
-                                {"Deformazione dell'acciaio teso", "ε", "0,01", ""},
+                                {"Deformazione dell'acciaio teso", "ε", "-0,01", ""},
                                 {"Taglio Resistente ", "Vrd", "150,", " kN"},
                                 {"Resistenza della Biella Compressa ", "Vrdc", "520,", " kN"},
                                 {"Resistenza al Taglio del solo Rinforzo ", "Vrds", "51,24", " kN"}}));
@@ -253,7 +260,7 @@ TEST(BeamColumnReport, TablesKeepTheirLayout)
     const auto tables = d.tables();
     for (const Case& c :
          {Case{0, {200, 45, 35}, 6, true}, Case{1, {350, 40, 35}, 3, true}, Case{2, {350, 40, 35}, 1, true},
-          Case{3, {0, 0}, 3, false}, Case{4, {350, 40, 35}, 3, false}, Case{5, {25, 55, 25, 55}, 3, false},
+          Case{3, {0, 0}, 3, false}, Case{4, {350, 40, 35}, 3, false}, Case{5, {130, 25, 55, 25, 55}, 3, false},
           Case{6, {200, 35, 45, 0}, 3, false}, Case{7, {200, 35, 45, 0}, 3, false}}) {
         EXPECT_EQ(tables[c.table]->columnWidths_pt, c.widths) << c.table;
         EXPECT_EQ(tables[c.table]->spaceAfter_pt, c.spaceAfter) << c.table;
@@ -364,7 +371,7 @@ TEST_P(FloorReportTest, NamesTheSectionAndItsTensionedFibres)
 {
     const FloorCase& c = GetParam();
     const ReportDocument d = floorReport(floorForm(c.support), c.lingua, ',');
-    EXPECT_EQ(d.member, "solaio");
+    EXPECT_EQ(d.member, c.lingua == Italian ? "solaio" : "forjado");
     EXPECT_TRUE(hasText(d, c.sectionText));
     EXPECT_EQ(d.tables()[3]->cell(1, 1).picture, ReportPicture::Floor);
     EXPECT_EQ(d.tables()[3]->cell(1, 2).text, "");
@@ -497,6 +504,189 @@ TEST(FloorReport, AnnexShowsTheSectionAndItsNeutralAxes)
         const auto drawings = std::count_if(
             heading, d.blocks.end(), [](const ReportBlock& b) { return std::holds_alternative<SectionDrawing>(b); });
         EXPECT_EQ(static_cast<std::size_t>(drawings), c.drawings) << c.topping;
+    }
+}
+
+// ---- What the reports print against what the calculation used ----------------------
+
+TEST(ReportStrains, RowsAreLabelledBySignCompressedFirst)
+{
+    struct Case {
+        double top, bottom;
+        Row italian, spanish; // label, strain of the two rows
+    };
+    for (const Case& c : {
+             Case{0.0012, -0.01,
+                  {"Deformazione dell'acciaio compresso", "0,0012", "Deformazione dell'acciaio teso", "-0,01"},
+                  {"Deformación del acero comprimido", "0,0012", "Deformación del acero traccionado", "-0,01"}},
+             // Over a support the top bars are stretched: they come second.
+             Case{-0.0016, 0.0009,
+                  {"Deformazione dell'acciaio compresso", "0,0009", "Deformazione dell'acciaio teso", "-0,0016"},
+                  {"Deformación del acero comprimido", "0,0009", "Deformación del acero traccionado", "-0,0016"}},
+             // A column in tension, or wholly compressed: the labels name the bars.
+             Case{-0.0003, -0.002,
+                  {"Deformazione dell'acciaio superiore teso", "-0,0003", "Deformazione dell'acciaio inferiore teso",
+                   "-0,002"},
+                  {"Deformación del acero superior traccionado", "-0,0003",
+                   "Deformación del acero inferior traccionado", "-0,002"}},
+             Case{0.0035, 0.0009,
+                  {"Deformazione dell'acciaio superiore compresso", "0,0035",
+                   "Deformazione dell'acciaio inferiore compresso", "0,0009"},
+                  {"Deformación del acero superior comprimido", "0,0035", "Deformación del acero inferior comprimido",
+                   "0,0009"}},
+         }) {
+        for (bool italian : {true, false}) {
+            const auto rows = strainRows(c.top, c.bottom, ReportLanguage{italian});
+            const Row got{rows[0].label, vb::format(rows[0].strain, kUpToFourDecimalsPattern, ','), rows[1].label,
+                          vb::format(rows[1].strain, kUpToFourDecimalsPattern, ',')};
+            EXPECT_EQ(got, italian ? c.italian : c.spanish) << c.top << " " << c.bottom;
+        }
+    }
+}
+
+// Without the jacket or the topping the report describes the existing section
+// alone: no strengthening chapter, no HPC, no table after strengthening.
+TEST(ReportWithoutStrengthening, DescribesTheExistingSectionOnly)
+{
+    struct Case {
+        const char* name;
+        ReportDocument document;
+        const char* title;
+        const char* absent; // a text of the strengthening chapter
+        std::vector<Row> stressBlock;
+        const char* resultsLead;
+    };
+    beamcolumn::BeamColumnForm column = beamColumnForm(true);
+    column.ckRinforzo = 0;
+    floor::FloorForm floorSection = floorForm(true);
+    floorSection.ckRinforzo = 0;
+    const Case cases[] = {
+        {"column, Italian", beamColumnReport(column, Italian, ','), "VERIFICA DELLA SEZIONE IN C.A. ESISTENTE\n",
+         " INTERVENTO DI RINFORZO \n", {{"Calcestruzzo esistente", "λ =", "0,80", "η =", "1,00"}},
+         "Le caratteristiche resistenti della sezione sono le seguenti:"},
+        {"column, Spanish", beamColumnReport(column, Spanish, '.'),
+         "COMPROBACIÓN DE LA SECCIÓN DE H.A. EXISTENTE\n", " REFUERZO DE LA SECCIÓN \n",
+         {{"Hormigón existente", "λ =", "0.80", "η =", "1.00"}},
+         "Las características resistentes de la sección son las siguientes:"},
+        {"floor, Italian", floorReport(floorSection, Italian, ','), "VERIFICA DEL SOLAIO IN C.A. ESISTENTE\n",
+         " INTERVENTO DI RINFORZO \n", {{"Calcestruzzo esistente", "λ =", "0,80", "η =", "1,00"}},
+         "La verifica viene eseguita nella sezione agli Appoggi ovvero quella nella quale sono tese le fibre "
+         "superiori.\nLe caratteristiche resistenti della sezione sono le seguenti:"},
+        {"floor, Spanish", floorReport(floorSection, Spanish, ','), "COMPROBACIÓN DEL FORJADO DE H.A. EXISTENTE\n",
+         "REFUERZO DE LA SECCIÓN \n", {{"Hormigón existente", "λ =", "0,80", "η =", "1,00"}},
+         "La comprobación de la sección se realizaapoyos y sobre apoyos donde se estira la fibra superior.\nLas "
+         "características resistentes de la sección son las siguientes:"},
+    };
+    for (const Case& c : cases) {
+        const auto tables = c.document.tables();
+        // Geometry, materials, design strengths, stress block, resistances.
+        ASSERT_EQ(tables.size(), 5u) << c.name;
+        EXPECT_EQ(rowsOf(*tables[3]), c.stressBlock) << c.name;
+        const auto texts = c.document.texts();
+        EXPECT_EQ(texts.front(), c.title) << c.name;
+        EXPECT_FALSE(hasText(c.document, c.absent)) << c.name;
+        EXPECT_TRUE(hasText(c.document, c.resultsLead)) << c.name;
+        for (const std::string& t : texts) {
+            EXPECT_EQ(t.find("HPC"), std::string::npos) << c.name << ": " << t;
+            EXPECT_EQ(t.find("DT 204"), std::string::npos) << c.name << ": " << t;
+            EXPECT_EQ(t.find("dopo  il rinforzo"), std::string::npos) << c.name;
+            EXPECT_EQ(t.find("sección reforzada"), std::string::npos) << c.name;
+        }
+        for (const ReportTable* t : tables)
+            for (const TableCell& cell : t->cells) EXPECT_NE(cell.picture, ReportPicture::Floor) << c.name;
+    }
+}
+
+TEST(FloorReport, StressBlockTableGivesTheFactorsTheToppingIsCalculatedWith)
+{
+    const ReportDocument d = floorReport(floorForm(false), Spanish, '.');
+    EXPECT_EQ(rowsOf(*d.tables()[5]), (std::vector<Row>{{"Hormigón existente", "λ =", "0.80", "η =", "1.00"},
+                                                        {"Strativ HPC® Floor", "λ =", "0.712", "η =", "0.825"}}));
+}
+
+// Each example calculated as the window does it; its report prints the HPC's
+// tensile strength as typed, the stress block of the boxes and the bar strains
+// with the signs of the result boxes.
+class ReportAgainstWindow : public ::testing::Test {
+protected:
+    RecordingUserInterface ui;
+    std::filesystem::path folder = testing::freshFolder("report-against-window");
+    Session session{',', Italian, folder, &ui};
+
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    template <typename Form>
+    void calculate(Form& form, const char* example)
+    {
+        formLoad(form, session);
+        const std::string file = std::string(HPC_EXAMPLES_DIR) + "/" + example;
+        ASSERT_TRUE(Aprifile(form, file, session)) << example;
+        EXPECT_FALSE(Calcola(form, session)) << example;
+        ASSERT_TRUE(form.stampaEnabled) << example;
+    }
+
+    // The two strain rows of a resistance table against the window's per mille
+    // texts: the same two values, each row labelled by its value's sign.
+    static void expectStrains(const ReportTable& t, int firstRow, const std::string& top, const std::string& bottom,
+                              const char* example)
+    {
+        auto shown = [](const std::string& perMille) { return vb::toDouble(perMille.substr(0, perMille.size() - 3), ',') / 1000; };
+        std::vector<double> window{shown(top), shown(bottom)}, report;
+        for (int row = firstRow; row < firstRow + 2; ++row) {
+            const double value = vb::toDouble(t.cell(row, 3).text, ',');
+            const std::string& label = t.cell(row, 1).text;
+            EXPECT_EQ(label.find(value >= 0 ? "compresso" : "teso") != std::string::npos, true)
+                << example << ": " << label << " " << value;
+            report.push_back(value);
+        }
+        std::sort(window.begin(), window.end());
+        std::sort(report.begin(), report.end());
+        for (int i = 0; i < 2; ++i) EXPECT_NEAR(report[i], window[i], 0.00006) << example;
+    }
+};
+
+TEST_F(ReportAgainstWindow, BeamsAndColumns)
+{
+    using beamcolumn::ResultId, beamcolumn::DecBox;
+    for (const char* example : {"column-jacket.hpc", "beam-jacket.hpc", "worked-column.hpc", "beam.hpc"}) {
+        beamcolumn::BeamColumnForm form;
+        calculate(form, example);
+        const ReportDocument d = beamColumnReport(form, Italian, ',', folder);
+        const auto tables = d.tables();
+        const bool jacket = form.ckRinforzo == 1;
+        ASSERT_EQ(tables.size(), jacket ? 8u : 5u) << example;
+        expectStrains(*tables[jacket ? 6 : 4], 4, form.result(ResultId::txepssup).text,
+                      form.result(ResultId::txepsinf).text, example);
+        if (!jacket) continue;
+        expectStrains(*tables[7], 4, form.result(ResultId::txepssup_post).text,
+                      form.result(ResultId::txepsinf_post).text, example);
+        EXPECT_EQ(tables[4]->cell(2, 2).text, vb::format(vb::toDouble(form.txDec[DecBox::fFtk].text, ','), "0.#0", ','))
+            << example;
+        EXPECT_EQ(tables[5]->rowTexts(2), (Row{"Strativ HPC®", "λ =", "0,75", "η =", "0,90"})) << example;
+    }
+}
+
+TEST_F(ReportAgainstWindow, Floors)
+{
+    using floor::ResultId, floor::DecBox;
+    for (const char* example : {"floor-support-topping.hpcf", "floor-midspan-topping.hpcf", "floor-support.hpcf",
+                                "floor-midspan.hpcf"}) {
+        floor::FloorForm form;
+        calculate(form, example);
+        const ReportDocument d = floorReport(form, Italian, ',');
+        const auto tables = d.tables();
+        const bool topping = form.strengthened();
+        ASSERT_EQ(tables.size(), topping ? 8u : 5u) << example;
+        expectStrains(*tables[topping ? 6 : 4], 4, form.result(ResultId::txepssup).text,
+                      form.result(ResultId::txepsinf).text, example);
+        if (!topping) continue;
+        expectStrains(*tables[7], 4, form.result(ResultId::txepssup_post).text,
+                      form.result(ResultId::txepsinf_post).text, example);
+        const Row hpc = tables[5]->rowTexts(2);
+        EXPECT_EQ(vb::toDouble(hpc[2], ','), vb::toDouble(form.txDec[DecBox::lambda].text, ',')) << example;
+        EXPECT_EQ(vb::toDouble(hpc[4], ','), vb::toDouble(form.txDec[DecBox::eta].text, ',')) << example;
+        EXPECT_EQ(tables[4]->cell(2, 2).text, vb::format(vb::toDouble(form.txDec[DecBox::fFtk].text, ','), "0.#0", ','))
+            << example;
     }
 }
 

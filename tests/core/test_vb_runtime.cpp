@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -174,6 +176,36 @@ TEST(VbConvert, ShortDecimalsConvertToTheDoubleStrtodGives)
         if (random() % 5 != 0) text.insert(text.size() - random() % (static_cast<unsigned>(length) + 1), 1, '.');
         expectAsStrtod(text);
     }
+}
+
+// Beyond the range of a double, as strtod: too small gives a zero of the
+// number's sign, too large overflows.
+TEST(VbConvert, NumbersOutOfRangeUnderflowToZeroOrOverflow)
+{
+    for (const char* text : {"1e-400", "-1e-400", "0.0000000000000000000001e-390", "123456789012345678e-420"}) {
+        const double got = vb::toDouble(text, '.');
+        EXPECT_EQ(got, 0.0) << text;
+        EXPECT_EQ(std::signbit(got), text[0] == '-') << text;
+    }
+    for (const char* text : {"1e400", "-1e309", "1234567890123456789e300", "0.00000000000000000001e330"})
+        EXPECT_THROW(vb::toDouble(text, '.'), vb::RuntimeError) << text;
+    EXPECT_THROW(vb::val("1e99999999999999999999"), vb::RuntimeError);
+    EXPECT_EQ(vb::val("1e-99999999999999999999"), 0.0);
+}
+
+// The C library's numeric locale is the desktop's once the windows start; a
+// number of more digits than the short path takes must still read its point.
+TEST(VbConvert, ConversionIgnoresTheCLibraryLocale)
+{
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "it_IT.UTF-8")) GTEST_SKIP() << "it_IT.UTF-8 is not installed";
+    const double long_ = vb::toDouble("0.12345678901234567", '.');
+    const double typed = vb::toDouble("1234,56789012345678", ',');
+    const double withExponent = vb::val("2.5e3");
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(long_, 0.12345678901234567);
+    EXPECT_EQ(typed, 1234.56789012345678);
+    EXPECT_EQ(withExponent, 2500);
 }
 
 TEST(VbConvert, MalformedTextIsATypeMismatch)

@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
 """Exports the domain workbook of example projects with strativ-hpc
 --export-xlsx and reads it back as a spreadsheet program would: the sheet's
-cells, and the chart's type, series ranges and names, axis titles and place."""
+cells, and the chart's type, series ranges and names, axis titles and place.
+Every number of the sheet must be the one `hpc-calc --json` gives for the
+domain, in each locale named (the users' have a decimal comma).
 
+Usage: check_workbook.py STRATIV_HPC HPC_CALC EXAMPLES_DIR [LOCALE...]"""
+
+import json
 import os
 import re
 import subprocess
@@ -15,7 +20,8 @@ MAIN = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
 CHART = "{http://schemas.openxmlformats.org/drawingml/2006/chart}"
 DRAW = "{http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing}"
 
-program, examples = sys.argv[1], sys.argv[2]
+program, calculator, examples = sys.argv[1], sys.argv[2], sys.argv[3]
+locales = sys.argv[4:] or [None]
 failures = []
 
 
@@ -24,11 +30,53 @@ def check(condition, what):
         failures.append(what)
 
 
-def export(project, folder):
+def in_locale(name):
+    env = dict(os.environ)
+    if name:
+        for key in [k for k in env if k.startswith("LC_")]:
+            del env[key]
+        env["LANG"] = env["LC_ALL"] = name
+    return env
+
+
+def export(project, folder, locale=None):
     out = os.path.join(folder, os.path.basename(project) + ".xlsx")
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", STRATIV_HPC_DATA_DIR=os.path.join(folder, "data"))
+    env = dict(in_locale(locale), QT_QPA_PLATFORM="offscreen", STRATIV_HPC_DATA_DIR=os.path.join(folder, "data"))
     run = subprocess.run([program, "--export-xlsx=" + out, project], env=env, capture_output=True, text=True)
     return run.returncode, out
+
+
+def calculated_domains(project):
+    run = subprocess.run([calculator, "--json", project], env=in_locale("C.UTF-8"), capture_output=True, text=True)
+    return json.loads(run.stdout.splitlines()[0])["domains"]
+
+
+def check_against_calculation(book, project, what):
+    """Every cell of columns A to D, rows 3 to 207, against the calculation's rows."""
+    v = cells(book)
+    domains = calculated_domains(project)
+    differing = []
+    for first, key in (("A", "SdF"), ("C", "SdP")):
+        if key not in domains:
+            continue
+        second = chr(ord(first) + 1)
+        for i, (n, m) in enumerate(domains[key]):
+            row = i + 3
+            for column, expected in ((first, n), (second, m)):
+                if v.get(f"{column}{row}") != expected:
+                    differing.append(f"{column}{row}: {v.get(f'{column}{row}')!r} for {expected!r}")
+    count = sum(2 * len(rows) for rows in domains.values())
+    check(not differing, f"{what}: {len(differing)} of {count} cells differ from hpc-calc --json: {differing[:3]}")
+    check(count in (410, 820), f"{what}: {count} numbers compared")
+
+
+def number(text):
+    """A cell's value as a spreadsheet program reads it; text that is not a
+    number in the file's format stays text (a decimal comma breaks it)."""
+    try:
+        return float(text)
+    except ValueError:
+        return text
 
 
 def cells(book):
@@ -36,7 +84,7 @@ def cells(book):
     values = {}
     for c in ET.fromstring(book.read("xl/worksheets/sheet1.xml")).iter(MAIN + "c"):
         v = c.findtext(MAIN + "v")
-        values[c.get("r")] = shared[int(v)] if c.get("t") == "s" else float(v)
+        values[c.get("r")] = shared[int(v)] if c.get("t") == "s" else number(v)
     return values
 
 
@@ -83,12 +131,34 @@ def check_unjacketed(book):
     check(found == [["Foglio1!$A$1", "Foglio1!$A$3:$A$207", "Foglio1!$B$3:$B$207"]], "one series")
 
 
+def locale_available(name):
+    run = subprocess.run(["locale", "-a"], capture_output=True, text=True)
+    short = name.replace("UTF-8", "utf8")
+    return short in run.stdout.split()
+
+
+for locale in [l for l in locales if l]:
+    if not locale_available(locale):
+        failures.append(f"locale {locale} is not installed (scripts/install-deps.sh generates it)")
+        continue
+    with tempfile.TemporaryDirectory() as folder:
+        for example in ("column-jacket.hpc", "worked-column.hpc", "column-jacket-cover-removal.hpc"):
+            project = os.path.join(examples, example)
+            status, out = export(project, folder, locale)
+            check(status == 0, f"{example} exported under {locale}")
+            if status == 0:
+                with zipfile.ZipFile(out) as book:
+                    check_against_calculation(book, project, f"{example} under {locale}")
+                    chart = book.read("xl/charts/chart1.xml").decode()
+                    check(not re.search(r"<c:v>-?\d+,\d", chart), f"{example} under {locale}: chart numbers with a comma")
+
 with tempfile.TemporaryDirectory() as folder:
     status, out = export(os.path.join(examples, "column-jacket.hpc"), folder)
     check(status == 0, "column-jacket.hpc exported")
     if status == 0:
         with zipfile.ZipFile(out) as book:
             check_jacketed(book)
+            check_against_calculation(book, os.path.join(examples, "column-jacket.hpc"), "column-jacket.hpc")
     status, out = export(os.path.join(examples, "worked-column.hpc"), folder)
     check(status == 0, "worked-column.hpc exported")
     if status == 0:

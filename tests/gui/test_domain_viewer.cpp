@@ -8,12 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "ScriptedDialogs.h"
+#include "app/reports/OdtPageNumbers.h"
 #include "app/shell/NamedWidgets.h"
 #include "support/AnalysisRecords.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
@@ -265,6 +268,18 @@ void DomainViewerTest::exportWritesANewWorkbookAndOpensIt()
         QCOMPARE(file.parent_path(), exportFolder);
         QVERIFY(file.filename().string().rfind("Domini M-N ", 0) == 0);
         QVERIFY(fs::file_size(file) > 1000);
+        // Numbers with a point whatever the C library's locale (the suite also
+        // runs under it_IT.UTF-8 and es_ES.UTF-8, where printf writes a comma).
+        QFile workbook(url.toLocalFile());
+        QVERIFY(workbook.open(QIODevice::ReadOnly));
+        const QByteArray package = workbook.readAll();
+        for (const char* member : {"xl/worksheets/sheet1.xml", "xl/charts/chart1.xml"}) {
+            const std::optional<QByteArray> xml = hpcapp::reports::packageMember(package, member);
+            QVERIFY2(xml.has_value(), member);
+            QVERIFY2(!QString::fromUtf8(*xml).contains(QRegularExpression(QStringLiteral(">-?\\d+,\\d"))), member);
+        }
+        const std::optional<QByteArray> sheet = hpcapp::reports::packageMember(package, "xl/worksheets/sheet1.xml");
+        QVERIFY(sheet && QString::fromUtf8(*sheet).contains(QRegularExpression(QStringLiteral("<v>-?\\d+\\.\\d+</v>"))));
     }
     QCOMPARE(std::distance(fs::directory_iterator(exportFolder), fs::directory_iterator()), 2);
     QVERIFY(dialogs.messages.empty());

@@ -4,9 +4,11 @@
 // "Stampa" with its status bar and messages.
 
 #include <QAction>
+#include <QBuffer>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentWriter>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QtTest>
@@ -16,6 +18,7 @@
 #include "ScriptedDialogs.h"
 #include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/reports/OdtPageNumbers.h"
 #include "app/reports/PrintCommand.h"
 #include "app/reports/ReportFiles.h"
 #include "app/reports/ReportRendering.h"
@@ -121,6 +124,7 @@ private slots:
     void stampaWritesOpensAndTellsWhere_data();
     void stampaWritesOpensAndTellsWhere();
     void stampaWithoutAProgramToOpenSaysWhereTheFilesAre();
+    void pageStyleIsAddedOnlyToAPackageItCanRead();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -297,7 +301,7 @@ void ReportsTest::stampaWritesOpensAndTellsWhere_data()
     QTest::addColumn<QString>("caption");
     QTest::newRow("Italian") << 1 << "Relazione pilastro "
                              << "Relazione salvata in %1 e %2";
-    QTest::newRow("Spanish") << 2 << "Informe pilastro "
+    QTest::newRow("Spanish") << 2 << "Informe pilar "
                              << "Informe guardado en %1 y %2";
 }
 
@@ -337,7 +341,7 @@ void ReportsTest::stampaWithoutAProgramToOpenSaysWhereTheFilesAre()
     const hpc::Session session{',', hpc::Spanish, dir->path().toStdString(), dialogs.get()};
     hpcapp::reports::Stampa(form, session, *dialogs, dir->path());
     const QStringList files =
-        QDir(dir->path()).entryList({QStringLiteral("Informe solaio *")}, QDir::Files, QDir::Name);
+        QDir(dir->path()).entryList({QStringLiteral("Informe forjado *")}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), 2);
     QCOMPARE(dialogs->messages.size(), std::size_t(1));
     QCOMPARE(dialogs->messages[0].kind, hpc::MessageKind::Info);
@@ -348,6 +352,23 @@ void ReportsTest::stampaWithoutAProgramToOpenSaysWhereTheFilesAre()
                             "en:\n%1\n%2")
                  .arg(odt, pdf));
     QVERIFY(QString::fromStdString(form.status.caption).contains(odt));
+}
+
+// The writer's package gains its page style once; anything else is left alone
+// (the report is then written without page numbers rather than not at all).
+void ReportsTest::pageStyleIsAddedOnlyToAPackageItCanRead()
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Relazione"));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(QTextDocumentWriter(&buffer, "ODF").write(&document));
+    const std::optional<QByteArray> styled = hpcapp::reports::withPageNumbers(buffer.data());
+    QVERIFY(styled && styled->startsWith("PK\x03\x04") && styled->contains("<text:page-number"));
+    QVERIFY(styled->contains("mimetypeapplication/vnd.oasis.opendocument.text")); // first, stored
+    QVERIFY(!hpcapp::reports::withPageNumbers(*styled)); // styled already
+    QVERIFY(!hpcapp::reports::withPageNumbers(QByteArray("not a package")));
+    QVERIFY(!hpcapp::reports::withPageNumbers(buffer.data().left(buffer.data().size() / 2)));
 }
 
 QTEST_MAIN(ReportsTest)

@@ -83,7 +83,7 @@ void DomainViewer::buildChartArea()
     Picture1 = new SketchCanvas(hpc::kDomainCanvasWidth, hpc::kDomainCanvasHeight, asxPanel5);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     placeTw(Picture1, 60, 60, static_cast<int>(hpc::kDomainCanvasWidth), static_cast<int>(hpc::kDomainCanvasHeight));
-    Label1 = axisLabel(Picture1, "Label1", "N", 8280, 3000);
+    Label1 = axisLabel(Picture1, "Label1", "N", 8280, static_cast<int>(hpc::kDomainLabelNTop));
     Label2 = axisLabel(Picture1, "Label2", "M", 1560, 120);
 }
 

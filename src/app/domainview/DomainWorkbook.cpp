@@ -1,5 +1,6 @@
 #include "app/domainview/DomainWorkbook.h"
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <memory>
@@ -68,6 +69,30 @@ void addChart(lxw_workbook* workbook, lxw_worksheet* sheet, bool withStrengthene
     worksheet_insert_chart_opt(sheet, 0, 0, chart, &place);
 }
 
+// The library writes every number of the sheet and the chart with the C
+// library's printf, which follows the numeric locale: under one whose decimal
+// separator is a comma it would store "-518,58". This thread writes the
+// workbook under the "C" numeric locale, whatever the process's is.
+class CNumericLocale {
+public:
+    CNumericLocale() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr)))
+    {
+        if (c_) previous_ = uselocale(c_);
+    }
+    ~CNumericLocale()
+    {
+        if (!c_) return;
+        uselocale(previous_);
+        freelocale(c_);
+    }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+    locale_t c_;
+    locale_t previous_ = nullptr;
+};
+
 std::filesystem::path temporarySibling(const std::filesystem::path& target)
 {
     std::random_device rd;
@@ -83,6 +108,7 @@ void writeDomainWorkbook(const std::filesystem::path& file, const WorkbookDomain
 {
     const std::filesystem::path temp = temporarySibling(file);
     const std::string folder = file.parent_path().string();
+    const CNumericLocale numbersWithPoint;
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(folder.c_str());
     lxw_workbook* workbook = workbook_new_opt(temp.c_str(), &options);

@@ -10,6 +10,7 @@
 #include <QTextDocumentWriter>
 #include <optional>
 
+#include "app/reports/OdtPageNumbers.h"
 #include "app/reports/ReportRendering.h"
 
 namespace hpcapp::reports {
@@ -34,7 +35,8 @@ std::optional<QByteArray> odtBytes(const hpc::reports::ReportDocument& report)
     buffer.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&buffer, "ODF");
     if (!writer.write(&document)) return std::nullopt;
-    return buffer.data();
+    // Page numbers as the PDF has them; without them the document is still whole.
+    return withPageNumbers(buffer.data()).value_or(buffer.data());
 }
 
 QByteArray pdfBytes(const hpc::reports::ReportDocument& report, const QString& title)

@@ -1,8 +1,10 @@
 #include "app/shell/SketchCanvas.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "app/shell/Twips.h"
 
@@ -23,6 +25,7 @@ QPen devicePen(Rgb colour, int width_px)
 struct Painter {
     QPainter& p;
     QTransform toDevice;
+    QRectF canvas; // the painted area in canvas units
 
     void operator()(const SketchRect& r) const
     {
@@ -60,8 +63,15 @@ struct Painter {
         font.setPixelSize(static_cast<int>(t.height_twips));
         p.setFont(font);
         p.setPen(toQColor(t.colour));
-        p.drawText(QRectF(t.left, t.top, 1000, 2 * t.height_twips), Qt::AlignLeft | Qt::AlignTop,
-                   QString::fromStdString(t.text));
+        const QString text = QString::fromStdString(t.text);
+        if (t.anchor == TextAnchor::Left) {
+            p.drawText(QRectF(t.left, t.top, 1000, 2 * t.height_twips), Qt::AlignLeft | Qt::AlignTop, text);
+            return;
+        }
+        const double width = QFontMetricsF(font).horizontalAdvance(text);
+        double left = t.anchor == TextAnchor::Centre ? t.left - width / 2 : t.left - width;
+        left = std::max(canvas.left(), std::min(left, canvas.right() - width));
+        p.drawText(QRectF(left, t.top, width, 2 * t.height_twips), Qt::AlignLeft | Qt::AlignTop, text);
     }
 };
 
@@ -69,7 +79,8 @@ struct Painter {
 
 void paintSketchItems(QPainter& painter, const std::vector<SketchItem>& items)
 {
-    const Painter draw{painter, painter.transform()};
+    const QRectF device(0, 0, painter.device()->width(), painter.device()->height());
+    const Painter draw{painter, painter.transform(), painter.transform().inverted().mapRect(device)};
     for (const SketchItem& item : items) std::visit(draw, item);
 }
 

@@ -18,6 +18,7 @@ constexpr int kCurveWidth_px = 3;
 constexpr int kNTicks = 6;
 constexpr int kMTicks = 4;
 constexpr double kTickHeight_twips = 160; // 8 points
+constexpr double kTitleHeight_twips = 180; // 9 points
 
 // Largest |N|, largest |M| and smallest N, all starting at 0.
 struct Extremes {
@@ -70,11 +71,17 @@ void drawAxes(const Scales& s, std::vector<SketchItem>& items)
 void drawTicksAndGrid(const Extremes& e, const Scales& s, std::vector<SketchItem>& items)
 {
     const double w = kDomainCanvasWidth, h = kDomainCanvasHeight, m = kMargin_twips;
+    // N tick values centred under their places, kept whole inside the canvas
+    // (the last one sits on the right margin); a negative one whose place lies
+    // left of the canvas is not printed.
     const double tN = e.nAbs / kNTicks;
     for (int i = 1; i <= kNTicks; ++i) {
         const double x = s.x(i * tN);
-        items.push_back(SketchText{x, s.yAxis + m, tickText(i * tN), colours::red, kTickHeight_twips, false});
-        items.push_back(SketchText{s.x(-i * tN), s.yAxis + m, tickText(-i * tN), colours::red, kTickHeight_twips, false});
+        items.push_back(SketchText{x, s.yAxis + m, tickText(i * tN), colours::red, kTickHeight_twips, false,
+                                   TextAnchor::Centre});
+        if (s.x(-i * tN) >= 0)
+            items.push_back(SketchText{s.x(-i * tN), s.yAxis + m, tickText(-i * tN), colours::red, kTickHeight_twips,
+                                       false, TextAnchor::Centre});
         items.push_back(SketchLine{x, m, x, h - m, colours::lightGrey, false, 1});
     }
     const double tM = e.mAbs / kMTicks;
@@ -148,6 +155,15 @@ bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart)
     chart.items.push_back(SketchCircle{scales.x(design.N_kN), scales.y(design.M_kNm), kMarkerRadius_twips,
                                        colours::red, colours::black, kCurveWidth_px});
     return true;
+}
+
+void keepDomainsWithAxisTitles(DomainChart& chart)
+{
+    if (!chart.labelNLeft) return;
+    std::erase_if(chart.items, [](const SketchItem& item) { return std::holds_alternative<SketchCircle>(item); });
+    const double x0 = *chart.labelNLeft - kMargin_twips;
+    chart.items.push_back(SketchText{*chart.labelNLeft, kDomainLabelNTop, "N [kN]", colours::black, kTitleHeight_twips});
+    chart.items.push_back(SketchText{x0 + kMargin_twips / 2, 0, "M [kNm]", colours::black, kTitleHeight_twips});
 }
 
 } // namespace hpc

@@ -18,6 +18,9 @@ namespace hpc {
 // Canvas size at design, twips.
 inline constexpr double kDomainCanvasWidth = 8535;
 inline constexpr double kDomainCanvasHeight = 5775;
+// Top of the window's "N" label on the canvas; only its left edge follows the
+// M axis.
+inline constexpr double kDomainLabelNTop = 3000;
 
 // What the drawing reads from the window and the machine.
 struct DomainChartInput {
@@ -40,6 +43,13 @@ struct DomainChart {
     std::optional<SafetyFactor> existingFactor;
     std::optional<SafetyFactor> strengthenedFactor;
 };
+
+// The chart as a document shows it, without the window's labels and boxes:
+// the design-point marker is left out, and the axes get their titles, "N [kN]"
+// where the window puts its "N" label (below the N axis, beside the M axis)
+// and "M [kNm]" beside the top of the M axis. Nothing changes on a chart that
+// was not drawn.
+void keepDomainsWithAxisTitles(DomainChart& chart);
 
 // Draws the domains into `chart` (which should start empty). False, with the
 // chart untouched, when there is no "SdF.txt". A domain file that is short or

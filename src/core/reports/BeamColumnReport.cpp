@@ -15,6 +15,7 @@ namespace {
 struct Context {
     const CParametri& p;
     bool column;
+    bool jacket; // the section was calculated with its HPC jacket
     ReportLanguage language;
     char separator;
 
@@ -56,9 +57,24 @@ ReportTable jacketTable(const ReportBuilder& b, const Context& c)
 }
 
 // The resistances of one state of the section: before strengthening, or after.
+// The bar strains are signed as the window shows them: compression positive,
+// tension negative.
 struct Resistances {
     double axial_N, moment_kNm, axis_mm, strainTop, strainBottom, shear_N, strut_N, tie_N;
 };
+
+// The record holds the top bars' strain signed by the side of the neutral axis
+// they lie on, and the bottom bars' strain tension positive; the window shows
+// the latter with its sign turned.
+Resistances resistancesBefore(const CParametri& p)
+{
+    return {p.NRd, p.MRd, p.asse_n, p.eps_sup, -p.eps_inf, p.Vrd, p.Vrdc, p.Vrds};
+}
+
+Resistances resistancesAfter(const CParametri& p)
+{
+    return {p.NRd_max, p.MRd_post, p.asse_n_post, p.eps_sup_post, -p.eps_inf_post, p.Vrd_post, p.Vrdc_post, p.Vrdf};
+}
 
 ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resistances& r, bool after)
 {
@@ -69,12 +85,10 @@ ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resi
     fillRow(t, 1, {l.pick("Sforzo Normale Massimo ", "Máxima Resistencia a Compresión "), "Nrd", kN(r.axial_N), " kN"});
     fillRow(t, 2, {"Momento Resistente ", "Mrd", c.format(r.moment_kNm, kUpToTwoDecimalsPattern), " kNm"});
     fillRow(t, 3, {l.pick("Asse neutro", "Eje neutro"), "x", c.format(r.axis_mm, kWholePattern), " mm"});
-    fillRow(t, 4,
-            {l.pick("Deformazione dell'acciaio compresso", "Deformación del acero comprimido"), kGreekEpsilon,
-             c.format(r.strainTop, kUpToFourDecimalsPattern), ""});
-    fillRow(t, 5,
-            {l.pick("Deformazione dell'acciaio teso", "Deformación del acero traccionado"), kGreekEpsilon,
-             c.format(r.strainBottom, kUpToFourDecimalsPattern), ""});
+    const std::array<StrainRow, 2> strains = strainRows(r.strainTop, r.strainBottom, l);
+    int row = 4;
+    for (const StrainRow& strain : strains)
+        fillRow(t, row++, {strain.label, kGreekEpsilon, c.format(strain.strain, kUpToFourDecimalsPattern), ""});
     fillRow(t, 6, {l.pick("Taglio Resistente ", "Resistencia a Cortante  "), "Vrd", kN(r.shear_N), " kN"});
     fillRow(t, 7,
             {l.italian ? "Resistenza della Biella Compressa "
@@ -94,10 +108,14 @@ ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resi
 void writeExistingSection(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
-    writeTitle(b,
-               l.pick("SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A.",
-                      "REFUERZO DE SECCIÓN DE H.A. CON STRATIV HPC® de Orvane"),
-               14);
+    if (c.jacket)
+        writeTitle(b,
+                   l.pick("SEZIONE IN C.A. RINFORZATA CON STRATIV HPC® della Orvane S.p.A.",
+                          "REFUERZO DE SECCIÓN DE H.A. CON STRATIV HPC® de Orvane"),
+                   14);
+    else
+        writeTitle(b, l.pick("VERIFICA DELLA SEZIONE IN C.A. ESISTENTE", "COMPROBACIÓN DE LA SECCIÓN DE H.A. EXISTENTE"),
+                   14);
 
     const std::string member = c.column ? l.pick("un pilastro", "un pilar") : l.pick("una trave", "una viga");
     writeSectionDescription(
@@ -155,27 +173,31 @@ void writeJacket(ReportBuilder& b, const Context& c)
                               "Técnica, mientras que en el cálculo se toman las siguientes características:")) +
            "\n");
     const CParametri& p = c.p;
-    b.add(hpcMaterialTable(b, {static_cast<double>(p.fck_fibro), p.fctk, p.ffcd, p.fftd}, l, c.separator));
+    // The characteristic tensile strength is the one typed in the window (f*Ftk),
+    // the one its design value fFtd = fFtk / 1.5 comes from.
+    b.add(hpcMaterialTable(b, {static_cast<double>(p.fck_fibro), p.fftk, p.ffcd, p.fftd}, l, c.separator));
 }
 
 void writeCalculation(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
     const CParametri& p = c.p;
+    std::optional<HpcBlock> hpc;
+    if (c.jacket) hpc = HpcBlock{"Strativ HPC®", {p.lambda, p.eta}};
     writeCalculationOpening(
         b, l,
         " Para el cálculo de secciones se utilizan los dominios de deformación definidos en el  Artículo 42. Estado "
         "Límite de Agotamiento frente a solicitaciones normales y para el hormigón se toma el diagrama rectangular "
-        "simplificado de la EHE en su artículo 39.5, aplicado al hormigón existente y a al mortero Strativ HPC®");
+        "simplificado de la EHE en su artículo 39.5, aplicado al hormigón existente y a al mortero Strativ HPC®",
+        hpc, c.separator);
     b.text(" \n");
     b.style.justified = true;
-    b.text(resultsBeforeLead(l));
-    b.add(resistanceTable(b, c, {p.NRd, p.MRd, p.asse_n, p.eps_sup, p.eps_inf, p.Vrd, p.Vrdc, p.Vrds}, false));
+    b.text(resultsBeforeLead(l, c.jacket));
+    b.add(resistanceTable(b, c, resistancesBefore(p), false));
+    if (!c.jacket) return;
     b.text("\n");
     b.text(resultsAfterLead(l));
-    b.add(resistanceTable(
-        b, c, {p.NRd_max, p.MRd_post, p.asse_n_post, p.eps_sup_post, p.eps_inf_post, p.Vrd_post, p.Vrdc_post, p.Vrdf},
-        true));
+    b.add(resistanceTable(b, c, resistancesAfter(p), true));
 }
 
 // The M-N domains as the viewer draws them from the files of the calculation,
@@ -189,6 +211,7 @@ std::optional<SectionDrawing> domainChart(const std::filesystem::path& folder, c
     } catch (const vb::RuntimeError&) {
         return std::nullopt;
     }
+    keepDomainsWithAxisTitles(chart);
     return SectionDrawing{std::move(chart.items), kDomainCanvasWidth, kDomainCanvasHeight};
 }
 
@@ -221,11 +244,13 @@ ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int
 {
     if (!form.record || form.record->calcoloeseguito != 1)
         throw std::logic_error("beam/column report without a calculation");
-    const Context c{*form.record, form.isColumn(), ReportLanguage{lingua == Italian}, separator};
-    ReportBuilder b(c.column ? "pilastro" : "trave");
+    const Context c{*form.record, form.isColumn(), form.ckRinforzo == 1, ReportLanguage{lingua == Italian}, separator};
+    ReportBuilder b(c.column ? c.language.pick("pilastro", "pilar") : c.language.pick("trave", "viga"));
     writeExistingSection(b, c);
-    writeJacket(b, c);
-    writeReferences(b, c.language);
+    // A section calculated without its jacket gets the report of the existing
+    // section only.
+    if (c.jacket) writeJacket(b, c);
+    writeReferences(b, c.language, c.jacket);
     writeCalculation(b, c);
     writeAnnex(b, form, c.language, separator, domainFolder);
     return b.finish();

@@ -17,6 +17,7 @@ constexpr double kNmmPerkNm = 1000000.0;
 struct Context {
     const CParametri& p;
     bool support; // hogging: web compressed, top bars in tension
+    bool topping; // the section was calculated with its HPC topping
     ReportLanguage language;
     char separator;
 
@@ -42,6 +43,8 @@ ReportTable geometryTable(const ReportBuilder& b, const Context& c)
 }
 
 // The resistances of one state of the section: before the topping, or after.
+// The record holds the bar strains as the window shows them: compression
+// positive, tension negative.
 struct Resistances {
     double moment_kNm, axis_mm, strainTop, strainBottom, shear_N, effectiveDepth_mm, minimumShear_N;
 };
@@ -58,12 +61,10 @@ ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resi
             {l.pick(after ? "Momento Resistente  " : "Momento Resistente ", "Momento Resistente "), "Mrd",
              c.format(r.moment_kNm, kTwoDecimalsPattern), " kNm"});
     fillRow(t, first + 1, {l.pick("Asse neutro", "Eje neutro"), "x", c.format(r.axis_mm, kWholePattern), " mm"});
-    fillRow(t, first + 2,
-            {l.pick("Deformazione dell'acciaio compresso", "Deformación del acero comprimido"), kGreekEpsilon,
-             c.format(r.strainTop, strainPattern), ""});
-    fillRow(t, first + 3,
-            {l.pick("Deformazione dell'acciaio teso", "Deformación del acero traccionado"), kGreekEpsilon,
-             c.format(r.strainBottom, strainPattern), ""});
+    const std::array<StrainRow, 2> strains = strainRows(r.strainTop, r.strainBottom, l);
+    int row = first + 2;
+    for (const StrainRow& strain : strains)
+        fillRow(t, row++, {strain.label, kGreekEpsilon, c.format(strain.strain, strainPattern), ""});
     fillRow(t, first + 4,
             {l.pick("Taglio Resistente ", after ? "Resistencia a Cortante" : "Resistencia a Cortante "), "Vrd",
              kN(r.shear_N), " kN"});
@@ -81,10 +82,13 @@ ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resi
 void writeExistingSection(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
-    writeTitle(b,
-               l.pick("SOLAIO IN C.A. RINFORZATO CON STRATIV HPC® Floor della Orvane S.p.A.",
-                      "REFUERZO DE FORJADO DE H.A. CON STRATIV HPC® Floor de Orvane"),
-               13);
+    if (c.topping)
+        writeTitle(b,
+                   l.pick("SOLAIO IN C.A. RINFORZATO CON STRATIV HPC® Floor della Orvane S.p.A.",
+                          "REFUERZO DE FORJADO DE H.A. CON STRATIV HPC® Floor de Orvane"),
+                   13);
+    else
+        writeTitle(b, l.pick("VERIFICA DEL SOLAIO IN C.A. ESISTENTE", "COMPROBACIÓN DEL FORJADO DE H.A. EXISTENTE"), 13);
 
     writeSectionDescription(
         b,
@@ -165,25 +169,30 @@ std::string sectionText(const Context& c)
     if (l.italian)
         return std::string("La verifica viene eseguita nella sezione ") + (c.support ? "agli Appoggi" : "in Campata") +
                " ovvero quella nella quale sono tese le fibre " + (c.support ? "superiori." : "inferiori.") + "\n" +
-               resultsBeforeLead(l);
+               resultsBeforeLead(l, c.topping);
     return std::string("La comprobación de la sección se realiza") + (c.support ? "apoyos" : "en luz") +
            " y sobre apoyos donde se estira la fibra " + (c.support ? "superior." : "inferior.") + "\n" +
-           resultsBeforeLead(l);
+           resultsBeforeLead(l, c.topping);
 }
 
 void writeCalculation(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
     const CParametri& p = c.p;
+    // The topping's stress block is the one typed in the window's boxes.
+    std::optional<HpcBlock> hpc;
+    if (c.topping) hpc = HpcBlock{"Strativ HPC® Floor", {p.lambda, p.eta}};
     writeCalculationOpening(
         b, l,
         "Para el cálculo de secciones se utilizan los dominios de deformación definidos en el  Artículo 42. Estado "
         "Límite de Agotamiento frente a solicitaciones normales y para el hormigón se toma el diagrama rectangular "
         "simplificado de la EHE en su artículo 39.5, aplicado al hormigón existente y a la capa de compresión de "
-        "refuerzo realizada con Strativ HPC® Floor:");
+        "refuerzo realizada con Strativ HPC® Floor:",
+        hpc, c.separator);
     if (!l.italian) b.text(" \n");
     b.text(sectionText(c));
     b.add(resistanceTable(b, c, {p.MRd, p.asse_n, p.eps_sup, p.eps_inf, p.Vrd, p.hut, p.Vrd_min}, false));
+    if (!c.topping) return;
     b.text("\n");
     b.text(resultsAfterLead(l));
     // The moment after the topping is held in N*mm.
@@ -231,11 +240,13 @@ void writeAnnex(ReportBuilder& b, const floor::FloorForm& form, ReportLanguage l
 ReportDocument floorReport(const floor::FloorForm& form, std::int16_t lingua, char separator)
 {
     if (!form.record || form.record->calcoloeseguito != 1) throw std::logic_error("floor report without a calculation");
-    const Context c{*form.record, form.optAppoggi, ReportLanguage{lingua == Italian}, separator};
-    ReportBuilder b("solaio");
+    const Context c{*form.record, form.optAppoggi, form.strengthened(), ReportLanguage{lingua == Italian}, separator};
+    ReportBuilder b(c.language.pick("solaio", "forjado"));
     writeExistingSection(b, c);
-    writeTopping(b, c);
-    writeReferences(b, c.language);
+    // A section calculated without its topping gets the report of the existing
+    // section only.
+    if (c.topping) writeTopping(b, c);
+    writeReferences(b, c.language, c.topping);
     writeCalculation(b, c);
     writeAnnex(b, form, c.language);
     return b.finish();

@@ -1,5 +1,6 @@
 #include "reports/ReportCommon.h"
 
+#include "shell/SectionMaterials.h"
 #include "vb/VbFormat.h"
 
 namespace hpc::reports {
@@ -86,21 +87,26 @@ std::string designStrengthFootnote(ReportLanguage language)
            "relación con el nivel de conocimientos alcanzado, y por el coeficiente parcial de seguridad del material.";
 }
 
-std::string referenceList(ReportLanguage language)
+std::string referenceList(ReportLanguage language, bool withHpc)
 {
-    if (language.italian)
-        return std::string("  *     D.M. 14 gennaio 2008 - Norme Tecniche per le Costruzioni\n") +
-               "  *     Circolare 2 febbraio 2009, n. 617 - Istruzioni per l'applicazione delle Norme tecniche per le "
-               "costruzioni di cui al D.M. 14 gennaio 2008\n" +
-               "  *     Istruzioni per la progettazione, l'esecuzione ed il controllo di strutture di calcestruzzo "
-               "fibrorinforzato Consiglio Nazionale delle Ricerche DT 204/2006";
-    return std::string("  *     D.M. 14/01/2008 - Normas Técnicas para la Construcción - Código Italiano \n") +
-           "  *     Código Técnico de la Edificación según Real Decreto 314/2006\n" +
-           "  *     Instrucción de Hormigón Estructural (EHE-08) BOE 22 de agosto de 2008\n" +
-           "  *     Circular 2/02/2009, n. 617 - Instrucciones para la aplicación de normas técnicas para los "
-           "edificios que se refiere D. M. 14/01/2008 - Código Italiano\n" +
-           "  *    Instrucción para el proyecto, ejecución y control de Estructuras de Hormigón Fibrorreforzado CNR - "
-           "DT 204/2006 - Código Italiano";
+    if (language.italian) {
+        std::string list = std::string("  *     D.M. 14 gennaio 2008 - Norme Tecniche per le Costruzioni\n") +
+                           "  *     Circolare 2 febbraio 2009, n. 617 - Istruzioni per l'applicazione delle Norme "
+                           "tecniche per le costruzioni di cui al D.M. 14 gennaio 2008";
+        if (withHpc)
+            list += "\n  *     Istruzioni per la progettazione, l'esecuzione ed il controllo di strutture di "
+                    "calcestruzzo fibrorinforzato Consiglio Nazionale delle Ricerche DT 204/2006";
+        return list;
+    }
+    std::string list = std::string("  *     D.M. 14/01/2008 - Normas Técnicas para la Construcción - Código Italiano \n") +
+                       "  *     Código Técnico de la Edificación según Real Decreto 314/2006\n" +
+                       "  *     Instrucción de Hormigón Estructural (EHE-08) BOE 22 de agosto de 2008\n" +
+                       "  *     Circular 2/02/2009, n. 617 - Instrucciones para la aplicación de normas técnicas para "
+                       "los edificios que se refiere D. M. 14/01/2008 - Código Italiano";
+    if (withHpc)
+        list += "\n  *    Instrucción para el proyecto, ejecución y control de Estructuras de Hormigón "
+                "Fibrorreforzado CNR - DT 204/2006 - Código Italiano";
+    return list;
 }
 
 const char* referencesHeading(ReportLanguage language)
@@ -108,8 +114,11 @@ const char* referencesHeading(ReportLanguage language)
     return language.pick(" NORMATIVA DI RIFERIMENTO ", " NORMATIVA DE REFERENCIA  ");
 }
 
-const char* resultsBeforeLead(ReportLanguage language)
+const char* resultsBeforeLead(ReportLanguage language, bool strengthened)
 {
+    if (!strengthened)
+        return language.pick("Le caratteristiche resistenti della sezione sono le seguenti:",
+                             "Las características resistentes de la sección son las siguientes:");
     return language.pick("Le caratteristiche resistenti della sezione prima del rinforzo sono le seguenti:",
                          "Las caracterísitcas resistentes de la sección antes del refuerzo son las siguientes:");
 }
@@ -151,14 +160,14 @@ void writeTitle(ReportBuilder& b, const char* title, double size_pt)
     b.mark();
 }
 
-void writeReferences(ReportBuilder& b, ReportLanguage language)
+void writeReferences(ReportBuilder& b, ReportLanguage language, bool withHpc)
 {
     b.mark();
     b.heading();
     b.text(std::string(referencesHeading(language)) + "\n");
     b.mark();
     b.body();
-    b.text(referenceList(language));
+    b.text(referenceList(language, withHpc));
 }
 
 void startPage(ReportBuilder& b, const std::string& heading)
@@ -171,18 +180,58 @@ void startPage(ReportBuilder& b, const std::string& heading)
     b.body();
 }
 
-void writeCalculationOpening(ReportBuilder& b, ReportLanguage language, const char* spanishLead)
+namespace {
+
+// λ and η with two to four decimals: 0,80 and 1,00, or 0,712 as typed.
+constexpr const char* kFactorPattern = "0.00##";
+
+void fillStressBlockRow(ReportTable& t, int row, const std::string& material, StressBlock block, char separator)
+{
+    fillRow(t, row,
+            {material, std::string(kGreekLambda) + " =", vb::format(block.lambda, kFactorPattern, separator),
+             std::string(kGreekEta) + " =", vb::format(block.eta, kFactorPattern, separator)});
+}
+
+} // namespace
+
+void writeCalculationOpening(ReportBuilder& b, ReportLanguage language, const char* spanishLead,
+                             const std::optional<HpcBlock>& hpc, char separator)
 {
     startPage(b, language.pick("CALCOLO", "CÁLCULO"));
-    b.text(language.pick("Il calcolo viene eseguito con la semplificazione dello stress block applicata sia al "
-                         "calcestruzzo esistente che al Strativ HPC  assumendo i seguenti fattori correttivi:",
-                         spanishLead));
-    // λ and η of the stress block, one row of four cells.
-    ReportTable factors = b.newTable(1, 4);
-    fillRow(factors, 1, {std::string(kGreekLambda) + " = ", "0.75", std::string(kGreekEta) + " =", "0.90"});
+    if (hpc)
+        b.text(language.pick("Il calcolo viene eseguito con la semplificazione dello stress block applicata sia al "
+                             "calcestruzzo esistente che al Strativ HPC  assumendo i seguenti fattori correttivi:",
+                             spanishLead));
+    else
+        b.text(language.pick("Il calcolo viene eseguito con la semplificazione dello stress block applicata al "
+                             "calcestruzzo esistente assumendo i seguenti fattori correttivi:",
+                             "Para el cálculo de secciones se utilizan los dominios de deformación definidos en el "
+                             "Artículo 42. Estado Límite de Agotamiento frente a solicitaciones normales y para el "
+                             "hormigón se toma el diagrama rectangular simplificado de la EHE en su artículo 39.5, "
+                             "aplicado al hormigón existente:"));
+    // The factors of each material's block as the analyses apply them.
+    ReportTable factors = b.newTable(hpc ? 2 : 1, 5);
+    fillStressBlockRow(factors, 1, language.pick("Calcestruzzo esistente", "Hormigón existente"),
+                       {kConcreteBlockDepthFactor, kConcreteBlockStrengthFactor}, separator);
+    if (hpc) fillStressBlockRow(factors, 2, hpc->name, hpc->block, separator);
     factors.spaceAfter_pt = 3;
-    factors.columnWidths_pt = {25, 55, 25, 55};
+    factors.columnWidths_pt = {130, 25, 55, 25, 55};
     b.add(factors);
+}
+
+std::array<StrainRow, 2> strainRows(double top, double bottom, ReportLanguage language)
+{
+    const bool topCompressed = top >= 0, bottomCompressed = bottom >= 0;
+    const bool named = topCompressed == bottomCompressed;
+    auto label = [&](bool compressed, const char* barsIt, const char* barsEs) {
+        return std::string(language.pick("Deformazione dell'acciaio", "Deformación del acero")) +
+               (named ? language.pick(barsIt, barsEs) : "") +
+               language.pick(compressed ? " compresso" : " teso", compressed ? " comprimido" : " traccionado");
+    };
+    const StrainRow topRow{label(topCompressed, " superiore", " superior"), top};
+    const StrainRow bottomRow{label(bottomCompressed, " inferiore", " inferior"), bottom};
+    if (!topCompressed && bottomCompressed) return {bottomRow, topRow};
+    return {topRow, bottomRow};
 }
 
 ReportTable hpcMaterialTable(const ReportBuilder& builder, const HpcStrengths& s, ReportLanguage language,

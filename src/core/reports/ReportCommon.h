@@ -3,8 +3,10 @@
 // patterns, and the texts and tables that read the same in the beam/column and
 // the floor report.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "reports/ReportDocument.h"
@@ -60,11 +62,14 @@ const char* materialsLead(ReportLanguage language);
 // The reminder of how ductile and brittle capacities use the confidence factor.
 std::string designStrengthFootnote(ReportLanguage language);
 
-// The list of codes, one per line, without a line feed after the last.
-std::string referenceList(ReportLanguage language);
+// The list of codes, one per line, without a line feed after the last. The
+// instructions for fibre-reinforced concrete close it when the section has HPC.
+std::string referenceList(ReportLanguage language, bool withHpc);
 
 const char* referencesHeading(ReportLanguage language);
-const char* resultsBeforeLead(ReportLanguage language);
+// "... della sezione prima del rinforzo ..."; a section that is not
+// strengthened has no "before".
+const char* resultsBeforeLead(ReportLanguage language, bool strengthened = true);
 const char* resultsAfterLead(ReportLanguage language);
 // Heading of the annex page; it names the interaction domain only when the
 // page shows one.
@@ -87,15 +92,42 @@ ReportTable designStrengthTable(const ReportBuilder& builder, const CParametri& 
 void writeTitle(ReportBuilder& b, const char* title, double size_pt);
 
 // The references heading and the list of codes.
-void writeReferences(ReportBuilder& b, ReportLanguage language);
+void writeReferences(ReportBuilder& b, ReportLanguage language, bool withHpc);
 
 // A new page under a heading; the running text after it is 11 pt, justified.
 void startPage(ReportBuilder& b, const std::string& heading);
 
+// Factors of a rectangular stress block: depth λ·x, stress η·fd.
+struct StressBlock {
+    double lambda, eta;
+};
+
+// The HPC of a strengthened section for the calculation page: its name in the
+// texts and the stress block its analysis uses.
+struct HpcBlock {
+    const char* name; // "Strativ HPC®", "Strativ HPC® Floor"
+    StressBlock block;
+};
+
 // The calculation page's opening: a new page under its heading, the sentence
-// on the stress-block simplification (the Italian one alike in both reports,
-// `spanishLead` each report's own), then the table of its factors λ and η.
-void writeCalculationOpening(ReportBuilder& b, ReportLanguage language, const char* spanishLead);
+// on the stress-block simplification (`spanishLead` is each report's own
+// Spanish sentence for a strengthened section), then the table of the factors
+// λ and η the analyses use: one row for the existing concrete and, with `hpc`,
+// one for the HPC.
+void writeCalculationOpening(ReportBuilder& b, ReportLanguage language, const char* spanishLead,
+                             const std::optional<HpcBlock>& hpc, char separator);
+
+// One bar-strain row of a resistance table: its label and the strain,
+// compression positive and tension negative as the windows show it.
+struct StrainRow {
+    std::string label;
+    double strain;
+};
+
+// The two bar-strain rows, each labelled by its sign ("acciaio compresso",
+// "acciaio teso"), the compressed bars first. When both bars are compressed or
+// both stretched each label also names its bars (top, bottom).
+std::array<StrainRow, 2> strainRows(double top, double bottom, ReportLanguage language);
 
 // Fills one row of a table from its texts, left to right.
 void fillRow(ReportTable& table, int row, std::initializer_list<std::string> texts);

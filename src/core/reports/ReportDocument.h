@@ -78,7 +78,7 @@ struct SectionDrawing {
 using ReportBlock = std::variant<TextRun, ParagraphMark, PageBreak, ReportTable, SectionDrawing>;
 
 struct ReportDocument {
-    std::string member; // names the written files: "pilastro", "trave", "solaio"
+    std::string member; // names the written files, in the report's language: "pilastro", "viga", "forjado"...
     std::vector<ReportBlock> blocks;
 
     // All running text in order, one entry per text run.

@@ -34,12 +34,19 @@ struct SketchCircle {
     int width_px = 1; // of the outline
 };
 
+// Which point of the text's top edge `left` gives: its left end, its middle or
+// its right end. A centred or right-aligned text is kept whole inside the
+// canvas, moved sideways if it would stick out; a left-aligned one is drawn
+// where it is given.
+enum class TextAnchor { Left, Centre, Right };
+
 struct SketchText {
-    double left = 0, top = 0; // top-left corner of the text
+    double left = 0, top = 0; // top-left corner of the text (see `anchor`)
     std::string text;
     Rgb colour;
     double height_twips = 180; // 9 points
     bool bold = true;
+    TextAnchor anchor = TextAnchor::Left;
 };
 
 using SketchItem = std::variant<SketchRect, SketchLine, SketchCircle, SketchText>;

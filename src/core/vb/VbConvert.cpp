@@ -1,8 +1,9 @@
 #include "vb/VbConvert.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,13 +48,51 @@ std::optional<double> shortDecimal(std::string_view s)
     return negative ? -magnitude : magnitude;
 }
 
-// Converts a plain "[-]digits[.digits][e[-]digits]" string with strtod; the
-// string is built by the callers, so it is well formed.
+// Whether a plain number too large or too small for a double is too large: its
+// decimal order (digits before the point, or minus the zeros after it, plus the
+// exponent) is positive. Such numbers lie hundreds of orders away from 0, so
+// the exact count does not matter.
+bool tooLarge(std::string_view s)
+{
+    const std::size_t e = s.find_first_of("eE");
+    const std::string_view mantissa = s.substr(0, e);
+    long long order = 0;
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstNonZero = mantissa.find_first_of("123456789");
+    if (firstNonZero == std::string_view::npos) return false;
+    order = firstNonZero < point ? static_cast<long long>(point - firstNonZero)
+                                 : -static_cast<long long>(firstNonZero - point - 1);
+    if (e != std::string_view::npos) {
+        std::string_view exponent = s.substr(e + 1);
+        const bool negative = !exponent.empty() && exponent[0] == '-';
+        if (!exponent.empty() && (exponent[0] == '-' || exponent[0] == '+')) exponent.remove_prefix(1);
+        long long magnitude = 0;
+        for (char c : exponent) magnitude = std::min(magnitude * 10 + (c - '0'), 1000000000LL);
+        order += negative ? -magnitude : magnitude;
+    }
+    return order > 0;
+}
+
+// Converts a plain "[-]digits[.digits][e[-]digits]" string, whatever the C
+// library's numeric locale (strtod would stop at the point under a locale
+// whose decimal separator is a comma); the string is built by the callers, so
+// it is well formed. As strtod: a number too small gives 0, one too large
+// overflows.
 double parseNormalised(const std::string& s)
 {
     if (s.empty() || s == "-" || s == "+") return 0.0;
     if (const std::optional<double> value = shortDecimal(s)) return *value;
-    return finite(std::strtod(s.c_str(), nullptr));
+    std::string_view text = s;
+    if (text[0] == '+') text.remove_prefix(1);
+    double value = 0.0;
+    const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        const bool negative = text[0] == '-';
+        if (tooLarge(text)) raise(Overflow);
+        return negative ? -0.0 : 0.0;
+    }
+    if (read.ec != std::errc{}) return 0.0;
+    return finite(value);
 }
 } // namespace
 
