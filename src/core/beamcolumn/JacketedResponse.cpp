@@ -258,6 +258,18 @@ inline JacketedResponse JacketedModel::wholeSectionCompressed(double x, bool wit
     return {n, m, epsSup, epsInf, 9};
 }
 
+double JacketedModel::uniformStrainMoment(bool tension) const
+{
+    const SectionValues& s = s_;
+    const BarForces f = barForces(yieldStrain_(), yieldStrain_());
+    const double e = barArm_;
+    if (tension)
+        return f.inf * e - f.sup * e - (s.H / 2 + s.h2 / 2) * s.fftd * s.b * s.h2 +
+               (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1;
+    return f.sup * e - f.inf * e + (s.Htot / 2 - s.h2 / 2) * s.ffcd * s.Btot * s.h2 -
+           (s.Htot / 2 - s.h1 / 2) * s.ffcd * s.Btot * s.h1;
+}
+
 // The cases are tested in order and the first that holds applies; x = d' and
 // x = d are exact floating comparisons.
 int JacketedModel::caseAt(double x) const
