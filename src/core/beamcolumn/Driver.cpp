@@ -126,6 +126,7 @@ void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
             if (session.domainFilesShared)
                 writeDomainFile(session.dataDir / kExistingDomainFile, *events.domain, session.decimalSeparator);
             form.domains.existing = *events.domain;
+            form.domains.existingMaxAxial_kN = form.record->NRd / 1000;
         }
     } catch (const vb::RuntimeError& e) {
         error = e;
@@ -154,6 +155,7 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
         [&](const DomainTable& table) {
             if (session.domainFilesShared) writeDomainFile(domainFile, table, sep);
             form.domains.jacketed = table;
+            form.domains.jacketedMaxAxial_kN = p.NRd_max / 1000;
         },
         events);
     form.Btot = events.geometry.Btot;

@@ -33,6 +33,10 @@ using DomainTable = std::array<DomainPoint, kDomainRows>;
 struct CalculatedDomains {
     std::optional<DomainTable> existing; // "SdF.txt"
     std::optional<DomainTable> jacketed; // "SdP.txt"
+    // Maximum axial load of each section (kN): NRd before the jacket, NRd_max
+    // after. A design point's safety factor never lets N grow beyond it.
+    std::optional<double> existingMaxAxial_kN;
+    std::optional<double> jacketedMaxAxial_kN;
 };
 
 using DomainSweep = std::array<DomainPoint, kDomainSweepPoints>;
