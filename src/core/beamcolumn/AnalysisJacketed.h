@@ -65,7 +65,7 @@ private:
     double compressionPivotStrain(double depth, double x) const; // tension positive
     double sideJacketFactor(bool domainForm) const;
     JacketedResponse wholeSectionInTension(double x, bool withMoment) const; // case 1
-    JacketedResponse axisInTopJacket(double x, bool withMoment) const; // case 2
+    JacketedResponse axisInTopJacket(double x, bool domainForm, bool withMoment) const; // case 2
     JacketedResponse axisAboveTopBars(double x, bool domainForm, bool withMoment) const; // case 3
     JacketedResponse axisAtTopBars(double x, bool withMoment) const; // case 4
     JacketedResponse axisBetweenBars(double x, bool withMoment) const; // case 5

@@ -103,7 +103,7 @@ void reportExistingEvents(BeamColumnForm& form, const ExistingSectionEvents& eve
         if (const char* caption = messages::strutCrushed(session.lingua)) form.status.caption = caption;
     }
     if (events.flexure == FlexureOutcome::AxisOutsideSection)
-        addStatusNotice(form, messages::axisOutsideSection(session.lingua, false));
+        addStatusNotice(form, messages::axisOutsideSection(session.lingua));
 }
 
 // The existing-section analysis with its window-facing effects: maximum axial
@@ -174,8 +174,8 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
         if (auto warning = messages::jacketedTensionBeyondCapacity(
                 session.lingua, kN(jacketedTensileCapacity(p, events.geometry), "##0", sep)))
             session.dialogs().showMessage(*warning);
-    if (events.flexure == FlexureOutcome::AxisOutsideSection)
-        addStatusNotice(form, messages::axisOutsideSection(session.lingua, true));
+    if (events.flexure == FlexureOutcome::MomentLimitedToDomain)
+        addStatusNotice(form, messages::momentLimitedToDomain(session.lingua));
     if (events.VrdStaffeEq) form.VrdStaffeEq = *events.VrdStaffeEq;
     if (events.shearComputed) form.staffeEqVisible = true;
     form.resultPanelsVisible = true;

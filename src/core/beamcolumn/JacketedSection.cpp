@@ -447,6 +447,22 @@ DomainTable jacketedDomain(const CParametri& p, const JacketedGeometry& g, doubl
     return assembleDomain(tensionEnd, compressionEnd, topCompressed, jacketedSweep(upsideDown, g, x));
 }
 
+// The searches balance the acting load with the side jackets' compression at
+// ffcd, while the domain (and every moment sum) takes it at eta * ffcd: for the
+// same load the search finds a shallower neutral axis and, above the balanced
+// point, a larger moment than the domain carries. Where the search's moment
+// exceeds the domain's at the acting load by more than the domain's sampling
+// can explain (its chords lie inside the curve by well under 1 %), the moment
+// is the domain's. True when it was limited.
+bool limitMomentToDomain(CParametri& p, const DomainTable& domain)
+{
+    constexpr double kSamplingAllowance = 0.01;
+    const std::optional<DomainInterpolation> at = topCompressedMomentAt(domain, p.Nsd / 1000);
+    if (!at || !(p.MRd_post > at->M_kNm + kSamplingAllowance * std::fabs(at->M_kNm))) return false;
+    p.MRd_post = vb::finite(at->M_kNm);
+    return true;
+}
+
 // Steps after the gate; x is the trial depth that the common ending stores.
 // An acting tension beyond the section's tensile capacity gets no moment, no
 // neutral axis and no strains: neither search runs.
@@ -469,6 +485,7 @@ void analyseAfterGate(CParametri& p, MemberType member, double gammaSteelShear,
         return;
     }
     events.finalSearchAccepted = detail::finalEquilibriumSearch(p, g, tolerance, x);
+    if (events.domain && limitMomentToDomain(p, *events.domain)) events.flexure = FlexureOutcome::MomentLimitedToDomain;
 }
 
 } // namespace

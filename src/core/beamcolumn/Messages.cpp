@@ -65,16 +65,8 @@ std::optional<Message> jacketedTensionBeyondCapacity(std::int16_t lingua, const 
                             capacity_kN);
 }
 
-const char* axisOutsideSection(std::int16_t lingua, bool strengthened)
+const char* axisOutsideSection(std::int16_t lingua)
 {
-    if (strengthened)
-        return byLanguage(lingua,
-                          "Sezione rinforzata: l'asse neutro cade fuori dalla sezione; il momento resistente è "
-                          "quello del dominio M-N allo sforzo normale sollecitante.",
-                          "Sección reforzada: el eje neutro cae fuera de la sección; el momento resistente es el "
-                          "del dominio M-N con el esfuerzo normal solicitante.",
-                          "Reinforced section: the neutral axis lies outside the section; the resisting moment is "
-                          "that of the M-N domain at the acting axial load.");
     return byLanguage(lingua,
                       "Sezione non rinforzata: l'asse neutro cade fuori dalla sezione; il momento resistente è "
                       "quello del dominio M-N allo sforzo normale sollecitante.",
@@ -82,6 +74,17 @@ const char* axisOutsideSection(std::int16_t lingua, bool strengthened)
                       "dominio M-N con el esfuerzo normal solicitante.",
                       "Unreinforced section: the neutral axis lies outside the section; the resisting moment is "
                       "that of the M-N domain at the acting axial load.");
+}
+
+const char* momentLimitedToDomain(std::int16_t lingua)
+{
+    return byLanguage(lingua,
+                      "Sezione rinforzata: il momento resistente è limitato a quello del dominio M-N allo sforzo "
+                      "normale sollecitante.",
+                      "Sección reforzada: el momento resistente se limita al del dominio M-N con el esfuerzo normal "
+                      "solicitante.",
+                      "Reinforced section: the resisting moment is limited to that of the M-N domain at the acting "
+                      "axial load.");
 }
 
 const char* strutCrushed(std::int16_t lingua)

@@ -24,9 +24,12 @@ std::optional<Message> jacketedAxialLoadTooHigh(std::int16_t lingua, const std::
 std::optional<Message> existingTensionBeyondCapacity(std::int16_t lingua, const std::string& capacity_kN);
 std::optional<Message> jacketedTensionBeyondCapacity(std::int16_t lingua, const std::string& capacity_kN);
 
-// Status-bar caption when no neutral axis inside the section carries the
-// acting load and the resisting moment is read from the section's domain.
-const char* axisOutsideSection(std::int16_t lingua, bool strengthened);
+// Status-bar caption when no neutral axis inside the existing section carries
+// the acting load and the resisting moment is read from the section's domain.
+const char* axisOutsideSection(std::int16_t lingua);
+
+// Status-bar caption when the jacketed section's moment was limited to its domain.
+const char* momentLimitedToDomain(std::int16_t lingua);
 
 // Status-bar caption when the strut stress reaches the design strength.
 const char* strutCrushed(std::int16_t lingua);

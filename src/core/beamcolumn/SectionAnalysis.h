@@ -27,6 +27,9 @@ enum class FlexureOutcome {
     AxisOutsideSection,
     // The acting tension exceeds what the bars (and the jacket) can carry: no moment
     TensionBeyondCapacity,
+    // Jacketed column: the search's moment lay beyond the section's own domain
+    // at the acting load and was limited to the domain's
+    MomentLimitedToDomain,
 };
 
 // ---- Existing section -------------------------------------------------------
