@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -254,6 +255,33 @@ TEST(SafetyFactorOfADesignPoint, DomainWithoutTheOriginInsideCarriesNothing)
         EXPECT_TRUE(std::isinf(f.utilisation()));
     }
     EXPECT_FALSE(safetyFactor(kSquare, {std::numeric_limits<double>::infinity(), 0}).inside);
+}
+
+// The domain's compression end lies beyond the section's maximum axial load:
+// a compressed point grows at most to that load, so lambda <= NRd / N.
+TEST(SafetyFactorOfADesignPoint, CappedByTheMaximumAxialLoad)
+{
+    struct Case {
+        const char* name;
+        DomainPoint design;
+        double maxAxial;
+        double lambda;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"cap below the domain", {0.5, 0}, 0.8, 1.6, true},
+        {"cap binds, point beyond it", {0.9, 0.1}, 0.8, 0.8 / 0.9, false},
+        {"domain binds before the cap", {0.5, 0.8}, 0.9, 1.25, true},
+        {"tension is not capped", {-0.5, 0}, 0.1, 2, true},
+        {"pure moment is not capped", {0, 0.5}, 0.1, 2, true},
+        {"no maximum known", {0.9, 0.1}, std::numeric_limits<double>::quiet_NaN(), 1 / 0.9, true},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> cap = std::isnan(c.maxAxial) ? std::nullopt : std::optional(c.maxAxial);
+        const SafetyFactor f = safetyFactor(kSquare, c.design, cap);
+        EXPECT_NEAR(f.lambda, c.lambda, 1e-12) << c.name;
+        EXPECT_EQ(f.inside, c.inside) << c.name;
+    }
 }
 
 double distanceToBoundary(const std::vector<DomainPoint>& domain, DomainPoint q)

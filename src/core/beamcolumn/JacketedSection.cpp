@@ -15,6 +15,7 @@
 #include "beamcolumn/AnalysisCommon.h"
 #include "beamcolumn/AnalysisJacketed.h"
 #include "beamcolumn/JacketPresets.h"
+#include "domain/SafetyFactor.h"
 #include "vb/VbCounter.h"
 
 namespace hpc::beamcolumn {
@@ -447,18 +448,22 @@ DomainTable jacketedDomain(const CParametri& p, const JacketedGeometry& g, doubl
     return assembleDomain(tensionEnd, compressionEnd, topCompressed, jacketedSweep(upsideDown, g, x));
 }
 
-// The searches balance the acting load with the side jackets' compression at
-// ffcd, while the domain (and every moment sum) takes it at eta * ffcd: for the
-// same load the search finds a shallower neutral axis and, above the balanced
-// point, a larger moment than the domain carries. Where the search's moment
-// exceeds the domain's at the acting load by more than the domain's sampling
-// can explain (its chords lie inside the curve by well under 1 %), the moment
-// is the domain's. True when it was limited.
+// The final search and the domain are different models of the section: the
+// search balances the side jackets' compression at ffcd where the domain (and
+// every moment sum) takes it at eta * ffcd, so that above the balanced point
+// the search finds a shallower axis and a larger moment; at the bottom bars its
+// core-concrete lever arm is taken from the jacketed section's mid-depth; and
+// where N jumps between two of the domain's rows (at the top bars) the domain's
+// chord passes inside the search's point. Where the point (Nsd, MRd_post) lies
+// outside the domain by more than its sampling explains (safety factor below
+// 0.99), the moment is the domain's at Nsd. True when it was limited.
 bool limitMomentToDomain(CParametri& p, const DomainTable& domain)
 {
-    constexpr double kSamplingAllowance = 0.01;
-    const std::optional<DomainInterpolation> at = topCompressedMomentAt(domain, p.Nsd / 1000);
-    if (!at || !(p.MRd_post > at->M_kNm + kSamplingAllowance * std::fabs(at->M_kNm))) return false;
+    constexpr double kSamplingAllowance = 0.99;
+    const double n_kN = p.Nsd / 1000;
+    if (safetyFactor(domain, {n_kN, p.MRd_post}).lambda >= kSamplingAllowance) return false;
+    const std::optional<DomainInterpolation> at = topCompressedMomentAt(domain, n_kN);
+    if (!at || !(at->M_kNm < p.MRd_post)) return false;
     p.MRd_post = vb::finite(at->M_kNm);
     return true;
 }
