@@ -320,7 +320,8 @@ TEST_P(JacketedDomainForm, ReducesOnlyTheSideJacketCompression)
 
 // h2 = 50, d' = 80, d = 520, core bottom 550, Htot 600, b1 + b2 = 100, b = 300.
 INSTANTIATE_TEST_SUITE_P(AllCases, JacketedDomainForm,
-                         ::testing::Values(EtaCase{-10, 1, 0}, EtaCase{30, 2, 400 * 30}, EtaCase{70, 3, 100 * 70 + 50 * 300},
+                         ::testing::Values(EtaCase{-10, 1, 0}, EtaCase{30, 2, 400 * 30},
+                                           EtaCase{70, 3, 100 * 70 + 50 * 300},
                                            EtaCase{80, 4, 0}, EtaCase{300, 5, 0}, EtaCase{520, 6, 100 * (520 - 50)},
                                            EtaCase{540, 7, 100 * (540 - 50)}, EtaCase{570, 8, 100 * 570},
                                            EtaCase{700, 9, 0}));

@@ -65,7 +65,10 @@ TEST_F(MomentInsideDomain, ExampleColumns)
 class Draw {
 public:
     explicit Draw(std::uint32_t seed) : random_(seed) {}
-    int between(int low, int high) { return low + static_cast<int>(random_() % static_cast<std::uint32_t>(high - low + 1)); }
+    int between(int low, int high)
+    {
+        return low + static_cast<int>(random_() % static_cast<std::uint32_t>(high - low + 1));
+    }
     bool chance(int percent) { return between(1, 100) <= percent; }
 
 private:

@@ -192,8 +192,9 @@ void writeFlexureNote(ReportBuilder& b, const Context& c, bool after)
     case FlexureOutcome::TensionBeyondCapacity: {
         const double capacity_N = after ? beamcolumn::jacketedTensileCapacity(c.p, c.geometry)
                                         : beamcolumn::existingTensileCapacity(c.p);
-        b.text(std::string(l.pick("Lo sforzo normale di trazione supera la resistenza a trazione della sezione (",
-                                  "El esfuerzo normal de tracción supera la resistencia a tracción de la sección (")) +
+        b.text(std::string(l.pick(
+                   "Lo sforzo normale di trazione supera la resistenza a trazione della sezione (",
+                   "El esfuerzo normal de tracción supera la resistencia a tracción de la sección (")) +
                c.format(capacity_N / 1000.0, kWholePattern) +
                l.pick(" kN): la sezione non porta momento flettente.",
                       " kN): la sección no resiste momento flector.") +
