@@ -429,6 +429,25 @@ TEST_F(DomainChartTest, TickValuesAreWholeNumbersBeyondSixteenBits)
     EXPECT_EQ(texts, expected);
 }
 
+// The viewer's factors respect each section's maximum axial load when known.
+TEST_F(DomainChartTest, FactorsAreCappedByTheMaximumAxialLoads)
+{
+    writeDomainFile(folder / "SdF.txt", lensDomain(-100, 300, 50), ',');
+    writeDomainFile(folder / "SdP.txt", lensDomain(-200, 600, 100), ',');
+    input.designN = "200";
+    input.designM = "1";
+    DomainChart uncapped;
+    ASSERT_TRUE(DisegnaDominio(input, uncapped));
+    ASSERT_TRUE(uncapped.existingFactor && uncapped.existingFactor->inside);
+    DomainChart capped;
+    ASSERT_TRUE(DisegnaDominio(input, capped, MaxAxialLoads{180, 500}));
+    ASSERT_TRUE(capped.existingFactor && capped.strengthenedFactor);
+    EXPECT_NEAR(capped.existingFactor->lambda, 0.9, 1e-12);
+    EXPECT_FALSE(capped.existingFactor->inside);
+    EXPECT_NEAR(capped.strengthenedFactor->lambda, 2.5, 1e-12);
+    EXPECT_TRUE(capped.strengthenedFactor->inside);
+}
+
 TEST_F(DomainChartTest, DesignPointEnlargesTheChartAndGetsItsFactors)
 {
     writeDomainFile(folder / "SdF.txt", lensDomain(-100, 300, 50), ',');
