@@ -37,9 +37,16 @@ std::vector<std::pair<const char*, SafetyFactor>> factors(DomainPoint design, co
 {
     std::vector<std::pair<const char*, SafetyFactor>> found;
     try {
-        for (const auto& [key, table] : {std::pair{"SdF", &domains.existing}, std::pair{"SdP", &domains.jacketed}}) {
-            if (!*table) break;
-            found.emplace_back(key, safetyFactor(asWritten(**table, decimalSeparator), design));
+        const struct {
+            const char* key;
+            const std::optional<DomainTable>& table;
+            std::optional<double> maxAxial_kN;
+        } sections[] = {{"SdF", domains.existing, domains.existingMaxAxial_kN},
+                        {"SdP", domains.jacketed, domains.jacketedMaxAxial_kN}};
+        for (const auto& section : sections) {
+            if (!section.table) break;
+            found.emplace_back(section.key,
+                               safetyFactor(asWritten(*section.table, decimalSeparator), design, section.maxAxial_kN));
         }
     } catch (const vb::RuntimeError&) {
         found.clear();

@@ -112,17 +112,25 @@ TEST(JacketedSearchShortCuts, GiveTheResultsOfTheTrialByTrialSweeps)
         EXPECT_EQ(fast.moment_Nmm, literal.moment_Nmm);
         EXPECT_EQ(fast.epsSup, literal.epsSup);
         EXPECT_EQ(fast.epsInf, literal.epsInf);
+        // A tension beyond the capacity runs neither search on the record.
+        if (events.flexure == FlexureOutcome::TensionBeyondCapacity) continue;
         EXPECT_EQ(c.p.eps_sup_post, literal.epsSup);
 
         const LiteralFinal final = finalSearchLiterally(c.p, g, tolerance);
         EXPECT_EQ(events.finalSearchAccepted, final.accepted);
         EXPECT_EQ(c.p.asse_n_post, final.x);
         EXPECT_EQ(c.p.Nrd_post, final.nrdPost);
-        if (final.accepted) {
-            EXPECT_EQ(c.p.MRd_post, final.mRd_kNm);
-        } else if (literal.moment_Nmm) {
-            EXPECT_EQ(c.p.MRd_post, *literal.moment_Nmm / 1000000);
-        }
+        std::optional<double> searched;
+        if (final.accepted)
+            searched = final.mRd_kNm;
+        else if (literal.moment_Nmm)
+            searched = *literal.moment_Nmm / 1000000;
+        if (!searched) continue;
+        // A moment beyond the column's own domain is limited to it.
+        if (events.flexure == FlexureOutcome::MomentLimitedToDomain)
+            EXPECT_LT(c.p.MRd_post, *searched);
+        else
+            EXPECT_EQ(c.p.MRd_post, *searched);
     }
     // The sample cases whose analysis runs to the end; fewer means cases now
     // stop early and the searches above went unchecked for them.

@@ -118,6 +118,43 @@ TEST_F(Batch, DomainRowsAreThoseWrittenAndAFailedWriteIsThatProjectsError)
     EXPECT_EQ(runProjectFile(column, options).text, good.text);
 }
 
+// The axial-load warnings are the JSON's messages, like the window's boxes: the
+// compression above the maximum and the tension beyond the tensile capacity.
+TEST_F(Batch, AxialLoadWarningsAreInTheJsonMessages)
+{
+    options.json = true;
+    options.lingua = 3;
+    struct Case {
+        const char* nsd_kN;
+        const char* warning;
+        const char* emptyBox; // "" when the box keeps its zeros
+    };
+    const Case cases[] = {
+        {"-2000", "Minimum (tensile) Axial load of Unreinforced section is -519 kN", "txMRd"},
+        {"4000", "Maximum Axial load of Unreinforced section is 3519 kN", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        std::istringstream example(hpc::testing::fileBytes(fs::path(HPC_EXAMPLES_DIR) / "column-jacket.hpc"));
+        for (std::string line; std::getline(example, line);) lines.push_back(line);
+        lines[11] = std::string(c.nsd_kN) + "\r";
+        const fs::path project = folder / "load.hpc";
+        std::ofstream(project, std::ios::binary) << [&] {
+            std::string bytes;
+            for (const std::string& line : lines) bytes += line + "\n";
+            return bytes;
+        }();
+        const FileReport report = runProjectFile(project, options);
+        EXPECT_EQ(report.status, Calculated) << c.nsd_kN;
+        const auto j = nlohmann::json::parse(report.text);
+        EXPECT_EQ(j["messages"][0]["kind"], "warning") << c.nsd_kN;
+        EXPECT_EQ(j["messages"][0]["text"], c.warning) << c.nsd_kN;
+        if (*c.emptyBox) {
+            EXPECT_EQ(j["display"][c.emptyBox], "") << c.nsd_kN;
+        }
+    }
+}
+
 // In the run's private folder the domain files are not written, and nothing in
 // the folder is touched (the folder here holds a stranger's "SdF.txt" to show
 // it), while the JSON line carries the same rows as when they are written.

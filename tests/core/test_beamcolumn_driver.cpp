@@ -3,6 +3,7 @@
 
 #include "BeamColumnFixture.h"
 
+#include "domain/SafetyFactor.h"
 #include "project/LineFile.h"
 
 namespace hpc::testing {
@@ -98,6 +99,106 @@ TEST_F(BeamColumnDriver, AxialLoadAboveTheMaximumStopsTheExistingAnalysis)
     beamcolumn::Calcola(form, session);
     EXPECT_TRUE(ui.messages.size() == 1u);
     EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::red);
+}
+
+// Below the tensile capacity, -(Af + A'f) fyd = -518.58 kN before the jacket
+// and -(518.58 + 16400 * 8.5 / 1.5 / 1000) = -611.51 kN after a 10 mm jacket,
+// no moment is carried: a warning per section in the user's language, the
+// moment, axis and strain boxes empty, shear as for any load.
+TEST_F(BeamColumnDriver, TensionBeyondTheCapacityLeavesTheFlexureBoxesEmpty)
+{
+    struct Case {
+        std::int16_t lingua;
+        const char* existingTitle;
+        const char* existingText;
+        const char* jacketedText;
+    };
+    const Case cases[] = {
+        {Italian, "Il valore dello sforzo normale di trazione è troppo elevato!",
+         "Lo sforzo Normale minimo (trazione) della sezione non rinforzata è -519 kN",
+         "Lo Sforzo Normale minimo (trazione) della sezione rinforzata è -612 kN"},
+        {Spanish, "¡Esfuerzo Normal de tracción excesivo!",
+         "El Esfuerzo Normal mínimo (tracción) de la sección sin refuerzo es -519 kN",
+         "El Esfuerzo Normal mínimo (tracción) de la sección reforzada es -612 kN"},
+        {English, "Tensile Axial Load is Excessive!", "Minimum (tensile) Axial load of Unreinforced section is -519 kN",
+         "Minimum (tensile) Axial load of Reinforced section is -612 kN"},
+        {NotChosen, nullptr, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        load(',', c.lingua);
+        ui.messages.clear();
+        typeWorkedSection();
+        makeColumn("-2000");
+        tickJacket();
+        typeJacket("10", "10", "10", "10");
+        ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+        if (c.existingTitle) {
+            ASSERT_EQ(ui.messages.size(), 2u) << c.lingua;
+            EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
+            EXPECT_EQ(ui.messages[0].title, c.existingTitle);
+            EXPECT_EQ(ui.messages[0].text, c.existingText);
+            EXPECT_EQ(ui.messages[1].text, c.jacketedText);
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+        }
+        for (ResultId id : {ResultId::txMRd, ResultId::txasse, ResultId::txepssup, ResultId::txepsinf,
+                            ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post, ResultId::txepsinf_post})
+            EXPECT_TRUE(shown(id).empty()) << beamcolumn::resultName(id);
+        for (ResultId id : {ResultId::Text1, ResultId::Txfcd, ResultId::txVRd, ResultId::Text4, ResultId::txVRd2})
+            EXPECT_FALSE(shown(id).empty()) << beamcolumn::resultName(id);
+        EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::red);
+        EXPECT_FALSE(form.existingAxisFound);
+        EXPECT_FALSE(form.jacketedAxisFound);
+        EXPECT_TRUE(domainFileExists("SdF.txt"));
+        EXPECT_TRUE(domainFileExists("SdP.txt"));
+        EXPECT_TRUE(form.stampaEnabled || c.lingua == English);
+    }
+}
+
+// Between the stress block's reach and NRd the moment is the domain's, and the
+// status bar says why, after the strut's own notice.
+TEST_F(BeamColumnDriver, MomentBeyondTheBlocksReachComesFromTheDomain)
+{
+    typeWorkedSection();
+    makeColumn("3400");
+    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    EXPECT_EQ(shown(ResultId::txMRd), "175,98");
+    EXPECT_EQ(shown(ResultId::txasse), "500,00");
+    EXPECT_EQ(form.existingFlexure, beamcolumn::FlexureOutcome::AxisOutsideSection);
+    EXPECT_EQ(form.status.background, colours::orange);
+    EXPECT_NE(form.status.caption.find("Verificare NTC 4 4.1.2.1.3.2 Sezione non rinforzata: l'asse neutro cade "
+                                       "fuori dalla sezione"),
+              std::string::npos)
+        << form.status.caption;
+}
+
+// A jacketed column whose final search balances 4374.69 kN at a moment 12 %
+// above its own domain's (side jackets at ffcd in the search, eta * ffcd in
+// the domain): the moment shown is the domain's.
+TEST_F(BeamColumnDriver, JacketedMomentBeyondItsDomainIsLimitedToIt)
+{
+    const std::pair<IntBox, const char*> boxes[] = {
+        {IntBox::b, "258"},   {IntBox::H, "456"},  {IntBox::cover, "59"}, {IntBox::Afinf, "1067"},
+        {IntBox::Afsup, "2374"}, {IntBox::stirrupDiameter, "10"}, {IntBox::stirrupSpacing, "146"}};
+    for (const auto& [box, text] : boxes) txInt(box) = text;
+    txDec(DecBox::fcm) = "36";
+    txDec(DecBox::fym) = "326,6";
+    form.optFC2 = true;
+    form.optFC1 = form.optFC3 = false;
+    makeColumn("4374,69");
+    tickJacket();
+    typeJacket("10", "89", "58", "77");
+    form.Check1 = 1; // cover removal
+    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    ASSERT_TRUE(form.domains.jacketed.has_value());
+    EXPECT_EQ(form.jacketedFlexure, beamcolumn::FlexureOutcome::MomentLimitedToDomain);
+    const auto onDomain = topCompressedMomentAt(*form.domains.jacketed, form.record->Nsd / 1000);
+    ASSERT_TRUE(onDomain.has_value());
+    EXPECT_EQ(form.record->MRd_post, onDomain->M_kNm);
+    EXPECT_GE(safetyFactor(asWritten(*form.domains.jacketed, ','), {4374.69, form.record->MRd_post}).lambda, 0.99);
+    EXPECT_NE(form.status.caption.find("Sezione rinforzata: il momento resistente è limitato a quello del dominio"),
+              std::string::npos)
+        << form.status.caption;
 }
 
 TEST_F(BeamColumnDriver, SymmetricJacketIsCopiedBeforeTheCheck)

@@ -86,6 +86,19 @@ TEST_F(DesignPointReport, JacketedColumnOutsideBeforeInsideAfter)
               std::string::npos);
 }
 
+// 4000 kN lies above the existing column's maximum axial load (3519 kN) but
+// inside its domain, whose compression end takes the whole concrete area
+// (4268.58 kN): not verified before the jacket.
+TEST_F(DesignPointReport, AboveTheMaximumAxialLoadIsNeverVerified)
+{
+    options.designPoint = hpc::DomainPoint{4000, 20};
+    const nlohmann::json design = json("column-jacket.hpc").at("design");
+    EXPECT_FALSE(design.at("SdF").at("inside").get<bool>());
+    EXPECT_NEAR(design.at("SdF").at("lambda").get<double>(), 3518.58 / 4000, 1e-9);
+    EXPECT_TRUE(design.at("SdP").at("inside").get<bool>());
+    EXPECT_NE(text("column-jacket.hpc").find("SdF lambda = 0,87 (outside)"), std::string::npos);
+}
+
 TEST_F(DesignPointReport, OnlyTheDomainsThatExist)
 {
     const nlohmann::json unjacketed = json("worked-column.hpc");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -256,6 +257,33 @@ TEST(SafetyFactorOfADesignPoint, DomainWithoutTheOriginInsideCarriesNothing)
     EXPECT_FALSE(safetyFactor(kSquare, {std::numeric_limits<double>::infinity(), 0}).inside);
 }
 
+// The domain's compression end lies beyond the section's maximum axial load:
+// a compressed point grows at most to that load, so lambda <= NRd / N.
+TEST(SafetyFactorOfADesignPoint, CappedByTheMaximumAxialLoad)
+{
+    struct Case {
+        const char* name;
+        DomainPoint design;
+        double maxAxial;
+        double lambda;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"cap below the domain", {0.5, 0}, 0.8, 1.6, true},
+        {"cap binds, point beyond it", {0.9, 0.1}, 0.8, 0.8 / 0.9, false},
+        {"domain binds before the cap", {0.5, 0.8}, 0.9, 1.25, true},
+        {"tension is not capped", {-0.5, 0}, 0.1, 2, true},
+        {"pure moment is not capped", {0, 0.5}, 0.1, 2, true},
+        {"no maximum known", {0.9, 0.1}, std::numeric_limits<double>::quiet_NaN(), 1 / 0.9, true},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> cap = std::isnan(c.maxAxial) ? std::nullopt : std::optional(c.maxAxial);
+        const SafetyFactor f = safetyFactor(kSquare, c.design, cap);
+        EXPECT_NEAR(f.lambda, c.lambda, 1e-12) << c.name;
+        EXPECT_EQ(f.inside, c.inside) << c.name;
+    }
+}
+
 double distanceToBoundary(const std::vector<DomainPoint>& domain, DomainPoint q)
 {
     double best = std::numeric_limits<double>::infinity();
@@ -427,6 +455,25 @@ TEST_F(DomainChartTest, AnnexChartHasAxisTitlesAndNoMarker)
     EXPECT_EQ(nTitle.left, *chart.labelNLeft); // where the window puts its "N"
     EXPECT_GT(mTitle.left, *chart.labelNLeft - 200); // right of the M axis
     EXPECT_LT(mTitle.top + mTitle.height_twips, 200); // above the top margin
+}
+
+// The viewer's factors respect each section's maximum axial load when known.
+TEST_F(DomainChartTest, FactorsAreCappedByTheMaximumAxialLoads)
+{
+    writeDomainFile(folder / "SdF.txt", lensDomain(-100, 300, 50), ',');
+    writeDomainFile(folder / "SdP.txt", lensDomain(-200, 600, 100), ',');
+    input.designN = "200";
+    input.designM = "1";
+    DomainChart uncapped;
+    ASSERT_TRUE(DisegnaDominio(input, uncapped));
+    ASSERT_TRUE(uncapped.existingFactor && uncapped.existingFactor->inside);
+    DomainChart capped;
+    ASSERT_TRUE(DisegnaDominio(input, capped, MaxAxialLoads{180, 500}));
+    ASSERT_TRUE(capped.existingFactor && capped.strengthenedFactor);
+    EXPECT_NEAR(capped.existingFactor->lambda, 0.9, 1e-12);
+    EXPECT_FALSE(capped.existingFactor->inside);
+    EXPECT_NEAR(capped.strengthenedFactor->lambda, 2.5, 1e-12);
+    EXPECT_TRUE(capped.strengthenedFactor->inside);
 }
 
 TEST_F(DomainChartTest, DesignPointEnlargesTheChartAndGetsItsFactors)

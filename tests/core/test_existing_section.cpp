@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "beamcolumn/AnalysisCommon.h"
+#include "domain/SafetyFactor.h"
 #include "test_analysis_fixtures.h"
 #include "vb/VbError.h"
 #include "vb/VbFormat.h"
@@ -93,14 +96,62 @@ TEST(ExistingSection, ToleranceNeverFallsBelow50N)
     EXPECT_NEAR(p.asse_n, 4.75, 0.0011);
 }
 
-TEST(ExistingSection, WithoutEquilibriumTheDepthEndsOneStepPastH)
+TEST(ExistingSection, WithoutEquilibriumTheSweepEndsOneStepPastH)
 {
     // A tension beyond what the bars can carry: no depth balances it.
-    CParametri p = existingRecord(-2e6);
-    analyse(p);
-    EXPECT_GT(p.asse_n, 500);
-    EXPECT_LE(p.asse_n, 500 + 0.05 + 1e-9);
+    const CParametri p = existingRecord(-2e6);
+    const double x = detail::existingNeutralAxis(p, 3518.58);
+    EXPECT_GT(x, 500);
+    EXPECT_LE(x, 500 + 0.05 + 1e-9);
 }
+
+// Between the stress block's reach with the axis at the bottom face
+// (0.8 b H fcd + bars, about 3 286 kN) and NRd = 3 518.58 kN no depth balances
+// the load: the moment is the column's own domain's at Nsd, the axis box shows
+// the bottom face. Below the tensile capacity -(Af + A'f) fyd = -518.58 kN no
+// moment is carried at all: the record keeps its zeros, shear still follows.
+struct FlexureCase {
+    double nsd_kN;
+    FlexureOutcome outcome;
+    double mRd_kNm; // expected within 1 %; unused when nothing is carried
+    double asse_n_mm;
+};
+
+void PrintTo(const FlexureCase& c, std::ostream* os) { *os << "Nsd = " << c.nsd_kN << " kN"; }
+
+class ExistingFlexureCorner : public ::testing::TestWithParam<FlexureCase> {};
+
+TEST_P(ExistingFlexureCorner, MomentFromTheDomainOrNone)
+{
+    const FlexureCase& c = GetParam();
+    for (MemberType member : {MemberType::Column, MemberType::Beam}) {
+        CParametri p = existingRecord(c.nsd_kN * 1000);
+        const ExistingSectionEvents events = analyse(p, member);
+        EXPECT_EQ(events.flexure, c.outcome);
+        EXPECT_EQ(events.domain.has_value(), member == MemberType::Column);
+        EXPECT_GT(p.Vrds, 0);
+        if (c.outcome == FlexureOutcome::TensionBeyondCapacity) {
+            EXPECT_EQ(p.MRd, 0);
+            EXPECT_EQ(p.asse_n, 0);
+            EXPECT_EQ(p.eps_sup, 0);
+            EXPECT_EQ(p.eps_inf, 0);
+            continue;
+        }
+        EXPECT_NEAR(p.MRd, c.mRd_kNm, 0.01 * std::fabs(c.mRd_kNm) + 0.005);
+        EXPECT_NEAR(p.asse_n, c.asse_n_mm, 0.005);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedColumn, ExistingFlexureCorner,
+    ::testing::Values(FlexureCase{3400, FlexureOutcome::AxisOutsideSection, 175.98, 500},
+                      FlexureCase{3500, FlexureOutcome::AxisOutsideSection, 156.36, 500},
+                      FlexureCase{3518.58, FlexureOutcome::AxisOutsideSection, 152.7, 500},
+                      FlexureCase{1500, FlexureOutcome::Balanced, 338.92, 249.45},
+                      FlexureCase{-518.5, FlexureOutcome::Balanced, 0.15, 0.1},
+                      FlexureCase{-518.59, FlexureOutcome::TensionBeyondCapacity, 0, 0},
+                      FlexureCase{-600, FlexureOutcome::TensionBeyondCapacity, 0, 0},
+                      FlexureCase{-2000, FlexureOutcome::TensionBeyondCapacity, 0, 0}));
 
 // alpha_c scales the strut resistance; the reference is Nsd = 0 (alpha_c = 1).
 // fcd = 24 gives f'cd = 16 MPa exactly and sigma_cp = Nsd / 150000 mm^2.
@@ -187,16 +238,65 @@ TEST(ExistingDomain, RowsOfTheWorkedColumn)
     }
 }
 
-TEST(ExistingDomain, NegativeHalfMirrorsThePositiveOneEvenWithUnequalBars)
+TEST(ExistingDomain, SymmetricSectionMirrorsItsHalves)
 {
     CParametri p = existingRecord(1000);
-    p.Afsup = 226;
     const ExistingSectionEvents events = analyse(p, MemberType::Column);
     ASSERT_TRUE(events.domain.has_value());
     for (int k = 0; k <= 100; ++k) {
         EXPECT_EQ((*events.domain)[k + 1].N_kN, (*events.domain)[203 - k].N_kN);
         EXPECT_EQ((*events.domain)[k + 1].M_kNm, -(*events.domain)[203 - k].M_kNm);
     }
+}
+
+// 1206 mm2 at the bottom, 402 at the top.
+DomainTable asymmetricDomain(std::int32_t afinf = 1206, std::int32_t afsup = 402)
+{
+    CParametri p = existingRecord(800000);
+    p.Afinf = afinf;
+    p.Afsup = afsup;
+    const ExistingSectionEvents events = analyse(p, MemberType::Column);
+    if (!events.domain) throw std::logic_error("no domain");
+    return *events.domain;
+}
+
+// The moment of the bottom-compressed half (rows 103 to 205) at N: the domain
+// turned upside down puts that half on top.
+double bottomCompressedMomentAt(const DomainTable& t, double n_kN)
+{
+    DomainTable upsideDown{};
+    for (std::size_t i = 0; i < t.size(); ++i) upsideDown[i] = {t[204 - i].N_kN, -t[204 - i].M_kNm};
+    const auto at = topCompressedMomentAt(upsideDown, n_kN);
+    if (!at) throw std::logic_error("N outside the domain");
+    return -at->M_kNm;
+}
+
+TEST(ExistingDomain, BottomCompressedHalfIsTheSectionUpsideDown)
+{
+    const DomainTable t = asymmetricDomain();
+    const DomainTable flipped = asymmetricDomain(402, 1206);
+    for (int k = 0; k <= 100; ++k) {
+        EXPECT_EQ(t[203 - k].N_kN, flipped[k + 1].N_kN) << k;
+        EXPECT_EQ(t[203 - k].M_kNm, -flipped[k + 1].M_kNm) << k;
+    }
+    // Ends: the uniform-strain resultants, (1206 - 402) * 430 * (250 - 30).
+    const double ends[][2] = {{1, 76.0584}, {103, -76.0584}, {205, 76.0584}};
+    for (const auto& [row, m] : ends) EXPECT_NEAR(t[static_cast<std::size_t>(row) - 1].M_kNm, m, 1e-9) << row;
+    // Bottom-compressed capacities of an independent section library.
+    const double capacities[][2] = {{-178.2, -39.88}, {300, -145.41}};
+    for (const auto& [n, m] : capacities) EXPECT_NEAR(bottomCompressedMomentAt(t, n), m, 0.005 * -m) << n;
+}
+
+TEST(ExistingDomain, AsymmetricDesignPointsBeyondTheBottomCompressedHalfAreOutside)
+{
+    const DomainTable t = asWritten(asymmetricDomain(), '.');
+    const DomainPoint outside[] = {{-178.2, -150}, {300, -250}, {-600, -60}};
+    for (const DomainPoint& point : outside) {
+        const SafetyFactor f = safetyFactor(t, point);
+        EXPECT_FALSE(f.inside) << point.N_kN << ", " << point.M_kNm;
+        EXPECT_LT(f.lambda, 1) << point.N_kN << ", " << point.M_kNm;
+    }
+    EXPECT_TRUE(safetyFactor(t, {300, -100}).inside);
 }
 
 TEST(ExistingDomain, OnlyAColumnGetsADomain)

@@ -150,12 +150,21 @@ TEST(JacketedFinalSearch, ToleranceNeverFallsBelow100N)
 }
 
 // With the 1/16 mm step the exact-equality cases are reached: an Nsd equal to N
-// there is accepted at that very depth, with that case's moment.
-class JacketedExactBarDepth : public ::testing::TestWithParam<std::pair<double, int>> {};
+// there is accepted at that very depth, with that case's moment. At the bottom
+// bars the core concrete's lever arm is taken from the jacketed section's
+// mid-depth, which puts that moment far beyond the column's own domain: the
+// moment shown is the domain's.
+struct ExactDepthCase {
+    double depth;
+    int caseNumber;
+    bool limitedToDomain;
+};
+
+class JacketedExactBarDepth : public ::testing::TestWithParam<ExactDepthCase> {};
 
 TEST_P(JacketedExactBarDepth, IsReachedByTheSweep)
 {
-    const auto [depth, caseNumber] = GetParam();
+    const auto [depth, caseNumber, limitedToDomain] = GetParam();
     auto [p, events] = setUp(MemberType::Column, 0, kSixteenthStepJacket);
     const JacketedGeometry& g = events.geometry;
     p.NRd = 0; // tolerance 100 N, well below the change of N over one step
@@ -166,11 +175,21 @@ TEST_P(JacketedExactBarDepth, IsReachedByTheSweep)
     EXPECT_TRUE(run.events.finalSearchAccepted);
     EXPECT_EQ(run.p.asse_n_post, depth);
     EXPECT_EQ(run.p.Nrd_post, expected.N);
-    EXPECT_EQ(run.p.MRd_post, expected.M / 1000000);
+    ASSERT_TRUE(run.events.domain.has_value());
+    if (!limitedToDomain) {
+        EXPECT_EQ(run.events.flexure, FlexureOutcome::Balanced);
+        EXPECT_EQ(run.p.MRd_post, expected.M / 1000000);
+        return;
+    }
+    EXPECT_EQ(run.events.flexure, FlexureOutcome::MomentLimitedToDomain);
+    const auto onDomain = topCompressedMomentAt(*run.events.domain, p.Nsd / 1000);
+    ASSERT_TRUE(onDomain.has_value());
+    EXPECT_EQ(run.p.MRd_post, onDomain->M_kNm);
+    EXPECT_LT(run.p.MRd_post, 0.8 * expected.M / 1000000);
 }
 
 INSTANTIATE_TEST_SUITE_P(TopAndBottomBars, JacketedExactBarDepth,
-                         ::testing::Values(std::pair{93.0, 4}, std::pair{533.0, 6}));
+                         ::testing::Values(ExactDepthCase{93.0, 4, false}, ExactDepthCase{533.0, 6, true}));
 
 // An Nsd that no trial depth balances: the moment stays the simplified
 // search's and the depth ends one step past 1.5 Htot.
@@ -211,12 +230,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, JacketedUnbalanced,
                                                 return (rispostaSezioneRinforzata(p, g, coreBottom, false).N +
                                                         rispostaSezioneRinforzata(p, g, coreBottom + 0.001, false).N) /
                                                        2;
-                                            }},
-                             // Beyond the full tensile resistance of bars and HPC.
-                             UnbalancedCase{"beyond the tension limit",
-                                            [](const CParametri& p, const JacketedGeometry& g) {
-                                                return -(p.Afinf + p.Afsup) * p.fyd - p.fftd * g.Arinf - 10000;
                                             }}));
+
+// Below the tensile capacity of bars and HPC no moment is carried: neither
+// search runs, the moment, axis and strains keep their zeros; shear and the
+// domain are as for any other load. At the capacity itself the searches run.
+TEST(JacketedTension, BeyondTheCapacityNoMomentAxisOrStrains)
+{
+    const JacketedRun first = setUp(MemberType::Column, 0);
+    const double capacity = jacketedTensileCapacity(first.p, first.events.geometry);
+    EXPECT_EQ(capacity, -(1206 * 430.0 + 90000 * 8.5 / 1.5));
+    for (MemberType member : {MemberType::Column, MemberType::Beam}) {
+        const JacketedRun beyond = analyse(jacketedRecord(member, capacity - 1), member);
+        EXPECT_EQ(beyond.events.flexure, FlexureOutcome::TensionBeyondCapacity);
+        EXPECT_EQ(beyond.p.MRd_post, 0);
+        EXPECT_EQ(beyond.p.asse_n_post, 0);
+        EXPECT_EQ(beyond.p.eps_sup_post, 0);
+        EXPECT_EQ(beyond.p.eps_inf_post, 0);
+        EXPECT_TRUE(beyond.events.shearComputed);
+        EXPECT_EQ(beyond.events.domain.has_value(), member == MemberType::Column);
+    }
+    const JacketedRun at = analyse(jacketedRecord(MemberType::Column, capacity), MemberType::Column);
+    EXPECT_NE(at.events.flexure, FlexureOutcome::TensionBeyondCapacity);
+    EXPECT_NE(at.p.asse_n_post, 0);
+}
 
 TEST(JacketedFinalSearch, UnloadedSymmetricColumnBalancesInTheUpperCore)
 {
@@ -256,8 +293,8 @@ TEST(JacketedSimplifiedSearch, TopBarsInTensionCountAgainstTheAxialLoad)
 // ---- Response cases and the domain ----------------------------------------------
 
 // The domain takes the side jackets' HPC compression at eta * ffcd (the whole
-// HPC compression term in the axis-above-the-top-bars case); everything else,
-// moments included, is as in the final search.
+// HPC compression term with the axis in the top jacket or above the top bars);
+// everything else, moments included, is as in the final search.
 struct EtaCase {
     double x;
     int caseNumber;
@@ -283,7 +320,8 @@ TEST_P(JacketedDomainForm, ReducesOnlyTheSideJacketCompression)
 
 // h2 = 50, d' = 80, d = 520, core bottom 550, Htot 600, b1 + b2 = 100, b = 300.
 INSTANTIATE_TEST_SUITE_P(AllCases, JacketedDomainForm,
-                         ::testing::Values(EtaCase{-10, 1, 0}, EtaCase{30, 2, 0}, EtaCase{70, 3, 100 * 70 + 50 * 300},
+                         ::testing::Values(EtaCase{-10, 1, 0}, EtaCase{30, 2, 400 * 30},
+                                           EtaCase{70, 3, 100 * 70 + 50 * 300},
                                            EtaCase{80, 4, 0}, EtaCase{300, 5, 0}, EtaCase{520, 6, 100 * (520 - 50)},
                                            EtaCase{540, 7, 100 * (540 - 50)}, EtaCase{570, 8, 100 * 570},
                                            EtaCase{700, 9, 0}));
@@ -303,6 +341,41 @@ TEST(JacketedDomain, FixedPointsAndTheEndOfTheSweep)
     EXPECT_EQ(t[101].N_kN, last.N / 1000);
     EXPECT_EQ(t[101].M_kNm, last.M / 1000000);
     EXPECT_EQ(t[103].M_kNm, -last.M / 1000000);
+}
+
+// Both halves of the domain: the bottom-compressed one is the section turned
+// upside down (bars and top/bottom jackets swapped), the ends carry the moment
+// of the uniform-strain states; top-to-bottom symmetry keeps the mirror exact.
+TEST(JacketedDomain, BottomCompressedHalfIsTheSectionUpsideDown)
+{
+    const Jacket asymmetric{50, 50, 30, 70, 0};
+    CParametri p = jacketedRecord(MemberType::Column, 1000, asymmetric);
+    p.Afinf = 1206;
+    p.Afsup = 402;
+    CParametri upsideDown = jacketedRecord(MemberType::Column, 1000, Jacket{50, 50, 70, 30, 0});
+    upsideDown.Afinf = 402;
+    upsideDown.Afsup = 1206;
+    const JacketedRun run = analyse(p, MemberType::Column);
+    const JacketedRun flipped = analyse(upsideDown, MemberType::Column);
+    ASSERT_TRUE(run.events.domain && flipped.events.domain);
+    const DomainTable& t = *run.events.domain;
+    for (int k = 0; k <= 100; ++k) {
+        EXPECT_EQ(t[203 - k].N_kN, (*flipped.events.domain)[k + 1].N_kN) << k;
+        EXPECT_EQ(t[203 - k].M_kNm, -(*flipped.events.domain)[k + 1].M_kNm) << k;
+    }
+    // H = 500, C = 30, Htot = 600, Btot = 400, fyd 430, fftd 8.5 / 1.5, ffcd 70 * 0.85 / 1.5.
+    const double e = 220, bars = (1206 - 402) * 430.0 * e, fftd = 8.5 / 1.5, ffcd = 70 * 0.85 / 1.5;
+    const double tension = bars - (250 + 35) * fftd * 300 * 70 + (250 + 15) * fftd * 300 * 30;
+    const double compression = -bars + (300 - 35) * ffcd * 400 * 70 - (300 - 15) * ffcd * 400 * 30;
+    EXPECT_NEAR(t[0].M_kNm, tension / 1e6, 1e-9);
+    EXPECT_NEAR(t[204].M_kNm, tension / 1e6, 1e-9);
+    EXPECT_NEAR(t[102].M_kNm, compression / 1e6, 1e-9);
+
+    const JacketedRun symmetric = analyse(jacketedRecord(MemberType::Column, 1000), MemberType::Column);
+    const DomainTable& s = *symmetric.events.domain;
+    EXPECT_EQ(s[0].M_kNm, 0);
+    EXPECT_EQ(s[102].M_kNm, 0);
+    for (int k = 0; k <= 100; ++k) EXPECT_EQ(s[k + 1].M_kNm, -s[203 - k].M_kNm) << k;
 }
 
 TEST(JacketedDomain, OnlyAColumnGetsADomain)

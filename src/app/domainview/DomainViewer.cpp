@@ -148,13 +148,15 @@ void DomainViewer::DisegnaDominio()
 {
     const hpc::DomainChartInput input{session_.dataDir, session_.decimalSeparator, iRinforzo == 1,
                                       txX->text().toStdString(), txY->text().toStdString()};
+    hpc::MaxAxialLoads maxAxial;
+    if (form) maxAxial = {form->domains.existingMaxAxial_kN, form->domains.jacketedMaxAxial_kN};
     hpc::DomainChart chart;
     bool drawn = false;
     std::optional<std::string> error;
     {
         const WaitPointer hourglass;
         try {
-            drawn = hpc::DisegnaDominio(input, chart);
+            drawn = hpc::DisegnaDominio(input, chart, maxAxial);
         } catch (const vb::RuntimeError& e) {
             drawn = true; // what was drawn before the error stays
             error = e.description();

@@ -36,6 +36,11 @@ public:
     // left at 0 (a sweep needs it only at the depth it accepts).
     JacketedResponse response(double x, bool domainForm, bool withMoment) const;
 
+    // Moment (N*mm) of the uniform-strain state with both bar layers at yield:
+    // the whole section in tension (the response's x <= 0 case) or compressed
+    // (its x >= Htot case).
+    double uniformStrainMoment(bool tension) const;
+
     // False when one of the integer sizes overflows or the yield strain cannot
     // be formed: the response then raises that error where it uses the value.
     bool sizesValid() const;
@@ -60,7 +65,7 @@ private:
     double compressionPivotStrain(double depth, double x) const; // tension positive
     double sideJacketFactor(bool domainForm) const;
     JacketedResponse wholeSectionInTension(double x, bool withMoment) const; // case 1
-    JacketedResponse axisInTopJacket(double x, bool withMoment) const; // case 2
+    JacketedResponse axisInTopJacket(double x, bool domainForm, bool withMoment) const; // case 2
     JacketedResponse axisAboveTopBars(double x, bool domainForm, bool withMoment) const; // case 3
     JacketedResponse axisAtTopBars(double x, bool withMoment) const; // case 4
     JacketedResponse axisBetweenBars(double x, bool withMoment) const; // case 5

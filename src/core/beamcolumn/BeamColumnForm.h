@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "beamcolumn/SectionAnalysis.h"
 #include "domain/DomainFile.h"
 #include "shell/CParametri.h"
 #include "shell/FormState.h"
@@ -103,6 +104,10 @@ struct BeamColumnForm {
     // check stopped an analysis or a run-time error cut it short).
     bool existingAxisFound = false;
     bool jacketedAxisFound = false;
+    // How the last calculation found each resisting moment (the report and the
+    // window tell when it was read from the domain or not carried at all).
+    FlexureOutcome existingFlexure = FlexureOutcome::Balanced;
+    FlexureOutcome jacketedFlexure = FlexureOutcome::Balanced;
     bool projectLabelVisible = false; // Label68 " Progetto:" and LabNomeFile
     std::string projectLabel; // LabNomeFile
     std::string nomefile; // last saved project name

@@ -2,6 +2,7 @@
 // analyses before and after strengthening, and the texts of every result box.
 
 #include <cmath>
+#include <initializer_list>
 
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/Messages.h"
@@ -63,6 +64,22 @@ void showJacketedResults(BeamColumnForm& form, char sep)
     form.result(ResultId::TxFftd).text = vb::format(p.fftd, kTwoDecimals, sep);
 }
 
+// Adds a notice to the status bar after any caption already there.
+void addStatusNotice(BeamColumnForm& form, const char* notice)
+{
+    if (!notice) return;
+    if (!form.status.caption.empty()) form.status.caption += ' ';
+    form.status.caption += notice;
+    form.status.background = colours::orange;
+}
+
+// The boxes of the moment, the neutral axis and the strains stay empty when the
+// acting tension exceeds the section's tensile capacity: no moment is carried.
+void emptyFlexureBoxes(BeamColumnForm& form, std::initializer_list<ResultId> boxes)
+{
+    for (ResultId id : boxes) form.result(id).text.clear();
+}
+
 void reportExistingEvents(BeamColumnForm& form, const ExistingSectionEvents& events, const Session& session)
 {
     const CParametri& p = *form.record;
@@ -74,11 +91,19 @@ void reportExistingEvents(BeamColumnForm& form, const ExistingSectionEvents& eve
         form.txDec[DecBox::Nsd].background = colours::red;
         form.result(ResultId::Text1).background = colours::red;
     }
+    if (events.flexure == FlexureOutcome::TensionBeyondCapacity) {
+        if (auto warning = messages::existingTensionBeyondCapacity(session.lingua,
+                                                                   kN(existingTensileCapacity(p), "##0", sep)))
+            session.dialogs().showMessage(*warning);
+        form.txDec[DecBox::Nsd].background = colours::red;
+    }
     if (events.strutCrushed) {
         session.dialogs().beep();
         form.status.background = colours::orange;
         if (const char* caption = messages::strutCrushed(session.lingua)) form.status.caption = caption;
     }
+    if (events.flexure == FlexureOutcome::AxisOutsideSection)
+        addStatusNotice(form, messages::axisOutsideSection(session.lingua));
 }
 
 // The existing-section analysis with its window-facing effects: maximum axial
@@ -93,12 +118,15 @@ void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
         error = e;
     }
     reportExistingEvents(form, events, session);
-    form.existingAxisFound = !error && !events.axialLoadTooHigh;
+    form.existingFlexure = events.flexure;
+    form.existingAxisFound =
+        !error && !events.axialLoadTooHigh && events.flexure != FlexureOutcome::TensionBeyondCapacity;
     try {
         if (!error && events.domain) {
             if (session.domainFilesShared)
                 writeDomainFile(session.dataDir / kExistingDomainFile, *events.domain, session.decimalSeparator);
             form.domains.existing = *events.domain;
+            form.domains.existingMaxAxial_kN = form.record->NRd / 1000;
         }
     } catch (const vb::RuntimeError& e) {
         error = e;
@@ -127,6 +155,7 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
         [&](const DomainTable& table) {
             if (session.domainFilesShared) writeDomainFile(domainFile, table, sep);
             form.domains.jacketed = table;
+            form.domains.jacketedMaxAxial_kN = p.NRd_max / 1000;
         },
         events);
     form.Btot = events.geometry.Btot;
@@ -139,7 +168,14 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
         form.result(ResultId::Text4).background = colours::red;
         return true;
     }
-    form.jacketedAxisFound = !events.interruptedBy;
+    form.jacketedFlexure = events.flexure;
+    form.jacketedAxisFound = !events.interruptedBy && events.flexure != FlexureOutcome::TensionBeyondCapacity;
+    if (events.flexure == FlexureOutcome::TensionBeyondCapacity)
+        if (auto warning = messages::jacketedTensionBeyondCapacity(
+                session.lingua, kN(jacketedTensileCapacity(p, events.geometry), "##0", sep)))
+            session.dialogs().showMessage(*warning);
+    if (events.flexure == FlexureOutcome::MomentLimitedToDomain)
+        addStatusNotice(form, messages::momentLimitedToDomain(session.lingua));
     if (events.VrdStaffeEq) form.VrdStaffeEq = *events.VrdStaffeEq;
     if (events.shearComputed) form.staffeEqVisible = true;
     form.resultPanelsVisible = true;
@@ -173,6 +209,9 @@ bool strengthenedBranch(BeamColumnForm& form, const Session& session)
     CParametri& p = *form.record;
     p.eps_sup_post = signedTopStrain(p.eps_sup_post, p.asse_n_post, static_cast<double>(p.h2) + p.C);
     showJacketedResults(form, session.decimalSeparator);
+    if (form.jacketedFlexure == FlexureOutcome::TensionBeyondCapacity)
+        emptyFlexureBoxes(form, {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post,
+                                 ResultId::txepsinf_post});
     if (!completed) emptyUnfinishedJacketedResults(form);
     return completed;
 }
@@ -182,6 +221,7 @@ void runCalculation(BeamColumnForm& form, const Session& session)
     form.status = StatusBar{};
     form.staffeEqVisible = false; // shown again only by this calculation's jacketed shear
     form.existingAxisFound = form.jacketedAxisFound = false;
+    form.existingFlexure = form.jacketedFlexure = FlexureOutcome::Balanced;
     form.sketchVisible = false;
     form.pVisualizzaEnabled = form.isColumn();
     form.domains = {};
@@ -204,6 +244,8 @@ void runCalculation(BeamColumnForm& form, const Session& session)
     CParametri& p = *form.record;
     p.eps_sup = signedTopStrain(p.eps_sup, p.asse_n, p.C);
     showExistingResults(form, session.decimalSeparator);
+    if (form.existingFlexure == FlexureOutcome::TensionBeyondCapacity)
+        emptyFlexureBoxes(form, {ResultId::txMRd, ResultId::txasse, ResultId::txepssup, ResultId::txepsinf});
 
     const bool completed = form.ckRinforzo != 1 || strengthenedBranch(form, session);
     form.record->calcoloeseguito = 1;

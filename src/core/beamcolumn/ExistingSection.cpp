@@ -8,6 +8,8 @@
 // positive when the bottom bars are stretched.
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "beamcolumn/AnalysisCommon.h"
 #include "beamcolumn/SectionAnalysis.h"
@@ -122,17 +124,44 @@ double resistingMoment_kNm(const CParametri& p, double x, const BarStrains& eps)
            1000000;
 }
 
-void flexureAtActingLoad(CParametri& p)
+void storeFlexure(CParametri& p, double x, double yieldStrain)
 {
-    const double yieldStrain = detail::yieldStrain(p);
-    double tolerance = p.NRd / 1000;
-    if (tolerance < kMinTolerance_N) tolerance = kMinTolerance_N;
-    const double x = neutralAxisDepth(p, tolerance, yieldStrain, true);
     p.asse_n = vb::finite(x);
     const BarStrains eps = strainsAtDepth(p, x, yieldStrain);
     p.eps_sup = vb::finite(eps.top);
     p.eps_inf = vb::finite(eps.bottom);
-    p.MRd = vb::finite(resistingMoment_kNm(p, x, eps));
+}
+
+DomainTable existingDomain(const CParametri& p);
+
+// No depth of the stress block carries the acting load although it lies between
+// the tensile capacity and NRd (typically above the block's reach with the
+// axis at the bottom face, 0.8 b H fcd + bars, and below NRd). The moment is
+// then the domain's at Nsd; the neutral-axis and strain boxes show the end of
+// the sweep nearer to that load: the axis at the bottom face (x = H) or at the
+// first trial depth below the top face.
+bool momentFromDomain(CParametri& p, double yieldStrain)
+{
+    const std::optional<DomainInterpolation> at = topCompressedMomentAt(existingDomain(p), p.Nsd / 1000);
+    if (!at) return false;
+    const double deepEnd = p.H;
+    const bool aboveReach = axialResidual(p, deepEnd, strainsAtDepth(p, deepEnd, yieldStrain)) < 0;
+    storeFlexure(p, aboveReach ? deepEnd : kFirstTrialDepth_mm, yieldStrain);
+    p.MRd = vb::finite(at->M_kNm);
+    return true;
+}
+
+FlexureOutcome flexureAtActingLoad(CParametri& p)
+{
+    if (p.Nsd < existingTensileCapacity(p)) return FlexureOutcome::TensionBeyondCapacity; // no moment
+    const double yieldStrain = detail::yieldStrain(p);
+    double tolerance = p.NRd / 1000;
+    if (tolerance < kMinTolerance_N) tolerance = kMinTolerance_N;
+    const double x = neutralAxisDepth(p, tolerance, yieldStrain, true);
+    if (x > p.H && momentFromDomain(p, yieldStrain)) return FlexureOutcome::AxisOutsideSection;
+    storeFlexure(p, x, yieldStrain);
+    p.MRd = vb::finite(resistingMoment_kNm(p, x, strainsAtDepth(p, x, yieldStrain)));
+    return FlexureOutcome::Balanced;
 }
 
 // Shear with two-legged vertical stirrups and a 45 degree strut (cot theta = 1).
@@ -183,19 +212,42 @@ DomainPoint domainPoint(const CParametri& p, double y, double yieldStrain)
 
 DomainPoint finitePoint(DomainPoint point) { return {vb::finite(point.N_kN), vb::finite(point.M_kNm)}; }
 
-// Neutral axis from -H/2 to 1.5 H in 101 points (y = H (k - 25) / 50).
-DomainTable existingDomain(const CParametri& p)
+// Neutral axis from -H/2 to 1.5 H in 101 points (y = H (k - 25) / 50), the
+// top face compressed.
+DomainSweep existingSweep(const CParametri& p)
 {
     const double yieldStrain = detail::yieldStrain(p);
-    const std::int32_t bars = vb::add32(p.Afsup, p.Afinf);
-    const double tension_kN = vb::finite(-(bars * p.fyd) / 1000);
-    const double compression_kN = vb::finite((bars * p.fyd + vb::mul32(p.b, p.H) * p.fcd) / 1000);
-    std::array<DomainPoint, kDomainSweepPoints> sweep{};
+    DomainSweep sweep{};
     for (int k = 0; k < kDomainSweepPoints; ++k) {
         const double y = vb::mul32(p.H, k - 25) / 50.0;
         sweep[static_cast<std::size_t>(k)] = finitePoint(domainPoint(p, y, yieldStrain));
     }
-    return assembleDomain(tension_kN, compression_kN, sweep);
+    return sweep;
+}
+
+// Both bar layers at yield, the concrete resultant (if any) at mid-depth: the
+// moment of the bars' difference, (Afinf - Afsup) fyd (H/2 - C) in kNm, with
+// the bottom bars stretched (tension end) or compressed (the opposite sign at
+// the compression end). Exactly 0 for equal bars.
+double uniformStrainMoment_kNm(const CParametri& p, bool tension)
+{
+    const std::int32_t difference = tension ? vb::sub32(p.Afinf, p.Afsup) : vb::sub32(p.Afsup, p.Afinf);
+    if (difference == 0) return 0.0;
+    return vb::finite(difference * p.fyd * (p.H / 2.0 - p.C) / 1000000);
+}
+
+DomainTable existingDomain(const CParametri& p)
+{
+    const std::int32_t bars = vb::add32(p.Afsup, p.Afinf);
+    const DomainPoint tensionEnd{vb::finite(existingTensileCapacity(p) / 1000), uniformStrainMoment_kNm(p, true)};
+    const DomainPoint compressionEnd{vb::finite((bars * p.fyd + vb::mul32(p.b, p.H) * p.fcd) / 1000),
+                                     uniformStrainMoment_kNm(p, false)};
+    const DomainSweep topCompressed = existingSweep(p);
+    if (p.Afsup == p.Afinf) return assembleDomain(tensionEnd, compressionEnd, topCompressed, topCompressed);
+    // The bottom-compressed half: the section turned upside down swaps the bars.
+    CParametri upsideDown = p;
+    std::swap(upsideDown.Afsup, upsideDown.Afinf);
+    return assembleDomain(tensionEnd, compressionEnd, topCompressed, existingSweep(upsideDown));
 }
 
 } // namespace
@@ -208,10 +260,12 @@ void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelS
         events.axialLoadTooHigh = true;
         return;
     }
-    flexureAtActingLoad(p);
+    events.flexure = flexureAtActingLoad(p);
     shearWithStirrups(p, gammaSteelShear, events);
     if (member == MemberType::Column) events.domain = existingDomain(p);
 }
+
+double existingTensileCapacity(const CParametri& p) { return -(vb::add32(p.Afsup, p.Afinf) * p.fyd); }
 
 double detail::existingNeutralAxis(const CParametri& p, double tolerance)
 {

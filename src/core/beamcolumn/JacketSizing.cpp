@@ -41,8 +41,8 @@ BeamColumnForm formWithJacket(const BeamColumnForm& base, const Session& session
     return form;
 }
 
-Margins judge(bool completed, const std::optional<DomainTable>& domain, double mRd_kNm, double vRd_N, bool column,
-              const DesignActions& a)
+Margins judge(bool completed, const std::optional<DomainTable>& domain, double maxAxial_N, double mRd_kNm,
+              double vRd_N, bool column, const DesignActions& a)
 {
     Margins m;
     m.MRd_kNm = mRd_kNm;
@@ -51,7 +51,7 @@ Margins judge(bool completed, const std::optional<DomainTable>& domain, double m
     bool bending = false;
     if (column) {
         if (!domain) return m;
-        const SafetyFactor f = safetyFactor(*domain, {a.N_kN, a.M_kNm});
+        const SafetyFactor f = safetyFactor(*domain, {a.N_kN, a.M_kNm}, maxAxial_N / 1000);
         m.lambda = f.lambda;
         bending = f.inside;
     } else {
@@ -76,7 +76,7 @@ Margins existingMargins(BeamColumnForm& form, const Session& session, const Desi
         completed = false;
     }
     completed = completed && !events.axialLoadTooHigh;
-    return judge(completed, events.domain, p.MRd, p.Vrd, form.isColumn(), a);
+    return judge(completed, events.domain, p.NRd, p.MRd, p.Vrd, form.isColumn(), a);
 }
 
 // The jacketed analysis at t on a copy of the record the existing analysis left.
@@ -92,7 +92,7 @@ Margins jacketedMargins(BeamColumnForm& form, const Session& session, const CPar
         p, memberOf(form), form.Check1 == 1, form.gammaSteelShear, [&](const DomainTable& table) { domain = table; },
         events);
     const bool completed = !events.axialLoadTooHigh && !events.interruptedBy;
-    return judge(completed, domain, p.MRd_post, p.Vrd_post, form.isColumn(), a);
+    return judge(completed, domain, p.NRd_max, p.MRd_post, p.Vrd_post, form.isColumn(), a);
 }
 
 JacketSizing answer(SizingOutcome outcome, int t_mm, const Margins& m)

@@ -96,15 +96,20 @@ inline JacketedResponse JacketedModel::wholeSectionInTension(double x, bool with
 }
 
 // Case 2, 0 < x <= h2: axis in the top jacket. Both strains tension positive.
-inline JacketedResponse JacketedModel::axisInTopJacket(double x, bool withMoment) const
+// The domain takes the HPC block at eta * ffcd, as its moment does and as the
+// domain's case 3 does below the top jacket: N is then continuous at x = h2,
+// where at ffcd it would drop by (1 - eta) ffcd Btot h2 and fold the domain's
+// boundary back on itself.
+inline JacketedResponse JacketedModel::axisInTopJacket(double x, bool domainForm, bool withMoment) const
 {
     const SectionValues& s = s_;
     const double epsSup = compressionPivotStrain(topBarDepth_(), x);
     const double epsInf = compressionPivotStrain(bottomBarDepth_(), x);
     const BarForces f = barForces(epsSup, epsInf);
     const double e = barArm_;
-    const double n =
-        s.ffcd * s.Btot * x - f.inf - f.sup - s.fftd * ((s.Htot - x) * sideJackets_() + (s.h2 - x) * s.b + h1TimesB_());
+    const double hpcCompression = domainForm ? s.eta * s.ffcd : s.ffcd;
+    const double n = hpcCompression * s.Btot * x - f.inf - f.sup -
+                     s.fftd * ((s.Htot - x) * sideJackets_() + (s.h2 - x) * s.b + h1TimesB_());
     const double m = !withMoment ? 0
                                  : (s.Htot / 2 - s.lambda * x / 2) * s.eta * s.ffcd * s.Btot * x -
                                        (s.H / 2 + (s.h2 - x) / 2) * s.fftd * s.Btot * (s.h2 - x) +
@@ -258,6 +263,18 @@ inline JacketedResponse JacketedModel::wholeSectionCompressed(double x, bool wit
     return {n, m, epsSup, epsInf, 9};
 }
 
+double JacketedModel::uniformStrainMoment(bool tension) const
+{
+    const SectionValues& s = s_;
+    const BarForces f = barForces(yieldStrain_(), yieldStrain_());
+    const double e = barArm_;
+    if (tension)
+        return f.inf * e - f.sup * e - (s.H / 2 + s.h2 / 2) * s.fftd * s.b * s.h2 +
+               (s.H / 2 + s.h1 / 2) * s.fftd * s.b * s.h1;
+    return f.sup * e - f.inf * e + (s.Htot / 2 - s.h2 / 2) * s.ffcd * s.Btot * s.h2 -
+           (s.Htot / 2 - s.h1 / 2) * s.ffcd * s.Btot * s.h1;
+}
+
 // The cases are tested in order and the first that holds applies; x = d' and
 // x = d are exact floating comparisons.
 int JacketedModel::caseAt(double x) const
@@ -278,7 +295,7 @@ JacketedResponse JacketedModel::response(double x, bool domainForm, bool withMom
 {
     switch (caseAt(x)) {
     case 1: return wholeSectionInTension(x, withMoment);
-    case 2: return axisInTopJacket(x, withMoment);
+    case 2: return axisInTopJacket(x, domainForm, withMoment);
     case 3: return axisAboveTopBars(x, domainForm, withMoment);
     case 4: return axisAtTopBars(x, withMoment);
     case 5: return axisBetweenBars(x, withMoment);

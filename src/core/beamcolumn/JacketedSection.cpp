@@ -10,10 +10,12 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "beamcolumn/AnalysisCommon.h"
 #include "beamcolumn/AnalysisJacketed.h"
 #include "beamcolumn/JacketPresets.h"
+#include "domain/SafetyFactor.h"
 #include "vb/VbCounter.h"
 
 namespace hpc::beamcolumn {
@@ -409,40 +411,94 @@ void shearAfterStrengthening(CParametri& p, double gammaSteelShear, const Jacket
 
 // ---- Interaction domain and final search ---------------------------------------
 
-// Trial depths from -Htot/2 to 1.5 Htot in 101 points; `x` follows the current
-// trial so that an interruption leaves it where it stood.
-DomainTable jacketedDomain(const CParametri& p, const JacketedGeometry& g, double& x)
+// Trial depths from -Htot/2 to 1.5 Htot in 101 points, the top face
+// compressed; `x` follows the current trial so that an interruption leaves it
+// where it stood.
+DomainSweep jacketedSweep(const CParametri& p, const JacketedGeometry& g, double& x)
 {
-    const std::int32_t bars = vb::add32(p.Afsup, p.Afinf);
-    const double tension_kN = vb::finite(-(bars * p.fyd + g.Arinf * p.fftd) / 1000);
-    const double compression_kN = vb::finite((bars * p.fyd + vb::mul32(p.H, p.b) * p.fcd + g.Arinf * p.ffcd) / 1000);
     const detail::JacketedModel model(p, g);
-    std::array<DomainPoint, kDomainSweepPoints> sweep{};
+    DomainSweep sweep{};
     for (int k = 0; k < kDomainSweepPoints; ++k) {
         x = vb::mul32(g.Htot, k - 25) / 50.0;
         const JacketedResponse r = model.response(x, true, true);
         sweep[static_cast<std::size_t>(k)] = {vb::finite(r.N / 1000), vb::finite(r.M / 1000000)};
     }
-    return assembleDomain(tension_kN, compression_kN, sweep);
+    return sweep;
+}
+
+DomainTable jacketedDomain(const CParametri& p, const JacketedGeometry& g, double& x)
+{
+    const std::int32_t bars = vb::add32(p.Afsup, p.Afinf);
+    const bool symmetric = p.Afsup == p.Afinf && p.h1 == p.h2;
+    const detail::JacketedModel model(p, g);
+    const auto endMoment = [&](bool tension) {
+        return symmetric ? 0.0 : vb::finite(model.uniformStrainMoment(tension) / 1000000);
+    };
+    const double tension_kN = vb::finite(jacketedTensileCapacity(p, g) / 1000);
+    const double compression_kN = vb::finite((bars * p.fyd + vb::mul32(p.H, p.b) * p.fcd + g.Arinf * p.ffcd) / 1000);
+    const DomainSweep topCompressed = jacketedSweep(p, g, x);
+    const DomainPoint tensionEnd{tension_kN, endMoment(true)};
+    const DomainPoint compressionEnd{compression_kN, endMoment(false)};
+    if (symmetric) return assembleDomain(tensionEnd, compressionEnd, topCompressed, topCompressed);
+    // The bottom-compressed half: the section turned upside down swaps the bar
+    // layers and the top and bottom jackets.
+    CParametri upsideDown = p;
+    std::swap(upsideDown.Afsup, upsideDown.Afinf);
+    std::swap(upsideDown.h1, upsideDown.h2);
+    return assembleDomain(tensionEnd, compressionEnd, topCompressed, jacketedSweep(upsideDown, g, x));
+}
+
+// The final search and the domain are different models of the section: the
+// search balances the side jackets' compression at ffcd where the domain (and
+// every moment sum) takes it at eta * ffcd, so that above the balanced point
+// the search finds a shallower axis and a larger moment; at the bottom bars its
+// core-concrete lever arm is taken from the jacketed section's mid-depth; and
+// where N jumps between two of the domain's rows (at the top bars) the domain's
+// chord passes inside the search's point. Where the point (Nsd, MRd_post) lies
+// outside the domain by more than its sampling explains (safety factor below
+// 0.99), the moment is the domain's at Nsd. True when it was limited.
+bool limitMomentToDomain(CParametri& p, const DomainTable& domain)
+{
+    constexpr double kSamplingAllowance = 0.99;
+    const double n_kN = p.Nsd / 1000;
+    if (safetyFactor(domain, {n_kN, p.MRd_post}).lambda >= kSamplingAllowance) return false;
+    const std::optional<DomainInterpolation> at = topCompressedMomentAt(domain, n_kN);
+    if (!at || !(at->M_kNm < p.MRd_post)) return false;
+    p.MRd_post = vb::finite(at->M_kNm);
+    return true;
 }
 
 // Steps after the gate; x is the trial depth that the common ending stores.
+// An acting tension beyond the section's tensile capacity gets no moment, no
+// neutral axis and no strains: neither search runs.
 void analyseAfterGate(CParametri& p, MemberType member, double gammaSteelShear,
                       const std::function<void(const DomainTable&)>& writeDomain, JacketedSectionEvents& events,
                       double& x)
 {
     const JacketedGeometry& g = events.geometry;
     const double tolerance = equilibriumTolerance(p);
-    simplifiedSearch(p, member, g, tolerance);
+    const bool tensionBeyondCapacity = p.Nsd < jacketedTensileCapacity(p, g);
+    if (!tensionBeyondCapacity) simplifiedSearch(p, member, g, tolerance);
     shearAfterStrengthening(p, gammaSteelShear, g, events);
     if (member == MemberType::Column) {
         events.domain = jacketedDomain(p, g, x);
         if (writeDomain) writeDomain(*events.domain);
     }
+    if (tensionBeyondCapacity) {
+        events.flexure = FlexureOutcome::TensionBeyondCapacity;
+        x = 0;
+        return;
+    }
     events.finalSearchAccepted = detail::finalEquilibriumSearch(p, g, tolerance, x);
+    if (events.domain && limitMomentToDomain(p, *events.domain)) events.flexure = FlexureOutcome::MomentLimitedToDomain;
 }
 
 } // namespace
+
+double jacketedTensileCapacity(const CParametri& p, const JacketedGeometry& g)
+{
+    return -(vb::add32(p.Afsup, p.Afinf) * p.fyd + g.Arinf * p.fftd);
+}
 
 void analyseJacketedSection(CParametri& p, MemberType member, bool coverRemoval, double gammaSteelShear,
                             const std::function<void(const DomainTable&)>& writeDomain, JacketedSectionEvents& events)

@@ -43,6 +43,50 @@ std::optional<Message> jacketedAxialLoadTooHigh(std::int16_t lingua, const std::
                             nrdMax_kN);
 }
 
+std::optional<Message> existingTensionBeyondCapacity(std::int16_t lingua, const std::string& capacity_kN)
+{
+    return axialLoadWarning(lingua,
+                            {"Il valore dello sforzo normale di trazione è troppo elevato!",
+                             "¡Esfuerzo Normal de tracción excesivo!", "Tensile Axial Load is Excessive!"},
+                            {"Lo sforzo Normale minimo (trazione) della sezione non rinforzata è ",
+                             "El Esfuerzo Normal mínimo (tracción) de la sección sin refuerzo es ",
+                             "Minimum (tensile) Axial load of Unreinforced section is "},
+                            capacity_kN);
+}
+
+std::optional<Message> jacketedTensionBeyondCapacity(std::int16_t lingua, const std::string& capacity_kN)
+{
+    return axialLoadWarning(lingua,
+                            {"Il valore dello Sforzo Normale di trazione è troppo elevato!",
+                             "¡Esfuerzo Normal de tracción excesivo!", "Tensile Axial Load is Excessive!"},
+                            {"Lo Sforzo Normale minimo (trazione) della sezione rinforzata è ",
+                             "El Esfuerzo Normal mínimo (tracción) de la sección reforzada es ",
+                             "Minimum (tensile) Axial load of Reinforced section is "},
+                            capacity_kN);
+}
+
+const char* axisOutsideSection(std::int16_t lingua)
+{
+    return byLanguage(lingua,
+                      "Sezione non rinforzata: l'asse neutro cade fuori dalla sezione; il momento resistente è "
+                      "quello del dominio M-N allo sforzo normale sollecitante.",
+                      "Sección sin refuerzo: el eje neutro cae fuera de la sección; el momento resistente es el del "
+                      "dominio M-N con el esfuerzo normal solicitante.",
+                      "Unreinforced section: the neutral axis lies outside the section; the resisting moment is "
+                      "that of the M-N domain at the acting axial load.");
+}
+
+const char* momentLimitedToDomain(std::int16_t lingua)
+{
+    return byLanguage(lingua,
+                      "Sezione rinforzata: il momento resistente è limitato a quello del dominio M-N allo sforzo "
+                      "normale sollecitante.",
+                      "Sección reforzada: el momento resistente se limita al del dominio M-N con el esfuerzo normal "
+                      "solicitante.",
+                      "Reinforced section: the resisting moment is limited to that of the M-N domain at the acting "
+                      "axial load.");
+}
+
 const char* strutCrushed(std::int16_t lingua)
 {
     return byLanguage(

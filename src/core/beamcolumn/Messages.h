@@ -18,6 +18,19 @@ std::optional<Message> existingAxialLoadTooHigh(std::int16_t lingua, const std::
 // Warning when the acting axial load exceeds the jacketed section's maximum.
 std::optional<Message> jacketedAxialLoadTooHigh(std::int16_t lingua, const std::string& nrdMax_kN);
 
+// Warning when the acting tension exceeds the tensile capacity of the existing
+// or the jacketed section (the value is that capacity, negative). Nothing for
+// language 0.
+std::optional<Message> existingTensionBeyondCapacity(std::int16_t lingua, const std::string& capacity_kN);
+std::optional<Message> jacketedTensionBeyondCapacity(std::int16_t lingua, const std::string& capacity_kN);
+
+// Status-bar caption when no neutral axis inside the existing section carries
+// the acting load and the resisting moment is read from the section's domain.
+const char* axisOutsideSection(std::int16_t lingua);
+
+// Status-bar caption when the jacketed section's moment was limited to its domain.
+const char* momentLimitedToDomain(std::int16_t lingua);
+
 // Status-bar caption when the strut stress reaches the design strength.
 const char* strutCrushed(std::int16_t lingua);
 

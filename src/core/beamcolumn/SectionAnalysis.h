@@ -19,11 +19,25 @@ enum class MemberType { None, Beam, Column };
 
 inline constexpr double kSteelTensionPivotStrain = 0.01;
 
+// How the resisting moment at the acting axial load was found.
+enum class FlexureOutcome {
+    Balanced, // a neutral-axis depth carries the acting load
+    // No depth of the stress block carries it: the moment is read from the
+    // section's own domain at the acting load
+    AxisOutsideSection,
+    // The acting tension exceeds what the bars (and the jacket) can carry: no moment
+    TensionBeyondCapacity,
+    // Jacketed column: the search's moment lay beyond the section's own domain
+    // at the acting load and was limited to the domain's
+    MomentLimitedToDomain,
+};
+
 // ---- Existing section -------------------------------------------------------
 
 struct ExistingSectionEvents {
     bool axialLoadTooHigh = false; // Nsd > NRd: nothing after the gate was computed
     bool strutCrushed = false; // strut stress at or above f'cd: alpha_c = 0 (orange status)
+    FlexureOutcome flexure = FlexureOutcome::Balanced;
     std::optional<DomainTable> domain; // column only, set once everything else has been computed
 };
 
@@ -31,6 +45,9 @@ struct ExistingSectionEvents {
 // shear with stirrups and, for a column, the 205-row domain.
 // Throws vb::RuntimeError on a run-time error; what was written before stays.
 void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelShear, ExistingSectionEvents& events);
+
+// Tensile capacity of the existing section, -(Afinf + Afsup) fyd (N, negative).
+double existingTensileCapacity(const CParametri& p);
 
 // ---- Jacketed section -------------------------------------------------------
 
@@ -62,6 +79,7 @@ struct JacketedSectionEvents {
     bool shearComputed = false; // the whole shear step has run
     std::optional<DomainTable> domain; // column only, handed to writeDomain
     bool finalSearchAccepted = false; // false: MRd_post is the simplified search's
+    FlexureOutcome flexure = FlexureOutcome::Balanced;
     std::optional<vb::RuntimeError> interruptedBy; // run-time error that sent control to the ending
 };
 
@@ -71,6 +89,10 @@ struct JacketedSectionEvents {
 // current trial depth, 0 before the domain). Never throws a vb::RuntimeError:
 // such an error ends the routine silently at the common ending, recorded in
 // events.interruptedBy; the values computed before it stay in the record.
+// Tensile capacity of the jacketed section, -((Afinf + Afsup) fyd + Arinf fftd)
+// (N, negative): the tension end of its domain.
+double jacketedTensileCapacity(const CParametri& p, const JacketedGeometry& g);
+
 void analyseJacketedSection(CParametri& p, MemberType member, bool coverRemoval, double gammaSteelShear,
                             const std::function<void(const DomainTable&)>& writeDomain, JacketedSectionEvents& events);
 

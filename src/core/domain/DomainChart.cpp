@@ -120,7 +120,7 @@ bool filled(const std::string& box) { return box.find_first_not_of(" \t") != std
 
 } // namespace
 
-bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart)
+bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart, const MaxAxialLoads& maxAxial)
 {
     // Both files read as one calculation left them: no calculation of another
     // process sharing the folder deletes or rewrites them meanwhile.
@@ -140,8 +140,9 @@ bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart)
     const DomainPoint design{designValue(input.designN), designValue(input.designM)};
     chart.design = design;
     if (filled(input.designN) || filled(input.designM)) {
-        chart.existingFactor = safetyFactor(existing, design);
-        if (strengthened) chart.strengthenedFactor = safetyFactor(*strengthened, design);
+        chart.existingFactor = safetyFactor(existing, design, maxAxial.existing_kN);
+        if (strengthened)
+            chart.strengthenedFactor = safetyFactor(*strengthened, design, maxAxial.strengthened_kN);
     }
     // The design point enlarges the chart, but the smallest N stays the domain's.
     extremes.nAbs = std::max(extremes.nAbs, std::abs(design.N_kN));

@@ -31,6 +31,12 @@ struct DomainChartInput {
     std::string designM;
 };
 
+// Maximum axial load of each section (kN), when known: caps the safety factors.
+struct MaxAxialLoads {
+    std::optional<double> existing_kN;
+    std::optional<double> strengthened_kN;
+};
+
 struct DomainChart {
     std::vector<SketchItem> items;
     // Left edge of the "N" label, twips: beside the M axis. Unset until the
@@ -55,6 +61,6 @@ void keepDomainsWithAxisTitles(DomainChart& chart);
 // chart untouched, when there is no "SdF.txt". A domain file that is short or
 // holds a field that is not a number, or a domain of no extent, throws
 // vb::RuntimeError and leaves in `chart` what was drawn up to that point.
-bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart);
+bool DisegnaDominio(const DomainChartInput& input, DomainChart& chart, const MaxAxialLoads& maxAxial = {});
 
 } // namespace hpc

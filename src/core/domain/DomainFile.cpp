@@ -13,18 +13,38 @@
 
 namespace hpc {
 
-DomainTable assembleDomain(double tension_kN, double compression_kN,
-                           const std::array<DomainPoint, kDomainSweepPoints>& sweep)
+DomainTable assembleDomain(DomainPoint tensionEnd, DomainPoint compressionEnd, const DomainSweep& topCompressed,
+                           const DomainSweep& bottomCompressedUpsideDown)
 {
     DomainTable t{};
-    t[0] = {tension_kN, 0.0};
-    t[204] = {tension_kN, 0.0};
-    t[102] = {compression_kN, 0.0};
-    for (std::size_t k = 0; k < sweep.size(); ++k) {
-        t[k + 1] = sweep[k]; // row k + 2
-        t[203 - k] = {sweep[k].N_kN, -sweep[k].M_kNm}; // row 204 - k
+    t[0] = tensionEnd;
+    t[204] = tensionEnd;
+    t[102] = compressionEnd;
+    for (std::size_t k = 0; k < topCompressed.size(); ++k) {
+        t[k + 1] = topCompressed[k]; // row k + 2
+        const DomainPoint& flipped = bottomCompressedUpsideDown[k];
+        t[203 - k] = {flipped.N_kN, -flipped.M_kNm}; // row 204 - k
     }
     return t;
+}
+
+DomainTable assembleDomain(double tension_kN, double compression_kN, const DomainSweep& sweep)
+{
+    return assembleDomain({tension_kN, 0.0}, {compression_kN, 0.0}, sweep, sweep);
+}
+
+std::optional<DomainInterpolation> topCompressedMomentAt(const DomainTable& table, double N_kN)
+{
+    constexpr std::size_t kCompressionRow = 102; // 0-based row 103
+    for (std::size_t upper = kCompressionRow; upper > 0; --upper) {
+        const DomainPoint& a = table[upper - 1];
+        const DomainPoint& b = table[upper];
+        const double low = std::min(a.N_kN, b.N_kN), high = std::max(a.N_kN, b.N_kN);
+        if (!(low <= N_kN && N_kN <= high)) continue;
+        const double position = high > low ? (N_kN - a.N_kN) / (b.N_kN - a.N_kN) : 1.0;
+        return DomainInterpolation{a.M_kNm + position * (b.M_kNm - a.M_kNm), upper - 1, position};
+    }
+    return std::nullopt;
 }
 
 namespace {

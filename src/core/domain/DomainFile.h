@@ -33,13 +33,38 @@ using DomainTable = std::array<DomainPoint, kDomainRows>;
 struct CalculatedDomains {
     std::optional<DomainTable> existing; // "SdF.txt"
     std::optional<DomainTable> jacketed; // "SdP.txt"
+    // Maximum axial load of each section (kN): NRd before the jacket, NRd_max
+    // after. A design point's safety factor never lets N grow beyond it.
+    std::optional<double> existingMaxAxial_kN;
+    std::optional<double> jacketedMaxAxial_kN;
 };
 
-// Closes the curve: row 1 and 205 the tension point, rows 2..102 the sweep points
-// in order, row 103 the compression point, rows 104..204 the sweep points in
-// reverse order with the moment negated.
-DomainTable assembleDomain(double tension_kN, double compression_kN,
-                           const std::array<DomainPoint, kDomainSweepPoints>& sweep);
+using DomainSweep = std::array<DomainPoint, kDomainSweepPoints>;
+
+// Closes the curve: rows 1 and 205 the uniform-tension point, rows 2..102 the
+// sweep of the section with its top face compressed, in order, row 103 the
+// uniform-compression point, rows 104..204 the sweep of the section turned
+// upside down (bottom face compressed) in reverse order with the moment
+// negated (row 204 - k holds point k). The end points carry the moment of
+// their uniform-strain resultants about mid-depth.
+DomainTable assembleDomain(DomainPoint tensionEnd, DomainPoint compressionEnd, const DomainSweep& topCompressed,
+                           const DomainSweep& bottomCompressedUpsideDown);
+
+// A section symmetric top to bottom: both halves from the one sweep, the ends
+// on the N axis.
+DomainTable assembleDomain(double tension_kN, double compression_kN, const DomainSweep& sweep);
+
+// The moment (kNm) the top-compressed half of a domain (rows 1 to 103) gives at
+// N_kN: linear between the two rows whose N bracket it, the pair nearest the
+// compression end; nothing when no pair brackets it. `position` is where the
+// value lies between the pair (0 at the lower row, 1 at the upper), with the
+// 0-based index of the lower row.
+struct DomainInterpolation {
+    double M_kNm = 0;
+    std::size_t lowerRow = 0;
+    double position = 0;
+};
+std::optional<DomainInterpolation> topCompressedMomentAt(const DomainTable& table, double N_kN);
 
 // One line of a domain file, without its CR LF.
 std::string domainLine(const DomainPoint& point, char decimalSeparator);

@@ -90,7 +90,7 @@ double SafetyFactor::utilisation() const
     return lambda > 0 ? 1 / lambda : kInfinity;
 }
 
-SafetyFactor safetyFactor(std::span<const DomainPoint> domain, DomainPoint design)
+SafetyFactor safetyFactor(std::span<const DomainPoint> domain, DomainPoint design, std::optional<double> maxAxial_kN)
 {
     const Vec p = vec(design);
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !holdsOriginStrictly(domain)) return {0, false};
@@ -99,6 +99,7 @@ SafetyFactor safetyFactor(std::span<const DomainPoint> domain, DomainPoint desig
     forEachEdge(domain, [&](Vec a, Vec b) {
         if (const std::optional<double> t = rayHit(p, a, b)) lambda = std::min(lambda, *t);
     });
+    if (maxAxial_kN && p.x > 0) lambda = std::min(lambda, std::max(*maxAxial_kN, 0.0) / p.x);
     return {lambda, lambda >= 1 - kBoundaryTolerance};
 }
 

@@ -4,6 +4,7 @@
 // zero load, before they reach the boundary of the domain. The domain is the
 // closed polygon through its rows in order (the last row joined to the first).
 
+#include <optional>
 #include <span>
 
 #include "domain/DomainFile.h"
@@ -23,6 +24,10 @@ struct SafetyFactor {
     double utilisation() const;
 };
 
-SafetyFactor safetyFactor(std::span<const DomainPoint> domain, DomainPoint design);
+// With maxAxial_kN, the section's maximum axial load: a compressed design point
+// (N > 0) can grow at most to it, so lambda is at most maxAxial_kN / N. The
+// domain's compression end lies beyond that load (full concrete area there).
+SafetyFactor safetyFactor(std::span<const DomainPoint> domain, DomainPoint design,
+                          std::optional<double> maxAxial_kN = std::nullopt);
 
 } // namespace hpc

@@ -18,6 +18,10 @@ struct Context {
     bool jacket; // the section was calculated with its HPC jacket
     ReportLanguage language;
     char separator;
+    // How each resisting moment was found, and the jacketed section's sizes.
+    beamcolumn::FlexureOutcome existingFlexure = beamcolumn::FlexureOutcome::Balanced;
+    beamcolumn::FlexureOutcome jacketedFlexure = beamcolumn::FlexureOutcome::Balanced;
+    beamcolumn::JacketedGeometry geometry{};
 
     std::string format(double value, const char* pattern) const { return vb::format(value, pattern, separator); }
 };
@@ -76,19 +80,24 @@ Resistances resistancesAfter(const CParametri& p)
     return {p.NRd_max, p.MRd_post, p.asse_n_post, p.eps_sup_post, -p.eps_inf_post, p.Vrd_post, p.Vrdc_post, p.Vrdf};
 }
 
+// Without a moment (a tension beyond the section's capacity) its cells, the
+// neutral axis's and the strains' stay empty, as in the window.
 ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resistances& r, bool after)
 {
+    const bool flexure = (after ? c.jacketedFlexure : c.existingFlexure) !=
+                         beamcolumn::FlexureOutcome::TensionBeyondCapacity;
+    auto shown = [flexure](std::string text) { return flexure ? text : std::string(); };
     const ReportLanguage l = c.language;
     const std::string trailing = after ? " " : "";
     auto kN = [&c](double newtons) { return c.format(newtons / 1000.0, kUpToTwoDecimalsPattern); };
     ReportTable t = b.newTable(8, 4);
     fillRow(t, 1, {l.pick("Sforzo Normale Massimo ", "Máxima Resistencia a Compresión "), "Nrd", kN(r.axial_N), " kN"});
-    fillRow(t, 2, {"Momento Resistente ", "Mrd", c.format(r.moment_kNm, kUpToTwoDecimalsPattern), " kNm"});
-    fillRow(t, 3, {l.pick("Asse neutro", "Eje neutro"), "x", c.format(r.axis_mm, kWholePattern), " mm"});
+    fillRow(t, 2, {"Momento Resistente ", "Mrd", shown(c.format(r.moment_kNm, kUpToTwoDecimalsPattern)), " kNm"});
+    fillRow(t, 3, {l.pick("Asse neutro", "Eje neutro"), "x", shown(c.format(r.axis_mm, kWholePattern)), " mm"});
     const std::array<StrainRow, 2> strains = strainRows(r.strainTop, r.strainBottom, l);
     int row = 4;
     for (const StrainRow& strain : strains)
-        fillRow(t, row++, {strain.label, kGreekEpsilon, c.format(strain.strain, kUpToFourDecimalsPattern), ""});
+        fillRow(t, row++, {strain.label, kGreekEpsilon, shown(c.format(strain.strain, kUpToFourDecimalsPattern)), ""});
     fillRow(t, 6, {l.pick("Taglio Resistente ", "Resistencia a Cortante  "), "Vrd", kN(r.shear_N), " kN"});
     fillRow(t, 7,
             {l.italian ? "Resistenza della Biella Compressa "
@@ -178,6 +187,43 @@ void writeJacket(ReportBuilder& b, const Context& c)
     b.add(hpcMaterialTable(b, {static_cast<double>(p.fck_fibro), p.fftk, p.ffcd, p.fftd}, l, c.separator));
 }
 
+// What the table above does not say: a moment read from the section's domain
+// or limited to it, or none at all beyond the tensile capacity.
+void writeFlexureNote(ReportBuilder& b, const Context& c, bool after)
+{
+    using beamcolumn::FlexureOutcome;
+    const ReportLanguage l = c.language;
+    switch (after ? c.jacketedFlexure : c.existingFlexure) {
+    case FlexureOutcome::Balanced: return;
+    case FlexureOutcome::AxisOutsideSection:
+        b.text(std::string(l.pick("L'asse neutro cade fuori dalla sezione: il momento resistente è quello del dominio "
+                                  "di interazione M-N allo sforzo normale sollecitante.",
+                                  "El eje neutro cae fuera de la sección: el momento resistente es el del dominio de "
+                                  "interacción M-N con el esfuerzo normal solicitante.")) +
+               "\n");
+        return;
+    case FlexureOutcome::MomentLimitedToDomain:
+        b.text(std::string(l.pick("Il momento resistente è limitato a quello del dominio di interazione M-N allo "
+                                  "sforzo normale sollecitante.",
+                                  "El momento resistente se limita al del dominio de interacción M-N con el esfuerzo "
+                                  "normal solicitante.")) +
+               "\n");
+        return;
+    case FlexureOutcome::TensionBeyondCapacity: {
+        const double capacity_N = after ? beamcolumn::jacketedTensileCapacity(c.p, c.geometry)
+                                        : beamcolumn::existingTensileCapacity(c.p);
+        b.text(std::string(l.pick(
+                   "Lo sforzo normale di trazione supera la resistenza a trazione della sezione (",
+                   "El esfuerzo normal de tracción supera la resistencia a tracción de la sección (")) +
+               c.format(capacity_N / 1000.0, kWholePattern) +
+               l.pick(" kN): la sezione non porta momento flettente.",
+                      " kN): la sección no resiste momento flector.") +
+               "\n");
+        return;
+    }
+    }
+}
+
 void writeCalculation(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
@@ -194,10 +240,12 @@ void writeCalculation(ReportBuilder& b, const Context& c)
     b.style.justified = true;
     b.text(resultsBeforeLead(l, c.jacket));
     b.add(resistanceTable(b, c, resistancesBefore(p), false));
+    writeFlexureNote(b, c, false);
     if (!c.jacket) return;
     b.text("\n");
     b.text(resultsAfterLead(l));
     b.add(resistanceTable(b, c, resistancesAfter(p), true));
+    writeFlexureNote(b, c, true);
 }
 
 // The M-N domains as the viewer draws them from the files of the calculation,
@@ -244,7 +292,14 @@ ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int
 {
     if (!form.record || form.record->calcoloeseguito != 1)
         throw std::logic_error("beam/column report without a calculation");
-    const Context c{*form.record, form.isColumn(), form.ckRinforzo == 1, ReportLanguage{lingua == Italian}, separator};
+    const Context c{*form.record,
+                    form.isColumn(),
+                    form.ckRinforzo == 1,
+                    ReportLanguage{lingua == Italian},
+                    separator,
+                    form.existingFlexure,
+                    form.jacketedFlexure,
+                    {form.Btot, form.Htot, form.Arinf}};
     ReportBuilder b(c.column ? c.language.pick("pilastro", "pilar") : c.language.pick("trave", "viga"));
     writeExistingSection(b, c);
     // A section calculated without its jacket gets the report of the existing
