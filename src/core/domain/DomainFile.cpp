@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <system_error>
 
@@ -76,9 +77,19 @@ std::optional<double> writtenNumber(std::string_view text, char decimalSeparator
         }
     }
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     const auto result = std::from_chars(plain, plain + length, value);
-    if (result.ec != std::errc() || result.ptr != plain + length || (length > 1 && plain[1] == '.' && plain[0] == '-'))
-        return std::nullopt;
+    const bool whole = result.ec == std::errc() && result.ptr == plain + length;
+#else
+    // A standard library without floating-point from_chars (libc++ before 17, as
+    // in the WebAssembly build): strtod rounds the same digits to the same
+    // nearest double; its decimal point is the C locale's there.
+    plain[length] = '\0';
+    char* parsed = nullptr;
+    value = std::strtod(plain, &parsed);
+    const bool whole = length > 0 && parsed == plain + length && std::isfinite(value);
+#endif
+    if (!whole || (length > 1 && plain[1] == '.' && plain[0] == '-')) return std::nullopt;
     return value;
 }
 
