@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-liberation
   qt6-translations-l10n
   desktop-file-utils libxml2-utils
+  emscripten node-acorn chromium
 )
 
 missing=()
@@ -21,6 +22,10 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+
+# The web page's browser test installs its driver with npm; a Node.js from
+# elsewhere (NodeSource) brings its own npm, Debian's comes as a package.
+if ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
