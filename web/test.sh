@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds the WebAssembly module and checks it against the native batch
-# calculator: every example and a few hundred generated projects, every option
-# set of web/tests/compare-with-hpc-calc.cjs, byte for byte.
+# Builds the WebAssembly module and checks it: the number formatter's
+# equivalence test compiled to WebAssembly, then the module against the native
+# batch calculator over every example and a few hundred generated projects,
+# every option set of web/tests/compare-with-hpc-calc.cjs, byte for byte.
 # usage: web/test.sh [HPC_CALC]   (default: build/src/cli/hpc-calc)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 hpc_calc="${1:-build/src/cli/hpc-calc}"
-./web/build.sh
+HPC_WEB_TARGETS=web_number_tests ./web/build.sh
+# Node 20's fetch cannot load em++ 3.1.6's separate .wasm file; Node's own file reading can.
+node --no-experimental-fetch build-web/web/web_number_tests.js
 generated="$(mktemp -d)"
 trap 'rm -rf "$generated"' EXIT
 python3 scripts/generate-projects.py "$generated" 300 21 >/dev/null
