@@ -3,6 +3,7 @@
 
 #include <emscripten/bind.h>
 
+#include "PageForms.h"
 #include "ProjectRun.h"
 
 namespace {
@@ -29,9 +30,57 @@ val runProjectFromJs(const val& request)
     return result;
 }
 
+// {saved, fileName, bytes: Uint8Array, messages}: the project file as written, byte for byte.
+val savedProjectToJs(const hpc::web::SavedProject& project)
+{
+    val result = val::object();
+    result.set("saved", project.saved);
+    result.set("fileName", project.fileName);
+    const auto* data = reinterpret_cast<const unsigned char*>(project.bytes.data());
+    result.set("bytes", val::global("Uint8Array").new_(emscripten::typed_memory_view(project.bytes.size(), data)));
+    result.set("messages", project.messages);
+    return result;
+}
+
+val saveBeamColumn(hpc::web::BeamColumnPage& page, const std::string& name) { return savedProjectToJs(page.save(name)); }
+val saveFloor(hpc::web::FloorPage& page, const std::string& name) { return savedProjectToJs(page.save(name)); }
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(hpc_core)
 {
+    using hpc::web::BeamColumnPage;
+    using hpc::web::FloorPage;
     emscripten::function("runProject", &runProjectFromJs);
+    emscripten::class_<BeamColumnPage>("BeamColumnPage")
+        .constructor<int, std::string>()
+        .function("setSession", &BeamColumnPage::setSession)
+        .function("state", &BeamColumnPage::state)
+        .function("setBox", &BeamColumnPage::setBox)
+        .function("lostFocus", &BeamColumnPage::lostFocus)
+        .function("setMember", &BeamColumnPage::setMember)
+        .function("setJacket", &BeamColumnPage::setJacket)
+        .function("setCoverRemoval", &BeamColumnPage::setCoverRemoval)
+        .function("setSymmetric", &BeamColumnPage::setSymmetric)
+        .function("setConfidence", &BeamColumnPage::setConfidence)
+        .function("calculate", &BeamColumnPage::calculate)
+        .function("sketch", &BeamColumnPage::sketch)
+        .function("domainChart", &BeamColumnPage::domainChart)
+        .function("sizing", &BeamColumnPage::sizing)
+        .function("report", &BeamColumnPage::report)
+        .function("open", &BeamColumnPage::open)
+        .function("save", &saveBeamColumn);
+    emscripten::class_<FloorPage>("FloorPage")
+        .constructor<int, std::string>()
+        .function("setSession", &FloorPage::setSession)
+        .function("state", &FloorPage::state)
+        .function("setBox", &FloorPage::setBox)
+        .function("lostFocus", &FloorPage::lostFocus)
+        .function("setSection", &FloorPage::setSection)
+        .function("setTopping", &FloorPage::setTopping)
+        .function("setConfidence", &FloorPage::setConfidence)
+        .function("calculate", &FloorPage::calculate)
+        .function("report", &FloorPage::report)
+        .function("open", &FloorPage::open)
+        .function("save", &saveFloor);
 }
