@@ -8,3 +8,8 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DHPC_WERROR=ON -DHPC_BUILD_APP=OFF \
   -DHPC_BUILD_TESTS=OFF -DHPC_BUILD_BENCH=OFF >/dev/null
 cmake --build build-web -j"${HPC_JOBS:-$(nproc)}" --target hpc_web ${HPC_WEB_TARGETS:-}
+# The page's texts from the desktop windows' tables, and its icon.
+python3 web/tools/window-texts.py . web/app/texts.js
+cp assets/app-icon.svg web/app/icon.svg
+mkdir -p web/app/pictures
+cp assets/report-pilastro.svg assets/report-trave.svg assets/report-hpc-floor.svg web/app/pictures/

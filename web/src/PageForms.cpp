@@ -12,6 +12,7 @@
 #include "beamcolumn/JacketSizing.h"
 #include "beamcolumn/SectionSketch.h"
 #include "domain/DomainChart.h"
+#include "domain/DomainViewTexts.h"
 #include "floor/FloorDrawings.h"
 #include "floor/FloorLogic.h"
 #include "reports/BeamColumnReport.h"
@@ -257,7 +258,16 @@ std::string BeamColumnPage::domainChart(const std::string& designN, const std::s
     DomainChart chart;
     bool drawn = false;
     run([&] { drawn = DisegnaDominio(input, chart); });
+    Json lines = Json::array();
+    if (chart.existingFactor)
+        lines.push_back(safetyFactorLine(session_.lingua, false, *chart.existingFactor, session_.decimalSeparator));
+    if (chart.strengthenedFactor)
+        lines.push_back(safetyFactorLine(session_.lingua, true, *chart.strengthenedFactor, session_.decimalSeparator));
+    const DomainViewCaptions captions = domainViewCaptions(session_.lingua);
     const Json result = {{"drawn", drawn},
+                         {"title", captions.title ? captions.title : ""},
+                         {"verifica", captions.verifica ? captions.verifica : ""},
+                         {"lines", lines},
                          {"width", kDomainCanvasWidth},
                          {"height", kDomainCanvasHeight},
                          {"items", sketchJson(chart.items)},

@@ -1,0 +1,387 @@
+// The page: binds its controls to the core's window states (BeamColumnPage,
+// FloorPage) and shows what they hold. Every event calls the core handler the
+// desktop window calls; the page computes nothing.
+// Classic scripts, not ES modules: browsers load no module from a page opened
+// from the disk, and the page must work that way too.
+(() => {
+'use strict';
+const windowTexts = globalThis.hpcWindowTexts;
+const { drawingSvg, renderReport } = globalThis.hpcRender;
+
+const $ = (id) => document.getElementById(id);
+const settings = {
+  language: Number(localStorage.getItem('hpc.language') || 1),
+  // The user's number format until a separator is chosen on the page.
+  separator: localStorage.getItem('hpc.separator') || ((0.5).toLocaleString().includes(',') ? ',' : '.'),
+};
+
+// A window text in the interface language; the designed (Italian) text where the table has none.
+function text(table, element, property = 'caption', fallback = '') {
+  const entry = (windowTexts[table][element] || windowTexts.module[element] || {})[property];
+  if (!entry) return fallback;
+  return entry[settings.language - 1] ?? entry[0] ?? fallback;
+}
+
+// Yes/no questions of the core, asked while its handler runs.
+globalThis.hpcAskYesNo = (title, question) => window.confirm(`${title}\n\n${question}`);
+
+function showMessages(messages) {
+  const area = $('messages');
+  area.replaceChildren();
+  for (const m of messages.filter((m) => m.kind !== 'question')) {
+    const box = area.appendChild(document.createElement('div'));
+    box.className = `message ${m.kind}`;
+    box.setAttribute('role', 'alert');
+    if (m.title) box.appendChild(document.createElement('h4')).textContent = m.title;
+    box.appendChild(document.createElement('div')).textContent = m.text;
+    const ok = box.appendChild(document.createElement('button'));
+    ok.textContent = 'OK';
+    ok.onclick = () => box.remove();
+  }
+}
+
+function download(bytes, fileName) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  const link = Object.assign(document.createElement('a'), { href: url, download: fileName });
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+function field(parent, id, label, title) {
+  const row = parent.appendChild(document.createElement('div'));
+  row.className = 'row';
+  const l = row.appendChild(document.createElement('label'));
+  l.htmlFor = id;
+  l.textContent = label;
+  const input = row.appendChild(document.createElement('input'));
+  Object.assign(input, { type: 'text', id, title: title || '', autocomplete: 'off' });
+  input.setAttribute('inputmode', 'decimal');
+  return input;
+}
+
+function fieldset(parent, legend) {
+  const set = parent.appendChild(document.createElement('fieldset'));
+  set.appendChild(document.createElement('legend')).textContent = legend;
+  return set;
+}
+
+function choice(parent, type, name, id, label) {
+  const wrap = parent.appendChild(document.createElement('label'));
+  const input = wrap.appendChild(document.createElement('input'));
+  Object.assign(input, { type, name, id });
+  wrap.append(` ${label} `);
+  return input;
+}
+
+function button(parent, id, label) {
+  const b = parent.appendChild(document.createElement('button'));
+  Object.assign(b, { type: 'button', id, textContent: label });
+  return b;
+}
+
+// Input boxes by the window's arrays: [array, index, label].
+const BEAM_COLUMN_EXISTING = [
+  ['txInt', 1, 'b [mm]'], ['txInt', 2, 'h [mm]'], ['txInt', 3, 'c [mm]'], ['txInt', 4, 'Af [mm²]'],
+  ['txInt', 5, "A'f [mm²]"], ['txDec', 1, 'fcm [MPa]'], ['txDec', 2, 'fym [MPa]'], ['txInt', 6, 'Ø st. [mm]'],
+  ['txInt', 7, 's st. [mm]'], ['txDec', 3, 'NSd [kN]'],
+];
+const BEAM_COLUMN_JACKET = [
+  ['txInt', 8, 'b1 [mm]'], ['txInt', 9, 'b2 [mm]'], ['txInt', 10, 'h1 [mm]'], ['txInt', 11, 'h2 [mm]'],
+  ['txInt', 12, 'hs [mm]'], ['txDec', 4, 'fck [MPa]'], ['txDec', 5, 'Ec [MPa]'], ['txDec', 6, 'γ [kN/m³]'],
+  ['txDec', 7, 'fFtk [MPa]'], ['txDec', 8, 'λ'], ['txDec', 9, 'η'],
+];
+const BEAM_COLUMN_RESULTS = [
+  ['NRd max [kN]', 'Text1', 'Text4'], ['fcd / ffcd [MPa]', 'Txfcd', 'txffcd'], ['fyd / fftd [MPa]', 'TxFyd', 'TxFftd'],
+  ['MRd [kNm]', 'txMRd', 'txMRd2'], ['x [mm]', 'txasse', 'txasse_post'], ['εs sup', 'txepssup', 'txepssup_post'],
+  ['εs inf', 'txepsinf', 'txepsinf_post'], ['VRd [kN]', 'txVRd', 'txVRd2'], ['VRd,c [kN]', 'txVRdc', 'txVRdc_post'],
+  ['VRd,s / VRd,f [kN]', 'txVRds', 'txVRdf'],
+];
+const FLOOR_EXISTING = [
+  ['txInt', 1, 'b [mm]'], ['txInt', 6, 'ha [mm]'], ['txDec', 3, 'Bs [mm]'], ['txInt', 2, 'hs [mm]'],
+  ['txInt', 3, 'c [mm]'], ['txInt', 4, 'Af [mm²]'], ['txInt', 5, "A'f [mm²]"], ['txDec', 1, 'fcm [MPa]'],
+  ['txDec', 2, 'fym [MPa]'],
+];
+const FLOOR_TOPPING = [
+  ['txInt', 8, 'hR [mm]'], ['txDec', 4, 'fck [MPa]'], ['txDec', 5, 'Ec [MPa]'], ['txDec', 7, 'fFtk [MPa]'],
+  ['txDec', 0, 'γ'], ['txDec', 8, 'fFcd [MPa]'], ['txDec', 9, 'fFtd [MPa]'], ['txDec', 6, 'η'], ['txDec', 10, 'λ'],
+];
+const FLOOR_RESULTS = [
+  ['fcd [MPa]', 'Txfcd', null], ['fyd [MPa]', 'Txfyd', null], ['MRd [kNm]', 'txMRd', 'txMRd2'],
+  ['x [mm]', 'txasse', 'txasse_post'], ['εs sup', 'txepssup', 'txepssup_post'], ['εs inf', 'txepsinf', 'txepsinf_post'],
+  ['VRd [kN]', 'txVRd', 'txVRd2'], ['VRd,c [kN]', 'txVRdc', 'txVRdc_post'], ['VRd,min [kN]', 'txVRdmin', 'txVRdfmin'],
+];
+
+const boxId = (array, index) => `${array}-${index}`;
+
+// The controls common to both windows; `page` is the core's window state.
+class ModuleView {
+  constructor(core, table, page) {
+    this.core = core;
+    this.table = table;
+    this.page = page;
+    this.root = $('module');
+    this.root.replaceChildren();
+    this.columns = [0, 1, 2].map(() => this.root.appendChild(document.createElement('div')));
+  }
+
+  t(element, property, fallback) { return text(this.table, element, property, fallback); }
+
+  boxes(parent, list) {
+    for (const [array, index, label] of list) {
+      const input = field(parent, boxId(array, index), label, this.t(`${array}(${index})`, 'tooltip'));
+      input.addEventListener('input', () => this.show(this.page.setBox(array === 'txInt' ? 'int' : 'dec', index, input.value), false));
+      if (array === 'txInt') input.addEventListener('change', () => this.show(this.page.lostFocus()));
+    }
+  }
+
+  results(parent, list) {
+    const grid = parent.appendChild(document.createElement('div'));
+    grid.className = 'results';
+    const before = fieldset(grid, this.t('asxPanel11'));
+    const after = fieldset(grid, this.t('asxPanel12'));
+    for (const [label, first, second] of list) {
+      for (const [set, name] of [[before, first], [after, second]]) {
+        if (!name) { set.appendChild(document.createElement('div')).className = 'row'; continue; }
+        const input = field(set, `result-${name}`, label, this.t(name, 'tooltip'));
+        input.readOnly = true;
+        input.className = 'result';
+        input.tabIndex = -1;
+      }
+    }
+  }
+
+  fileButtons(parent, extension) {
+    const buttons = parent.appendChild(document.createElement('div'));
+    buttons.className = 'buttons';
+    button(buttons, 'Apri', this.t('Apri')).onclick = () => {
+      const picker = $('openFile');
+      picker.accept = extension;
+      picker.value = '';
+      picker.onchange = async () => {
+        const file = picker.files[0];
+        if (file) this.open(file.name, new Uint8Array(await file.arrayBuffer()));
+      };
+      picker.click();
+    };
+    button(buttons, 'Salva', this.t('Salva')).onclick = () => {
+      const name = window.prompt(this.t('Salva'), this.fileName || `progetto${extension}`);
+      if (!name) return;
+      const saved = this.page.save(name);
+      showMessages(JSON.parse(saved.messages));
+      if (saved.saved) {
+        this.fileName = saved.fileName;
+        download(saved.bytes, saved.fileName);
+      }
+    };
+    button(buttons, 'pCalcola', this.t('pCalcola')).onclick = () => this.calculate();
+    button(buttons, 'Stampa', this.t('Stampa')).onclick = () => this.print();
+    return buttons;
+  }
+
+  open(name, bytes) {
+    this.fileName = name;
+    this.show(this.page.open(name, bytes));
+  }
+
+  calculate() { this.show(this.page.calculate()); }
+
+  print() {
+    const answer = JSON.parse(this.page.report());
+    showMessages(answer.messages);
+    if (!answer.report) return;
+    renderReport(answer.report, $('report'));
+    window.print();
+  }
+
+  // Shows a state returned by the core; typing into a box keeps that box as typed.
+  show(json, all = true) {
+    const state = typeof json === 'string' ? JSON.parse(json) : json;
+    for (const array of ['txInt', 'txDec'])
+      state[array].forEach((box, index) => {
+        const input = $(boxId(array, index));
+        if (!input) return;
+        if (all || document.activeElement !== input) input.value = box.text;
+        input.disabled = !box.enabled;
+      });
+    for (const [name, value] of Object.entries(state.results)) {
+      const input = $(`result-${name}`);
+      if (input) input.value = value;
+    }
+    document.querySelectorAll('input.failed').forEach((i) => i.classList.remove('failed'));
+    if (state.focus) {
+      const input = $(boxId(state.focus.kind === 'int' ? 'txInt' : 'txDec', state.focus.index));
+      if (input) { input.classList.add('failed'); input.focus(); }
+    }
+    $('status').textContent = state.status;
+    $('printEnabled') && ($('printEnabled').value = state.printEnabled);
+    $('Stampa').disabled = !state.printEnabled;
+    if (state.messages.length) showMessages(state.messages);
+    this.state = state;
+    this.update(state);
+  }
+}
+
+class BeamColumnView extends ModuleView {
+  constructor(core) {
+    super(core, 'beamcolumn', new core.BeamColumnPage(settings.language, settings.separator));
+    const [left, middle, right] = this.columns;
+    const member = fieldset(left, `${this.t('optTrave')} / ${this.t('optPilastro')}`);
+    choice(member, 'radio', 'member', 'optTrave', this.t('optTrave')).onchange = () => this.show(this.page.setMember(false));
+    choice(member, 'radio', 'member', 'optPilastro', this.t('optPilastro')).onchange = () => this.show(this.page.setMember(true));
+    this.boxes(fieldset(left, this.t('asxPanel11')), BEAM_COLUMN_EXISTING);
+    const fc = fieldset(left, 'FC');
+    ['1.0', '1.2', '1.35'].forEach((label, i) => {
+      choice(fc, 'radio', 'fc', `optFC${i + 1}`, label).onchange = () => this.show(this.page.setConfidence(i + 1));
+    });
+    const jacket = fieldset(middle, this.t('asxPanel12'));
+    choice(jacket, 'checkbox', '', 'ckRinforzo', 'Strativ HPC').onchange = (e) => this.show(this.page.setJacket(e.target.checked));
+    choice(jacket, 'checkbox', '', 'Check2', this.t('Label45')).onchange = (e) => this.show(this.page.setSymmetric(e.target.checked));
+    choice(jacket, 'checkbox', '', 'Check1', this.t('Label44')).onchange = (e) => this.show(this.page.setCoverRemoval(e.target.checked));
+    this.boxes(jacket, BEAM_COLUMN_JACKET);
+    this.fileButtons(middle, '.hpc');
+    this.results(middle, BEAM_COLUMN_RESULTS);
+    this.sketchArea = right.appendChild(document.createElement('div'));
+    this.sketchArea.id = 'sketch';
+    this.domainPanel(right);
+    this.show(this.page.state());
+  }
+
+  domainPanel(parent) {
+    const panel = fieldset(parent, this.t('pVisualizza'));
+    panel.id = 'domainPanel';
+    const n = field(panel, 'designN', 'N [kN]');
+    const m = field(panel, 'designM', 'M [kNm]');
+    const buttons = panel.appendChild(document.createElement('div'));
+    buttons.className = 'buttons';
+    button(buttons, 'pVisualizza', this.t('pVisualizza')).onclick = () => {
+      const chart = JSON.parse(this.page.domainChart(n.value, m.value));
+      showMessages(chart.messages);
+      const area = $('domain');
+      area.replaceChildren();
+      if (chart.drawn) area.appendChild(drawingSvg(chart.items, chart.width, chart.height, chart.title));
+      const lines = area.appendChild(document.createElement('div'));
+      lines.className = 'lines';
+      for (const line of chart.lines) lines.appendChild(document.createElement('p')).textContent = line;
+    };
+    const v = field(panel, 'designV', 'V [kN]');
+    button(buttons, 'sizing', 'b1 = b2 = h1 = h2 ?').onclick = () => {
+      const number = (box) => Number(box.value.replace(',', '.'));
+      const answer = JSON.parse(this.page.sizing(number(n), number(m), v.value.replace(',', '.')));
+      showMessages(answer.messages);
+      $('sizingLine').textContent = answer.line;
+    };
+    panel.appendChild(document.createElement('p')).id = 'sizingLine';
+    panel.appendChild(document.createElement('div')).id = 'domain';
+  }
+
+  calculate() {
+    super.calculate();
+    if (this.state.sketchVisible && !this.state.focus) this.drawSketch();
+  }
+
+  drawSketch() {
+    const sketch = JSON.parse(this.page.sketch());
+    if (sketch.messages.length) showMessages(sketch.messages);
+    this.sketchArea.replaceChildren(drawingSvg(sketch.items, sketch.width, sketch.height, this.state.title));
+  }
+
+  update(state) {
+    $('optTrave').checked = !state.column;
+    $('optPilastro').checked = state.column;
+    [1, 2, 3].forEach((i) => { $(`optFC${i}`).checked = state.confidence === i; });
+    $('ckRinforzo').checked = state.jacket;
+    $('Check1').checked = state.coverRemoval;
+    $('Check2').checked = state.symmetric;
+    for (const id of ['Check1', 'Check2']) $(id).disabled = !state.jacketPanelEnabled;
+    $('pVisualizza').disabled = !state.domainEnabled;
+    $('domainPanel').hidden = !state.column;
+    if (!state.sketchVisible) this.sketchArea.replaceChildren();
+  }
+}
+
+class FloorView extends ModuleView {
+  constructor(core) {
+    super(core, 'floor', new core.FloorPage(settings.language, settings.separator));
+    const [left, middle, right] = this.columns;
+    const section = fieldset(left, `${this.t('optCampata')} / ${this.t('optAppoggi')}`);
+    choice(section, 'radio', 'section', 'optCampata', this.t('optCampata')).onchange = () => this.show(this.page.setSection(true));
+    choice(section, 'radio', 'section', 'optAppoggi', this.t('optAppoggi')).onchange = () => this.show(this.page.setSection(false));
+    this.boxes(fieldset(left, this.t('asxPanel11')), FLOOR_EXISTING);
+    const fc = fieldset(left, 'FC');
+    ['1.0', '1.2', '1.35'].forEach((label, i) => {
+      choice(fc, 'radio', 'fc', `optFC${i + 1}`, label).onchange = () => this.show(this.page.setConfidence(i + 1));
+    });
+    const topping = fieldset(middle, this.t('asxPanel12'));
+    choice(topping, 'checkbox', '', 'ckRinforzo', 'Strativ HPC').onchange = (e) => this.show(this.page.setTopping(e.target.checked));
+    this.boxes(topping, FLOOR_TOPPING);
+    this.fileButtons(middle, '.hpcf');
+    this.results(middle, FLOOR_RESULTS);
+    for (const id of ['picture1', 'picture2', 'picture3']) right.appendChild(document.createElement('div')).id = id;
+    this.show(this.page.state());
+  }
+
+  update(state) {
+    $('optCampata').checked = state.midSpan;
+    $('optAppoggi').checked = !state.midSpan;
+    [1, 2, 3].forEach((i) => { $(`optFC${i}`).checked = state.confidence === i; });
+    $('ckRinforzo').checked = state.topping;
+    const [sw, sh] = state.sectionSize;
+    const [aw, ah] = state.axisSize;
+    $('picture1').replaceChildren(drawingSvg(state.picture1, sw, sh, state.zone));
+    $('picture2').replaceChildren(...(state.picture2.length ? [drawingSvg(state.picture2, aw, ah, this.t('Label16'))] : []));
+    $('picture3').replaceChildren(...(state.picture3.length ? [drawingSvg(state.picture3, aw, ah, this.t('Label38'))] : []));
+  }
+}
+
+let core;
+let view;
+
+function openModule(kind) {
+  view = kind === 'floor' ? new FloorView(core) : new BeamColumnView(core);
+  $('toBeamColumn').setAttribute('aria-pressed', String(kind !== 'floor'));
+  $('toFloor').setAttribute('aria-pressed', String(kind === 'floor'));
+  $('toBeamColumn').textContent = text('floor', 'PilTra');
+  $('toFloor').textContent = text('beamcolumn', 'Solaio');
+  document.documentElement.lang = ['it', 'it', 'es', 'en'][settings.language];
+  $('module').setAttribute('aria-busy', 'false');
+  document.body.dataset.module = kind;
+}
+
+// A project file dropped on the page or chosen with "Apri" goes to the window of its kind.
+async function openDropped(file) {
+  const kind = /\.hpcf$/i.test(file.name) ? 'floor' : 'beamcolumn';
+  if (document.body.dataset.module !== kind) openModule(kind);
+  view.open(file.name, new Uint8Array(await file.arrayBuffer()));
+}
+
+async function start() {
+  core = await globalThis.createHpcCore();
+  $('language').value = String(settings.language);
+  $('separator').value = settings.separator;
+  $('language').onchange = (e) => {
+    settings.language = Number(e.target.value);
+    localStorage.setItem('hpc.language', e.target.value);
+    openModule(document.body.dataset.module);
+  };
+  $('separator').onchange = (e) => {
+    settings.separator = e.target.value;
+    localStorage.setItem('hpc.separator', e.target.value);
+    openModule(document.body.dataset.module);
+  };
+  $('toBeamColumn').onclick = () => openModule('beamcolumn');
+  $('toFloor').onclick = () => openModule('floor');
+  document.addEventListener('dragover', (e) => e.preventDefault());
+  document.addEventListener('drop', (e) => {
+    e.preventDefault();
+    if (e.dataTransfer.files[0]) openDropped(e.dataTransfer.files[0]);
+  });
+  openModule(location.hash === '#floor' ? 'floor' : 'beamcolumn');
+  document.body.dataset.ready = 'true';
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+start();
+})();
