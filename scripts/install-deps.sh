@@ -13,7 +13,7 @@ PACKAGES=(
   fonts-liberation
   qt6-translations-l10n
   desktop-file-utils libxml2-utils
-  emscripten node-acorn chromium
+  emscripten node-acorn chromium poppler-utils
 )
 
 missing=()

@@ -204,6 +204,7 @@ class ModuleView {
         if (!input) return;
         if (all || document.activeElement !== input) input.value = box.text;
         input.disabled = !box.enabled;
+        input.readOnly = Boolean(box.locked);
       });
     for (const [name, value] of Object.entries(state.results)) {
       const input = $(`result-${name}`);
@@ -288,6 +289,9 @@ class BeamColumnView extends ModuleView {
   }
 
   update(state) {
+    // The jacket panel with all its controls follows the jacket check box.
+    for (const [array, index] of BEAM_COLUMN_JACKET)
+      if (!state.jacketPanelEnabled) $(boxId(array, index)).disabled = true;
     $('optTrave').checked = !state.column;
     $('optPilastro').checked = state.column;
     [1, 2, 3].forEach((i) => { $(`optFC${i}`).checked = state.confidence === i; });

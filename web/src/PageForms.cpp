@@ -348,7 +348,11 @@ std::string FloorPage::state()
         {"focus", focusJson(form_.focus)},
         {"messages", Json::parse(takeMessages())},
     };
-    return state.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // The HPC boxes only show the fixed material values and their design values.
+    Json shown = state;
+    for (std::size_t i = 0; i < form_.txDec.size(); ++i)
+        shown["txDec"][i]["locked"] = floor::isLockedBox({BoxRef::Dec, static_cast<int>(i)});
+    return shown.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string FloorPage::setBox(const std::string& kind, int index, const std::string& text)
