@@ -2,7 +2,9 @@
 # Builds the WebAssembly module and checks it: the number formatter's
 # equivalence test compiled to WebAssembly, then the module against the native
 # batch calculator over every example and a few hundred generated projects,
-# every option set of web/tests/compare-with-hpc-calc.cjs, byte for byte.
+# every option set of web/tests/compare-with-hpc-calc.cjs, byte for byte; then
+# the page in Debian's headless chromium (web/tests/browser.cjs), with its
+# driver puppeteer-core installed from web/package-lock.json.
 # usage: web/test.sh [HPC_CALC]   (default: build/src/cli/hpc-calc)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,3 +16,10 @@ generated="$(mktemp -d)"
 trap 'rm -rf "$generated"' EXIT
 python3 scripts/generate-projects.py "$generated" 300 21 >/dev/null
 node web/tests/compare-with-hpc-calc.cjs "$hpc_calc" web/app/hpc-core.js examples "$generated"
+
+if [ ! -d web/node_modules/puppeteer-core ]; then
+  (cd web && npm ci --no-audit --no-fund)
+fi
+shots="${HPC_WEB_SCREENSHOTS:-$generated/screenshots}"
+mkdir -p "$shots"
+node web/tests/browser.cjs "$hpc_calc" "$shots"
