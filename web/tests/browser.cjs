@@ -4,7 +4,7 @@
 // box against hpc-calc's JSON line; an example opened through the file input and
 // saved back byte for byte; the domains drawn with a design point and its λ lines;
 // the report printed to PDF and its text checked; the floor likewise. Writes
-// screenshots to the folder given and prints the timings it saw.
+// screenshots to the folder given.
 //
 // usage: browser.cjs HPC_CALC SCREENSHOT_FOLDER
 'use strict';
@@ -59,10 +59,8 @@ async function openThroughFileInput(page, file) {
 }
 
 async function calculate(page) {
-  const started = Date.now();
   await page.click('#pCalcola');
   await page.waitForFunction(() => document.getElementById('status').textContent !== '' || document.querySelector('#result-txMRd').value !== '');
-  return Date.now() - started;
 }
 
 async function printedText(page, pdfFile) {
@@ -95,10 +93,8 @@ async function printedText(page, pdfFile) {
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 
-    const loadStarted = Date.now();
     await page.goto(url);
     await page.waitForSelector('body[data-ready="true"]');
-    const interactive = Date.now() - loadStarted;
     await page.select('#language', '1');
     await page.select('#separator', ',');
 
@@ -110,7 +106,7 @@ async function printedText(page, pdfFile) {
       await page.keyboard.press('Tab');
     }
     await page.click('#optFC1');
-    const calcolaMs = await calculate(page);
+    await calculate(page);
     const worked = nativeJson(path.join(examples, 'worked-column.hpc'));
     compareResults(await results(page), worked.display, 'worked column typed');
     check(await page.$$eval('#sketch svg *', (n) => n.length) > 0, 'worked column: section sketch drawn');
@@ -178,7 +174,22 @@ async function printedText(page, pdfFile) {
     const emptyResults = Object.values(await results(page)).every((v) => v === '');
     check(refused !== '' && marked && emptyResults, `bad input refused, box marked, no results: "${refused}"`);
 
-    console.log(`figures: time to interactive ${interactive} ms; Calcola to results ${calcolaMs} ms`);
+    // Offline: once the service worker holds the files, the page opens and calculates without a network.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
+    await page.select('#language', '1');
+    await page.select('#separator', ',');
+    await page.click('#toBeamColumn');
+    await openThroughFileInput(page, jacketFile);
+    await calculate(page);
+    const offline = await results(page);
+    await page.setOfflineMode(false);
+    check(offline.txMRd2 === jacketDisplay.txMRd2, `offline: page reopened from the service worker's cache, Calcola gives MRd ${offline.txMRd2}`);
+
   } finally {
     await browser.close();
     server.close();
