@@ -165,24 +165,30 @@ class ModuleView {
       };
       picker.click();
     };
-    button(buttons, 'Salva', this.t('Salva')).onclick = () => {
-      const name = window.prompt(this.t('Salva'), this.fileName || `progetto${extension}`);
-      if (!name) return;
-      const saved = this.page.save(name);
-      showMessages(JSON.parse(saved.messages));
-      if (saved.saved) {
-        this.fileName = saved.fileName;
-        download(saved.bytes, saved.fileName);
-      }
-    };
+    button(buttons, 'Salva', this.t('Salva')).onclick = () => this.save();
     button(buttons, 'pCalcola', this.t('pCalcola')).onclick = () => this.calculate();
     button(buttons, 'Stampa', this.t('Stampa')).onclick = () => this.print();
     return buttons;
   }
 
   open(name, bytes) {
+    if (!mayDropInputs(this)) return;
     this.fileName = name;
     this.show(this.page.open(name, bytes));
+  }
+
+  // "Salva": the name asked, the file the core wrote downloaded; false when not saved.
+  save() {
+    const extension = this.table === 'floor' ? '.hpcf' : '.hpc';
+    const name = window.prompt(this.t('Salva'), this.fileName || `progetto${extension}`);
+    if (!name) return false;
+    const saved = this.page.save(name);
+    showMessages(JSON.parse(saved.messages));
+    if (saved.saved) {
+      this.fileName = saved.fileName;
+      download(saved.bytes, saved.fileName);
+    }
+    return saved.saved;
   }
 
   calculate() { this.show(this.page.calculate()); }
@@ -225,8 +231,8 @@ class ModuleView {
 }
 
 class BeamColumnView extends ModuleView {
-  constructor(core) {
-    super(core, 'beamcolumn', new core.BeamColumnPage(settings.language, settings.separator));
+  constructor(core, page) {
+    super(core, 'beamcolumn', page);
     const [left, middle, right] = this.columns;
     const member = fieldset(left, `${this.t('optTrave')} / ${this.t('optPilastro')}`);
     choice(member, 'radio', 'member', 'optTrave', this.t('optTrave')).onchange = () => this.show(this.page.setMember(false));
@@ -306,8 +312,8 @@ class BeamColumnView extends ModuleView {
 }
 
 class FloorView extends ModuleView {
-  constructor(core) {
-    super(core, 'floor', new core.FloorPage(settings.language, settings.separator));
+  constructor(core, page) {
+    super(core, 'floor', page);
     const [left, middle, right] = this.columns;
     const section = fieldset(left, `${this.t('optCampata')} / ${this.t('optAppoggi')}`);
     choice(section, 'radio', 'section', 'optCampata', this.t('optCampata')).onchange = () => this.show(this.page.setSection(true));
@@ -339,11 +345,29 @@ class FloorView extends ModuleView {
   }
 }
 
+// Before inputs that were not saved are dropped (another project opened over
+// them): the program's question; OK saves them first, Cancel goes on without.
+function mayDropInputs(moduleView) {
+  if (!moduleView.page.changedSinceSaved()) return true;
+  const q = JSON.parse(moduleView.page.saveChangesQuestion());
+  if (window.confirm(`${q.question}\n\nOK: ${q.save}    ${q.cancel}: ${q.dontSave}`)) return moduleView.save();
+  return true;
+}
+
 let core;
 let view;
+// Both windows' states live as long as the page: switching module, language or
+// separator keeps what was typed, as the desktop program keeps an open window.
+const pages = {};
+const fileNames = {};
 
 function openModule(kind) {
-  view = kind === 'floor' ? new FloorView(core) : new BeamColumnView(core);
+  if (view) fileNames[document.body.dataset.module] = view.fileName;
+  if (!pages[kind]) pages[kind] = kind === 'floor' ? new core.FloorPage(settings.language, settings.separator)
+    : new core.BeamColumnPage(settings.language, settings.separator);
+  pages[kind].setSession(settings.language, settings.separator);
+  view = kind === 'floor' ? new FloorView(core, pages[kind]) : new BeamColumnView(core, pages[kind]);
+  view.fileName = fileNames[kind];
   $('toBeamColumn').setAttribute('aria-pressed', String(kind !== 'floor'));
   $('toFloor').setAttribute('aria-pressed', String(kind === 'floor'));
   $('toBeamColumn').textContent = text('floor', 'PilTra');
@@ -382,6 +406,10 @@ async function start() {
     if (e.dataTransfer.files[0]) openDropped(e.dataTransfer.files[0]);
   });
   openModule(location.hash === '#floor' ? 'floor' : 'beamcolumn');
+  // Leaving the page with inputs not saved: the browser's own question.
+  window.addEventListener('beforeunload', (event) => {
+    if (Object.values(pages).some((page) => page.changedSinceSaved())) event.preventDefault();
+  });
   document.body.dataset.ready = 'true';
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
     navigator.serviceWorker.register('sw.js').catch(() => {});

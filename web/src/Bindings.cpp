@@ -47,6 +47,8 @@ val saveFloor(hpc::web::FloorPage& page, const std::string& name) { return saved
 
 } // namespace
 
+// Members of the common base are bound through the module classes themselves:
+// embind binds a member pointer to the class it belongs to.
 EMSCRIPTEN_BINDINGS(hpc_core)
 {
     using hpc::web::BeamColumnPage;
@@ -54,7 +56,9 @@ EMSCRIPTEN_BINDINGS(hpc_core)
     emscripten::function("runProject", &runProjectFromJs);
     emscripten::class_<BeamColumnPage>("BeamColumnPage")
         .constructor<int, std::string>()
-        .function("setSession", &BeamColumnPage::setSession)
+        .function("setSession", emscripten::optional_override([](BeamColumnPage& page, int lingua, const std::string& separator) {
+            page.setSession(lingua, separator);
+        }))
         .function("state", &BeamColumnPage::state)
         .function("setBox", &BeamColumnPage::setBox)
         .function("lostFocus", &BeamColumnPage::lostFocus)
@@ -69,10 +73,15 @@ EMSCRIPTEN_BINDINGS(hpc_core)
         .function("sizing", &BeamColumnPage::sizing)
         .function("report", &BeamColumnPage::report)
         .function("open", &BeamColumnPage::open)
-        .function("save", &saveBeamColumn);
+        .function("save", &saveBeamColumn)
+        .function("changedSinceSaved", &BeamColumnPage::changedSinceSaved)
+        .function("saveChangesQuestion",
+                  emscripten::optional_override([](const BeamColumnPage& page) { return page.saveChangesQuestion(); }));
     emscripten::class_<FloorPage>("FloorPage")
         .constructor<int, std::string>()
-        .function("setSession", &FloorPage::setSession)
+        .function("setSession", emscripten::optional_override([](FloorPage& page, int lingua, const std::string& separator) {
+            page.setSession(lingua, separator);
+        }))
         .function("state", &FloorPage::state)
         .function("setBox", &FloorPage::setBox)
         .function("lostFocus", &FloorPage::lostFocus)
@@ -82,5 +91,8 @@ EMSCRIPTEN_BINDINGS(hpc_core)
         .function("calculate", &FloorPage::calculate)
         .function("report", &FloorPage::report)
         .function("open", &FloorPage::open)
-        .function("save", &saveFloor);
+        .function("save", &saveFloor)
+        .function("changedSinceSaved", &FloorPage::changedSinceSaved)
+        .function("saveChangesQuestion",
+                  emscripten::optional_override([](const FloorPage& page) { return page.saveChangesQuestion(); }));
 }

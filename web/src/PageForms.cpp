@@ -17,6 +17,7 @@
 #include "floor/FloorLogic.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
+#include "shell/SharedMessages.h"
 #include "vb/VbError.h"
 
 namespace hpc::web {
@@ -85,6 +86,14 @@ void PageModule::setSession(int lingua, const std::string& separator)
 {
     session_.lingua = languageOf(lingua);
     session_.decimalSeparator = separatorOf(separator);
+}
+
+std::string PageModule::saveChangesQuestion() const
+{
+    const messages::SaveChangesQuestion question = messages::saveChangesQuestion(session_.lingua);
+    const Json texts = {{"question", question.text}, {"save", question.save}, {"dontSave", question.discard},
+                        {"cancel", question.cancel}};
+    return texts.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 template <typename Operation>
@@ -315,6 +324,8 @@ SavedProject BeamColumnPage::save(const std::string& fileName)
                      [&](const std::string& path) { return beamcolumn::Salvafile(form_, path, session_); });
 }
 
+bool BeamColumnPage::changedSinceSaved() const { return beamcolumn::inputsChangedSinceSaved(form_); }
+
 // ---- Floor ------------------------------------------------------------------------
 
 FloorPage::FloorPage(int lingua, const std::string& separator) : PageModule("/page/floor", lingua, separator)
@@ -426,5 +437,7 @@ SavedProject FloorPage::save(const std::string& fileName)
     return savedFile(fileName, floor::kFloorProjectExtension,
                      [&](const std::string& path) { return floor::Salvafile(form_, path, session_); });
 }
+
+bool FloorPage::changedSinceSaved() const { return floor::inputsChangedSinceSaved(form_); }
 
 } // namespace hpc::web

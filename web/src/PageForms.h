@@ -35,6 +35,9 @@ public:
     PageModule(const PageModule&) = delete;
     PageModule& operator=(const PageModule&) = delete;
     void setSession(int lingua, const std::string& separator);
+    // The question asked before inputs that were not saved are dropped, with its
+    // button texts: {"question", "save", "dontSave", "cancel"}.
+    std::string saveChangesQuestion() const;
 
 protected:
     // Runs a window event: a run-time error is shown as the window shows it.
@@ -71,6 +74,7 @@ public:
     std::string report();
     std::string open(const std::string& fileName, const std::string& bytes);
     SavedProject save(const std::string& fileName);
+    bool changedSinceSaved() const;
 
 private:
     beamcolumn::BeamColumnForm form_;
@@ -89,6 +93,7 @@ public:
     std::string report();
     std::string open(const std::string& fileName, const std::string& bytes);
     SavedProject save(const std::string& fileName);
+    bool changedSinceSaved() const;
 
 private:
     floor::FloorForm form_;

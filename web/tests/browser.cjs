@@ -164,15 +164,18 @@ async function printedText(page, pdfFile) {
       path.join(shots, 'web-report-floor-es')]);
 
     // Bad input: a letter in a box is refused with the core's message, the results stay empty.
+    // (The beam/column window kept the project opened before the floor.)
     await page.click('#toBeamColumn');
-    await page.click('#txInt-1');
+    const before = await results(page);
+    await page.click('#txInt-1', { clickCount: 3 });
     await page.type('#txInt-1', 'abc');
     await page.keyboard.press('Tab');
     await page.click('#pCalcola');
     const refused = await page.$eval('#status', (s) => s.textContent);
     const marked = await page.$eval('#txInt-1', (i) => i.classList.contains('failed') && document.activeElement === i);
-    const emptyResults = Object.values(await results(page)).every((v) => v === '');
-    check(refused !== '' && marked && emptyResults, `bad input refused, box marked, no results: "${refused}"`);
+    const unchanged = JSON.stringify(await results(page)) === JSON.stringify(before);
+    check(refused !== '' && marked && unchanged && before.txMRd2 !== '',
+      `bad input refused, box marked, nothing calculated: "${refused}"`);
 
     // Offline: once the service worker holds the files, the page opens and calculates without a network.
     await page.evaluate(() => navigator.serviceWorker.ready);
