@@ -270,14 +270,12 @@ class BeamColumnView extends ModuleView {
       if (chart.drawn) area.appendChild(drawingSvg(chart.items, chart.width, chart.height, chart.title));
       const lines = area.appendChild(document.createElement('div'));
       lines.className = 'lines';
-      for (const line of chart.lines) lines.appendChild(document.createElement('p')).textContent = line;
-    };
-    const v = field(panel, 'designV', 'V [kN]');
-    button(buttons, 'sizing', 'b1 = b2 = h1 = h2 ?').onclick = () => {
-      const number = (box) => Number(box.value.replace(',', '.'));
-      const answer = JSON.parse(this.page.sizing(number(n), number(m), v.value.replace(',', '.')));
-      showMessages(answer.messages);
-      $('sizingLine').textContent = answer.line;
+      for (const line of chart.lines) {
+        const p = lines.appendChild(document.createElement('p'));
+        p.textContent = line.text;
+        p.style.color = line.inside ? 'rgb(43, 109, 166)' : 'rgb(255, 0, 0)';
+      }
+      $('sizingLine').textContent = chart.sizing;
     };
     panel.appendChild(document.createElement('p')).id = 'sizingLine';
     panel.appendChild(document.createElement('div')).id = 'domain';

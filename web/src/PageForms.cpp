@@ -268,15 +268,26 @@ std::string BeamColumnPage::domainChart(const std::string& designN, const std::s
     bool drawn = false;
     run([&] { drawn = DisegnaDominio(input, chart); });
     Json lines = Json::array();
-    if (chart.existingFactor)
-        lines.push_back(safetyFactorLine(session_.lingua, false, *chart.existingFactor, session_.decimalSeparator));
-    if (chart.strengthenedFactor)
-        lines.push_back(safetyFactorLine(session_.lingua, true, *chart.strengthenedFactor, session_.decimalSeparator));
+    for (const auto& [factor, strengthened] : {std::pair{&chart.existingFactor, false}, {&chart.strengthenedFactor, true}})
+        if (*factor)
+            lines.push_back({{"text", safetyFactorLine(session_.lingua, strengthened, **factor, session_.decimalSeparator)},
+                             {"inside", (*factor)->inside}});
+    // As the desktop viewer: the thinnest jacket when the point lies outside the
+    // domain of the section as calculated (the strengthened one, or the existing one).
+    std::string sizing;
+    const std::optional<SafetyFactor>& judged = input.strengthened ? chart.strengthenedFactor : chart.existingFactor;
+    if (judged && !judged->inside)
+        run([&] {
+            const beamcolumn::JacketSizing found =
+                beamcolumn::sizeJacket(form_, session_, {chart.design.N_kN, chart.design.M_kNm, {}});
+            sizing = beamcolumn::sizingLine(session_.lingua, found, session_.decimalSeparator);
+        });
     const DomainViewCaptions captions = domainViewCaptions(session_.lingua);
     const Json result = {{"drawn", drawn},
                          {"title", captions.title ? captions.title : ""},
                          {"verifica", captions.verifica ? captions.verifica : ""},
                          {"lines", lines},
+                         {"sizing", sizing},
                          {"width", kDomainCanvasWidth},
                          {"height", kDomainCanvasHeight},
                          {"items", sketchJson(chart.items)},
@@ -284,19 +295,6 @@ std::string BeamColumnPage::domainChart(const std::string& designN, const std::s
                          {"existing", factorJson(chart.existingFactor)},
                          {"strengthened", factorJson(chart.strengthenedFactor)},
                          {"messages", Json::parse(takeMessages())}};
-    return result.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::string BeamColumnPage::sizing(double N_kN, double M_kNm, const std::string& V_kN)
-{
-    beamcolumn::DesignActions actions{N_kN, M_kNm, {}};
-    if (!V_kN.empty()) actions.V_kN = std::stod(V_kN);
-    std::string line;
-    run([&] {
-        const beamcolumn::JacketSizing found = beamcolumn::sizeJacket(form_, session_, actions);
-        line = beamcolumn::sizingLine(session_.lingua, found, session_.decimalSeparator);
-    });
-    const Json result = {{"line", line}, {"messages", Json::parse(takeMessages())}};
     return result.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -69,8 +69,9 @@ public:
     std::string setConfidence(int choice); // 1: 1.0, 2: 1.2, 3: 1.35
     std::string calculate();
     std::string sketch();
+    // The domains with the design point typed, its safety factors and, when it
+    // lies outside, the thinnest jacket that carries it.
     std::string domainChart(const std::string& designN, const std::string& designM);
-    std::string sizing(double N_kN, double M_kNm, const std::string& V_kN);
     std::string report();
     std::string open(const std::string& fileName, const std::string& bytes);
     SavedProject save(const std::string& fileName);

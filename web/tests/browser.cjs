@@ -123,6 +123,14 @@ async function printedText(page, pdfFile) {
     const lambda = (Math.floor(design.SdF.lambda * 100) / 100).toFixed(2).replace('.', ',');
     check(lines.length >= 1 && lines[0].includes(`λ = ${lambda}`), `domain: "${lines.join(' | ')}", hpc-calc λ ${design.SdF.lambda}`);
     check(await page.$$eval('#domain svg *', (n) => n.length) > 50, 'domain: chart drawn from the core\'s primitives');
+    // A point outside the existing domain: the thinnest jacket, as hpc-calc --size-jacket finds it.
+    await page.$eval('#designM', (i) => { i.value = ''; });
+    await page.type('#designM', '450');
+    await page.click('#pVisualizza');
+    await page.waitForFunction(() => document.getElementById('sizingLine').textContent !== '');
+    const sizingLine = await page.$eval('#sizingLine', (p) => p.textContent);
+    const sized = nativeJson(path.join(examples, 'worked-column.hpc'), '--size-jacket', '1200,450').sizing;
+    check(sized.t !== null && sizingLine.includes(`${sized.t} mm`), `domain: "${sizingLine}", hpc-calc t = ${sized.t} mm`);
     await page.screenshot({ path: path.join(shots, 'web-domain-it.png'), fullPage: true });
 
     // An example opened through the file input, calculated, saved back.
