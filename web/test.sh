@@ -2,7 +2,8 @@
 # Builds the WebAssembly module and checks it: the number formatter's
 # equivalence test compiled to WebAssembly, then the module against the native
 # batch calculator over every example and a few hundred generated projects,
-# every option set of web/tests/compare-with-hpc-calc.cjs, byte for byte; then
+# every option set of web/tests/compare-with-hpc-calc.cjs, byte for byte; the
+# page's window states over the same projects (web/tests/page-states.cjs); then
 # the page in Debian's headless chromium (web/tests/browser.cjs), with its
 # driver puppeteer-core installed from web/package-lock.json.
 # usage: web/test.sh [HPC_CALC]   (default: build/src/cli/hpc-calc)
@@ -16,6 +17,8 @@ generated="$(mktemp -d)"
 trap 'rm -rf "$generated"' EXIT
 python3 scripts/generate-projects.py "$generated" 300 21 >/dev/null
 node web/tests/compare-with-hpc-calc.cjs "$hpc_calc" web/app/hpc-core.js examples "$generated"
+# The page's window states give the same result boxes, messages and status.
+node web/tests/page-states.cjs web/app/hpc-core.js examples "$generated"
 
 if [ ! -d web/node_modules/puppeteer-core ]; then
   (cd web && npm ci --no-audit --no-fund)
