@@ -12,4 +12,6 @@ cmake --build build-web -j"${HPC_JOBS:-$(nproc)}" --target hpc_web ${HPC_WEB_TAR
 python3 web/tools/window-texts.py . web/app/texts.js
 cp assets/app-icon.svg web/app/icon.svg
 mkdir -p web/app/pictures
-cp assets/report-pilastro.svg assets/report-trave.svg assets/report-hpc-floor.svg web/app/pictures/
+cp assets/report-pilastro.svg assets/report-trave.svg assets/report-hpc-floor.svg assets/section-column.svg \
+  assets/section-beam-it.svg assets/section-beam-es.svg assets/section-beam-en.svg assets/floor-midspan.svg \
+  assets/floor-support.svg web/app/pictures/

@@ -114,6 +114,9 @@ const FLOOR_RESULTS = [
 ];
 
 const boxId = (array, index) => `${array}-${index}`;
+// Illustration::None, Image1, Image2, ImageViga, ImageSlab.
+const ILLUSTRATIONS = [null, 'pictures/section-column.svg', 'pictures/section-beam-it.svg',
+  'pictures/section-beam-es.svg', 'pictures/section-beam-en.svg'];
 
 // The controls common to both windows; `page` is the core's window state.
 class ModuleView {
@@ -211,6 +214,7 @@ class ModuleView {
         if (all || document.activeElement !== input) input.value = box.text;
         input.disabled = !box.enabled;
         input.readOnly = Boolean(box.locked);
+        input.style.backgroundColor = `rgb(${box.background.join(',')})`;
       });
     for (const [name, value] of Object.entries(state.results)) {
       const input = $(`result-${name}`);
@@ -249,7 +253,11 @@ class BeamColumnView extends ModuleView {
     this.boxes(jacket, BEAM_COLUMN_JACKET);
     this.fileButtons(middle, '.hpc');
     this.results(middle, BEAM_COLUMN_RESULTS);
-    this.sketchArea = right.appendChild(document.createElement('div'));
+    const picture = right.appendChild(document.createElement('figure'));
+    picture.className = 'picture';
+    picture.appendChild(document.createElement('figcaption')).id = 'labtitolo';
+    this.illustration = picture.appendChild(document.createElement('img'));
+    this.sketchArea = picture.appendChild(document.createElement('div'));
     this.sketchArea.id = 'sketch';
     this.domainPanel(right);
     this.show(this.page.state());
@@ -294,8 +302,11 @@ class BeamColumnView extends ModuleView {
 
   update(state) {
     // The jacket panel with all its controls follows the jacket check box.
-    for (const [array, index] of BEAM_COLUMN_JACKET)
-      if (!state.jacketPanelEnabled) $(boxId(array, index)).disabled = true;
+    for (const [array, index] of BEAM_COLUMN_JACKET) {
+      if (state.jacketPanelEnabled) continue;
+      $(boxId(array, index)).disabled = true;
+      $(boxId(array, index)).style.backgroundColor = 'var(--panel)';
+    }
     $('optTrave').checked = !state.column;
     $('optPilastro').checked = state.column;
     [1, 2, 3].forEach((i) => { $(`optFC${i}`).checked = state.confidence === i; });
@@ -306,6 +317,11 @@ class BeamColumnView extends ModuleView {
     $('pVisualizza').disabled = !state.domainEnabled;
     $('domainPanel').hidden = !state.column;
     if (!state.sketchVisible) this.sketchArea.replaceChildren();
+    // The section illustrations of the picture area, as the window shows them.
+    $('labtitolo').textContent = state.title;
+    const image = ILLUSTRATIONS[state.illustration];
+    this.illustration.hidden = !image || state.sketchVisible;
+    if (image) this.illustration.src = image;
   }
 }
 
@@ -326,6 +342,10 @@ class FloorView extends ModuleView {
     this.boxes(topping, FLOOR_TOPPING);
     this.fileButtons(middle, '.hpcf');
     this.results(middle, FLOOR_RESULTS);
+    const scheme = right.appendChild(document.createElement('figure'));
+    scheme.className = 'picture';
+    scheme.appendChild(document.createElement('figcaption')).id = 'LABZONA';
+    this.scheme = scheme.appendChild(document.createElement('img'));
     for (const id of ['picture1', 'picture2', 'picture3']) right.appendChild(document.createElement('div')).id = id;
     this.show(this.page.state());
   }
@@ -335,6 +355,8 @@ class FloorView extends ModuleView {
     $('optAppoggi').checked = !state.midSpan;
     [1, 2, 3].forEach((i) => { $(`optFC${i}`).checked = state.confidence === i; });
     $('ckRinforzo').checked = state.topping;
+    $('LABZONA').textContent = state.zone;
+    this.scheme.src = state.scheme === 'midSpan' ? 'pictures/floor-midspan.svg' : 'pictures/floor-support.svg';
     const [sw, sh] = state.sectionSize;
     const [aw, ah] = state.axisSize;
     $('picture1').replaceChildren(drawingSvg(state.picture1, sw, sh, state.zone));

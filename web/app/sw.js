@@ -3,7 +3,9 @@
 const CACHE = 'strativ-hpc-v1';
 const FILES = ['./', './index.html', './style.css', './app.js', './render.js', './texts.js', './hpc-core.js',
   './manifest.webmanifest', './icon.svg', './pictures/report-pilastro.svg', './pictures/report-trave.svg',
-  './pictures/report-hpc-floor.svg'];
+  './pictures/report-hpc-floor.svg', './pictures/section-column.svg', './pictures/section-beam-it.svg',
+  './pictures/section-beam-es.svg', './pictures/section-beam-en.svg', './pictures/floor-midspan.svg',
+  './pictures/floor-support.svg'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

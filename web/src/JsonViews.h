@@ -22,7 +22,10 @@ template <typename Box, std::size_t N>
 Json boxesJson(const ControlArray<Box, N>& boxes)
 {
     Json list = Json::array();
-    for (const Box& box : boxes) list.push_back({{"text", box.text}, {"enabled", box.enabled}});
+    for (const Box& box : boxes)
+        list.push_back({{"text", box.text},
+                        {"enabled", box.enabled},
+                        {"background", {box.background.r, box.background.g, box.background.b}}});
     return list;
 }
 

@@ -344,6 +344,7 @@ std::string FloorPage::state()
         {"topping", form_.ckRinforzo == 1},
         {"confidence", form_.optFC1 ? 1 : form_.optFC2 ? 2 : form_.optFC3 ? 3 : 0},
         {"zone", form_.LABZONA},
+        {"scheme", form_.scheme == floor::Scheme::MidSpan ? "midSpan" : "support"},
         {"status", form_.status.caption},
         {"printEnabled", form_.stampaEnabled},
         {"resultPanelsVisible", form_.resultPanelsVisible},
