@@ -253,12 +253,21 @@ class BeamColumnView extends ModuleView {
     this.boxes(jacket, BEAM_COLUMN_JACKET);
     this.fileButtons(middle, '.hpc');
     this.results(middle, BEAM_COLUMN_RESULTS);
+    // The red "!" beside the jacket's shear: the equivalent-stirrup message on a click.
+    const mark = $('result-txVRdf').parentElement.appendChild(document.createElement('button'));
+    Object.assign(mark, { type: 'button', id: 'StaffeEq', textContent: '!', className: 'mark' });
+    mark.onclick = () => showMessages(JSON.parse(this.page.staffeEqMessage()));
     const picture = right.appendChild(document.createElement('figure'));
     picture.className = 'picture';
     picture.appendChild(document.createElement('figcaption')).id = 'labtitolo';
     this.illustration = picture.appendChild(document.createElement('img'));
     this.sketchArea = picture.appendChild(document.createElement('div'));
     this.sketchArea.id = 'sketch';
+    // A click on the canvas reloads the record from the boxes and draws the section again.
+    picture.addEventListener('click', () => {
+      this.show(this.page.canvasClick());
+      if (this.state.sketchVisible) this.drawSketch();
+    });
     this.domainPanel(right);
     this.show(this.page.state());
   }
@@ -315,6 +324,7 @@ class BeamColumnView extends ModuleView {
     $('Check2').checked = state.symmetric;
     for (const id of ['Check1', 'Check2']) $(id).disabled = !state.jacketPanelEnabled;
     $('pVisualizza').disabled = !state.domainEnabled;
+    $('StaffeEq').hidden = !state.staffeEqVisible;
     $('domainPanel').hidden = !state.column;
     if (!state.sketchVisible) this.sketchArea.replaceChildren();
     // The section illustrations of the picture area, as the window shows them.

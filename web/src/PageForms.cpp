@@ -240,6 +240,18 @@ std::string BeamColumnPage::calculate()
     return state();
 }
 
+std::string BeamColumnPage::canvasClick()
+{
+    run([&] { beamcolumn::canvasClick(form_, session_); });
+    return state();
+}
+
+std::string BeamColumnPage::staffeEqMessage()
+{
+    return messagesJson({beamcolumn::staffeEqMessage(form_, session_.decimalSeparator)})
+        .dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string BeamColumnPage::sketch()
 {
     beamcolumn::SketchOptions options;

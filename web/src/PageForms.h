@@ -68,6 +68,8 @@ public:
     std::string setSymmetric(bool on);
     std::string setConfidence(int choice); // 1: 1.0, 2: 1.2, 3: 1.35
     std::string calculate();
+    std::string canvasClick();
+    std::string staffeEqMessage(); // JSON list holding the equivalent-stirrup message
     std::string sketch();
     // The domains with the design point typed, its safety factors and, when it
     // lies outside, the thinnest jacket that carries it.

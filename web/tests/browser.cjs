@@ -138,6 +138,10 @@ async function printedText(page, pdfFile) {
     await openThroughFileInput(page, jacketFile);
     await calculate(page);
     compareResults(await results(page), nativeJson(jacketFile).display, 'column-jacket.hpc opened');
+    await page.click('#StaffeEq');
+    const staffeEq = await page.$$eval('#messages .message', (m) => m.map((e) => e.textContent).join(' | '));
+    check(/\d kN/.test(staffeEq), `the red "!" beside the jacket's shear: "${staffeEq.slice(0, 100)}…"`);
+    await page.$$eval('#messages .message button', (buttons) => buttons.forEach((b) => b.click()));
     page.saveAs = 'salvato';
     await page.click('#Salva');
     const saved = path.join(downloads, 'salvato.hpc');
