@@ -155,6 +155,39 @@ class ModuleView {
     }
   }
 
+  // The strength information panel with the material presets: the text, the
+  // formula, the concrete class and steel grade lists and their proposals.
+  presetPanel(parent, onConcrete, onSteel, onClose) {
+    const presets = JSON.parse(this.core.materialPresets(settings.language));
+    const panel = parent.appendChild(document.createElement('fieldset'));
+    panel.id = 'asxPanel18';
+    panel.className = 'presets';
+    panel.hidden = true;
+    panel.appendChild(document.createElement('p')).textContent = this.t('Label75');
+    panel.appendChild(document.createElement('p')).innerHTML = '<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>';
+    const list = (id, caption, names, onChoose, proposal) => {
+      const row = panel.appendChild(document.createElement('div'));
+      row.className = 'row';
+      const select = row.appendChild(document.createElement('select'));
+      select.id = id;
+      select.appendChild(new Option(caption, '-1'));
+      names.forEach((name, i) => select.appendChild(new Option(name, String(i))));
+      select.onchange = () => onChoose(Number(select.value));
+      row.appendChild(document.createElement('output')).id = proposal;
+    };
+    list('Combo1', this.t('Combo1'), presets.concrete, onConcrete, 'txRck0');
+    list('Combo2', this.t('Combo2'), presets.steel, onSteel, 'txACC1');
+    button(panel, 'Command2', this.t('Command2')).onclick = onClose;
+    return panel;
+  }
+
+  infoMark(parent, id, onClick) {
+    const mark = parent.appendChild(document.createElement('button'));
+    Object.assign(mark, { type: 'button', id, textContent: '?', className: 'mark info', title: this.t(id, 'tooltip', 'Clicca per Info') });
+    mark.onclick = onClick;
+    return mark;
+  }
+
   fileButtons(parent, extension) {
     const buttons = parent.appendChild(document.createElement('div'));
     buttons.className = 'buttons';
@@ -241,7 +274,27 @@ class BeamColumnView extends ModuleView {
     const member = fieldset(left, `${this.t('optTrave')} / ${this.t('optPilastro')}`);
     choice(member, 'radio', 'member', 'optTrave', this.t('optTrave')).onchange = () => this.show(this.page.setMember(false));
     choice(member, 'radio', 'member', 'optPilastro', this.t('optPilastro')).onchange = () => this.show(this.page.setMember(true));
-    this.boxes(fieldset(left, this.t('asxPanel11')), BEAM_COLUMN_EXISTING);
+    const existing = fieldset(left, this.t('asxPanel11'));
+    this.boxes(existing, BEAM_COLUMN_EXISTING);
+    // "Clicca per Info" beside fcm and fym: opens the presets panel; closing it
+    // takes the proposals over into fcm and fym (FC 1.0).
+    const proposals = { concrete: -1, steel: -1 };
+    const propose = () => {
+      const p = JSON.parse(this.page.presetProposals(proposals.concrete, proposals.steel));
+      $('txRck0').textContent = p.fcm && `${p.fcm} MPa`;
+      $('txACC1').textContent = p.fym && `${p.fym} MPa`;
+      return p;
+    };
+    const toggle = () => {
+      const panel = $('asxPanel18');
+      panel.hidden = !panel.hidden;
+      $('Label7(8)').classList.toggle('open', !panel.hidden);
+      const p = propose();
+      this.show(this.page.takeOverPresets(p.fcm, p.fym));
+    };
+    this.infoMark($('txDec-1').parentElement, 'Label7(8)', toggle);
+    this.presetPanel(left, (i) => { proposals.concrete = i; propose(); },
+      (i) => { proposals.steel = i; propose(); }, toggle);
     const fc = fieldset(left, 'FC');
     ['1.0', '1.2', '1.35'].forEach((label, i) => {
       choice(fc, 'radio', 'fc', `optFC${i + 1}`, label).onchange = () => this.show(this.page.setConfidence(i + 1));
@@ -343,6 +396,9 @@ class FloorView extends ModuleView {
     choice(section, 'radio', 'section', 'optCampata', this.t('optCampata')).onchange = () => this.show(this.page.setSection(true));
     choice(section, 'radio', 'section', 'optAppoggi', this.t('optAppoggi')).onchange = () => this.show(this.page.setSection(false));
     this.boxes(fieldset(left, this.t('asxPanel11')), FLOOR_EXISTING);
+    this.infoMark($('txDec-1').parentElement, 'Label7(4)', () => this.show(this.page.clickInfoLabel()));
+    this.presetPanel(left, (i) => this.show(this.page.chooseConcreteClass(i)),
+      (i) => this.show(this.page.chooseSteelGrade(i)), () => this.show(this.page.closeInfoPanel()));
     const fc = fieldset(left, 'FC');
     ['1.0', '1.2', '1.35'].forEach((label, i) => {
       choice(fc, 'radio', 'fc', `optFC${i + 1}`, label).onchange = () => this.show(this.page.setConfidence(i + 1));
@@ -366,6 +422,10 @@ class FloorView extends ModuleView {
     [1, 2, 3].forEach((i) => { $(`optFC${i}`).checked = state.confidence === i; });
     $('ckRinforzo').checked = state.topping;
     $('LABZONA').textContent = state.zone;
+    $('asxPanel18').hidden = !state.infoPanelVisible;
+    $('Label7(4)').classList.toggle('open', state.infoMarkHighlighted);
+    $('txRck0').textContent = state.proposedFcm;
+    $('txACC1').textContent = state.proposedFym;
     this.scheme.src = state.scheme === 'midSpan' ? 'pictures/floor-midspan.svg' : 'pictures/floor-support.svg';
     const [sw, sh] = state.sectionSize;
     const [aw, ah] = state.axisSize;

@@ -54,6 +54,7 @@ EMSCRIPTEN_BINDINGS(hpc_core)
     using hpc::web::BeamColumnPage;
     using hpc::web::FloorPage;
     emscripten::function("runProject", &runProjectFromJs);
+    emscripten::function("materialPresets", &hpc::web::materialPresets);
     emscripten::class_<BeamColumnPage>("BeamColumnPage")
         .constructor<int, std::string>()
         .function("setSession", emscripten::optional_override([](BeamColumnPage& page, int lingua, const std::string& separator) {
@@ -70,6 +71,8 @@ EMSCRIPTEN_BINDINGS(hpc_core)
         .function("calculate", &BeamColumnPage::calculate)
         .function("canvasClick", &BeamColumnPage::canvasClick)
         .function("staffeEqMessage", &BeamColumnPage::staffeEqMessage)
+        .function("presetProposals", &BeamColumnPage::presetProposals)
+        .function("takeOverPresets", &BeamColumnPage::takeOverPresets)
         .function("sketch", &BeamColumnPage::sketch)
         .function("domainChart", &BeamColumnPage::domainChart)
         .function("report", &BeamColumnPage::report)
@@ -89,6 +92,10 @@ EMSCRIPTEN_BINDINGS(hpc_core)
         .function("setSection", &FloorPage::setSection)
         .function("setTopping", &FloorPage::setTopping)
         .function("setConfidence", &FloorPage::setConfidence)
+        .function("clickInfoLabel", &FloorPage::clickInfoLabel)
+        .function("closeInfoPanel", &FloorPage::closeInfoPanel)
+        .function("chooseConcreteClass", &FloorPage::chooseConcreteClass)
+        .function("chooseSteelGrade", &FloorPage::chooseSteelGrade)
         .function("calculate", &FloorPage::calculate)
         .function("report", &FloorPage::report)
         .function("open", &FloorPage::open)

@@ -17,6 +17,7 @@
 #include "floor/FloorLogic.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
+#include "shell/MaterialPresets.h"
 #include "shell/SharedMessages.h"
 #include "vb/VbError.h"
 
@@ -140,6 +141,14 @@ std::string PageModule::takeMessages()
     return text;
 }
 
+std::string materialPresets(int lingua)
+{
+    Json concrete = Json::array(), steel = Json::array();
+    for (const ConcreteClass& c : kConcreteClasses) concrete.push_back(c.name);
+    for (const SteelGrade& g : steelGrades(languageOf(lingua))) steel.push_back(g.name);
+    return Json{{"concrete", concrete}, {"steel", steel}}.dump();
+}
+
 // ---- Beam/column ------------------------------------------------------------------
 
 BeamColumnPage::BeamColumnPage(int lingua, const std::string& separator)
@@ -243,6 +252,26 @@ std::string BeamColumnPage::calculate()
 std::string BeamColumnPage::canvasClick()
 {
     run([&] { beamcolumn::canvasClick(form_, session_); });
+    return state();
+}
+
+std::string BeamColumnPage::presetProposals(int concreteIndex, int steelIndex) const
+{
+    const Json proposals = {
+        {"fcm", concreteIndex < 0 ? "" : concretePresetText(concreteIndex, session_.decimalSeparator)},
+        {"fym", steelIndex < 0 ? "" : steelPresetText(session_.lingua, steelIndex, session_.decimalSeparator)}};
+    return proposals.dump();
+}
+
+std::string BeamColumnPage::takeOverPresets(const std::string& proposedFcm, const std::string& proposedFym)
+{
+    run([&] {
+        if (!takeOverStrengthProposals(form_.txDec[beamcolumn::DecBox::fcm], form_.txDec[beamcolumn::DecBox::fym],
+                                       proposedFcm, proposedFym))
+            return; // nothing chosen: the inputs and the confidence factor stay as typed
+        form_.optFC1 = true;
+        form_.optFC2 = form_.optFC3 = false;
+    });
     return state();
 }
 
@@ -357,6 +386,10 @@ std::string FloorPage::state()
         {"confidence", form_.optFC1 ? 1 : form_.optFC2 ? 2 : form_.optFC3 ? 3 : 0},
         {"zone", form_.LABZONA},
         {"scheme", form_.scheme == floor::Scheme::MidSpan ? "midSpan" : "support"},
+        {"infoPanelVisible", form_.infoPanelVisible},
+        {"infoMarkHighlighted", form_.infoMarkHighlighted},
+        {"proposedFcm", form_.fcmUnitVisible ? form_.txRck0 + " MPa" : form_.txRck0},
+        {"proposedFym", form_.fymUnitVisible ? form_.txACC1 + " MPa" : form_.txACC1},
         {"status", form_.status.caption},
         {"printEnabled", form_.stampaEnabled},
         {"resultPanelsVisible", form_.resultPanelsVisible},
@@ -419,6 +452,30 @@ std::string FloorPage::setConfidence(int choice)
     form_.optFC1 = choice == 1;
     form_.optFC2 = choice == 2;
     form_.optFC3 = choice == 3;
+    return state();
+}
+
+std::string FloorPage::clickInfoLabel()
+{
+    run([&] { floor::clickInfoLabel(form_); });
+    return state();
+}
+
+std::string FloorPage::closeInfoPanel()
+{
+    run([&] { floor::closeInfoPanel(form_); });
+    return state();
+}
+
+std::string FloorPage::chooseConcreteClass(int index)
+{
+    run([&] { floor::clickConcreteClass(form_, index, session_); });
+    return state();
+}
+
+std::string FloorPage::chooseSteelGrade(int index)
+{
+    run([&] { floor::clickSteelGrade(form_, index, session_); });
     return state();
 }
 

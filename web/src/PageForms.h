@@ -56,6 +56,10 @@ protected:
     Session session_;
 };
 
+// The material presets' lists: {"concrete": [...], "steel": [...]} (the steel
+// grades of the interface language).
+std::string materialPresets(int lingua);
+
 class BeamColumnPage : public PageModule {
 public:
     BeamColumnPage(int lingua, const std::string& separator);
@@ -69,6 +73,10 @@ public:
     std::string setConfidence(int choice); // 1: 1.0, 2: 1.2, 3: 1.35
     std::string calculate();
     std::string canvasClick();
+    // The presets panel: the proposals of the chosen class and grade (-1: none),
+    // {"fcm", "fym"}; taking them over into fcm and fym selects FC 1.0.
+    std::string presetProposals(int concreteIndex, int steelIndex) const;
+    std::string takeOverPresets(const std::string& proposedFcm, const std::string& proposedFym);
     std::string staffeEqMessage(); // JSON list holding the equivalent-stirrup message
     std::string sketch();
     // The domains with the design point typed, its safety factors and, when it
@@ -92,6 +100,11 @@ public:
     std::string setSection(bool midSpan);
     std::string setTopping(bool on);
     std::string setConfidence(int choice);
+    // The strength information panel, as the window's "?" label and its lists.
+    std::string clickInfoLabel();
+    std::string closeInfoPanel();
+    std::string chooseConcreteClass(int index);
+    std::string chooseSteelGrade(int index);
     std::string calculate();
     std::string report();
     std::string open(const std::string& fileName, const std::string& bytes);

@@ -189,6 +189,21 @@ async function printedText(page, pdfFile) {
     check(refused !== '' && marked && unchanged && before.txMRd2 !== '',
       `bad input refused, box marked, nothing calculated: "${refused}"`);
 
+    // The floor's strength presets: "?", a class and a grade, "Cerrar": the proposals
+    // the panel showed go into fcm and fym, with FC 1.0.
+    await page.click('#toFloor');
+    await page.click('#Label7\\(4\\)');
+    await page.select('#Combo1', '4');
+    await page.select('#Combo2', '0');
+    const proposed = await page.evaluate(() => ['txRck0', 'txACC1'].map((id) =>
+      document.getElementById(id).textContent.replace(' MPa', '')));
+    await page.click('#Command2');
+    const taken = await page.evaluate(() => [document.getElementById('txDec-1').value,
+      document.getElementById('txDec-2').value, document.getElementById('optFC1').checked,
+      document.getElementById('asxPanel18').hidden]);
+    check(proposed.every((p) => p !== '') && JSON.stringify(taken) === JSON.stringify([...proposed, true, true]),
+      `floor presets C25/30 and B400: proposed ${proposed.join(', ')}, taken over ${JSON.stringify(taken)}`);
+
     // Offline: once the service worker holds the files, the page opens and calculates without a network.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
