@@ -259,7 +259,6 @@ class ModuleView {
       if (input) { input.classList.add('failed'); input.focus(); }
     }
     $('status').textContent = state.status;
-    $('printEnabled') && ($('printEnabled').value = state.printEnabled);
     $('Stampa').disabled = !state.printEnabled;
     if (state.messages.length) showMessages(state.messages);
     this.state = state;
