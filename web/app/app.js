@@ -191,7 +191,9 @@ class ModuleView {
   fileButtons(parent, extension) {
     const buttons = parent.appendChild(document.createElement('div'));
     buttons.className = 'buttons';
-    button(buttons, 'Apri', this.t('Apri')).onclick = () => {
+    button(buttons, 'Apri', this.t('Apri')).onclick = async () => {
+      // Asked before the file dialog, as the window asks before its open dialog.
+      if (!(await mayDropInputs(this))) return;
       const picker = $('openFile');
       picker.accept = extension;
       picker.value = '';
@@ -208,7 +210,6 @@ class ModuleView {
   }
 
   open(name, bytes) {
-    if (!mayDropInputs(this)) return;
     this.fileName = name;
     this.show(this.page.open(name, bytes));
   }
@@ -435,12 +436,23 @@ class FloorView extends ModuleView {
 }
 
 // Before inputs that were not saved are dropped (another project opened over
-// them): the program's question; OK saves them first, Cancel goes on without.
+// them): the program's question with its three answers. Resolves true when the
+// inputs may go: not changed, "Non salvare", or "Salva" and the save succeeded.
 function mayDropInputs(moduleView) {
-  if (!moduleView.page.changedSinceSaved()) return true;
+  if (!moduleView.page.changedSinceSaved()) return Promise.resolve(true);
   const q = JSON.parse(moduleView.page.saveChangesQuestion());
-  if (window.confirm(`${q.question}\n\nOK: ${q.save}    ${q.cancel}: ${q.dontSave}`)) return moduleView.save();
-  return true;
+  const dialog = $('saveChanges');
+  dialog.querySelector('p').textContent = q.question;
+  const answers = { saveChangesSave: q.save, saveChangesDiscard: q.dontSave, saveChangesCancel: q.cancel };
+  for (const [id, label] of Object.entries(answers)) $(id).textContent = label;
+  return new Promise((resolve) => {
+    dialog.onclose = () => {
+      if (dialog.returnValue === 'save') resolve(moduleView.save());
+      else resolve(dialog.returnValue === 'discard');
+    };
+    dialog.returnValue = 'cancel';
+    dialog.showModal();
+  });
 }
 
 let core;
@@ -470,6 +482,7 @@ function openModule(kind) {
 async function openDropped(file) {
   const kind = /\.hpcf$/i.test(file.name) ? 'floor' : 'beamcolumn';
   if (document.body.dataset.module !== kind) openModule(kind);
+  if (!(await mayDropInputs(view))) return;
   view.open(file.name, new Uint8Array(await file.arrayBuffer()));
 }
 

@@ -51,9 +51,13 @@ function compareResults(shown, display, what) {
     `${what}: ${Object.keys(shown).length} result boxes as hpc-calc shows them${differing.length ? ` (differ: ${differing.join(', ')})` : ''}`);
 }
 
-async function openThroughFileInput(page, file) {
-  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#Apri')]);
-  await chooser.accept([file]);
+// "Apri"; over inputs not saved the program's question comes first, answered
+// with `answer` (the button's id: saveChangesDiscard, saveChangesSave, saveChangesCancel).
+async function openThroughFileInput(page, file, answer = 'saveChangesDiscard') {
+  const chooser = page.waitForFileChooser({ timeout: 10000 });
+  await page.click('#Apri');
+  if (await page.$('dialog#saveChanges[open]')) await page.click(`#${answer}`);
+  await (await chooser).accept([file]);
   await page.waitForFunction((name) => document.getElementById('status') !== null && window.__opened !== name, {}, file);
   await new Promise((r) => setTimeout(r, 300));
 }
@@ -132,6 +136,13 @@ async function printedText(page, pdfFile) {
     const sized = nativeJson(path.join(examples, 'worked-column.hpc'), '--size-jacket', '1200,450').sizing;
     check(sized.t !== null && sizingLine.includes(`${sized.t} mm`), `domain: "${sizingLine}", hpc-calc t = ${sized.t} mm`);
     await page.screenshot({ path: path.join(shots, 'web-domain-it.png'), fullPage: true });
+
+    // Opening over the typed inputs asks first; "Annulla" keeps them.
+    await page.click('#Apri');
+    const asked = await page.$eval('dialog#saveChanges', (d) => d.open && d.textContent.includes('Salvare le modifiche al progetto?'));
+    await page.click('#saveChangesCancel');
+    const kept = await page.$eval('#txInt-1', (i) => i.value);
+    check(asked && kept === '300', 'Apri over unsaved inputs: the program\'s question, Annulla keeps them');
 
     // An example opened through the file input, calculated, saved back.
     const jacketFile = path.join(examples, 'column-jacket.hpc');
