@@ -83,7 +83,7 @@ async function printedText(page, pdfFile) {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--lang=it-IT', '--font-render-hinting=none'],
+    args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
     defaultViewport: { width: 1400, height: 1000 },
   });
   try {
@@ -96,9 +96,14 @@ async function printedText(page, pdfFile) {
     });
     const cdp = await page.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    // The user's locale, Italian (headless chromium ignores --lang without its locale files).
+    await cdp.send('Emulation.setLocaleOverride', { locale: 'it-IT' });
 
     await page.goto(url);
     await page.waitForSelector('body[data-ready="true"]');
+    // A first visit takes the decimal separator of the user's number format (Italian here).
+    const firstSeparator = await page.$eval('#separator', (s) => s.value);
+    check(firstSeparator === ',', `first visit under it-IT: separator "${firstSeparator}"`);
     await page.select('#language', '1');
     await page.select('#separator', ',');
 
