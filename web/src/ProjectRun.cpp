@@ -15,7 +15,8 @@ namespace hpc::web {
 
 namespace {
 
-const std::filesystem::path kRunFolder = "/run";
+const std::filesystem::path kRunFolder = "/run"; // holds the project file alone, whatever its name
+const std::filesystem::path kDomainFolder = "/run-domains";
 
 // The file's own name, relative to the run folder as a name typed on hpc-calc's
 // command line in the current folder, so the readable report shows it alike.
@@ -51,13 +52,13 @@ RunOutcome runProject(const RunRequest& request)
     }
     std::error_code ec;
     std::filesystem::remove_all(kRunFolder, ec);
-    const std::filesystem::path domains = kRunFolder / "domains";
-    std::filesystem::create_directories(domains, ec);
-    std::filesystem::current_path(kRunFolder, ec);
+    std::filesystem::create_directories(kRunFolder, ec);
+    if (!ec) std::filesystem::create_directories(kDomainFolder, ec);
+    if (!ec) std::filesystem::current_path(kRunFolder, ec);
     const std::filesystem::path file = projectName(request.fileName);
     if (ec || !writeBytes(file, request.bytes)) return {cli::Unreadable, file.string() + ": cannot be written\n"};
     // As hpc-calc without --domain-dir: a private folder, the files not written.
-    options.domainDir = domains;
+    options.domainDir = kDomainFolder;
     options.domainFilesShared = false;
     const cli::FileReport report = cli::runProjectFile(file, options);
     std::filesystem::current_path("/", ec);
