@@ -260,6 +260,7 @@ class ModuleView {
       if (input) { input.classList.add('failed'); input.focus(); }
     }
     $('status').textContent = state.status;
+    $('projectLabel').textContent = state.projectLabel ? `${this.t('Label68').trim()} ${state.projectLabel}` : '';
     $('Stampa').disabled = !state.printEnabled;
     if (state.messages.length) showMessages(state.messages);
     this.state = state;
