@@ -99,6 +99,11 @@ function renderReport(report, target) {
       paragraph = null;
       const table = styled(document.createElement('table'), block.style);
       table.style.marginBottom = `${block.spaceAfter}pt`;
+      // Columns of given widths make a table of their sum; 0 shares the text width.
+      if (block.widths.length === block.columns && block.widths.every((w) => w > 0)) {
+        table.style.width = `${block.widths.reduce((a, b) => a + b, 0)}pt`;
+        table.style.tableLayout = 'fixed';
+      }
       for (let r = 0; r < block.rows; r++) {
         const row = table.insertRow();
         for (let c = 0; c < block.columns; c++) {
