@@ -236,6 +236,18 @@ async function printedText(page, pdfFile) {
     await page.setOfflineMode(false);
     check(offline.txMRd2 === jacketDisplay.txMRd2, `offline: page reopened from the service worker's cache, Calcola gives MRd ${offline.txMRd2}`);
 
+
+    // Opened from the disk, without a server.
+    const local = await browser.newPage();
+    local.on('pageerror', (error) => check(false, `page error (file://): ${error.message}`));
+    await local.goto(`file://${path.join(repo, 'web', 'app', 'index.html')}`);
+    await local.waitForSelector('body[data-ready="true"]', { timeout: 10000 });
+    await local.select('#language', '1');
+    await local.select('#separator', ',');
+    await openThroughFileInput(local, jacketFile);
+    await calculate(local);
+    const fromDisk = await results(local);
+    compareResults(fromDisk, jacketDisplay, 'opened from the disk (file://), column-jacket.hpc');
   } finally {
     await browser.close();
     server.close();
