@@ -17,8 +17,8 @@ if (!hpcCalc || !coreJs || folders.length === 0) {
   process.exit(2);
 }
 
-// Both separators, every language, the readable report, design points and the
-// jacket sizing.
+// Both separators, every language, the readable report, design points, the
+// jacket sizing, and hpc-calc under the Italian and Spanish locales.
 const optionSets = [];
 for (const separator of [',', '.'])
   for (const language of [0, 1, 2, 3]) optionSets.push({ json: true, separator, language });
@@ -26,9 +26,13 @@ optionSets.push({ json: false, separator: ',', language: 1 });
 optionSets.push({ json: false, separator: '.', language: 3, designPoint: '-300,80' });
 optionSets.push({ json: true, separator: '.', language: 2, designPoint: '1200,150' });
 optionSets.push({ json: true, separator: ',', language: 3, sizeJacket: '1500,120,90' });
+// hpc-calc in the users' locales, taking its separator from them (a comma in both).
+optionSets.push({ json: true, separator: ',', language: 1, locale: 'it_IT.UTF-8' });
+optionSets.push({ json: false, separator: ',', language: 2, locale: 'es_ES.UTF-8' });
 
 function nativeArguments(options) {
-  const args = ['--separator', options.separator, '--language', String(options.language)];
+  const args = options.locale ? [] : ['--separator', options.separator];
+  args.push('--language', String(options.language));
   if (options.json) args.push('--json');
   if (options.designPoint) args.push('--design-point', options.designPoint);
   if (options.sizeJacket) args.push('--size-jacket', options.sizeJacket);
@@ -39,16 +43,14 @@ function runNative(file, options) {
   const run = spawnSync(path.resolve(hpcCalc), [...nativeArguments(options), path.basename(file)], {
     cwd: path.dirname(file),
     encoding: 'buffer',
+    env: options.locale ? { ...process.env, LC_ALL: options.locale } : process.env,
   });
   return { status: run.status, stdout: run.stdout, stderr: run.stderr };
 }
 
 function runWasm(core, file, options) {
-  const outcome = core.runProject({
-    fileName: path.basename(file),
-    bytes: fs.readFileSync(file),
-    ...options,
-  });
+  const { locale, ...request } = options; // the module has no locale: its separator is given
+  const outcome = core.runProject({ fileName: path.basename(file), bytes: fs.readFileSync(file), ...request });
   const text = Buffer.from(outcome.text, 'utf8');
   const empty = Buffer.alloc(0);
   // hpc-calc writes an unreadable file's reason on standard error, the rest on standard output.
