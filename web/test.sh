@@ -3,7 +3,8 @@
 # equivalence test compiled to WebAssembly, then the module against the native
 # batch calculator over every example and a few hundred generated projects,
 # every option set of web/tests/compare-with-hpc-calc.cjs (hpc-calc also under
-# the it_IT and es_ES locales), byte for byte; the page's window states over the same projects (web/tests/page-states.cjs); then
+# the it_IT and es_ES locales), byte for byte; the page's window states over
+# the same projects (web/tests/page-states.cjs); then
 # the page in Debian's headless chromium (web/tests/browser.cjs), with its
 # driver puppeteer-core installed from web/package-lock.json.
 # usage: web/test.sh [HPC_CALC]   (default: build/src/cli/hpc-calc)
