@@ -2,8 +2,9 @@
 # Installs what is missing, builds everything and runs every test with ctest:
 # the Release build (core, batch calculator and window tests, offscreen), then
 # the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang), then a short run of the project-file fuzzer over its corpus. Compiler
-# warnings are errors in both builds.
+# (clang), then a short run of the project-file fuzzer over its corpus, then the
+# WebAssembly build of the web page against the native batch calculator.
+# Compiler warnings are errors in every build.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -21,3 +22,6 @@ cmake --build build-asan -j"$jobs" --target core_tests hpc-calc
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 ./fuzz/run-fuzz.sh --smoke
+
+# The page's WebAssembly core gives the same output as hpc-calc.
+./web/test.sh build/src/cli/hpc-calc

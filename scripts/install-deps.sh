@@ -14,6 +14,7 @@ PACKAGES=(
   qt6-translations-l10n
   desktop-file-utils libxml2-utils
   locales
+  emscripten node-acorn chromium poppler-utils
 )
 
 # The tests also run the program in the locales its users have, whose decimal
@@ -26,6 +27,10 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+
+# The web page's browser test installs its driver with npm; a Node.js from
+# elsewhere (NodeSource) brings its own npm, Debian's comes as a package.
+if ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi

@@ -12,6 +12,7 @@
 #include "domain/DomainViewTexts.h"
 #include "domain/SafetyFactor.h"
 #include "shell/Session.h"
+#include "vb/VbConvert.h"
 #include "vb/VbError.h"
 
 namespace hpc::cli {
@@ -26,7 +27,7 @@ std::optional<double> strictNumber(const std::string& text)
     const char* last = text.c_str() + text.size();
     if (first != text.c_str() && (first == last || *first == '-')) return std::nullopt;
     double value = 0;
-    const std::from_chars_result read = std::from_chars(first, last, value);
+    const std::from_chars_result read = vb::readDecimal(first, last, value);
     if (read.ec != std::errc{} || read.ptr != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <system_error>
 
@@ -96,9 +97,9 @@ std::optional<double> writtenNumber(std::string_view text, char decimalSeparator
         }
     }
     double value = 0;
-    const auto result = std::from_chars(plain, plain + length, value);
-    if (result.ec != std::errc() || result.ptr != plain + length || (length > 1 && plain[1] == '.' && plain[0] == '-'))
-        return std::nullopt;
+    const auto result = vb::readDecimal(plain, plain + length, value);
+    const bool whole = result.ec == std::errc() && result.ptr == plain + length;
+    if (!whole || (length > 1 && plain[1] == '.' && plain[0] == '-')) return std::nullopt;
     return value;
 }
 

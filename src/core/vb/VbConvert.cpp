@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,7 +87,7 @@ double parseNormalised(const std::string& s)
     std::string_view text = s;
     if (text[0] == '+') text.remove_prefix(1);
     double value = 0.0;
-    const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
+    const std::from_chars_result read = readDecimal(text.data(), text.data() + text.size(), value);
     if (read.ec == std::errc::result_out_of_range) {
         const bool negative = text[0] == '-';
         if (tooLarge(text)) raise(Overflow);
@@ -95,6 +97,34 @@ double parseNormalised(const std::string& s)
     return finite(value);
 }
 } // namespace
+
+std::from_chars_result readDecimal(const char* first, const char* last, double& value)
+{
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value);
+#else
+    auto digits = [last](const char* p) {
+        while (p < last && *p >= '0' && *p <= '9') ++p;
+        return p;
+    };
+    const char* p = first < last && *first == '-' ? first + 1 : first;
+    const char* integerEnd = digits(p);
+    const char* end = integerEnd;
+    if (end < last && *end == '.') end = digits(end + 1);
+    if (end - p - (end != integerEnd ? 1 : 0) <= 0) return {first, std::errc::invalid_argument};
+    if (end < last && (*end == 'e' || *end == 'E')) {
+        const char* exponent = end + 1 < last && (end[1] == '+' || end[1] == '-') ? end + 2 : end + 1;
+        const char* exponentEnd = digits(exponent);
+        if (exponentEnd > exponent) end = exponentEnd;
+    }
+    const std::string plain(first, end);
+    errno = 0;
+    const double read = std::strtod(plain.c_str(), nullptr);
+    if (errno == ERANGE) return {end, std::errc::result_out_of_range};
+    value = read;
+    return {end, std::errc{}};
+#endif
+}
 
 double val(std::string_view text)
 {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -30,7 +31,16 @@ Decimal15 toDecimal15(double magnitude)
 {
     if (!std::isfinite(magnitude)) vb::raise(vb::Overflow); // no finite value to show
     char buf[32];
+#if defined(__cpp_lib_to_chars)
     const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14).ptr;
+#else
+    // A standard library without floating-point to_chars (libc++ before 17, as
+    // in the WebAssembly build): printf's "%.14e" gives the same correctly
+    // rounded digits; the character after the first digit is skipped below, so
+    // the locale's decimal point does not matter.
+    const int length = std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+    const char* const end = buf + length;
+#endif
     // buf: "d.dddddddddddddde[+-]xx[x]"
     Decimal15 d;
     d.digits.reserve(15);

@@ -1,0 +1,106 @@
+// The JavaScript face of the core: thin wrappers that turn JavaScript values
+// into the core's records and back. Nothing is computed here.
+
+#include <emscripten/bind.h>
+
+#include "PageForms.h"
+#include "ProjectRun.h"
+
+namespace {
+
+using emscripten::val;
+
+// runProject({fileName, bytes: Uint8Array, json, separator, language, designPoint, sizeJacket})
+// -> {status, text}: the exit status and the output hpc-calc gives for the file.
+val runProjectFromJs(const val& request)
+{
+    hpc::web::RunRequest run;
+    run.fileName = request["fileName"].as<std::string>();
+    run.bytes = request["bytes"].as<std::string>();
+    run.json = request["json"].as<bool>();
+    const std::string separator = request["separator"].as<std::string>();
+    run.decimalSeparator = separator == "." ? '.' : ',';
+    run.lingua = static_cast<std::int16_t>(request["language"].as<int>());
+    run.designPoint = request["designPoint"].isString() ? request["designPoint"].as<std::string>() : "";
+    run.sizeJacket = request["sizeJacket"].isString() ? request["sizeJacket"].as<std::string>() : "";
+    const hpc::web::RunOutcome outcome = hpc::web::runProject(run);
+    val result = val::object();
+    result.set("status", static_cast<int>(outcome.status));
+    result.set("text", outcome.text);
+    return result;
+}
+
+// {saved, fileName, bytes: Uint8Array, messages}: the project file as written, byte for byte.
+val savedProjectToJs(const hpc::web::SavedProject& project)
+{
+    val result = val::object();
+    result.set("saved", project.saved);
+    result.set("fileName", project.fileName);
+    const auto* data = reinterpret_cast<const unsigned char*>(project.bytes.data());
+    result.set("bytes", val::global("Uint8Array").new_(emscripten::typed_memory_view(project.bytes.size(), data)));
+    result.set("messages", project.messages);
+    return result;
+}
+
+val saveBeamColumn(hpc::web::BeamColumnPage& page, const std::string& name) { return savedProjectToJs(page.save(name)); }
+val saveFloor(hpc::web::FloorPage& page, const std::string& name) { return savedProjectToJs(page.save(name)); }
+
+} // namespace
+
+// Members of the common base are bound through the module classes themselves:
+// embind binds a member pointer to the class it belongs to.
+EMSCRIPTEN_BINDINGS(hpc_core)
+{
+    using hpc::web::BeamColumnPage;
+    using hpc::web::FloorPage;
+    emscripten::function("runProject", &runProjectFromJs);
+    emscripten::function("materialPresets", &hpc::web::materialPresets);
+    emscripten::class_<BeamColumnPage>("BeamColumnPage")
+        .constructor<int, std::string>()
+        .function("setSession", emscripten::optional_override([](BeamColumnPage& page, int lingua, const std::string& separator) {
+            page.setSession(lingua, separator);
+        }))
+        .function("state", &BeamColumnPage::state)
+        .function("setBox", &BeamColumnPage::setBox)
+        .function("lostFocus", &BeamColumnPage::lostFocus)
+        .function("setMember", &BeamColumnPage::setMember)
+        .function("setJacket", &BeamColumnPage::setJacket)
+        .function("setCoverRemoval", &BeamColumnPage::setCoverRemoval)
+        .function("setSymmetric", &BeamColumnPage::setSymmetric)
+        .function("setConfidence", &BeamColumnPage::setConfidence)
+        .function("calculate", &BeamColumnPage::calculate)
+        .function("canvasClick", &BeamColumnPage::canvasClick)
+        .function("staffeEqMessage", &BeamColumnPage::staffeEqMessage)
+        .function("presetProposals", &BeamColumnPage::presetProposals)
+        .function("takeOverPresets", &BeamColumnPage::takeOverPresets)
+        .function("sketch", &BeamColumnPage::sketch)
+        .function("domainChart", &BeamColumnPage::domainChart)
+        .function("report", &BeamColumnPage::report)
+        .function("open", &BeamColumnPage::open)
+        .function("save", &saveBeamColumn)
+        .function("changedSinceSaved", &BeamColumnPage::changedSinceSaved)
+        .function("saveChangesQuestion",
+                  emscripten::optional_override([](const BeamColumnPage& page) { return page.saveChangesQuestion(); }));
+    emscripten::class_<FloorPage>("FloorPage")
+        .constructor<int, std::string>()
+        .function("setSession", emscripten::optional_override([](FloorPage& page, int lingua, const std::string& separator) {
+            page.setSession(lingua, separator);
+        }))
+        .function("state", &FloorPage::state)
+        .function("setBox", &FloorPage::setBox)
+        .function("lostFocus", &FloorPage::lostFocus)
+        .function("setSection", &FloorPage::setSection)
+        .function("setTopping", &FloorPage::setTopping)
+        .function("setConfidence", &FloorPage::setConfidence)
+        .function("clickInfoLabel", &FloorPage::clickInfoLabel)
+        .function("closeInfoPanel", &FloorPage::closeInfoPanel)
+        .function("chooseConcreteClass", &FloorPage::chooseConcreteClass)
+        .function("chooseSteelGrade", &FloorPage::chooseSteelGrade)
+        .function("calculate", &FloorPage::calculate)
+        .function("report", &FloorPage::report)
+        .function("open", &FloorPage::open)
+        .function("save", &saveFloor)
+        .function("changedSinceSaved", &FloorPage::changedSinceSaved)
+        .function("saveChangesQuestion",
+                  emscripten::optional_override([](const FloorPage& page) { return page.saveChangesQuestion(); }));
+}
