@@ -3,6 +3,7 @@
 // results are checked as the texts the window shows.
 
 #include <fstream>
+#include <functional>
 
 #include "test_floor_fixture.h"
 
@@ -89,20 +90,6 @@ TEST_F(FloorForm, SectionSwitchesFollowTheLanguage)
         EXPECT_EQ(form.LABZONA, c.tension);
         EXPECT_EQ(form.InCampata, 1);
     }
-}
-
-// Back to mid-span the strengthened moment and shear are emptied; the other
-// results stay until the next calculation.
-TEST_F(FloorForm, SwitchingSectionsKeepsMostResults)
-{
-    for (ResultBox& box : form.results) box.text = "1,00";
-    support();
-    EXPECT_EQ(shown(ResultId::txMRd2), "1,00");
-    floor::clickCampata(form, session);
-    EXPECT_TRUE(shown(ResultId::txMRd2).empty());
-    EXPECT_TRUE(shown(ResultId::txVRd2).empty());
-    EXPECT_EQ(shown(ResultId::txMRd), "1,00");
-    EXPECT_EQ(shown(ResultId::txasse_post), "1,00");
 }
 
 TEST_F(FloorForm, ThinToppingIsQuestionedUntilAccepted)
@@ -482,17 +469,79 @@ TEST_F(FloorDriver, MissingInputBeepsAndTurnsTheStatusBarYellow)
     }
 }
 
-TEST_F(FloorDriver, UntickedToppingLeavesTheEarlierToppedResults)
+// Results are never shown beside inputs they were not computed from: after a
+// calculation of the topped strip every change of the inputs empties the result
+// boxes, hides the neutral-axis drawings and disables the report until the next
+// "Calcola".
+TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
+{
+    using Form = floor::FloorForm;
+    struct Case {
+        const char* change;
+        std::function<void(Form&, const Session&)> apply;
+    };
+    const Case cases[] = {
+        {"a box typed into",
+         [](Form& f, const Session&) {
+             f.txInt[IntBox::hs].text = "50";
+             floor::inputEdited(f);
+         }},
+        {"topping unticked",
+         [](Form& f, const Session& s) {
+             f.ckRinforzo = 0;
+             floor::OPT_RINFORZO(f, s);
+         }},
+        {"Campata to Appoggi", [](Form& f, const Session& s) { floor::clickAppoggi(f, s); }},
+        {"confidence factor", [](Form& f, const Session&) { floor::selectConfidenceFactor(f, true, false, false); }},
+        {"strengths taken over from the information panel",
+         [](Form& f, const Session& s) {
+             floor::clickConcreteClass(f, 4, s);
+             floor::clickInfoLabel(f);
+         }},
+        {"input check failed (hs empty)",
+         [](Form& f, const Session& s) {
+             f.txInt[IntBox::hs].text.clear();
+             floor::Calcola(f, s);
+         }},
+        {"input not a number",
+         [](Form& f, const Session& s) {
+             f.txDec[DecBox::fym].text = "4,3,0";
+             floor::Calcola(f, s);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        load(',', Italian);
+        typeWorkedSection();
+        tickTopping("40");
+        ASSERT_EQ(floor::Calcola(form, session), std::nullopt);
+        ASSERT_EQ(shown(ResultId::txMRd2), "14,62");
+        ASSERT_TRUE(form.stampaEnabled && form.picture3Visible && !form.picture3.empty());
+
+        c.apply(form, session);
+        for (int i = 0; i < floor::kResultCount; ++i)
+            EXPECT_TRUE(form.results[i].text.empty()) << floor::resultName(ResultId(i));
+        EXPECT_FALSE(form.stampaEnabled);
+        EXPECT_FALSE(form.picture2Visible || form.picture3Visible || form.axisPanelsVisible);
+        EXPECT_TRUE(form.picture2.empty() && form.picture3.empty());
+        EXPECT_EQ(form.record.value_or(CParametri{}).calcoloeseguito, 0);
+    }
+}
+
+// Without the topping, "Calcola" leaves no result of an earlier topped
+// calculation in the boxes of the strengthened section.
+TEST_F(FloorDriver, CalcolaWithoutToppingEmptiesTheToppedBoxes)
 {
     typeWorkedSection();
     tickTopping("40");
     floor::Calcola(form, session);
-    form.ckRinforzo = 0;
-    floor::OPT_RINFORZO(form, session);
+    ASSERT_EQ(shown(ResultId::txMRd2), "14,62");
+    form.ckRinforzo = 0; // unticked without its click handler: only "Calcola" runs
     txDec(DecBox::fcm) = "30";
     floor::Calcola(form, session);
-    EXPECT_EQ(shown(ResultId::txMRd2), "14,62");
-    EXPECT_EQ(shown(ResultId::txVRdfmin), "9,65");
+    for (ResultId id : {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post, ResultId::txepsinf_post,
+                        ResultId::txVRd2, ResultId::txVRdc_post, ResultId::txVRdfmin})
+        EXPECT_TRUE(shown(id).empty()) << floor::resultName(id);
     EXPECT_NE(shown(ResultId::txMRd), "11,21");
     EXPECT_EQ(form.record->MRd_post, 0); // the record is new
 }
@@ -595,13 +644,19 @@ TEST_F(FloorDriver, CanvasClickReloadsWithoutCalculating)
     typeWorkedSection();
     tickTopping("40");
     floor::Calcola(form, session);
+    floor::canvasClick(form, session); // the results on show belong to the inputs as typed: kept
+    EXPECT_EQ(form.record->calcoloeseguito, 1);
+    EXPECT_EQ(shown(ResultId::txMRd), "11,21");
+    EXPECT_TRUE(form.stampaEnabled);
+
     txInt(IntBox::b) = "120";
+    floor::inputEdited(form); // as typing does
     floor::canvasClick(form, session);
     EXPECT_EQ(form.record->b, 120);
     EXPECT_EQ(form.record->hR, 40);
     EXPECT_EQ(form.record->calcoloeseguito, 0);
     EXPECT_EQ(form.record->MRd, 0);
-    EXPECT_EQ(shown(ResultId::txMRd), "11,21"); // results untouched
+    EXPECT_FALSE(form.picture1.empty());
 }
 
 } // namespace

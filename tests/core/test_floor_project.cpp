@@ -212,7 +212,7 @@ TEST_F(FloorProject, OpeningEmptiesTheResultsAndLeavesTheInputsUncalculated)
     EXPECT_FALSE(form.picture2Visible || form.picture3Visible || form.axisPanelsVisible);
     EXPECT_TRUE(form.projectLabelVisible);
     EXPECT_EQ(form.projectLabel, " worked ");
-    EXPECT_TRUE(form.stampaEnabled); // keeps the state of the last calculation
+    EXPECT_FALSE(form.stampaEnabled); // no report of inputs that were not calculated
 }
 
 TEST_F(FloorProject, CancelledOpenReloadsTheCurrentInputsAndKeepsTheLabel)

@@ -138,11 +138,18 @@ NumericBox* FloorWindow::inputRow(QWidget* parent, hpc::BoxRef ref, int top, con
     if (unit) symbolLabel(parent, unit, kUnitLeft, top, kUnitWidth, kRowHeight);
     if (decimal) {
         txDec[ref.index] = box;
-        connect(box, &NumericBox::textEdited, this, [this] { run([&] { decimalBoxesChanged(); }); });
+        connect(box, &NumericBox::textEdited, this, [this] {
+            run([&] {
+                decimalBoxesChanged();
+                hpc::floor::inputEdited(form_);
+            });
+        });
     } else {
         txInt[ref.index] = box;
         connect(box, &NumericBox::lostFocus, this, &FloorWindow::wholeNumberLostFocus);
+        connect(box, &NumericBox::textEdited, this, [this] { run([&] { hpc::floor::inputEdited(form_); }); });
     }
+    connect(box, &NumericBox::refused, this, [this] { run([&] { hpc::refuseWholeNumberInput(form_, session_); }); });
     return box;
 }
 
@@ -187,9 +194,10 @@ void FloorWindow::buildToppingInputs()
         o->setObjectName(QString::fromUtf8(name));
         placeTw(o, left, 135, width, kRowHeight);
         connect(o, &QRadioButton::clicked, this, [this] {
-            form_.optFC1 = optFC1->isChecked();
-            form_.optFC2 = optFC2->isChecked();
-            form_.optFC3 = optFC3->isChecked();
+            runUserAction([&] {
+                hpc::floor::selectConfidenceFactor(form_, optFC1->isChecked(), optFC2->isChecked(),
+                                                   optFC3->isChecked());
+            });
         });
         return o;
     };

@@ -47,7 +47,11 @@ bool NumericBox::typeCharacter(int code)
     if (isReadOnly()) return false; // locked boxes only show their value
     std::optional<int> accepted;
     if (kind_ == Kind::Whole) {
-        if (hpc::acceptWholeNumberKey(code)) accepted = code;
+        if (!hpc::acceptWholeNumberKey(code)) {
+            emit refused();
+            return false;
+        }
+        accepted = code;
     } else {
         accepted = hpc::filterDecimalKey(code, text().toStdString());
     }
@@ -58,12 +62,27 @@ bool NumericBox::typeCharacter(int code)
     return true;
 }
 
-bool NumericBox::typeText(const QString& typed)
+void NumericBox::typeText(const QString& typed)
 {
-    bool any = false;
+    if (typed.isEmpty()) return;
+    if (kind_ == Kind::Whole) {
+        if (!pasteWholeNumber(typed)) emit refused();
+        return;
+    }
     for (QChar c : typed)
-        if (c.unicode() != kBackspace) any = typeCharacter(c.unicode()) || any;
-    return any;
+        if (c.unicode() != kBackspace) typeCharacter(c.unicode());
+}
+
+bool NumericBox::pasteWholeNumber(const QString& typed)
+{
+    if (isReadOnly()) return true; // locked boxes only show their value
+    const std::optional<std::string> digits = hpc::wholeNumberPaste(typed.toStdString());
+    if (!digits) return false;
+    const QString number = QString::fromStdString(*digits);
+    if (text().size() - selectedText().size() + number.size() > kMaxTypedLength) return false;
+    insert(number);
+    emit textEdited(text());
+    return true;
 }
 
 void NumericBox::mouseReleaseEvent(QMouseEvent* event)

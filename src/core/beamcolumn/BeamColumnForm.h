@@ -13,6 +13,7 @@
 #include "shell/CParametri.h"
 #include "shell/FormState.h"
 #include "shell/Session.h"
+#include "shell/Sketch.h"
 
 namespace hpc::beamcolumn {
 
@@ -97,6 +98,7 @@ struct BeamColumnForm {
     bool pVisualizzaVisible = true;
     bool stampaEnabled = false;
     bool sketchVisible = false; // Picture1
+    std::vector<SketchItem> sketch; // what Picture1 shows
     bool resultPanelsVisible = true; // asxPanel4, asxPanel9
     bool staffeEqVisible = false; // the red "!" next to txVRdf
     // The neutral axes the last calculation found (none when its axial-load

@@ -32,8 +32,6 @@ void resetForMemberChange(BeamColumnForm& form)
 {
     form.txInt[IntBox::h2].text.clear();
     form.txInt[IntBox::slab].text.clear();
-    form.result(ResultId::txMRd2).text.clear();
-    form.result(ResultId::txVRd2).text.clear();
     form.sketchVisible = false;
 }
 
@@ -55,6 +53,7 @@ void setMemberType(BeamColumnForm& form, bool column, const Session& session)
         }
     }
     resetForMemberChange(form);
+    discardResults(form);
     clearAndActivate(form.txDec[DecBox::Nsd], column);
     if (form.ckRinforzo == 1) {
         // A column has a top jacket; a beam has the floor slab on top instead.
@@ -82,6 +81,7 @@ void APRI_PILASTRO(BeamColumnForm& form, const Session& session) { setMemberType
 
 void OPT_RINFORZO(BeamColumnForm& form, const Session& session)
 {
+    discardResults(form);
     if (form.ckRinforzo != 1) {
         form.jacketPanelEnabled = false;
         for (int i = boxIndex(IntBox::b1); i <= boxIndex(IntBox::slab); ++i) clearAndActivate(form.txInt[i], false);
@@ -106,6 +106,7 @@ void formLoad(BeamColumnForm& form, const Session& session)
 
 void clickCheck2(BeamColumnForm& form)
 {
+    discardResults(form);
     const bool mirrored = form.Check2 == 1;
     for (int i = boxIndex(IntBox::b2); i <= boxIndex(IntBox::h2); ++i) {
         form.txInt[i].setActive(!mirrored);
@@ -137,6 +138,19 @@ void mirrorSideJacket(BeamColumnForm& form)
 {
     for (int i = boxIndex(IntBox::b2); i <= boxIndex(IntBox::h2); ++i) form.txInt[i].text = form.txInt[IntBox::b1].text;
 }
+
+void inputEdited(BeamColumnForm& form) { discardResults(form); }
+
+void selectConfidenceFactor(BeamColumnForm& form, bool fc1, bool fc2, bool fc3)
+{
+    if (form.optFC1 == fc1 && form.optFC2 == fc2 && form.optFC3 == fc3) return;
+    form.optFC1 = fc1;
+    form.optFC2 = fc2;
+    form.optFC3 = fc3;
+    discardResults(form);
+}
+
+void clickCheck1(BeamColumnForm& form) { discardResults(form); }
 
 void decimalChanged(BeamColumnForm& form)
 {

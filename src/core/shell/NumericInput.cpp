@@ -46,6 +46,17 @@ bool isDigitKey(int key) { return key >= '0' && key <= '9'; }
 
 bool acceptWholeNumberKey(int key) { return key == kBackspace || isDigitKey(key); }
 
+std::optional<std::string> wholeNumberPaste(const std::string& text)
+{
+    constexpr const char* kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string::npos) return std::nullopt;
+    const std::string digits = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    for (char c : digits)
+        if (!isDigitKey(static_cast<unsigned char>(c))) return std::nullopt;
+    return digits;
+}
+
 std::optional<int> filterDecimalKey(int key, const std::string& currentText)
 {
     if (key == kBackspace || isDigitKey(key)) return key;

@@ -38,6 +38,10 @@ double plainNumber(const std::string& text, char separator);
 // Key filters. Keys are character codes; 8 is Backspace.
 // Whole-number boxes: Backspace and the digits pass.
 bool acceptWholeNumberKey(int key);
+// Text pasted (or dropped) into a whole-number box: taken whole when it is a
+// whole number (blanks around it are left out), refused whole otherwise, so that
+// "226.19" or "500 mm" never turns into a different number.
+std::optional<std::string> wholeNumberPaste(const std::string& text);
 // Decimal boxes: Backspace and digits pass; a comma passes, and a point becomes a
 // comma, only when the box is not empty. Returns the key to insert, or nothing.
 std::optional<int> filterDecimalKey(int key, const std::string& currentText);

@@ -48,6 +48,13 @@ std::string notANumber(std::int16_t lingua)
                             "Attention! The selected field does not hold a valid number.");
 }
 
+std::string wholeNumbersOnly(std::int16_t lingua)
+{
+    return italianByDefault(lingua, "Attenzione! Questo campo accetta solo numeri interi (senza virgola, punto o lettere).",
+                            "¡Atención! Este campo solo acepta números enteros (sin coma, punto ni letras).",
+                            "Attention! This box accepts whole numbers only (no comma, point or letters).");
+}
+
 std::string projectNotSaved(std::int16_t lingua)
 {
     return italianByDefault(lingua, "Il progetto non è stato salvato.", "El proyecto no se ha guardado.",

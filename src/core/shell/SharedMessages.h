@@ -26,6 +26,10 @@ bool isCalculationNotCompleted(const std::string& caption);
 // the user's format.
 std::string notANumber(std::int16_t lingua);
 
+// Status-bar hint when a whole-number box refuses a typed or pasted character
+// (a decimal separator, a letter, a sign).
+std::string wholeNumbersOnly(std::int16_t lingua);
+
 // A project file that could not be written or read.
 std::string projectNotSaved(std::int16_t lingua);
 std::string projectNotOpened(std::int16_t lingua);
