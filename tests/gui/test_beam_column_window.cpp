@@ -3,6 +3,8 @@
 // the texts of each language.
 
 #include <QAction>
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -81,6 +83,10 @@ private slots:
     void calcolaShowsWhatTheBatchCalculatorPrints_data();
     void calcolaShowsWhatTheBatchCalculatorPrints();
     void missingInputsTurnTheStatusBarYellow();
+    void resultsGoWithTheirInputs_data();
+    void resultsGoWithTheirInputs();
+    void wholeNumberBoxSaysWhatItRefuses_data();
+    void wholeNumberBoxSaysWhatItRefuses();
     void canvasClickOnAnEmptyFormReportsTheErrors();
     void saveAndReopen();
     void cancelledDialogs();
@@ -368,6 +374,101 @@ void BeamColumnWindowTest::missingInputsTurnTheStatusBarYellow()
     // Typing into a decimal box leaves the status bar as it is.
     box(w, IntBox::b)->setText("300");
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
+}
+
+static bool sketchShowsNeutralAxis(const QObject& w)
+{
+    const auto& items = named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->items();
+    return std::any_of(items.begin(), items.end(), [](const hpc::SketchItem& item) {
+        const auto* text = std::get_if<hpc::SketchText>(&item);
+        return text && (text->text == "X" || text->text == "X*");
+    });
+}
+
+// After "Calcola" on the jacketed column, every change of the inputs takes the
+// results away until the next "Calcola": the boxes, the neutral axes of the
+// sketch, the domains and the report.
+void BeamColumnWindowTest::resultsGoWithTheirInputs_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"untick the jacket", "type into b", "type into fcm", "delete from NSd", "beam",
+                               "FC 1.2", "cover removal", "symmetric jacket", "input check failed"})
+        QTest::newRow(change) << change;
+}
+
+void BeamColumnWindowTest::resultsGoWithTheirInputs()
+{
+    QFETCH(QString, change);
+    BeamColumnWindow& w = open(1);
+    dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/column-jacket.hpc"));
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    QVERIFY(!named<hpcapp::ResultField>(w, "txMRd2")->text().isEmpty());
+    QVERIFY(named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
+    QVERIFY(named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled());
+    QVERIFY(sketchShowsNeutralAxis(w));
+
+    auto click = [&w](const char* name) { QTest::mouseClick(named<QAbstractButton>(w, name), Qt::LeftButton); };
+    if (change == "untick the jacket") click("ckRinforzo");
+    else if (change == "type into b") QTest::keyClicks(box(w, IntBox::b), "5");
+    else if (change == "type into fcm") QTest::keyClicks(box(w, DecBox::fcm), "5");
+    else if (change == "delete from NSd") QTest::keyClick(box(w, DecBox::Nsd), Qt::Key_Backspace);
+    else if (change == "beam") click("optTrave");
+    else if (change == "FC 1.2") click("optFC2");
+    else if (change == "cover removal") click("Check1");
+    else if (change == "symmetric jacket") click("Check2");
+    else if (change == "input check failed") {
+        box(w, IntBox::H)->setText(QString()); // not typed: only the check sees it
+        named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    }
+
+    for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i)
+        QVERIFY2(named<hpcapp::ResultField>(w, hpc::beamcolumn::resultName(ResultId(i)))->text().isEmpty(),
+                 hpc::beamcolumn::resultName(ResultId(i)));
+    QVERIFY(!named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
+    QVERIFY(!named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled());
+    QVERIFY(!sketchShowsNeutralAxis(w));
+}
+
+// Whatever is typed or pasted into a whole-number box that is not a digit is
+// refused, and the status bar says so in the user's language.
+void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses_data()
+{
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("incoming");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("hint");
+    const QString it = QStringLiteral("Attenzione! Questo campo accetta solo numeri interi (senza virgola, punto o lettere).");
+    const QString es = QStringLiteral("¡Atención! Este campo solo acepta números enteros (sin coma, punto ni letras).");
+    const QString en = QStringLiteral("Attention! This box accepts whole numbers only (no comma, point or letters).");
+    QTest::newRow("Italian, 226.19 typed") << 1 << false << "226.19" << "22619" << it;
+    QTest::newRow("Spanish, 308,0 typed") << 2 << false << "308,0" << "3080" << es;
+    QTest::newRow("English, 226.19 pasted") << 3 << true << "226.19" << "" << en;
+    QTest::newRow("Italian, 12a.b,5- pasted") << 1 << true << "12a.b,5-" << "" << it;
+    QTest::newRow("Italian, 226 pasted") << 1 << true << "226" << "226" << "";
+}
+
+void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses()
+{
+    QFETCH(int, lingua);
+    QFETCH(bool, paste);
+    QFETCH(QString, incoming);
+    QFETCH(QString, expected);
+    QFETCH(QString, hint);
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    hpcapp::NumericBox* area = box(w, IntBox::Afinf);
+    area->setFocus();
+    if (paste) {
+        QApplication::clipboard()->setText(incoming);
+        QTest::keySequence(area, QKeySequence::Paste);
+    } else {
+        QTest::keyClicks(area, incoming);
+    }
+    QCOMPARE(area->text(), expected);
+    const auto* status = named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"));
+    QCOMPARE(status->caption(), hint);
+    if (!hint.isEmpty()) QCOMPARE(status->backgroundColour(), hpc::colours::yellow);
 }
 
 void BeamColumnWindowTest::canvasClickOnAnEmptyFormReportsTheErrors()

@@ -4,6 +4,7 @@
 // each language.
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -88,6 +89,8 @@ private slots:
     void calcolaShowsWhatTheBatchCalculatorPrints_data();
     void calcolaShowsWhatTheBatchCalculatorPrints();
     void missingInputsTurnTheStatusBarYellow();
+    void resultsGoWithTheirInputs_data();
+    void resultsGoWithTheirInputs();
     void drawingErrorLeavesTheResultsAndOtherDrawings();
     void drawingErrorsAsTheBatchCalculatorReportsThem();
     void canvasClickOnAnEmptyFormReportsTheErrors();
@@ -395,6 +398,45 @@ void FloorWindowTest::missingInputsTurnTheStatusBarYellow()
 
 // A slab width of 0 is not checked at mid-span: the analysis runs, every drawing
 // reports its division by zero, and the results stay in their boxes.
+// After "Calcola" on the topped mid-span strip, every change of the inputs
+// takes the results away until the next "Calcola": the boxes, the neutral-axis
+// drawings and the report.
+void FloorWindowTest::resultsGoWithTheirInputs_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change :
+         {"untick the topping", "type into hs", "type into fym", "Appoggi", "FC 1.2", "input check failed"})
+        QTest::newRow(change) << change;
+}
+
+void FloorWindowTest::resultsGoWithTheirInputs()
+{
+    QFETCH(QString, change);
+    FloorWindow& w = open(1);
+    dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/floor-midspan-topping.hpcf"));
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    QVERIFY(!result(w, ResultId::txMRd2)->text().isEmpty());
+    QVERIFY(named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
+    QVERIFY(named<hpcapp::SketchCanvas>(w, "Picture3")->isVisible());
+
+    auto click = [&w](const char* name) { QTest::mouseClick(named<QAbstractButton>(w, name), Qt::LeftButton); };
+    if (change == "untick the topping") click("ckRinforzo");
+    else if (change == "type into hs") QTest::keyClicks(box(w, IntBox::hs), "5");
+    else if (change == "type into fym") QTest::keyClick(box(w, DecBox::fym), Qt::Key_Backspace);
+    else if (change == "Appoggi") click("optAppoggi");
+    else if (change == "FC 1.2") click("optFC2");
+    else if (change == "input check failed") {
+        box(w, IntBox::hs)->setText(QString()); // not typed: only the check sees it
+        named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    }
+
+    for (hpcapp::ResultField* field : resultFields(w)) QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+    QVERIFY(!named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
+    QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture2")->isVisible());
+    QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture3")->isVisible());
+}
+
 void FloorWindowTest::drawingErrorLeavesTheResultsAndOtherDrawings()
 {
     FloorWindow& w = open(1);

@@ -244,7 +244,7 @@ void discardResults(BeamColumnForm& form)
     form.domains = {};
     form.pVisualizzaEnabled = false;
     form.stampaEnabled = false;
-    form.status = StatusBar{};
+    if (!form.status.inputHint) form.status = StatusBar{};
     InputBox& axial = form.txDec[DecBox::Nsd];
     axial.background = axial.enabled ? colours::white : colours::panel;
     if (!form.record || form.record->calcoloeseguito == 0) return;

@@ -141,7 +141,7 @@ void discardResults(FloorForm& form)
 {
     for (ResultBox& box : form.results) box = ResultBox{};
     form.stampaEnabled = false;
-    form.status = StatusBar{};
+    if (!form.status.inputHint) form.status = StatusBar{};
     form.picture2.clear();
     form.picture3.clear();
     form.picture2Visible = form.picture3Visible = false;

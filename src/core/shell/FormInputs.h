@@ -167,7 +167,7 @@ std::optional<InputFault> runInputCheck(Form& form, const Session& session, Chec
 template <typename Form>
 void refuseWholeNumberInput(Form& form, const Session& session)
 {
-    form.status = StatusBar{messages::wholeNumbersOnly(session.lingua), colours::yellow};
+    form.status = StatusBar{messages::wholeNumbersOnly(session.lingua), colours::yellow, true};
 }
 
 // "Calcola": the input check first (a box at fault beeps and turns the status
