@@ -469,6 +469,62 @@ TEST_F(FloorDriver, MissingInputBeepsAndTurnsTheStatusBarYellow)
     }
 }
 
+// Sections the analyses cannot describe are refused before the calculation,
+// with the focus on the box to correct and the reason in the status bar.
+TEST_F(FloorDriver, ImpossibleGeometryIsRefusedWithItsReason)
+{
+    struct Case {
+        const char* change;
+        BoxRef box;
+        const char* it;
+        const char* es;
+        const char* en;
+    };
+    const Case cases[] = {
+        {"c 250 with H 240", boxRef(IntBox::cover),
+         "Attenzione! Il copriferro deve essere minore della metà dell'altezza della sezione.",
+         "¡Atención! El recubrimiento debe ser menor que la mitad del canto de la sección.",
+         "Attention! The cover must be smaller than half the section height."},
+        {"c 120 with H 240 (bars meet at mid-depth)", boxRef(IntBox::cover),
+         "Attenzione! Il copriferro deve essere minore della metà dell'altezza della sezione.",
+         "¡Atención! El recubrimiento debe ser menor que la mitad del canto de la sección.",
+         "Attention! The cover must be smaller than half the section height."},
+        {"hs 200 as deep as ha", boxRef(IntBox::hs),
+         "Attenzione! L'altezza della soletta deve essere minore dell'altezza del travetto.",
+         "¡Atención! El canto del ala debe ser menor que el canto del alma.",
+         "Attention! The slab height must be smaller than the web height."},
+        {"Bs 90 under b 100", boxRef(DecBox::Bs),
+         "Attenzione! La larghezza della soletta non può essere minore della larghezza dell'anima.",
+         "¡Atención! La base del ala no puede ser menor que la base del alma.",
+         "Attention! The slab width cannot be smaller than the web width."},
+    };
+    for (const Case& c : cases) {
+        for (std::int16_t lingua : {Italian, Spanish, English}) {
+            SCOPED_TRACE(std::string(c.change) + ", language " + std::to_string(lingua));
+            load(',', lingua);
+            typeWorkedSection();
+            const std::string change = c.change;
+            if (change == "c 250 with H 240") txInt(IntBox::cover) = "250";
+            if (change == "c 120 with H 240 (bars meet at mid-depth)") txInt(IntBox::cover) = "120";
+            if (change == "hs 200 as deep as ha") txInt(IntBox::hs) = "200";
+            if (change == "Bs 90 under b 100") txDec(DecBox::Bs) = "90";
+            EXPECT_EQ(floor::Calcola(form, session), c.box);
+            EXPECT_EQ(form.focus, c.box);
+            EXPECT_EQ(form.status.caption, byLanguage(lingua, c.it, c.es, c.en));
+            EXPECT_EQ(form.status.background, colours::yellow);
+            EXPECT_FALSE(form.record.has_value()); // nothing calculated, no runtime message
+            EXPECT_TRUE(ui.messages.empty());
+        }
+    }
+    // A slab as wide as the web (a rectangular section) and a section just
+    // deeper than twice the cover are calculated.
+    load(',', Italian);
+    typeWorkedSection();
+    txDec(DecBox::Bs) = "100";
+    txInt(IntBox::cover) = "119";
+    EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
+}
+
 // Results are never shown beside inputs they were not computed from: after a
 // calculation of the topped strip every change of the inputs empties the result
 // boxes, hides the neutral-axis drawings and disables the report until the next

@@ -48,6 +48,13 @@ std::string notANumber(std::int16_t lingua)
                             "Attention! The selected field does not hold a valid number.");
 }
 
+std::string coverTooDeep(std::int16_t lingua)
+{
+    return italianByDefault(lingua, "Attenzione! Il copriferro deve essere minore della metà dell'altezza della sezione.",
+                            "¡Atención! El recubrimiento debe ser menor que la mitad del canto de la sección.",
+                            "Attention! The cover must be smaller than half the section height.");
+}
+
 std::string wholeNumbersOnly(std::int16_t lingua)
 {
     return italianByDefault(lingua, "Attenzione! Questo campo accetta solo numeri interi (senza virgola, punto o lettere).",
