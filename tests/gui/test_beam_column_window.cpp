@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -89,6 +90,9 @@ private slots:
     void wholeNumberBoxSaysWhatItRefuses();
     void canvasClickOnAnEmptyFormReportsTheErrors();
     void saveAndReopen();
+    void salvaWritesTheProjectsOwnFile_data();
+    void salvaWritesTheProjectsOwnFile();
+    void guideWithoutAPdfProgramSaysWhereItIs();
     void cancelledDialogs();
     void keyboard();
     void notANumberStopsTheCalculation();
@@ -521,6 +525,76 @@ void BeamColumnWindowTest::saveAndReopen()
     QVERIFY(!named<QPushButton>(b, QStringLiteral("pVisualizza"))->isEnabled());
 }
 
+// "Salva" on a project that has a file writes it again without a dialog; a new
+// project gets the dialog with a name proposed; Ctrl+Shift+S always asks. The
+// dialogs are titled in the interface language.
+void BeamColumnWindowTest::salvaWritesTheProjectsOwnFile_data()
+{
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("openTitle");
+    QTest::addColumn<QString>("saveTitle");
+    QTest::addColumn<QString>("newName");
+    QTest::newRow("Italian") << 1 << "Apri" << "Salva" << "Progetto.hpc";
+    QTest::newRow("Spanish") << 2 << "Abrir" << "Guardar" << "Proyecto.hpc";
+    QTest::newRow("English") << 3 << "Open" << "Save" << "Project.hpc";
+}
+
+void BeamColumnWindowTest::salvaWritesTheProjectsOwnFile()
+{
+    QFETCH(int, lingua);
+    QFETCH(QString, openTitle);
+    QFETCH(QString, saveTitle);
+    QFETCH(QString, newName);
+    const QString project = dir->filePath(QStringLiteral("column.hpc"));
+    QVERIFY(QFile::copy(QStringLiteral(HPC_EXAMPLES_DIR "/column-jacket.hpc"), project));
+    QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
+
+    // A new project: the dialog, with a name proposed.
+    BeamColumnWindow& fresh = open(static_cast<std::int16_t>(lingua));
+    named<QAction>(fresh, QStringLiteral("Salva"))->trigger();
+    QCOMPARE(dialogs->fileRequests.size(), std::size_t(1));
+    QCOMPARE(dialogs->fileRequests.back().title, saveTitle);
+    QCOMPARE(dialogs->fileRequests.back().suggestedName, newName);
+
+    // An opened project: written back where it came from, no dialog.
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    dialogs->fileNames.push_back(project);
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
+    QCOMPARE(dialogs->fileRequests.back().title, openTitle);
+    const std::size_t requests = dialogs->fileRequests.size();
+    box(w, IntBox::b)->setText(QStringLiteral("320"));
+    QTest::keySequence(&w, QKeySequence::Save);
+    QCOMPARE(dialogs->fileRequests.size(), requests);
+    QFile written(project);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(written.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n')).value(2),
+             QStringLiteral("320"));
+
+    // Save as: the dialog again, proposing the project's file.
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(dialogs->fileRequests.size(), requests + 1);
+    QCOMPARE(dialogs->fileRequests.back().suggestedName, project);
+}
+
+// With no program for PDF files the guide cannot open: the user learns where it is.
+void BeamColumnWindowTest::guideWithoutAPdfProgramSaysWhereItIs()
+{
+    QTemporaryDir program;
+    QFile guide(program.filePath(QStringLiteral("guida.pdf")));
+    QVERIFY(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    hpcapp::setProgramFolder(program.path());
+    dialogs->desktopOpens = false;
+    BeamColumnWindow& w = open(1);
+    QTest::keyClick(&w, Qt::Key_F1);
+    hpcapp::setProgramFolder({});
+    QCOMPARE(dialogs->opened.size(), std::size_t(1));
+    QCOMPARE(dialogs->messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(dialogs->messages[0].text),
+             QStringLiteral("Nessun programma disponibile per aprire il documento. Il documento si trova in:\n%1")
+                 .arg(QDir::toNativeSeparators(QFileInfo(guide).canonicalFilePath())));
+}
+
 void BeamColumnWindowTest::cancelledDialogs()
 {
     BeamColumnWindow& w = open(1);
@@ -630,7 +704,7 @@ void BeamColumnWindowTest::languageTexts_data()
     QTest::newRow("Italian")
         << 1 << QStringList{"Calcola", "Trave", "Trave", " Progetto:", "Passo delle staffe", "Sezione NON Rinforzata"}
         << true << italianSteel;
-    QTest::newRow("Spanish") << 2 << QStringList{"Cálculo",        "Viga", "Viga", "File", "Separación entre estribos",
+    QTest::newRow("Spanish") << 2 << QStringList{"Cálculo",        "Viga", "Viga", " Proyecto:", "Separación entre estribos",
                                                  "Sección Inicial"}
                              << true << QStringList{"B400", "B500"};
     QTest::newRow("English") << 3 << QStringList{"Calculation",         "Beam", "Beam", "File", "Sapcing of Stirrups",
@@ -647,6 +721,14 @@ void BeamColumnWindowTest::languageTexts()
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
     QCOMPARE(named<QPushButton>(w, QStringLiteral("pCalcola"))->text(), texts[0]);
     QCOMPARE(named<QRadioButton>(w, QStringLiteral("optTrave"))->text(), texts[1]);
+    // Each entry of the menu bar answers to an Alt+letter of its own.
+    QStringList menu;
+    for (const QAction* entry : w.findChild<QMenuBar*>()->actions()) menu << entry->text();
+    const QStringList expectedMenu = lingua == 2   ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir"}
+                                     : lingua == 3 ? QStringList{"&Open", "&Save", "&Go to Floor", "G&uide", "&Print"}
+                                                   : QStringList{"&Apri", "&Salva", "&Passa a Solaio", "&Guida", "S&tampa"};
+    QCOMPARE(menu, expectedMenu);
+    QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(named<QLabel>(w, QStringLiteral("labtitolo"))->text(), texts[2]);
     QCOMPARE(named<QLabel>(w, QStringLiteral("Label68"))->text(), texts[3]);
     QCOMPARE(box(w, IntBox::stirrupSpacing)->toolTip(), texts[4]);

@@ -442,23 +442,22 @@ void FloorWindowTest::drawingErrorLeavesTheResultsAndOtherDrawings()
     FloorWindow& w = open(1);
     typeWorkedStrip(w);
     named<QPushButton>(w, "pCalcola")->click();
-    const QString moment = result(w, ResultId::txMRd)->text();
-    QVERIFY(!moment.isEmpty());
+    QVERIFY(!result(w, ResultId::txMRd)->text().isEmpty());
     QVERIFY(dialogs->messages.empty());
-    // Both bar areas zero would fail the check; one drawing fails on a zero width.
+    // A slab of no width, which no drawing can scale, is refused before the
+    // calculation: no drawing is left half done beside results.
     box(w, DecBox::Bs)->setText("0");
     named<QPushButton>(w, "pCalcola")->click();
-    QVERIFY(dialogs->messages.size() >= 3);
-    for (std::size_t i = dialogs->messages.size() - 3; i < dialogs->messages.size(); ++i)
-        QCOMPARE(dialogs->messages[i].text, std::string("Division by zero"));
-    QVERIFY(named<hpcapp::SketchCanvas>(w, "Picture1")->items().empty() &&
-            named<hpcapp::SketchCanvas>(w, "Picture2")->items().empty());
+    QVERIFY(dialogs->messages.empty());
+    QTRY_VERIFY(box(w, DecBox::Bs)->hasFocus());
+    QVERIFY(result(w, ResultId::txMRd)->text().isEmpty());
+    QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture2")->isVisible());
     QVERIFY(w.isVisible());
 }
 
 // A mid-span project with a zero slab width: the section drawing fails when the
-// project is opened, and every drawing after "Calcola". The window shows the
-// messages hpc-calc lists for the same file, in the same order.
+// project is opened, and the input check refuses the slab at "Calcola". The
+// window shows the messages hpc-calc lists for the same file, in the same order.
 void FloorWindowTest::drawingErrorsAsTheBatchCalculatorReportsThem()
 {
     const QString path = dir->filePath("zero-slab.hpcf");
@@ -484,7 +483,7 @@ void FloorWindowTest::drawingErrorsAsTheBatchCalculatorReportsThem()
     for (const auto& m : report.at("messages"))
         if (m.at("kind") != "status") listed << QString::fromStdString(m.at("text").get<std::string>());
     QCOMPARE(shown, listed);
-    QVERIFY(shown.count(QStringLiteral("Division by zero")) >= 4);
+    QCOMPARE(shown.count(QStringLiteral("Division by zero")), 1);
 }
 
 void FloorWindowTest::canvasClickOnAnEmptyFormReportsTheErrors()
@@ -599,16 +598,16 @@ void FloorWindowTest::languageTexts_data()
     QTest::addColumn<bool>("printVisible");
     QTest::addColumn<QStringList>("steelGrades");
     const QStringList italianSteel{"B450C", "FeB 44k", "FeB38k", "FeB32k"};
-    const QStringList italian{"Calcola",   "Campata",   "Passa a Pilastro/Trave", " Progetto:", "Altezza della soletta",
+    const QStringList italian{"Calcola",   "Campata",   "&Passa a Pilastro/Trave", " Progetto:", "Altezza della soletta",
                               "Sezione NON Rinforzata", "Esistente", "Zona Tesa"};
     QTest::newRow("none chosen") << 0 << italian << true << italianSteel;
     QTest::newRow("Italian") << 1 << italian << true << italianSteel;
     QTest::newRow("Spanish") << 2
-                             << QStringList{"Cálculo",   "Centro de Vano",  "Ir a Viga  Pilar", "File",
+                             << QStringList{"Cálculo",   "Centro de Vano",  "&Ir a Viga  Pilar", " Proyecto:",
                                             "Canto Ala", "Sección Inicial", "Previa",           "Zona Tracionada"}
                              << true << QStringList{"B400", "B500"};
     QTest::newRow("English") << 3
-                             << QStringList{"Calculation", "Mid-Span",             "Go to Beams and Columns",
+                             << QStringList{"Calculation", "Mid-Span",             "Go &to Beams and Columns",
                                             "File",        "Slab Heigth",          "Unreinforced Section",
                                             "Existing",    "Tensile Area"}
                              << false << italianSteel;

@@ -80,8 +80,10 @@ void BeamColumnWindow::buildMenus()
     Apri = addMenuEntry("Apri", QKeySequence::Open, [this] { clickApri(); });
     Salva = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSalva(); });
     Solaio = addMenuEntry("Solaio", [this] { requestSwitch(); });
-    Guida = addMenuEntry("Guida", [this] { openUserGuide(dialogs_, session_.lingua); });
-    Stampa = addMenuEntry("Stampa", [this] { run([&] { reports::Stampa(form_, session_, dialogs_); }); });
+    Guida = addMenuEntry("Guida", QKeySequence::HelpContents,
+                         [this] { openUserGuide(dialogs_, session_.lingua); });
+    Stampa = addMenuEntry("Stampa", QKeySequence::Print,
+                          [this] { runUserAction([&] { reports::Stampa(form_, session_, dialogs_); }); });
 }
 
 void BeamColumnWindow::buildPictureArea()
@@ -269,6 +271,7 @@ void BeamColumnWindow::buildPresetsPanel()
     }
     Command2 = placed(new QPushButton(asxPanel18), "Command2", 790, 3720, 1000, 390);
     Command2->setAutoDefault(false);
+    styleCommandButton(Command2);
     connect(Command2, &QPushButton::clicked, this, &BeamColumnWindow::clickChiudi);
     asxPanel18->hide();
 }
@@ -281,7 +284,10 @@ void BeamColumnWindow::buildButtons()
     connect(pCalcola, &QPushButton::clicked, this, &BeamColumnWindow::clickCalcola);
     connect(pVisualizza, &QPushButton::clicked, this, &BeamColumnWindow::clickVisualizza);
     // Enter in a box does not press a button.
-    for (QPushButton* b : {pCalcola, pVisualizza}) b->setAutoDefault(false);
+    for (QPushButton* b : {pCalcola, pVisualizza}) {
+        b->setAutoDefault(false);
+        styleCommandButton(b);
+    }
 }
 
 void BeamColumnWindow::buildResults()

@@ -87,10 +87,12 @@ void FloorWindow::buildMenus()
 {
     Apri = addMenuEntry("Apri", QKeySequence::Open, [this] { clickApri(); });
     Salva = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSalva(); });
-    Guida = addMenuEntry("Guida", [this] { openUserGuide(dialogs_, session_.lingua); });
+    Guida = addMenuEntry("Guida", QKeySequence::HelpContents,
+                         [this] { openUserGuide(dialogs_, session_.lingua); });
     PilTra = addMenuEntry("PilTra", [this] { requestSwitch(); });
     // The calculation report of the current language.
-    Stampa = addMenuEntry("Stampa", [this] { run([&] { reports::Stampa(form_, session_, dialogs_); }); });
+    Stampa = addMenuEntry("Stampa", QKeySequence::Print,
+                          [this] { runUserAction([&] { reports::Stampa(form_, session_, dialogs_); }); });
     Stampa->setVisible(false);
     Stampa->setEnabled(false);
 }
@@ -208,6 +210,7 @@ void FloorWindow::buildToppingInputs()
     pCalcola = placed(new QPushButton(client()), "pCalcola", 5160, 4740, 5460, 420);
     pCalcola->setFont(uiFont(9, true));
     pCalcola->setAutoDefault(false); // Enter in a box does not press the button
+    styleCommandButton(pCalcola);
     connect(pCalcola, &QPushButton::clicked, this, &FloorWindow::clickCalcola);
 }
 
@@ -249,6 +252,7 @@ void FloorWindow::buildInfoPanel()
     }
     Command2 = placed(new QPushButton(asxPanel18), "Command2", 820, 3240, 1000, 300);
     Command2->setAutoDefault(false);
+    styleCommandButton(Command2);
     connect(Command2, &QPushButton::clicked, this, &FloorWindow::clickChiudi);
 }
 

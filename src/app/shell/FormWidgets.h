@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace hpcapp {
@@ -70,6 +71,10 @@ public:
 
 // Shows an input box's text, enabled state, tab-order membership and background.
 void showInputBox(NumericBox* widget, const hpc::InputBox& box);
+
+// A command button of a module window: flat in the window's colours, with a
+// clear frame while it has the keyboard focus (Enter presses it then).
+void styleCommandButton(QPushButton* button);
 
 // Shows a result box's text and background.
 void showResult(ResultField* widget, const hpc::ResultBox& box);

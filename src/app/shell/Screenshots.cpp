@@ -140,6 +140,11 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
         window.show();
         if (what == QLatin1String("floor-calculated")) fillWorkedFloor(window, false);
         if (what == QLatin1String("floor-support")) fillWorkedFloor(window, true);
+        if (what == QLatin1String("floor-presets")) {
+            emit named<ClickableLabel>(window, QStringLiteral("Label7(4)"))->clicked();
+            chooseEntry(named<QComboBox>(window, QStringLiteral("Combo1")), 4);
+            chooseEntry(named<QComboBox>(window, QStringLiteral("Combo2")), 1);
+        }
         saved = grab(window, out);
     }
     return saved ? 0 : 1;

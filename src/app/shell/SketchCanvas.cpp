@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "app/shell/Twips.h"
 
@@ -23,6 +24,7 @@ QPen devicePen(Rgb colour, int width_px)
 struct Painter {
     QPainter& p;
     QTransform toDevice;
+    double right_twips = 0; // right edge of the canvas; 0 when texts are not kept inside
 
     void operator()(const SketchRect& r) const
     {
@@ -60,16 +62,20 @@ struct Painter {
         font.setPixelSize(static_cast<int>(t.height_twips));
         p.setFont(font);
         p.setPen(toQColor(t.colour));
-        p.drawText(QRectF(t.left, t.top, 1000, 2 * t.height_twips), Qt::AlignLeft | Qt::AlignTop,
-                   QString::fromStdString(t.text));
+        const QString text = QString::fromStdString(t.text);
+        // A label placed beyond an edge by the drawing's fixed offsets (the
+        // right-hand axis label of a wide slab) moves in just far enough to show whole.
+        double left = t.left;
+        if (right_twips > 0) left = std::min(left, right_twips - QFontMetricsF(font).horizontalAdvance(text));
+        p.drawText(QRectF(left, t.top, 1000, 2 * t.height_twips), Qt::AlignLeft | Qt::AlignTop, text);
     }
 };
 
 } // namespace
 
-void paintSketchItems(QPainter& painter, const std::vector<SketchItem>& items)
+void paintSketchItems(QPainter& painter, const std::vector<SketchItem>& items, double canvasWidth_twips)
 {
-    const Painter draw{painter, painter.transform()};
+    const Painter draw{painter, painter.transform(), canvasWidth_twips};
     for (const SketchItem& item : items) std::visit(draw, item);
 }
 
@@ -91,7 +97,7 @@ void SketchCanvas::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(width() / designWidth_twips_, height() / designHeight_twips_);
-    paintSketchItems(painter, items_);
+    paintSketchItems(painter, items_, designWidth_twips_);
 }
 
 void SketchCanvas::mouseReleaseEvent(QMouseEvent* event)

@@ -143,6 +143,7 @@ bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& 
     }
     applyProject(form, *values, session);
     rememberSavedInputs(form);
+    form.projectFile = fileName;
     return true;
 }
 

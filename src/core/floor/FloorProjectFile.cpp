@@ -111,6 +111,7 @@ bool Aprifile(FloorForm& form, const std::string& fileName, const Session& sessi
     }
     applyProject(form, *parsed.values, session);
     rememberSavedInputs(form);
+    form.projectFile = fileName;
     return true;
 }
 
