@@ -120,9 +120,11 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
     session.lingua = static_cast<std::int16_t>(option(arguments, QStringLiteral("language")).toInt());
     useQtTranslations(session.lingua);
     bool saved = false;
-    if (what == QLatin1String("launcher")) {
+    if (what == QLatin1String("launcher") || what == QLatin1String("launcher-info")) {
         hpc::Modulo modulo = hpc::Modulo::None;
         IntroWindow launcher(session, modulo, dialogs);
+        launcher.show();
+        if (what == QLatin1String("launcher-info")) emit launcher.LabInfo->clicked();
         saved = grab(launcher, out);
     } else if (what == QLatin1String("help")) {
         HelpWindow help(session.lingua);
