@@ -427,6 +427,20 @@ TEST(NumericInput, WholeNumberPasteIsAWholeNumberOrNothing)
     for (const auto& c : cases) EXPECT_EQ(wholeNumberPaste(c.pasted), c.taken) << '"' << c.pasted << '"';
 }
 
+// A decimal box the same: every character through the key filter, or none.
+TEST(NumericInput, DecimalPasteIsANumberOrNothing)
+{
+    const struct {
+        const char* pasted;
+        const char* boxHolds;
+        std::optional<std::string> taken;
+    } cases[] = {{"25.5", "", "25,5"},        {" 25,5\n", "", "25,5"},   {"2e5", "", std::nullopt},
+                 {"-200", "", std::nullopt},  {".5", "", std::nullopt},   {".5", "2", ",5"},
+                 {"1 000", "", std::nullopt}, {"", "", std::nullopt},     {"430 MPa", "", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalPaste(c.pasted, c.boxHolds), c.taken) << '"' << c.pasted << "\" into \"" << c.boxHolds << '"';
+}
+
 // The hint of a refused character stays while the user goes on typing; the
 // next calculation replaces it.
 TEST_F(BeamColumnForm, WholeNumberHintStaysUntilTheNextCalculation)

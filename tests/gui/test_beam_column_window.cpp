@@ -439,6 +439,7 @@ void BeamColumnWindowTest::resultsGoWithTheirInputs()
 void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses_data()
 {
     QTest::addColumn<int>("lingua");
+    QTest::addColumn<bool>("decimal"); // into fcm, else into the bar area
     QTest::addColumn<bool>("paste");
     QTest::addColumn<QString>("incoming");
     QTest::addColumn<QString>("expected");
@@ -446,22 +447,28 @@ void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses_data()
     const QString it = QStringLiteral("Attenzione! Questo campo accetta solo numeri interi (senza virgola, punto o lettere).");
     const QString es = QStringLiteral("¡Atención! Este campo solo acepta números enteros (sin coma, punto ni letras).");
     const QString en = QStringLiteral("Attention! This box accepts whole numbers only (no comma, point or letters).");
-    QTest::newRow("Italian, 226.19 typed") << 1 << false << "226.19" << "22619" << it;
-    QTest::newRow("Spanish, 308,0 typed") << 2 << false << "308,0" << "3080" << es;
-    QTest::newRow("English, 226.19 pasted") << 3 << true << "226.19" << "" << en;
-    QTest::newRow("Italian, 12a.b,5- pasted") << 1 << true << "12a.b,5-" << "" << it;
-    QTest::newRow("Italian, 226 pasted") << 1 << true << "226" << "226" << "";
+    QTest::newRow("Italian, 226.19 typed") << 1 << false << false << "226.19" << "22619" << it;
+    QTest::newRow("Spanish, 308,0 typed") << 2 << false << false << "308,0" << "3080" << es;
+    QTest::newRow("English, 226.19 pasted") << 3 << false << true << "226.19" << "" << en;
+    QTest::newRow("Italian, 12a.b,5- pasted") << 1 << false << true << "12a.b,5-" << "" << it;
+    QTest::newRow("Italian, 226 pasted") << 1 << false << true << "226" << "226" << "";
+    QTest::newRow("Italian, fcm 2e5 pasted")
+        << 1 << true << true << "2e5" << ""
+        << "Attenzione! Questo campo accetta solo numeri positivi (cifre e virgola decimale).";
+    QTest::newRow("Spanish, fcm -25 typed") << 2 << true << false << "-25" << "25"
+                                            << "¡Atención! Este campo solo acepta números positivos (cifras y coma decimal).";
 }
 
 void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses()
 {
     QFETCH(int, lingua);
+    QFETCH(bool, decimal);
     QFETCH(bool, paste);
     QFETCH(QString, incoming);
     QFETCH(QString, expected);
     QFETCH(QString, hint);
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
-    hpcapp::NumericBox* area = box(w, IntBox::Afinf);
+    hpcapp::NumericBox* area = decimal ? box(w, DecBox::fcm) : box(w, IntBox::Afinf);
     area->setFocus();
     if (paste) {
         QApplication::clipboard()->setText(incoming);

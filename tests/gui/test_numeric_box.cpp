@@ -46,26 +46,26 @@ void NumericBoxTest::typing_data()
                                                          << "2,5"
                                                          << "2,5"
                                   << 0;
-    QTest::newRow("decimal: separator into an empty box dropped") << true << ""
+    QTest::newRow("decimal: separator into an empty box refused") << true << ""
                                                                   << ".5"
                                                                   << "5"
-                                  << 0;
-    QTest::newRow("decimal: leading comma dropped") << true << ""
+                                  << 1;
+    QTest::newRow("decimal: leading comma refused") << true << ""
                                                     << ",5"
                                                     << "5"
-                                  << 0;
+                                  << 1;
     QTest::newRow("decimal: no sign") << true << ""
                                       << "-25"
                                       << "25"
-                                  << 0;
+                                  << 1;
     QTest::newRow("decimal: second comma not refused") << true << ""
                                                        << "1.2.3"
                                                        << "1,2,3"
                                   << 0;
-    QTest::newRow("decimal: letters and exponent dropped") << true << ""
+    QTest::newRow("decimal: letters and exponent refused") << true << ""
                                                            << "2e5x"
                                                            << "25"
-                                  << 0;
+                                  << 2;
     QTest::newRow("whole: at most ten typed characters") << false << ""
                                                          << "123456789012"
                                                          << "1234567890"
@@ -121,10 +121,15 @@ void NumericBoxTest::textFromOutsideMeetsTheFilter_data()
                                                            << "7" << true;
         QTest::newRow(how + ": whole, longer than ten digits refused") << arrival << false << "1234567890"
                                                                        << "7" << true;
-        QTest::newRow(how + ": decimal, sign dropped, point becomes comma") << arrival << true << "-2.5"
-                                                                            << "72,5" << false;
-        QTest::newRow(how + ": decimal, at most ten characters") << arrival << true << "123456789012"
-                                                                 << "7123456789" << false;
+        // A decimal box the same: every character passes (a point becomes a comma) or none.
+        QTest::newRow(how + ": decimal, point becomes comma") << arrival << true << "2.5"
+                                                              << "72,5" << false;
+        QTest::newRow(how + ": decimal, sign refused whole") << arrival << true << "-2.5"
+                                                             << "7" << true;
+        QTest::newRow(how + ": decimal, exponent refused whole") << arrival << true << "2e5"
+                                                                 << "7" << true;
+        QTest::newRow(how + ": decimal, longer than ten characters refused") << arrival << true << "123456789012"
+                                                                             << "7" << true;
     }
 }
 

@@ -146,7 +146,9 @@ NumericBox* BeamColumnWindow::inputRow(QWidget* parent, const RowSpec& row)
         connect(box, &NumericBox::textEdited, this,
                 [this] { run([&] { hpc::beamcolumn::inputEdited(form_); }); });
     }
-    connect(box, &NumericBox::refused, this, [this] { run([&] { hpc::refuseWholeNumberInput(form_, session_); }); });
+    connect(box, &NumericBox::refused, this, [this, decimal] {
+        run([&] { decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_); });
+    });
     return box;
 }
 

@@ -151,7 +151,9 @@ NumericBox* FloorWindow::inputRow(QWidget* parent, hpc::BoxRef ref, int top, con
         connect(box, &NumericBox::lostFocus, this, &FloorWindow::wholeNumberLostFocus);
         connect(box, &NumericBox::textEdited, this, [this] { run([&] { hpc::floor::inputEdited(form_); }); });
     }
-    connect(box, &NumericBox::refused, this, [this] { run([&] { hpc::refuseWholeNumberInput(form_, session_); }); });
+    connect(box, &NumericBox::refused, this, [this, decimal] {
+        run([&] { decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_); });
+    });
     return box;
 }
 

@@ -54,6 +54,10 @@ bool NumericBox::typeCharacter(int code)
         accepted = code;
     } else {
         accepted = hpc::filterDecimalKey(code, text().toStdString());
+        if (!accepted) {
+            emit refused();
+            return false;
+        }
     }
     if (!accepted || *accepted == kBackspace) return false;
     if (text().size() - selectedText().size() >= kMaxTypedLength) return false;
@@ -65,20 +69,19 @@ bool NumericBox::typeCharacter(int code)
 void NumericBox::typeText(const QString& typed)
 {
     if (typed.isEmpty()) return;
-    if (kind_ == Kind::Whole) {
-        if (!pasteWholeNumber(typed)) emit refused();
-        return;
-    }
-    for (QChar c : typed)
-        if (c.unicode() != kBackspace) typeCharacter(c.unicode());
+    if (!paste(typed)) emit refused();
 }
 
-bool NumericBox::pasteWholeNumber(const QString& typed)
+bool NumericBox::paste(const QString& typed)
 {
     if (isReadOnly()) return true; // locked boxes only show their value
-    const std::optional<std::string> digits = hpc::wholeNumberPaste(typed.toStdString());
-    if (!digits) return false;
-    const QString number = QString::fromStdString(*digits);
+    QString remaining = text();
+    if (hasSelectedText()) remaining.remove(selectionStart(), selectedText().size());
+    const std::optional<std::string> taken = kind_ == Kind::Whole
+                                                 ? hpc::wholeNumberPaste(typed.toStdString())
+                                                 : hpc::decimalPaste(typed.toStdString(), remaining.toStdString());
+    if (!taken) return false;
+    const QString number = QString::fromStdString(*taken);
     if (text().size() - selectedText().size() + number.size() > kMaxTypedLength) return false;
     insert(number);
     emit textEdited(text());

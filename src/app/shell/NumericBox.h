@@ -1,13 +1,12 @@
 #pragma once
-// The input boxes of the module windows. Whole-number boxes take digits only: a
-// separator, a letter or a sign typed is refused and the box says so (refused()),
-// and text that arrives any other way (Ctrl+V, the middle-click selection paste,
-// drag and drop, an input method) is taken whole when it is a whole number and
-// refused whole otherwise: "226.19" or "500 mm" never becomes another number.
-// Decimal boxes take digits and, once something is typed, a comma (a typed point
-// becomes a comma); no sign can be typed, and text from outside meets the same
-// filter character by character. The whole text is selected when the box gets
-// the focus.
+// The input boxes of the module windows. Whole-number boxes take digits only;
+// decimal boxes take digits and, once something is typed, a comma (a typed point
+// becomes a comma); no sign can be typed. A key refused is said (refused()), and
+// text that arrives any other way (Ctrl+V, the middle-click selection paste, drag
+// and drop, an input method) is taken whole when every character of it passes
+// and refused whole otherwise: "226.19" in a whole-number box, or "2e5" in a
+// decimal one, never becomes another number. The whole text is selected when the
+// box gets the focus.
 
 #include <QLineEdit>
 
@@ -27,7 +26,7 @@ signals:
     // The user moved the focus elsewhere in the window (tab, click, a box taking
     // the focus); not emitted when the whole window loses the focus.
     void lostFocus();
-    // A whole-number box refused a character typed or a text pasted into it.
+    // The box refused a character typed or a text pasted into it.
     void refused();
 
 protected:
@@ -41,10 +40,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Text from outside the keyboard: whole or nothing into a whole-number box,
-    // each character through the key filter into a decimal box.
+    // Text from outside the keyboard: taken whole or refused whole.
     void typeText(const QString& text);
-    bool pasteWholeNumber(const QString& text);
+    bool paste(const QString& text);
     bool typeCharacter(int code);
     Kind kind_;
 };

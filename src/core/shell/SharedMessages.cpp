@@ -62,6 +62,14 @@ std::string wholeNumbersOnly(std::int16_t lingua)
                             "Attention! This box accepts whole numbers only (no comma, point or letters).");
 }
 
+std::string positiveNumbersOnly(std::int16_t lingua)
+{
+    return italianByDefault(lingua,
+                            "Attenzione! Questo campo accetta solo numeri positivi (cifre e virgola decimale).",
+                            "¡Atención! Este campo solo acepta números positivos (cifras y coma decimal).",
+                            "Attention! This box accepts positive numbers only (digits and a decimal comma).");
+}
+
 std::string projectNotSaved(std::int16_t lingua)
 {
     return italianByDefault(lingua, "Il progetto non è stato salvato.", "El proyecto no se ha guardado.",
