@@ -62,7 +62,11 @@ void fillJacketedColumn(beamcolumn::BeamColumnWindow& w)
     named<NumericBox>(w, DecBox::fym)->setText(QStringLiteral("430"));
     named<NumericBox>(w, DecBox::Nsd)->setText(QStringLiteral("1200"));
     named<QRadioButton>(w, QStringLiteral("optFC2"))->click();
-    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    auto* calcola = named<QPushButton>(w, QStringLiteral("pCalcola"));
+    calcola->click();
+    // As after a click with the mouse: the button keeps the focus, and shows it.
+    w.activateWindow();
+    calcola->setFocus(Qt::MouseFocusReason);
 }
 
 // The material-presets panel open with a class and a grade chosen.
