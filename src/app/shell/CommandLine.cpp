@@ -22,8 +22,9 @@ const char* kUsage =
     "  --export-xlsx      calculates a column project and writes the workbook of its\n"
     "                     M-N domains to FILE.xlsx without a window; exit 0 written,\n"
     "                     2 input check failed, 1 otherwise (e.g. a beam)\n"
-    "  --screenshot       writes one window to a PNG file: launcher, launcher-info, beam, column, presets,\n"
-    "                     viewer, help, floor, floor-calculated, floor-support, floor-presets\n"
+    "  --screenshot       writes one window to a PNG file: launcher, launcher-info, beam,\n"
+    "                     column, presets, viewer, help, floor, floor-calculated,\n"
+    "                     floor-support, floor-presets\n"
     "Without arguments the launcher opens.\n";
 
 StartRequest invalid(const QString& why)
