@@ -202,7 +202,12 @@ void FloorWindowTest::keyFiltersOfTheBoxes()
     QTest::keyClicks(box(w, DecBox::fcm), ".2-5.5");
     QCOMPARE(box(w, DecBox::fcm)->text(), QStringLiteral("25,5"));
     QApplication::clipboard()->setText(QStringLiteral("-999"));
-    QTest::keySequence(box(w, DecBox::Bs), QKeySequence::Paste); // pasted text meets the same filter: no sign
+    QTest::keySequence(box(w, DecBox::Bs), QKeySequence::Paste); // a sign refuses the pasted text whole
+    QCOMPARE(box(w, DecBox::Bs)->text(), QString());
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, "asxPanel8")->caption(),
+             QStringLiteral("Attenzione! Questo campo accetta solo numeri positivi (cifre e virgola decimale)."));
+    QApplication::clipboard()->setText(QStringLiteral("999"));
+    QTest::keySequence(box(w, DecBox::Bs), QKeySequence::Paste);
     QCOMPARE(box(w, DecBox::Bs)->text(), QStringLiteral("999"));
     // The HPC values are locked.
     named<QCheckBox>(w, "ckRinforzo")->click();
