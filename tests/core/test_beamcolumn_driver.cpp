@@ -249,6 +249,12 @@ TEST_F(BeamColumnDriver, AnyInputChangeDiscardsTheResults)
              f.Check2 = 1;
              beamcolumn::clickCheck2(f);
          }},
+        {"thin jacket emptied on leaving a box",
+         [](Form& f, const Session& s) {
+             f.txInt[IntBox::b1].text = "5"; // as a project opened elsewhere holds it
+             static_cast<RecordingUserInterface&>(s.dialogs()).answers = {false};
+             beamcolumn::lostFocusWholeNumber(f, s);
+         }},
         {"input check failed",
          [](Form& f, const Session& s) {
              f.txInt[IntBox::H].text.clear();

@@ -1,6 +1,9 @@
 // Member-type and jacket switches of the beam/column window, and the handlers of
 // the numeric boxes that need no widget.
 
+#include <string>
+#include <vector>
+
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/JacketPresets.h"
 #include "beamcolumn/Messages.h"
@@ -62,6 +65,26 @@ void setMemberType(BeamColumnForm& form, bool column, const Session& session)
     }
 }
 
+// The question about each jacket thinner than 10 mm; "No" empties that box.
+void askAboutThinJackets(BeamColumnForm& form, const Session& session)
+{
+    constexpr double kMinimumJacket_mm = 10.0;
+    for (const IntBox thickness : {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::h2}) {
+        InputBox& box = form.txInt[thickness];
+        if (box.text.empty() || form.SpessoreMinimoAccettato || form.ckRinforzo != 1) continue;
+        const char* question = hpc::messages::thinLayerQuestion(session.lingua);
+        if (!question || numberAtStart(box.text) >= kMinimumJacket_mm) continue;
+        if (session.dialogs().askYesNo({MessageKind::Question, kApplicationTitle, question})) {
+            form.SpessoreMinimoAccettato = true;
+        } else {
+            box.text.clear();
+            form.focus = boxRef(thickness);
+            form.SpessoreMinimoAccettato = false;
+        }
+    }
+}
+
+
 void writeHpcPresets(BeamColumnForm& form, char separator)
 {
     const JacketHpcPresets& hpc = kJacketHpcPresets;
@@ -117,21 +140,14 @@ void clickCheck2(BeamColumnForm& form)
 
 void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
 {
-    constexpr double kMinimumJacket_mm = 10.0;
-    for (const IntBox thickness : {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::h2}) {
-        InputBox& box = form.txInt[thickness];
-        if (box.text.empty() || form.SpessoreMinimoAccettato || form.ckRinforzo != 1) continue;
-        const char* question = hpc::messages::thinLayerQuestion(session.lingua);
-        if (!question || numberAtStart(box.text) >= kMinimumJacket_mm) continue;
-        if (session.dialogs().askYesNo({MessageKind::Question, kApplicationTitle, question})) {
-            form.SpessoreMinimoAccettato = true;
-        } else {
-            box.text.clear();
-            form.focus = boxRef(thickness);
-            form.SpessoreMinimoAccettato = false;
-        }
-    }
+    // A thickness emptied after a "No", or b1 copied into the other jackets,
+    // changes the inputs: the results go.
+    std::vector<std::string> before;
+    for (const InputBox& box : form.txInt) before.push_back(box.text);
+    askAboutThinJackets(form, session);
     if (form.Check2 == 1) mirrorSideJacket(form);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (form.txInt[i].text != before[i]) return discardResults(form);
 }
 
 void mirrorSideJacket(BeamColumnForm& form)
