@@ -452,9 +452,7 @@ void BeamColumnWindow::syncFromState()
     Picture1->setVisible(form_.sketchVisible);
     Label68->setVisible(form_.projectLabelVisible);
     LabNomeFile->setVisible(form_.projectLabelVisible);
-    LabNomeFile->setText(QString::fromStdString(form_.projectLabel));
-    for (QLabel* l : {Label68, LabNomeFile}) l->adjustSize();
-    LabNomeFile->move(Label68->geometry().right() + 1, Label68->y());
+    showProjectLabels(Label68, LabNomeFile, QString::fromStdString(form_.projectLabel));
     StaffeEq->setVisible(form_.staffeEqVisible);
     asxPanel4->setVisible(form_.resultPanelsVisible);
     asxPanel9->setVisible(form_.resultPanelsVisible);

@@ -412,7 +412,7 @@ void FloorWindow::syncFromState()
     Stampa->setEnabled(form_.stampaEnabled);
     Label68->setVisible(form_.projectLabelVisible);
     LabNomeFile->setVisible(form_.projectLabelVisible);
-    LabNomeFile->setText(QString::fromStdString(form_.projectLabel));
+    showProjectLabels(Label68, LabNomeFile, QString::fromStdString(form_.projectLabel));
     showDrawings();
     moveFocusAsAsked();
 }

@@ -10,7 +10,7 @@ const char* kUsage =
     "usage: strativ-hpc [FILE.hpc | FILE.hpcf] [--exit-when-shown]\n"
     "       strativ-hpc --print FILE.hpc|FILE.hpcf [--language 1|2] [--out DIR]\n"
     "       strativ-hpc --export-xlsx=FILE.xlsx FILE.hpc\n"
-    "       strativ-hpc --screenshot=WINDOW [--language=0..3] --out=FILE.png\n"
+    "       strativ-hpc --screenshot=WINDOW [--language=0..3] [--open=PROJECT] --out=FILE.png\n"
     "       strativ-hpc --help | --version\n"
     "  FILE               opens a beam/column (.hpc) or floor (.hpcf) project in its window,\n"
     "                     in the remembered language, without the launcher\n"
@@ -24,7 +24,7 @@ const char* kUsage =
     "                     2 input check failed, 1 otherwise (e.g. a beam)\n"
     "  --screenshot       writes one window to a PNG file: launcher, launcher-info, beam,\n"
     "                     column, presets, viewer, help, floor, floor-calculated,\n"
-    "                     floor-support, floor-presets\n"
+    "                     floor-support, floor-presets; --open reads a project into it first\n"
     "Without arguments the launcher opens.\n";
 
 StartRequest invalid(const QString& why)

@@ -105,6 +105,18 @@ void check(QRadioButton* button, bool on)
 
 namespace hpcapp {
 
+void showProjectLabels(QLabel* caption, QLabel* name, const QString& projectName)
+{
+    caption->adjustSize();
+    const int left = caption->geometry().right() + 1;
+    const int room = name->parentWidget()->width() - left - px(60);
+    const QString shown = name->fontMetrics().elidedText(projectName, Qt::ElideMiddle, room);
+    name->setText(shown);
+    name->setToolTip(shown == projectName ? QString() : projectName);
+    name->adjustSize();
+    name->move(left, caption->y());
+}
+
 void styleCommandButton(QPushButton* button)
 {
     button->setStyleSheet(QStringLiteral(

@@ -138,6 +138,8 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
     } else if (what == QLatin1String("beam") || what == QLatin1String("column") || what == QLatin1String("presets")) {
         beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
         window.show();
+        if (const QString project = option(arguments, QStringLiteral("open")); !project.isEmpty())
+            window.openProjectFile(project);
         if (what == QLatin1String("column")) fillJacketedColumn(window);
         if (what == QLatin1String("presets")) openPresets(window);
         saved = grab(window, out);
@@ -146,6 +148,8 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
         window.show();
         if (what == QLatin1String("floor-calculated")) fillWorkedFloor(window, false);
         if (what == QLatin1String("floor-support")) fillWorkedFloor(window, true);
+        if (const QString project = option(arguments, QStringLiteral("open")); !project.isEmpty())
+            window.openProjectFile(project);
         if (what == QLatin1String("floor-presets")) {
             emit named<ClickableLabel>(window, QStringLiteral("Label7(4)"))->clicked();
             chooseEntry(named<QComboBox>(window, QStringLiteral("Combo1")), 4);
