@@ -91,6 +91,8 @@ private slots:
     void missingInputsTurnTheStatusBarYellow();
     void resultsGoWithTheirInputs_data();
     void resultsGoWithTheirInputs();
+    void axisLabelsShowWholeInTheirCanvas();
+    void longStatusCaptionShowsWholeAsTooltip();
     void drawingErrorLeavesTheResultsAndOtherDrawings();
     void drawingErrorsAsTheBatchCalculatorReportsThem();
     void canvasClickOnAnEmptyFormReportsTheErrors();
@@ -440,6 +442,40 @@ void FloorWindowTest::resultsGoWithTheirInputs()
     QVERIFY(!named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
     QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture2")->isVisible());
     QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture3")->isVisible());
+}
+
+// The right-hand "X*" of a slab as wide as the canvas allows is not cut by the
+// canvas edge: no red pixel in the canvas's last columns.
+void FloorWindowTest::axisLabelsShowWholeInTheirCanvas()
+{
+    FloorWindow& w = open(1);
+    dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/floor-midspan-topping.hpcf"));
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    for (const char* name : {"Picture2", "Picture3"}) {
+        const QImage image = named<hpcapp::SketchCanvas>(w, name)->grab().toImage();
+        int redAtTheEdge = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(image.width() - 1, y);
+            redAtTheEdge += c.red() > 200 && c.green() < 120 && c.blue() < 120;
+        }
+        QVERIFY2(redAtTheEdge == 0, name);
+    }
+}
+
+// A caption longer than the status bar is shortened in the middle, and the
+// whole caption is the bar's tooltip.
+void FloorWindowTest::longStatusCaptionShowsWholeAsTooltip()
+{
+    FloorWindow& w = open(1);
+    auto* bar = named<hpcapp::BorderedPanel>(w, "asxPanel8");
+    const QString caption = QStringLiteral("Relazione salvata in /home/utente/Documenti/") + QString(200, QLatin1Char('x'));
+    bar->setCaption(caption);
+    bar->grab();
+    QCOMPARE(bar->toolTip(), caption);
+    bar->setCaption(QStringLiteral("breve"));
+    bar->grab();
+    QVERIFY(bar->toolTip().isEmpty());
 }
 
 void FloorWindowTest::drawingErrorLeavesTheResultsAndOtherDrawings()

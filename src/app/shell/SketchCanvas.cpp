@@ -66,7 +66,9 @@ struct Painter {
         // A label placed beyond an edge by the drawing's fixed offsets (the
         // right-hand axis label of a wide slab) moves in just far enough to show whole.
         double left = t.left;
-        if (right_twips > 0) left = std::min(left, right_twips - QFontMetricsF(font).horizontalAdvance(text));
+        constexpr double kEdgeGap_twips = 15;
+        if (right_twips > 0)
+            left = std::min(left, right_twips - kEdgeGap_twips - QFontMetricsF(font).horizontalAdvance(text));
         p.drawText(QRectF(left, t.top, 1000, 2 * t.height_twips), Qt::AlignLeft | Qt::AlignTop, text);
     }
 };
