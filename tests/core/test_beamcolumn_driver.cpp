@@ -6,6 +6,9 @@
 #include "domain/SafetyFactor.h"
 #include "project/LineFile.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace hpc::testing {
 namespace {
 
@@ -284,11 +287,125 @@ TEST_F(BeamColumnDriver, CanvasClickReloadsWithoutCalculating)
     typeWorkedSection();
     ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
     txInt(IntBox::b) = "400";
+    beamcolumn::inputEdited(form); // as typing does
     beamcolumn::canvasClick(form, session);
     EXPECT_EQ(form.record->b, 400);
     EXPECT_EQ(form.record->calcoloeseguito, 0);
     EXPECT_EQ(form.record->MRd, 0.0);
     EXPECT_TRUE(form.sketchVisible);
+}
+
+// With the results of the inputs as typed on show, the record already holds the
+// section as typed: a click on the sketch keeps it, and the results with it.
+TEST_F(BeamColumnDriver, CanvasClickKeepsCurrentResults)
+{
+    typeWorkedSection();
+    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    const std::string moment = shown(ResultId::txMRd);
+    beamcolumn::canvasClick(form, session);
+    EXPECT_EQ(form.record->calcoloeseguito, 1);
+    EXPECT_EQ(shown(ResultId::txMRd), moment);
+    EXPECT_TRUE(form.stampaEnabled);
+}
+
+bool showsNeutralAxis(const std::vector<SketchItem>& sketch)
+{
+    return std::any_of(sketch.begin(), sketch.end(), [](const SketchItem& item) {
+        const auto* text = std::get_if<SketchText>(&item);
+        return text && (text->text == "X" || text->text == "X*");
+    });
+}
+
+// Results are never shown beside inputs they were not computed from: after a
+// calculation of the jacketed column every change of the inputs empties the
+// result boxes, takes the neutral axes off the sketch and disables the domains
+// and the report until the next "Calcola".
+TEST_F(BeamColumnDriver, AnyInputChangeDiscardsTheResults)
+{
+    using Form = beamcolumn::BeamColumnForm;
+    struct Case {
+        const char* change;
+        std::function<void(Form&, const Session&)> apply;
+    };
+    const Case cases[] = {
+        {"a box typed into",
+         [](Form& f, const Session&) {
+             f.txInt[IntBox::b].text = "310";
+             beamcolumn::inputEdited(f);
+         }},
+        {"jacket unticked",
+         [](Form& f, const Session& s) {
+             f.ckRinforzo = 0;
+             beamcolumn::OPT_RINFORZO(f, s);
+         }},
+        {"member type", [](Form& f, const Session& s) { beamcolumn::APRI_TRAVE(f, s); }},
+        {"confidence factor", [](Form& f, const Session&) { beamcolumn::selectConfidenceFactor(f, false, true, false); }},
+        {"cover removal",
+         [](Form& f, const Session&) {
+             f.Check1 = 1;
+             beamcolumn::clickCheck1(f);
+         }},
+        {"symmetric jacket",
+         [](Form& f, const Session&) {
+             f.Check2 = 1;
+             beamcolumn::clickCheck2(f);
+         }},
+        {"thin jacket emptied on leaving a box",
+         [](Form& f, const Session& s) {
+             f.txInt[IntBox::b1].text = "5"; // as a project opened elsewhere holds it
+             static_cast<RecordingUserInterface&>(s.dialogs()).answers = {false};
+             beamcolumn::lostFocusWholeNumber(f, s);
+         }},
+        {"input check failed",
+         [](Form& f, const Session& s) {
+             f.txInt[IntBox::H].text.clear();
+             beamcolumn::Calcola(f, s);
+         }},
+        {"input not a number",
+         [](Form& f, const Session& s) {
+             f.txDec[DecBox::fcm].text = "2,5,";
+             beamcolumn::Calcola(f, s);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        load(',', Italian);
+        typeWorkedSection();
+        makeColumn("1500");
+        tickJacket();
+        typeJacket("40", "40", "40", "40");
+        ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+        beamcolumn::drawSketch(form, session);
+        ASSERT_FALSE(shown(ResultId::txMRd2).empty());
+        ASSERT_TRUE(form.stampaEnabled && form.pVisualizzaEnabled && showsNeutralAxis(form.sketch));
+
+        c.apply(form, session);
+        for (int i = 0; i < beamcolumn::kResultCount; ++i)
+            EXPECT_TRUE(form.results[i].text.empty()) << beamcolumn::resultName(ResultId(i));
+        EXPECT_FALSE(form.stampaEnabled);
+        EXPECT_FALSE(form.pVisualizzaEnabled);
+        EXPECT_FALSE(form.staffeEqVisible);
+        EXPECT_FALSE(form.domains.existing.has_value());
+        EXPECT_FALSE(showsNeutralAxis(form.sketch));
+        EXPECT_EQ(form.record.value_or(CParametri{}).calcoloeseguito, 0);
+    }
+}
+
+// Without the jacket, "Calcola" leaves no result of an earlier jacketed
+// calculation in the boxes of the strengthened section.
+TEST_F(BeamColumnDriver, CalcolaWithoutJacketEmptiesTheJacketedBoxes)
+{
+    typeWorkedSection();
+    makeColumn("1500");
+    tickJacket();
+    typeJacket("40", "40", "40", "40");
+    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    ASSERT_FALSE(shown(ResultId::Text4).empty());
+    form.ckRinforzo = 0; // unticked without its click handler: only "Calcola" runs
+    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    for (int id = static_cast<int>(ResultId::Text4); id < beamcolumn::kResultCount; ++id)
+        EXPECT_TRUE(form.results[id].text.empty()) << beamcolumn::resultName(ResultId(id));
+    EXPECT_FALSE(shown(ResultId::txMRd).empty());
 }
 
 } // namespace

@@ -413,5 +413,53 @@ TEST(NumericInput, KeyFiltersLetOnlyNumbersThrough)
         EXPECT_EQ(filterDecimalKey(c.key, c.text), c.result) << char(c.key) << " after \"" << c.text << '"';
 }
 
+// A pasted text goes into a whole-number box whole or not at all: never as
+// another number made of its digits.
+TEST(NumericInput, WholeNumberPasteIsAWholeNumberOrNothing)
+{
+    const struct {
+        const char* pasted;
+        std::optional<std::string> taken;
+    } cases[] = {{"226", "226"},           {" 226\r\n", "226"},     {"226.19", std::nullopt},
+                 {"308,0", std::nullopt},  {"12a.b,5-", std::nullopt}, {"500 mm", std::nullopt},
+                 {"-12", std::nullopt},    {"+12", std::nullopt},      {"1 000", std::nullopt},
+                 {"", std::nullopt},       {"  ", std::nullopt},       {"\xd9\xa3", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(wholeNumberPaste(c.pasted), c.taken) << '"' << c.pasted << '"';
+}
+
+// A decimal box the same: every character through the key filter, or none.
+TEST(NumericInput, DecimalPasteIsANumberOrNothing)
+{
+    const struct {
+        const char* pasted;
+        const char* boxHolds;
+        std::optional<std::string> taken;
+    } cases[] = {{"25.5", "", "25,5"},        {" 25,5\n", "", "25,5"},   {"2e5", "", std::nullopt},
+                 {"-200", "", std::nullopt},  {".5", "", std::nullopt},   {".5", "2", ",5"},
+                 {"1 000", "", std::nullopt}, {"", "", std::nullopt},     {"430 MPa", "", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalPaste(c.pasted, c.boxHolds), c.taken) << '"' << c.pasted << "\" into \"" << c.boxHolds << '"';
+}
+
+// The hint of a refused character stays while the user goes on typing; the
+// next calculation replaces it.
+TEST_F(BeamColumnForm, WholeNumberHintStaysUntilTheNextCalculation)
+{
+    for (auto [lingua, hint] : {std::pair{Italian, "Attenzione! Questo campo accetta solo numeri interi (senza virgola, "
+                                                   "punto o lettere)."},
+                                std::pair{Spanish, "¡Atención! Este campo solo acepta números enteros (sin coma, punto "
+                                                   "ni letras)."},
+                                std::pair{English, "Attention! This box accepts whole numbers only (no comma, point or "
+                                                   "letters)."}}) {
+        load(',', lingua);
+        refuseWholeNumberInput(form, session);
+        beamcolumn::inputEdited(form);
+        EXPECT_EQ(form.status.caption, hint);
+        EXPECT_EQ(form.status.background, colours::yellow);
+        beamcolumn::Calcola(form, session);
+        EXPECT_EQ(form.status.caption, kMissingInputsCaption);
+    }
+}
+
 } // namespace
 } // namespace hpc::testing

@@ -230,8 +230,12 @@ TEST_F(BeamColumnProject, OpenHandlerShowsTheLabelAndDiscardsOldResults)
     ASSERT_FALSE(beamcolumn::Calcola(form, session));
     ASSERT_FALSE(shown(ResultId::txMRd).empty());
     form.pVisualizzaEnabled = true;
+    form.status = StatusBar{"Relazione salvata in /tmp: Relazione trave (.odt e .pdf)"};
 
     beamcolumn::openProject(form, (folder() / "trave1.hpc").string(), folder(), session);
+    EXPECT_TRUE(form.status.caption.empty()); // nothing said about the earlier project
+    EXPECT_FALSE(form.stampaEnabled);
+    EXPECT_EQ(form.projectFile, (folder() / "trave1.hpc").string());
     EXPECT_TRUE(form.projectLabelVisible);
     EXPECT_EQ(form.projectLabel, " trave1 ");
     for (ResultId id : {ResultId::Text1, ResultId::txMRd, ResultId::txasse, ResultId::txVRd})

@@ -212,19 +212,23 @@ TEST_F(FloorFixture, BothBarAreasZeroLeaveTheOutlineWithoutBars)
     EXPECT_FALSE(form.axisPanelsVisible);
 }
 
-TEST_F(FloorFixture, ZeroSlabWidthAtMidSpanIsReportedByEachDrawing)
+TEST_F(FloorFixture, ZeroSlabWidthIsRefusedAndReportedByEachDrawing)
 {
     typeWorkedSection();
-    txDec(DecBox::Bs) = "0"; // not checked at mid-span
-    EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
-    const std::vector<std::string> expected(3, "Division by zero");
+    txDec(DecBox::Bs) = "0";
+    EXPECT_EQ(floor::Calcola(form, session), boxRef(DecBox::Bs)); // refused at mid-span too
+    // A record of no slab width stops each drawing on its own.
+    txDec(DecBox::Bs) = "500";
+    ASSERT_EQ(floor::Calcola(form, session), std::nullopt);
+    form.record->Bs = 0;
+    ui.messages.clear();
+    floor::drawSectionPicture(form, session);
+    floor::drawAxisPictures(form, session);
     std::vector<std::string> shown;
     for (const Message& m : ui.messages) shown.push_back(m.text);
-    ASSERT_GE(shown.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()), expected);
+    EXPECT_EQ(shown, std::vector<std::string>(3, "Division by zero"));
     EXPECT_TRUE(form.picture1.empty() && form.picture2.empty() && form.picture3.empty());
     EXPECT_TRUE(form.picture2Visible && form.picture3Visible);
-    EXPECT_FALSE(form.axisPanelsVisible);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // results are checked as the texts the window shows.
 
 #include <fstream>
+#include <functional>
 
 #include "test_floor_fixture.h"
 
@@ -89,20 +90,6 @@ TEST_F(FloorForm, SectionSwitchesFollowTheLanguage)
         EXPECT_EQ(form.LABZONA, c.tension);
         EXPECT_EQ(form.InCampata, 1);
     }
-}
-
-// Back to mid-span the strengthened moment and shear are emptied; the other
-// results stay until the next calculation.
-TEST_F(FloorForm, SwitchingSectionsKeepsMostResults)
-{
-    for (ResultBox& box : form.results) box.text = "1,00";
-    support();
-    EXPECT_EQ(shown(ResultId::txMRd2), "1,00");
-    floor::clickCampata(form, session);
-    EXPECT_TRUE(shown(ResultId::txMRd2).empty());
-    EXPECT_TRUE(shown(ResultId::txVRd2).empty());
-    EXPECT_EQ(shown(ResultId::txMRd), "1,00");
-    EXPECT_EQ(shown(ResultId::txasse_post), "1,00");
 }
 
 TEST_F(FloorForm, ThinToppingIsQuestionedUntilAccepted)
@@ -482,17 +469,135 @@ TEST_F(FloorDriver, MissingInputBeepsAndTurnsTheStatusBarYellow)
     }
 }
 
-TEST_F(FloorDriver, UntickedToppingLeavesTheEarlierToppedResults)
+// Sections the analyses cannot describe are refused before the calculation,
+// with the focus on the box to correct and the reason in the status bar.
+TEST_F(FloorDriver, ImpossibleGeometryIsRefusedWithItsReason)
+{
+    struct Case {
+        const char* change;
+        BoxRef box;
+        const char* it;
+        const char* es;
+        const char* en;
+    };
+    const Case cases[] = {
+        {"c 250 with H 240", boxRef(IntBox::cover),
+         "Attenzione! Il copriferro deve essere minore della metà dell'altezza della sezione.",
+         "¡Atención! El recubrimiento debe ser menor que la mitad del canto de la sección.",
+         "Attention! The cover must be smaller than half the section height."},
+        {"c 120 with H 240 (bars meet at mid-depth)", boxRef(IntBox::cover),
+         "Attenzione! Il copriferro deve essere minore della metà dell'altezza della sezione.",
+         "¡Atención! El recubrimiento debe ser menor que la mitad del canto de la sección.",
+         "Attention! The cover must be smaller than half the section height."},
+        {"hs 200 as deep as ha", boxRef(IntBox::hs),
+         "Attenzione! L'altezza della soletta deve essere minore dell'altezza del travetto.",
+         "¡Atención! El canto del ala debe ser menor que el canto del alma.",
+         "Attention! The slab height must be smaller than the web height."},
+        {"Bs 90 under b 100", boxRef(DecBox::Bs),
+         "Attenzione! La larghezza della soletta non può essere minore della larghezza dell'anima.",
+         "¡Atención! La base del ala no puede ser menor que la base del alma.",
+         "Attention! The slab width cannot be smaller than the web width."},
+    };
+    for (const Case& c : cases) {
+        for (std::int16_t lingua : {Italian, Spanish, English}) {
+            SCOPED_TRACE(std::string(c.change) + ", language " + std::to_string(lingua));
+            load(',', lingua);
+            typeWorkedSection();
+            const std::string change = c.change;
+            if (change == "c 250 with H 240") txInt(IntBox::cover) = "250";
+            if (change == "c 120 with H 240 (bars meet at mid-depth)") txInt(IntBox::cover) = "120";
+            if (change == "hs 200 as deep as ha") txInt(IntBox::hs) = "200";
+            if (change == "Bs 90 under b 100") txDec(DecBox::Bs) = "90";
+            EXPECT_EQ(floor::Calcola(form, session), c.box);
+            EXPECT_EQ(form.focus, c.box);
+            EXPECT_EQ(form.status.caption, byLanguage(lingua, c.it, c.es, c.en));
+            EXPECT_EQ(form.status.background, colours::yellow);
+            EXPECT_FALSE(form.record.has_value()); // nothing calculated, no runtime message
+            EXPECT_TRUE(ui.messages.empty());
+        }
+    }
+    // A slab as wide as the web (a rectangular section) and a section just
+    // deeper than twice the cover are calculated.
+    load(',', Italian);
+    typeWorkedSection();
+    txDec(DecBox::Bs) = "100";
+    txInt(IntBox::cover) = "119";
+    EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
+}
+
+// Results are never shown beside inputs they were not computed from: after a
+// calculation of the topped strip every change of the inputs empties the result
+// boxes, hides the neutral-axis drawings and disables the report until the next
+// "Calcola".
+TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
+{
+    using Form = floor::FloorForm;
+    struct Case {
+        const char* change;
+        std::function<void(Form&, const Session&)> apply;
+    };
+    const Case cases[] = {
+        {"a box typed into",
+         [](Form& f, const Session&) {
+             f.txInt[IntBox::hs].text = "50";
+             floor::inputEdited(f);
+         }},
+        {"topping unticked",
+         [](Form& f, const Session& s) {
+             f.ckRinforzo = 0;
+             floor::OPT_RINFORZO(f, s);
+         }},
+        {"Campata to Appoggi", [](Form& f, const Session& s) { floor::clickAppoggi(f, s); }},
+        {"confidence factor", [](Form& f, const Session&) { floor::selectConfidenceFactor(f, true, false, false); }},
+        {"strengths taken over from the information panel",
+         [](Form& f, const Session& s) {
+             floor::clickConcreteClass(f, 4, s);
+             floor::clickInfoLabel(f);
+         }},
+        {"input check failed (hs empty)",
+         [](Form& f, const Session& s) {
+             f.txInt[IntBox::hs].text.clear();
+             floor::Calcola(f, s);
+         }},
+        {"input not a number",
+         [](Form& f, const Session& s) {
+             f.txDec[DecBox::fym].text = "4,3,0";
+             floor::Calcola(f, s);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        load(',', Italian);
+        typeWorkedSection();
+        tickTopping("40");
+        ASSERT_EQ(floor::Calcola(form, session), std::nullopt);
+        ASSERT_EQ(shown(ResultId::txMRd2), "14,62");
+        ASSERT_TRUE(form.stampaEnabled && form.picture3Visible && !form.picture3.empty());
+
+        c.apply(form, session);
+        for (int i = 0; i < floor::kResultCount; ++i)
+            EXPECT_TRUE(form.results[i].text.empty()) << floor::resultName(ResultId(i));
+        EXPECT_FALSE(form.stampaEnabled);
+        EXPECT_FALSE(form.picture2Visible || form.picture3Visible || form.axisPanelsVisible);
+        EXPECT_TRUE(form.picture2.empty() && form.picture3.empty());
+        EXPECT_EQ(form.record.value_or(CParametri{}).calcoloeseguito, 0);
+    }
+}
+
+// Without the topping, "Calcola" leaves no result of an earlier topped
+// calculation in the boxes of the strengthened section.
+TEST_F(FloorDriver, CalcolaWithoutToppingEmptiesTheToppedBoxes)
 {
     typeWorkedSection();
     tickTopping("40");
     floor::Calcola(form, session);
-    form.ckRinforzo = 0;
-    floor::OPT_RINFORZO(form, session);
+    ASSERT_EQ(shown(ResultId::txMRd2), "14,62");
+    form.ckRinforzo = 0; // unticked without its click handler: only "Calcola" runs
     txDec(DecBox::fcm) = "30";
     floor::Calcola(form, session);
-    EXPECT_EQ(shown(ResultId::txMRd2), "14,62");
-    EXPECT_EQ(shown(ResultId::txVRdfmin), "9,65");
+    for (ResultId id : {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post, ResultId::txepsinf_post,
+                        ResultId::txVRd2, ResultId::txVRdc_post, ResultId::txVRdfmin})
+        EXPECT_TRUE(shown(id).empty()) << floor::resultName(id);
     EXPECT_NE(shown(ResultId::txMRd), "11,21");
     EXPECT_EQ(form.record->MRd_post, 0); // the record is new
 }
@@ -595,13 +700,19 @@ TEST_F(FloorDriver, CanvasClickReloadsWithoutCalculating)
     typeWorkedSection();
     tickTopping("40");
     floor::Calcola(form, session);
+    floor::canvasClick(form, session); // the results on show belong to the inputs as typed: kept
+    EXPECT_EQ(form.record->calcoloeseguito, 1);
+    EXPECT_EQ(shown(ResultId::txMRd), "11,21");
+    EXPECT_TRUE(form.stampaEnabled);
+
     txInt(IntBox::b) = "120";
+    floor::inputEdited(form); // as typing does
     floor::canvasClick(form, session);
     EXPECT_EQ(form.record->b, 120);
     EXPECT_EQ(form.record->hR, 40);
     EXPECT_EQ(form.record->calcoloeseguito, 0);
     EXPECT_EQ(form.record->MRd, 0);
-    EXPECT_EQ(shown(ResultId::txMRd), "11,21"); // results untouched
+    EXPECT_FALSE(form.picture1.empty());
 }
 
 } // namespace

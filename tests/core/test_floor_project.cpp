@@ -199,8 +199,10 @@ TEST_F(FloorProject, OpeningEmptiesTheResultsAndLeavesTheInputsUncalculated)
     floor::Calcola(form, session);
     ASSERT_EQ(shown(ResultId::txMRd2), "14,62");
     const fs::path file = write("worked.hpcf", lines(kWorkedToppedMidSpan));
+    form.status = StatusBar{"Relazione salvata in /tmp: Relazione solaio (.odt e .pdf)"};
 
     floor::openProject(form, file.string(), folder(), session);
+    EXPECT_TRUE(form.status.caption.empty()); // nothing said about the earlier project
     for (int i = 0; i < floor::kResultCount; ++i) {
         const ResultId id = ResultId(i);
         const bool designStrength = id == ResultId::Txfcd || id == ResultId::Txfyd;
@@ -212,7 +214,7 @@ TEST_F(FloorProject, OpeningEmptiesTheResultsAndLeavesTheInputsUncalculated)
     EXPECT_FALSE(form.picture2Visible || form.picture3Visible || form.axisPanelsVisible);
     EXPECT_TRUE(form.projectLabelVisible);
     EXPECT_EQ(form.projectLabel, " worked ");
-    EXPECT_TRUE(form.stampaEnabled); // keeps the state of the last calculation
+    EXPECT_FALSE(form.stampaEnabled); // no report of inputs that were not calculated
 }
 
 TEST_F(FloorProject, CancelledOpenReloadsTheCurrentInputsAndKeepsTheLabel)

@@ -3,10 +3,13 @@
 // the texts of each language.
 
 #include <QAction>
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -81,8 +84,15 @@ private slots:
     void calcolaShowsWhatTheBatchCalculatorPrints_data();
     void calcolaShowsWhatTheBatchCalculatorPrints();
     void missingInputsTurnTheStatusBarYellow();
+    void resultsGoWithTheirInputs_data();
+    void resultsGoWithTheirInputs();
+    void wholeNumberBoxSaysWhatItRefuses_data();
+    void wholeNumberBoxSaysWhatItRefuses();
     void canvasClickOnAnEmptyFormReportsTheErrors();
     void saveAndReopen();
+    void salvaWritesTheProjectsOwnFile_data();
+    void salvaWritesTheProjectsOwnFile();
+    void guideWithoutAPdfProgramSaysWhereItIs();
     void cancelledDialogs();
     void keyboard();
     void notANumberStopsTheCalculation();
@@ -370,6 +380,108 @@ void BeamColumnWindowTest::missingInputsTurnTheStatusBarYellow()
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
 }
 
+static bool sketchShowsNeutralAxis(const QObject& w)
+{
+    const auto& items = named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->items();
+    return std::any_of(items.begin(), items.end(), [](const hpc::SketchItem& item) {
+        const auto* text = std::get_if<hpc::SketchText>(&item);
+        return text && (text->text == "X" || text->text == "X*");
+    });
+}
+
+// After "Calcola" on the jacketed column, every change of the inputs takes the
+// results away until the next "Calcola": the boxes, the neutral axes of the
+// sketch, the domains and the report.
+void BeamColumnWindowTest::resultsGoWithTheirInputs_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"untick the jacket", "type into b", "type into fcm", "delete from NSd", "beam",
+                               "FC 1.2", "cover removal", "symmetric jacket", "input check failed"})
+        QTest::newRow(change) << change;
+}
+
+void BeamColumnWindowTest::resultsGoWithTheirInputs()
+{
+    QFETCH(QString, change);
+    BeamColumnWindow& w = open(1);
+    dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/column-jacket.hpc"));
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    QVERIFY(!named<hpcapp::ResultField>(w, "txMRd2")->text().isEmpty());
+    QVERIFY(named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
+    QVERIFY(named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled());
+    QVERIFY(sketchShowsNeutralAxis(w));
+
+    auto click = [&w](const char* name) { QTest::mouseClick(named<QAbstractButton>(w, name), Qt::LeftButton); };
+    if (change == "untick the jacket") click("ckRinforzo");
+    else if (change == "type into b") QTest::keyClicks(box(w, IntBox::b), "5");
+    else if (change == "type into fcm") QTest::keyClicks(box(w, DecBox::fcm), "5");
+    else if (change == "delete from NSd") QTest::keyClick(box(w, DecBox::Nsd), Qt::Key_Backspace);
+    else if (change == "beam") click("optTrave");
+    else if (change == "FC 1.2") click("optFC2");
+    else if (change == "cover removal") click("Check1");
+    else if (change == "symmetric jacket") click("Check2");
+    else if (change == "input check failed") {
+        box(w, IntBox::H)->setText(QString()); // not typed: only the check sees it
+        named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    }
+
+    for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i)
+        QVERIFY2(named<hpcapp::ResultField>(w, hpc::beamcolumn::resultName(ResultId(i)))->text().isEmpty(),
+                 hpc::beamcolumn::resultName(ResultId(i)));
+    QVERIFY(!named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
+    QVERIFY(!named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled());
+    QVERIFY(!sketchShowsNeutralAxis(w));
+}
+
+// Whatever is typed or pasted into a whole-number box that is not a digit is
+// refused, and the status bar says so in the user's language.
+void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses_data()
+{
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<bool>("decimal"); // into fcm, else into the bar area
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("incoming");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("hint");
+    const QString it = QStringLiteral("Attenzione! Questo campo accetta solo numeri interi (senza virgola, punto o lettere).");
+    const QString es = QStringLiteral("¡Atención! Este campo solo acepta números enteros (sin coma, punto ni letras).");
+    const QString en = QStringLiteral("Attention! This box accepts whole numbers only (no comma, point or letters).");
+    QTest::newRow("Italian, 226.19 typed") << 1 << false << false << "226.19" << "22619" << it;
+    QTest::newRow("Spanish, 308,0 typed") << 2 << false << false << "308,0" << "3080" << es;
+    QTest::newRow("English, 226.19 pasted") << 3 << false << true << "226.19" << "" << en;
+    QTest::newRow("Italian, 12a.b,5- pasted") << 1 << false << true << "12a.b,5-" << "" << it;
+    QTest::newRow("Italian, 226 pasted") << 1 << false << true << "226" << "226" << "";
+    QTest::newRow("Italian, fcm 2e5 pasted")
+        << 1 << true << true << "2e5" << ""
+        << "Attenzione! Questo campo accetta solo numeri positivi (cifre e virgola decimale).";
+    QTest::newRow("Spanish, fcm -25 typed") << 2 << true << false << "-25" << "25"
+                                            << "¡Atención! Este campo solo acepta números positivos (cifras y coma decimal).";
+}
+
+void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses()
+{
+    QFETCH(int, lingua);
+    QFETCH(bool, decimal);
+    QFETCH(bool, paste);
+    QFETCH(QString, incoming);
+    QFETCH(QString, expected);
+    QFETCH(QString, hint);
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    hpcapp::NumericBox* area = decimal ? box(w, DecBox::fcm) : box(w, IntBox::Afinf);
+    area->setFocus();
+    if (paste) {
+        QApplication::clipboard()->setText(incoming);
+        QTest::keySequence(area, QKeySequence::Paste);
+    } else {
+        QTest::keyClicks(area, incoming);
+    }
+    QCOMPARE(area->text(), expected);
+    const auto* status = named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"));
+    QCOMPARE(status->caption(), hint);
+    if (!hint.isEmpty()) QCOMPARE(status->backgroundColour(), hpc::colours::yellow);
+}
+
 void BeamColumnWindowTest::canvasClickOnAnEmptyFormReportsTheErrors()
 {
     BeamColumnWindow& w = open(1);
@@ -418,6 +530,76 @@ void BeamColumnWindowTest::saveAndReopen()
     QCOMPARE(named<QLabel>(b, QStringLiteral("LabNomeFile"))->text(), QStringLiteral(" trave1 "));
     QVERIFY(named<hpcapp::SketchCanvas>(b, QStringLiteral("Picture1"))->isVisible());
     QVERIFY(!named<QPushButton>(b, QStringLiteral("pVisualizza"))->isEnabled());
+}
+
+// "Salva" on a project that has a file writes it again without a dialog; a new
+// project gets the dialog with a name proposed; Ctrl+Shift+S always asks. The
+// dialogs are titled in the interface language.
+void BeamColumnWindowTest::salvaWritesTheProjectsOwnFile_data()
+{
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("openTitle");
+    QTest::addColumn<QString>("saveTitle");
+    QTest::addColumn<QString>("newName");
+    QTest::newRow("Italian") << 1 << "Apri" << "Salva" << "Progetto.hpc";
+    QTest::newRow("Spanish") << 2 << "Abrir" << "Guardar" << "Proyecto.hpc";
+    QTest::newRow("English") << 3 << "Open" << "Save" << "Project.hpc";
+}
+
+void BeamColumnWindowTest::salvaWritesTheProjectsOwnFile()
+{
+    QFETCH(int, lingua);
+    QFETCH(QString, openTitle);
+    QFETCH(QString, saveTitle);
+    QFETCH(QString, newName);
+    const QString project = dir->filePath(QStringLiteral("column.hpc"));
+    QVERIFY(QFile::copy(QStringLiteral(HPC_EXAMPLES_DIR "/column-jacket.hpc"), project));
+    QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
+
+    // A new project: the dialog, with a name proposed.
+    BeamColumnWindow& fresh = open(static_cast<std::int16_t>(lingua));
+    named<QAction>(fresh, QStringLiteral("Salva"))->trigger();
+    QCOMPARE(dialogs->fileRequests.size(), std::size_t(1));
+    QCOMPARE(dialogs->fileRequests.back().title, saveTitle);
+    QCOMPARE(dialogs->fileRequests.back().suggestedName, newName);
+
+    // An opened project: written back where it came from, no dialog.
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    dialogs->fileNames.push_back(project);
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
+    QCOMPARE(dialogs->fileRequests.back().title, openTitle);
+    const std::size_t requests = dialogs->fileRequests.size();
+    box(w, IntBox::b)->setText(QStringLiteral("320"));
+    QTest::keySequence(&w, QKeySequence::Save);
+    QCOMPARE(dialogs->fileRequests.size(), requests);
+    QFile written(project);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(written.readAll()).remove(QLatin1Char('\r')).split(QLatin1Char('\n')).value(2),
+             QStringLiteral("320"));
+
+    // Save as: the dialog again, proposing the project's file.
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(dialogs->fileRequests.size(), requests + 1);
+    QCOMPARE(dialogs->fileRequests.back().suggestedName, project);
+}
+
+// With no program for PDF files the guide cannot open: the user learns where it is.
+void BeamColumnWindowTest::guideWithoutAPdfProgramSaysWhereItIs()
+{
+    QTemporaryDir program;
+    QFile guide(program.filePath(QStringLiteral("guida.pdf")));
+    QVERIFY(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    hpcapp::setProgramFolder(program.path());
+    dialogs->desktopOpens = false;
+    BeamColumnWindow& w = open(1);
+    QTest::keyClick(&w, Qt::Key_F1);
+    hpcapp::setProgramFolder({});
+    QCOMPARE(dialogs->opened.size(), std::size_t(1));
+    QCOMPARE(dialogs->messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(dialogs->messages[0].text),
+             QStringLiteral("Nessun programma disponibile per aprire il documento. Il documento si trova in:\n%1")
+                 .arg(QDir::toNativeSeparators(QFileInfo(guide).canonicalFilePath())));
 }
 
 void BeamColumnWindowTest::cancelledDialogs()
@@ -529,7 +711,7 @@ void BeamColumnWindowTest::languageTexts_data()
     QTest::newRow("Italian")
         << 1 << QStringList{"Calcola", "Trave", "Trave", " Progetto:", "Passo delle staffe", "Sezione NON Rinforzata"}
         << true << italianSteel;
-    QTest::newRow("Spanish") << 2 << QStringList{"Cálculo",        "Viga", "Viga", "File", "Separación entre estribos",
+    QTest::newRow("Spanish") << 2 << QStringList{"Cálculo",        "Viga", "Viga", " Proyecto:", "Separación entre estribos",
                                                  "Sección Inicial"}
                              << true << QStringList{"B400", "B500"};
     QTest::newRow("English") << 3 << QStringList{"Calculation",         "Beam", "Beam", "File", "Sapcing of Stirrups",
@@ -546,6 +728,14 @@ void BeamColumnWindowTest::languageTexts()
     BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
     QCOMPARE(named<QPushButton>(w, QStringLiteral("pCalcola"))->text(), texts[0]);
     QCOMPARE(named<QRadioButton>(w, QStringLiteral("optTrave"))->text(), texts[1]);
+    // Each entry of the menu bar answers to an Alt+letter of its own.
+    QStringList menu;
+    for (const QAction* entry : w.findChild<QMenuBar*>()->actions()) menu << entry->text();
+    const QStringList expectedMenu = lingua == 2   ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir"}
+                                     : lingua == 3 ? QStringList{"&Open", "&Save", "&Go to Floor", "G&uide", "&Print"}
+                                                   : QStringList{"&Apri", "&Salva", "&Passa a Solaio", "&Guida", "S&tampa"};
+    QCOMPARE(menu, expectedMenu);
+    QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(named<QLabel>(w, QStringLiteral("labtitolo"))->text(), texts[2]);
     QCOMPARE(named<QLabel>(w, QStringLiteral("Label68"))->text(), texts[3]);
     QCOMPARE(box(w, IntBox::stirrupSpacing)->toolTip(), texts[4]);

@@ -4,6 +4,7 @@
 // each language.
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -88,6 +89,10 @@ private slots:
     void calcolaShowsWhatTheBatchCalculatorPrints_data();
     void calcolaShowsWhatTheBatchCalculatorPrints();
     void missingInputsTurnTheStatusBarYellow();
+    void resultsGoWithTheirInputs_data();
+    void resultsGoWithTheirInputs();
+    void axisLabelsShowWholeInTheirCanvas();
+    void longStatusCaptionShowsWholeAsTooltip();
     void drawingErrorLeavesTheResultsAndOtherDrawings();
     void drawingErrorsAsTheBatchCalculatorReportsThem();
     void canvasClickOnAnEmptyFormReportsTheErrors();
@@ -199,7 +204,12 @@ void FloorWindowTest::keyFiltersOfTheBoxes()
     QTest::keyClicks(box(w, DecBox::fcm), ".2-5.5");
     QCOMPARE(box(w, DecBox::fcm)->text(), QStringLiteral("25,5"));
     QApplication::clipboard()->setText(QStringLiteral("-999"));
-    QTest::keySequence(box(w, DecBox::Bs), QKeySequence::Paste); // pasted text meets the same filter: no sign
+    QTest::keySequence(box(w, DecBox::Bs), QKeySequence::Paste); // a sign refuses the pasted text whole
+    QCOMPARE(box(w, DecBox::Bs)->text(), QString());
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, "asxPanel8")->caption(),
+             QStringLiteral("Attenzione! Questo campo accetta solo numeri positivi (cifre e virgola decimale)."));
+    QApplication::clipboard()->setText(QStringLiteral("999"));
+    QTest::keySequence(box(w, DecBox::Bs), QKeySequence::Paste);
     QCOMPARE(box(w, DecBox::Bs)->text(), QStringLiteral("999"));
     // The HPC values are locked.
     named<QCheckBox>(w, "ckRinforzo")->click();
@@ -395,28 +405,100 @@ void FloorWindowTest::missingInputsTurnTheStatusBarYellow()
 
 // A slab width of 0 is not checked at mid-span: the analysis runs, every drawing
 // reports its division by zero, and the results stay in their boxes.
+// After "Calcola" on the topped mid-span strip, every change of the inputs
+// takes the results away until the next "Calcola": the boxes, the neutral-axis
+// drawings and the report.
+void FloorWindowTest::resultsGoWithTheirInputs_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change :
+         {"untick the topping", "type into hs", "type into fym", "Appoggi", "FC 1.2", "input check failed"})
+        QTest::newRow(change) << change;
+}
+
+void FloorWindowTest::resultsGoWithTheirInputs()
+{
+    QFETCH(QString, change);
+    FloorWindow& w = open(1);
+    dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/floor-midspan-topping.hpcf"));
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    QVERIFY(!result(w, ResultId::txMRd2)->text().isEmpty());
+    QVERIFY(named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
+    QVERIFY(named<hpcapp::SketchCanvas>(w, "Picture3")->isVisible());
+
+    auto click = [&w](const char* name) { QTest::mouseClick(named<QAbstractButton>(w, name), Qt::LeftButton); };
+    if (change == "untick the topping") click("ckRinforzo");
+    else if (change == "type into hs") QTest::keyClicks(box(w, IntBox::hs), "5");
+    else if (change == "type into fym") QTest::keyClick(box(w, DecBox::fym), Qt::Key_Backspace);
+    else if (change == "Appoggi") click("optAppoggi");
+    else if (change == "FC 1.2") click("optFC2");
+    else if (change == "input check failed") {
+        box(w, IntBox::hs)->setText(QString()); // not typed: only the check sees it
+        named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    }
+
+    for (hpcapp::ResultField* field : resultFields(w)) QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+    QVERIFY(!named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
+    QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture2")->isVisible());
+    QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture3")->isVisible());
+}
+
+// The right-hand "X*" of a slab as wide as the canvas allows is not cut by the
+// canvas edge: no red pixel in the canvas's last columns.
+void FloorWindowTest::axisLabelsShowWholeInTheirCanvas()
+{
+    FloorWindow& w = open(1);
+    dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/floor-midspan-topping.hpcf"));
+    named<QAction>(w, QStringLiteral("Apri"))->trigger();
+    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    for (const char* name : {"Picture2", "Picture3"}) {
+        const QImage image = named<hpcapp::SketchCanvas>(w, name)->grab().toImage();
+        int redAtTheEdge = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(image.width() - 1, y);
+            redAtTheEdge += c.red() > 200 && c.green() < 120 && c.blue() < 120;
+        }
+        QVERIFY2(redAtTheEdge == 0, name);
+    }
+}
+
+// A caption longer than the status bar is shortened in the middle, and the
+// whole caption is the bar's tooltip.
+void FloorWindowTest::longStatusCaptionShowsWholeAsTooltip()
+{
+    FloorWindow& w = open(1);
+    auto* bar = named<hpcapp::BorderedPanel>(w, "asxPanel8");
+    const QString caption = QStringLiteral("Relazione salvata in /home/utente/Documenti/") + QString(200, QLatin1Char('x'));
+    bar->setCaption(caption);
+    bar->grab();
+    QCOMPARE(bar->toolTip(), caption);
+    bar->setCaption(QStringLiteral("breve"));
+    bar->grab();
+    QVERIFY(bar->toolTip().isEmpty());
+}
+
 void FloorWindowTest::drawingErrorLeavesTheResultsAndOtherDrawings()
 {
     FloorWindow& w = open(1);
     typeWorkedStrip(w);
     named<QPushButton>(w, "pCalcola")->click();
-    const QString moment = result(w, ResultId::txMRd)->text();
-    QVERIFY(!moment.isEmpty());
+    QVERIFY(!result(w, ResultId::txMRd)->text().isEmpty());
     QVERIFY(dialogs->messages.empty());
-    // Both bar areas zero would fail the check; one drawing fails on a zero width.
+    // A slab of no width, which no drawing can scale, is refused before the
+    // calculation: no drawing is left half done beside results.
     box(w, DecBox::Bs)->setText("0");
     named<QPushButton>(w, "pCalcola")->click();
-    QVERIFY(dialogs->messages.size() >= 3);
-    for (std::size_t i = dialogs->messages.size() - 3; i < dialogs->messages.size(); ++i)
-        QCOMPARE(dialogs->messages[i].text, std::string("Division by zero"));
-    QVERIFY(named<hpcapp::SketchCanvas>(w, "Picture1")->items().empty() &&
-            named<hpcapp::SketchCanvas>(w, "Picture2")->items().empty());
+    QVERIFY(dialogs->messages.empty());
+    QTRY_VERIFY(box(w, DecBox::Bs)->hasFocus());
+    QVERIFY(result(w, ResultId::txMRd)->text().isEmpty());
+    QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture2")->isVisible());
     QVERIFY(w.isVisible());
 }
 
 // A mid-span project with a zero slab width: the section drawing fails when the
-// project is opened, and every drawing after "Calcola". The window shows the
-// messages hpc-calc lists for the same file, in the same order.
+// project is opened, and the input check refuses the slab at "Calcola". The
+// window shows the messages hpc-calc lists for the same file, in the same order.
 void FloorWindowTest::drawingErrorsAsTheBatchCalculatorReportsThem()
 {
     const QString path = dir->filePath("zero-slab.hpcf");
@@ -442,7 +524,7 @@ void FloorWindowTest::drawingErrorsAsTheBatchCalculatorReportsThem()
     for (const auto& m : report.at("messages"))
         if (m.at("kind") != "status") listed << QString::fromStdString(m.at("text").get<std::string>());
     QCOMPARE(shown, listed);
-    QVERIFY(shown.count(QStringLiteral("Division by zero")) >= 4);
+    QCOMPARE(shown.count(QStringLiteral("Division by zero")), 1);
 }
 
 void FloorWindowTest::canvasClickOnAnEmptyFormReportsTheErrors()
@@ -557,16 +639,16 @@ void FloorWindowTest::languageTexts_data()
     QTest::addColumn<bool>("printVisible");
     QTest::addColumn<QStringList>("steelGrades");
     const QStringList italianSteel{"B450C", "FeB 44k", "FeB38k", "FeB32k"};
-    const QStringList italian{"Calcola",   "Campata",   "Passa a Pilastro/Trave", " Progetto:", "Altezza della soletta",
+    const QStringList italian{"Calcola",   "Campata",   "&Passa a Pilastro/Trave", " Progetto:", "Altezza della soletta",
                               "Sezione NON Rinforzata", "Esistente", "Zona Tesa"};
     QTest::newRow("none chosen") << 0 << italian << true << italianSteel;
     QTest::newRow("Italian") << 1 << italian << true << italianSteel;
     QTest::newRow("Spanish") << 2
-                             << QStringList{"Cálculo",   "Centro de Vano",  "Ir a Viga  Pilar", "File",
+                             << QStringList{"Cálculo",   "Centro de Vano",  "&Ir a Viga  Pilar", " Proyecto:",
                                             "Canto Ala", "Sección Inicial", "Previa",           "Zona Tracionada"}
                              << true << QStringList{"B400", "B500"};
     QTest::newRow("English") << 3
-                             << QStringList{"Calculation", "Mid-Span",             "Go to Beams and Columns",
+                             << QStringList{"Calculation", "Mid-Span",             "Go &to Beams and Columns",
                                             "File",        "Slab Heigth",          "Unreinforced Section",
                                             "Existing",    "Tensile Area"}
                              << false << italianSteel;

@@ -29,39 +29,51 @@ void NumericBoxTest::typing_data()
     QTest::addColumn<QString>("initial");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("refusals"); // characters a whole-number box refused, each said in the status bar
     QTest::newRow("whole: digits pass") << false << ""
                                         << "300"
-                                        << "300";
-    QTest::newRow("whole: letters, sign, separators dropped") << false << ""
+                                        << "300"
+                                  << 0;
+    QTest::newRow("whole: letters, sign, separators refused") << false << ""
                                                               << "-1a2,5.0 "
-                                                              << "1250";
+                                                              << "1250"
+                                  << 5;
     QTest::newRow("decimal: point becomes comma") << true << ""
                                                   << "2.5"
-                                                  << "2,5";
+                                                  << "2,5"
+                                  << 0;
     QTest::newRow("decimal: comma passes after a digit") << true << ""
                                                          << "2,5"
-                                                         << "2,5";
-    QTest::newRow("decimal: separator into an empty box dropped") << true << ""
+                                                         << "2,5"
+                                  << 0;
+    QTest::newRow("decimal: separator into an empty box refused") << true << ""
                                                                   << ".5"
-                                                                  << "5";
-    QTest::newRow("decimal: leading comma dropped") << true << ""
+                                                                  << "5"
+                                  << 1;
+    QTest::newRow("decimal: leading comma refused") << true << ""
                                                     << ",5"
-                                                    << "5";
+                                                    << "5"
+                                  << 1;
     QTest::newRow("decimal: no sign") << true << ""
                                       << "-25"
-                                      << "25";
+                                      << "25"
+                                  << 1;
     QTest::newRow("decimal: second comma not refused") << true << ""
                                                        << "1.2.3"
-                                                       << "1,2,3";
-    QTest::newRow("decimal: letters and exponent dropped") << true << ""
+                                                       << "1,2,3"
+                                  << 0;
+    QTest::newRow("decimal: letters and exponent refused") << true << ""
                                                            << "2e5x"
-                                                           << "25";
+                                                           << "25"
+                                  << 2;
     QTest::newRow("whole: at most ten typed characters") << false << ""
                                                          << "123456789012"
-                                                         << "1234567890";
+                                                         << "1234567890"
+                                  << 0;
     QTest::newRow("decimal: typing after text already there") << true << "25"
                                                               << ".5"
-                                                              << "25,5";
+                                                              << "25,5"
+                                  << 0;
 }
 
 void NumericBoxTest::typing()
@@ -70,11 +82,14 @@ void NumericBoxTest::typing()
     QFETCH(QString, initial);
     QFETCH(QString, keys);
     QFETCH(QString, expected);
+    QFETCH(int, refusals);
     NumericBox box(decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole);
+    QSignalSpy refused(&box, &NumericBox::refused);
     box.setText(initial);
     box.setCursorPosition(initial.size());
     QTest::keyClicks(&box, keys);
     QCOMPARE(box.text(), expected);
+    QCOMPARE(refused.count(), refusals);
 }
 
 // Every way text can arrive other than typing.
@@ -86,18 +101,35 @@ void NumericBoxTest::textFromOutsideMeetsTheFilter_data()
     QTest::addColumn<Arrival>("arrival");
     QTest::addColumn<bool>("decimal");
     QTest::addColumn<QString>("incoming");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("expected"); // the box held "7" with the cursor after it
+    QTest::addColumn<bool>("refused");
     for (auto [arrival, name] : {std::pair{Arrival::Paste, "Ctrl+V"}, std::pair{Arrival::Drop, "drop"},
                                  std::pair{Arrival::InputMethod, "input method"}}) {
         const QByteArray how(name);
-        QTest::newRow(how + ": whole, unit dropped") << arrival << false << "500 mm"
-                                                     << "500";
-        QTest::newRow(how + ": whole, sign dropped") << arrival << false << "-12abc"
-                                                     << "12";
-        QTest::newRow(how + ": decimal, sign dropped, point becomes comma") << arrival << true << "-2.5"
-                                                                            << "2,5";
-        QTest::newRow(how + ": decimal, at most ten characters") << arrival << true << "123456789012"
-                                                                 << "1234567890";
+        // A whole-number box takes a whole number or nothing: never another number.
+        QTest::newRow(how + ": whole, a whole number") << arrival << false << " 500\n"
+                                                       << "7500" << false;
+        QTest::newRow(how + ": whole, decimal point refused whole") << arrival << false << "226.19"
+                                                                    << "7" << true;
+        QTest::newRow(how + ": whole, decimal comma refused whole") << arrival << false << "308,0"
+                                                                    << "7" << true;
+        QTest::newRow(how + ": whole, letters refused whole") << arrival << false << "12a.b,5-"
+                                                              << "7" << true;
+        QTest::newRow(how + ": whole, unit refused whole") << arrival << false << "500 mm"
+                                                           << "7" << true;
+        QTest::newRow(how + ": whole, sign refused whole") << arrival << false << "-12"
+                                                           << "7" << true;
+        QTest::newRow(how + ": whole, longer than ten digits refused") << arrival << false << "1234567890"
+                                                                       << "7" << true;
+        // A decimal box the same: every character passes (a point becomes a comma) or none.
+        QTest::newRow(how + ": decimal, point becomes comma") << arrival << true << "2.5"
+                                                              << "72,5" << false;
+        QTest::newRow(how + ": decimal, sign refused whole") << arrival << true << "-2.5"
+                                                             << "7" << true;
+        QTest::newRow(how + ": decimal, exponent refused whole") << arrival << true << "2e5"
+                                                                 << "7" << true;
+        QTest::newRow(how + ": decimal, longer than ten characters refused") << arrival << true << "123456789012"
+                                                                             << "7" << true;
     }
 }
 
@@ -107,8 +139,12 @@ void NumericBoxTest::textFromOutsideMeetsTheFilter()
     QFETCH(bool, decimal);
     QFETCH(QString, incoming);
     QFETCH(QString, expected);
+    QFETCH(bool, refused);
     NumericBox box(decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole);
+    box.setText(QStringLiteral("7"));
+    box.setCursorPosition(1);
     QSignalSpy edited(&box, &QLineEdit::textEdited);
+    QSignalSpy refusals(&box, &NumericBox::refused);
     switch (arrival) {
     case Arrival::Paste:
         QApplication::clipboard()->setText(incoming);
@@ -132,7 +168,8 @@ void NumericBoxTest::textFromOutsideMeetsTheFilter()
     }
     }
     QCOMPARE(box.text(), expected);
-    QVERIFY(!edited.isEmpty()); // the window hears about it as about typing
+    QCOMPARE(refusals.count(), refused ? 1 : 0);
+    QCOMPARE(edited.isEmpty(), refused); // the window hears about it as about typing
 }
 
 void NumericBoxTest::focusSelectsTheWholeText()

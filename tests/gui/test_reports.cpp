@@ -300,9 +300,9 @@ void ReportsTest::stampaWritesOpensAndTellsWhere_data()
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("caption");
     QTest::newRow("Italian") << 1 << "Relazione pilastro "
-                             << "Relazione salvata in %1 e %2";
+                             << "Relazione salvata in %1: %2 (.odt e .pdf)";
     QTest::newRow("Spanish") << 2 << "Informe pilar "
-                             << "Informe guardado en %1 y %2";
+                             << "Informe guardado en %1: %2 (.odt y .pdf)";
 }
 
 void ReportsTest::stampaWritesOpensAndTellsWhere()
@@ -328,8 +328,7 @@ void ReportsTest::stampaWritesOpensAndTellsWhere()
     QCOMPARE(dialogs->opened.size(), std::size_t(1));
     QCOMPARE(dialogs->opened[0].toLocalFile(), documents.filePath(files[0]));
     QCOMPARE(named<hpcapp::BorderedPanel>(window, QStringLiteral("asxPanel8"))->caption(),
-             caption.arg(QDir::toNativeSeparators(documents.filePath(files[0])),
-                         QDir::toNativeSeparators(documents.filePath(files[1]))));
+             caption.arg(QDir::toNativeSeparators(documents.path()), QFileInfo(files[0]).completeBaseName()));
     QVERIFY(dialogs->messages.empty());
 }
 
@@ -351,7 +350,7 @@ void ReportsTest::stampaWithoutAProgramToOpenSaysWhereTheFilesAre()
              QStringLiteral("No hay ningún programa disponible para abrir el informe. El informe se ha guardado "
                             "en:\n%1\n%2")
                  .arg(odt, pdf));
-    QVERIFY(QString::fromStdString(form.status.caption).contains(odt));
+    QVERIFY(QString::fromStdString(form.status.caption).contains(QFileInfo(files[0]).completeBaseName()));
 }
 
 // The writer's package gains its page style once; anything else is left alone

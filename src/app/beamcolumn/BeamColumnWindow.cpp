@@ -80,8 +80,10 @@ void BeamColumnWindow::buildMenus()
     Apri = addMenuEntry("Apri", QKeySequence::Open, [this] { clickApri(); });
     Salva = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSalva(); });
     Solaio = addMenuEntry("Solaio", [this] { requestSwitch(); });
-    Guida = addMenuEntry("Guida", [this] { openUserGuide(dialogs_, session_.lingua); });
-    Stampa = addMenuEntry("Stampa", [this] { run([&] { reports::Stampa(form_, session_, dialogs_); }); });
+    Guida = addMenuEntry("Guida", QKeySequence::HelpContents,
+                         [this] { openUserGuide(dialogs_, session_.lingua); });
+    Stampa = addMenuEntry("Stampa", QKeySequence::Print,
+                          [this] { runUserAction([&] { reports::Stampa(form_, session_, dialogs_); }); });
 }
 
 void BeamColumnWindow::buildPictureArea()
@@ -141,7 +143,12 @@ NumericBox* BeamColumnWindow::inputRow(QWidget* parent, const RowSpec& row)
     } else {
         txInt[row.box.index] = box;
         connect(box, &NumericBox::lostFocus, this, &BeamColumnWindow::wholeNumberLostFocus);
+        connect(box, &NumericBox::textEdited, this,
+                [this] { run([&] { hpc::beamcolumn::inputEdited(form_); }); });
     }
+    connect(box, &NumericBox::refused, this, [this, decimal] {
+        run([&] { decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_); });
+    });
     return box;
 }
 
@@ -172,10 +179,9 @@ void BeamColumnWindow::buildExistingInputs()
         o->setObjectName(QString::fromUtf8(name));
         placeTw(o, left, 75 + 9 * 390, width, 300);
         connect(o, &QRadioButton::clicked, this, [this] {
-            run([&] {
-                form_.optFC1 = optFC1->isChecked();
-                form_.optFC2 = optFC2->isChecked();
-                form_.optFC3 = optFC3->isChecked();
+            runUserAction([&] {
+                hpc::beamcolumn::selectConfidenceFactor(form_, optFC1->isChecked(), optFC2->isChecked(),
+                                                        optFC3->isChecked());
             });
         });
         return o;
@@ -212,7 +218,12 @@ void BeamColumnWindow::buildJacketInputs()
     setTextColour(Label44);
     Label44->setCursor(Qt::PointingHandCursor);
     connect(Check2, &QCheckBox::clicked, this, &BeamColumnWindow::clickCheck2);
-    connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) { run([&] { form_.Check1 = ticked ? 1 : 0; }); });
+    connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) {
+        runUserAction([&] {
+            form_.Check1 = ticked ? 1 : 0;
+            hpc::beamcolumn::clickCheck1(form_);
+        });
+    });
     connect(Label44, &ClickableLabel::clicked, this, &BeamColumnWindow::openCoverRemovalHelp);
 
     inputRow(asxPanel3, {boxRef(IntBox::b1), top(2), 290, "b<sub>1</sub>", "[mm]", cols});
@@ -262,6 +273,7 @@ void BeamColumnWindow::buildPresetsPanel()
     }
     Command2 = placed(new QPushButton(asxPanel18), "Command2", 790, 3720, 1000, 390);
     Command2->setAutoDefault(false);
+    styleCommandButton(Command2);
     connect(Command2, &QPushButton::clicked, this, &BeamColumnWindow::clickChiudi);
     asxPanel18->hide();
 }
@@ -274,7 +286,10 @@ void BeamColumnWindow::buildButtons()
     connect(pCalcola, &QPushButton::clicked, this, &BeamColumnWindow::clickCalcola);
     connect(pVisualizza, &QPushButton::clicked, this, &BeamColumnWindow::clickVisualizza);
     // Enter in a box does not press a button.
-    for (QPushButton* b : {pCalcola, pVisualizza}) b->setAutoDefault(false);
+    for (QPushButton* b : {pCalcola, pVisualizza}) {
+        b->setAutoDefault(false);
+        styleCommandButton(b);
+    }
 }
 
 void BeamColumnWindow::buildResults()
@@ -433,12 +448,11 @@ void BeamColumnWindow::syncFromState()
     pVisualizza->setEnabled(form_.pVisualizzaEnabled);
     pVisualizza->setVisible(form_.pVisualizzaVisible);
     Stampa->setEnabled(form_.stampaEnabled);
+    Picture1->setItems(form_.sketch);
     Picture1->setVisible(form_.sketchVisible);
     Label68->setVisible(form_.projectLabelVisible);
     LabNomeFile->setVisible(form_.projectLabelVisible);
-    LabNomeFile->setText(QString::fromStdString(form_.projectLabel));
-    for (QLabel* l : {Label68, LabNomeFile}) l->adjustSize();
-    LabNomeFile->move(Label68->geometry().right() + 1, Label68->y());
+    showProjectLabels(Label68, LabNomeFile, QString::fromStdString(form_.projectLabel));
     StaffeEq->setVisible(form_.staffeEqVisible);
     asxPanel4->setVisible(form_.resultPanelsVisible);
     asxPanel9->setVisible(form_.resultPanelsVisible);
@@ -456,19 +470,7 @@ void BeamColumnWindow::moveFocusAsAsked()
 
 void BeamColumnWindow::drawSketch()
 {
-    hpc::beamcolumn::SketchOptions options;
-    options.jacket = form_.ckRinforzo == 1;
-    options.coverRemoval = form_.Check1 == 1;
-    options.column = form_.isColumn();
-    options.existingAxisFound = form_.existingAxisFound;
-    options.jacketedAxisFound = form_.jacketedAxisFound;
-    std::vector<hpc::SketchItem> items;
-    // A run-time error stops the drawing where it was; what was drawn stays.
-    run([&] {
-        form_.sketchVisible = true;
-        hpc::beamcolumn::DisegnaSezione(form_.record.value_or(hpc::CParametri{}), options, items);
-    });
-    Picture1->setItems(std::move(items));
+    run([&] { hpc::beamcolumn::drawSketch(form_, session_); });
 }
 
 // ---- Events -------------------------------------------------------------------
@@ -476,12 +478,11 @@ void BeamColumnWindow::drawSketch()
 void BeamColumnWindow::clickCalcola()
 {
     runPendingLostFocus();
-    std::optional<hpc::BoxRef> missing;
-    {
-        const WaitPointer hourglass;
-        run([&] { missing = hpc::beamcolumn::Calcola(form_, session_); });
-        if (!missing && form_.sketchVisible) drawSketch();
-    }
+    const WaitPointer hourglass;
+    run([&] {
+        if (!hpc::beamcolumn::Calcola(form_, session_) && form_.sketchVisible)
+            hpc::beamcolumn::drawSketch(form_, session_);
+    });
 }
 
 // The domain viewer, modal; the sketch is drawn again once it closes.
@@ -551,7 +552,10 @@ void BeamColumnWindow::lostFocusHandler()
 
 void BeamColumnWindow::decimalEdited()
 {
-    run([&] { decimalBoxesChanged(); });
+    run([&] {
+        decimalBoxesChanged();
+        hpc::beamcolumn::inputEdited(form_);
+    });
 }
 
 void BeamColumnWindow::openCoverRemovalHelp()
@@ -581,11 +585,13 @@ void BeamColumnWindow::setPresetPanelOpen(bool open)
 void BeamColumnWindow::copyPresetsIntoInputs()
 {
     run([&] {
+        const std::string fcm = form_.txDec[DecBox::fcm].text, fym = form_.txDec[DecBox::fym].text;
         if (!hpc::takeOverStrengthProposals(form_.txDec[DecBox::fcm], form_.txDec[DecBox::fym],
                                             txRck0->text().toStdString(), txACC1->text().toStdString()))
             return; // nothing chosen: the inputs and the confidence factor stay as typed
-        form_.optFC1 = true;
-        form_.optFC2 = form_.optFC3 = false;
+        if (form_.txDec[DecBox::fcm].text != fcm || form_.txDec[DecBox::fym].text != fym)
+            hpc::beamcolumn::inputEdited(form_);
+        hpc::beamcolumn::selectConfidenceFactor(form_, true, false, false);
     });
 }
 

@@ -87,10 +87,12 @@ void FloorWindow::buildMenus()
 {
     Apri = addMenuEntry("Apri", QKeySequence::Open, [this] { clickApri(); });
     Salva = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSalva(); });
-    Guida = addMenuEntry("Guida", [this] { openUserGuide(dialogs_, session_.lingua); });
+    Guida = addMenuEntry("Guida", QKeySequence::HelpContents,
+                         [this] { openUserGuide(dialogs_, session_.lingua); });
     PilTra = addMenuEntry("PilTra", [this] { requestSwitch(); });
     // The calculation report of the current language.
-    Stampa = addMenuEntry("Stampa", [this] { run([&] { reports::Stampa(form_, session_, dialogs_); }); });
+    Stampa = addMenuEntry("Stampa", QKeySequence::Print,
+                          [this] { runUserAction([&] { reports::Stampa(form_, session_, dialogs_); }); });
     Stampa->setVisible(false);
     Stampa->setEnabled(false);
 }
@@ -138,11 +140,20 @@ NumericBox* FloorWindow::inputRow(QWidget* parent, hpc::BoxRef ref, int top, con
     if (unit) symbolLabel(parent, unit, kUnitLeft, top, kUnitWidth, kRowHeight);
     if (decimal) {
         txDec[ref.index] = box;
-        connect(box, &NumericBox::textEdited, this, [this] { run([&] { decimalBoxesChanged(); }); });
+        connect(box, &NumericBox::textEdited, this, [this] {
+            run([&] {
+                decimalBoxesChanged();
+                hpc::floor::inputEdited(form_);
+            });
+        });
     } else {
         txInt[ref.index] = box;
         connect(box, &NumericBox::lostFocus, this, &FloorWindow::wholeNumberLostFocus);
+        connect(box, &NumericBox::textEdited, this, [this] { run([&] { hpc::floor::inputEdited(form_); }); });
     }
+    connect(box, &NumericBox::refused, this, [this, decimal] {
+        run([&] { decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_); });
+    });
     return box;
 }
 
@@ -187,9 +198,10 @@ void FloorWindow::buildToppingInputs()
         o->setObjectName(QString::fromUtf8(name));
         placeTw(o, left, 135, width, kRowHeight);
         connect(o, &QRadioButton::clicked, this, [this] {
-            form_.optFC1 = optFC1->isChecked();
-            form_.optFC2 = optFC2->isChecked();
-            form_.optFC3 = optFC3->isChecked();
+            runUserAction([&] {
+                hpc::floor::selectConfidenceFactor(form_, optFC1->isChecked(), optFC2->isChecked(),
+                                                   optFC3->isChecked());
+            });
         });
         return o;
     };
@@ -200,6 +212,7 @@ void FloorWindow::buildToppingInputs()
     pCalcola = placed(new QPushButton(client()), "pCalcola", 5160, 4740, 5460, 420);
     pCalcola->setFont(uiFont(9, true));
     pCalcola->setAutoDefault(false); // Enter in a box does not press the button
+    styleCommandButton(pCalcola);
     connect(pCalcola, &QPushButton::clicked, this, &FloorWindow::clickCalcola);
 }
 
@@ -241,6 +254,7 @@ void FloorWindow::buildInfoPanel()
     }
     Command2 = placed(new QPushButton(asxPanel18), "Command2", 820, 3240, 1000, 300);
     Command2->setAutoDefault(false);
+    styleCommandButton(Command2);
     connect(Command2, &QPushButton::clicked, this, &FloorWindow::clickChiudi);
 }
 
@@ -398,7 +412,7 @@ void FloorWindow::syncFromState()
     Stampa->setEnabled(form_.stampaEnabled);
     Label68->setVisible(form_.projectLabelVisible);
     LabNomeFile->setVisible(form_.projectLabelVisible);
-    LabNomeFile->setText(QString::fromStdString(form_.projectLabel));
+    showProjectLabels(Label68, LabNomeFile, QString::fromStdString(form_.projectLabel));
     showDrawings();
     moveFocusAsAsked();
 }

@@ -48,6 +48,7 @@ private:
     void decimalBoxesChanged() override;
     void syncFromState() override;
     bool inputsChangedSinceSaved() const override;
+    std::string projectFile() const override { return form_.projectFile; }
     bool writeProject(const std::string& fileName) override;
     void showInfoPanelState();
     void showDrawings();

@@ -36,7 +36,8 @@ bool printReport(const hpc::reports::ReportDocument& report, std::int16_t lingua
     const WrittenReport& files = std::get<WrittenReport>(written);
     const std::string documentPath = QDir::toNativeSeparators(files.documentPath).toStdString();
     const std::string pdfPath = QDir::toNativeSeparators(files.pdfPath).toStdString();
-    status = hpc::StatusBar{hpc::reports::reportWritten(lingua, documentPath, pdfPath)};
+    status = hpc::StatusBar{
+        hpc::reports::reportWritten(lingua, QDir::toNativeSeparators(folder).toStdString(), baseName.toStdString())};
     if (!dialogs.openExternal(QUrl::fromLocalFile(files.documentPath)))
         dialogs.showMessage({hpc::MessageKind::Info, hpc::kApplicationTitle,
                              hpc::reports::reportNotOpened(lingua, documentPath, pdfPath)});

@@ -88,6 +88,7 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
     dialog.setNameFilter(request.filter);
     dialog.setDirectory(request.initialFolder);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.suggestedName.isEmpty()) dialog.selectFile(request.suggestedName);
     // Qt's own dialog: it speaks the interface language and adds the suffix
     // before it asks about overwriting.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -25,6 +25,8 @@ struct FileDialogRequest {
     // before the save dialog asks about overwriting, so that the question names
     // the file that will really be written.
     QString defaultSuffix;
+    // File name the save dialog proposes (empty: none).
+    QString suggestedName = {};
 };
 
 // Sets a file dialog up for a request: title, filter, folder, default suffix,

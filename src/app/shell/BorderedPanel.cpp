@@ -60,7 +60,12 @@ void BorderedPanel::paintEvent(QPaintEvent*)
     if (caption_.isEmpty()) return;
     painter.setPen(isEnabled() ? toQColor(text_) : QColor(150, 150, 150));
     painter.setFont(font());
-    painter.drawText(r.adjusted(4 + dx_, 1 + dy_, -4 + dx_, -1 + dy_), int(alignment_) | Qt::TextSingleLine, caption_);
+    // A caption longer than the panel (a long path in the status bar) loses its
+    // middle, marked "…", and shows whole as the panel's tooltip.
+    const QRect room = r.adjusted(4 + dx_, 1 + dy_, -4 + dx_, -1 + dy_);
+    const QString shown = fontMetrics().elidedText(caption_, Qt::ElideMiddle, room.width());
+    setToolTip(shown == caption_ ? QString() : caption_);
+    painter.drawText(room, int(alignment_) | Qt::TextSingleLine, shown);
 }
 
 } // namespace hpcapp

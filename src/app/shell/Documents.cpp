@@ -27,6 +27,16 @@ QString missingDocumentText(std::int16_t lingua, const QString& fileName)
     return QString::fromUtf8(text).arg(fileName);
 }
 
+QString noProgramText(std::int16_t lingua, const QString& path)
+{
+    const char* text = hpc::byLanguage(
+        lingua, "Nessun programma disponibile per aprire il documento. Il documento si trova in:\n%1",
+        "No hay ningún programa disponible para abrir el documento. El documento se encuentra en:\n%1",
+        "No program is available to open the document. The document is at:\n%1");
+    if (!text) text = "Nessun programma disponibile per aprire il documento. Il documento si trova in:\n%1";
+    return QString::fromUtf8(text).arg(path);
+}
+
 } // namespace
 
 QString programFolder()
@@ -49,7 +59,11 @@ void openProgramDocument(AppDialogs& dialogs, std::int16_t lingua, const QString
     for (const QString& folder : programDataFolders()) {
         const QFileInfo file(QDir(folder), fileName);
         if (file.isFile()) {
-            dialogs.openExternal(QUrl::fromLocalFile(file.canonicalFilePath()));
+            // Without a program for PDF files the desktop opens nothing: say where the file is.
+            const QString path = file.canonicalFilePath();
+            if (!dialogs.openExternal(QUrl::fromLocalFile(path)))
+                dialogs.showMessage({hpc::MessageKind::Info, hpc::kApplicationTitle,
+                                     noProgramText(lingua, QDir::toNativeSeparators(path)).toStdString()});
             return;
         }
     }

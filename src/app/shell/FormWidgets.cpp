@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "app/shell/BorderedPanel.h"
@@ -98,6 +99,32 @@ void check(QRadioButton* button, bool on)
     button->setAutoExclusive(false);
     button->setChecked(on);
     button->setAutoExclusive(true);
+}
+
+} // namespace hpcapp
+
+namespace hpcapp {
+
+void showProjectLabels(QLabel* caption, QLabel* name, const QString& projectName)
+{
+    caption->adjustSize();
+    const int left = caption->geometry().right() + 1;
+    const int room = name->parentWidget()->width() - left - px(60);
+    const QString shown = name->fontMetrics().elidedText(projectName, Qt::ElideMiddle, room);
+    name->setText(shown);
+    name->setToolTip(shown == projectName ? QString() : projectName);
+    name->adjustSize();
+    name->move(left, caption->y());
+}
+
+void styleCommandButton(QPushButton* button)
+{
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background: #f7fafd; border: 1px solid #8fa9c6; border-radius: 3px; padding: 2px 8px; }"
+        "QPushButton:hover { background: #e6eef8; }"
+        "QPushButton:pressed { background: #d3e2f3; }"
+        "QPushButton:focus { border: 2px solid rgb(43, 109, 166); background: #e6eef8; }"
+        "QPushButton:disabled { color: #9aa7b4; background: #eef2f7; border-color: #c5d1de; }"));
 }
 
 } // namespace hpcapp

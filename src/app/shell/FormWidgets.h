@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 namespace hpcapp {
@@ -70,6 +71,15 @@ public:
 
 // Shows an input box's text, enabled state, tab-order membership and background.
 void showInputBox(NumericBox* widget, const hpc::InputBox& box);
+
+// The project caption (" Progetto:") and the project's name after it, each as
+// wide as its text; a name too long for the room left in their parent loses its
+// middle, marked "…", and shows whole as its tooltip.
+void showProjectLabels(QLabel* caption, QLabel* name, const QString& projectName);
+
+// A command button of a module window: flat in the window's colours, with a
+// clear frame while it has the keyboard focus (Enter presses it then).
+void styleCommandButton(QPushButton* button);
 
 // Shows a result box's text and background.
 void showResult(ResultField* widget, const hpc::ResultBox& box);

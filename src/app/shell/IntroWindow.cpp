@@ -198,14 +198,31 @@ QWidget* IntroWindow::infoPanel(const QString& usage, const QString& disclaimer,
 
 void IntroWindow::buildInfoPanels()
 {
-    PicInfo = infoPanel(QString(), QString(), QStringLiteral("Versione software:"),
-                        QStringLiteral("4.1  (Luglio 2016)"), QStringLiteral("Per informazioni:"));
+    // What the program does and who answers for a design made with it, above the
+    // version and the contact.
+    PicInfo = infoPanel(QStringLiteral("Strativ HPC calcola la resistenza di travi, pilastri e solai esistenti in "
+                                       "calcestruzzo armato prima e dopo il rinforzo con Strativ HPC, secondo le NTC "
+                                       "2008, l'EN 1992-1-1 e il CNR DT 204/2006."),
+                        QStringLiteral("Il programma è un ausilio al progetto: i dati e i risultati vanno verificati "
+                                       "dal progettista, che resta responsabile delle scelte progettuali."),
+                        QStringLiteral("Versione software:"), QStringLiteral("4.1  (Luglio 2016)"),
+                        QStringLiteral("Per informazioni:"));
     // Only the Italian panel hides itself when clicked.
     connect(static_cast<ClickableLabel*>(PicInfo), &ClickableLabel::clicked, PicInfo, &QWidget::hide);
-    Picture3 = infoPanel(QStringLiteral("Espanol"), QString(), QStringLiteral("Versione software:"),
-                         QStringLiteral("4.1  (Julio 2016)"), QStringLiteral("Per informazioni:"));
-    Picture2 = infoPanel(QString(), QStringLiteral(" "), QStringLiteral("Software Release:"),
-                         QStringLiteral("4.1  E  (July 2016)"), QStringLiteral("For information:"));
+    Picture3 = infoPanel(QStringLiteral("Strativ HPC calcula la resistencia de vigas, pilares y forjados existentes de "
+                                        "hormigón armado antes y después del refuerzo con Strativ HPC, según las NTC "
+                                        "2008, la EN 1992-1-1 y el CNR DT 204/2006."),
+                         QStringLiteral("El programa es una ayuda al proyecto: los datos y los resultados deben ser "
+                                        "comprobados por el proyectista, que sigue siendo responsable del proyecto."),
+                         QStringLiteral("Versione software:"), QStringLiteral("4.1  (Julio 2016)"),
+                         QStringLiteral("Per informazioni:"));
+    Picture2 = infoPanel(QStringLiteral("Strativ HPC calculates the resistance of existing reinforced-concrete beams, "
+                                        "columns and floors before and after strengthening with Strativ HPC, according "
+                                        "to NTC 2008, EN 1992-1-1 and CNR DT 204/2006."),
+                         QStringLiteral("The program is a design aid: the data and the results must be checked by the "
+                                        "designer, who remains responsible for the design."),
+                         QStringLiteral("Software Release:"), QStringLiteral("4.1  E  (July 2016)"),
+                         QStringLiteral("For information:"));
 }
 
 QWidget* IntroWindow::infoPanelOfLanguage() const

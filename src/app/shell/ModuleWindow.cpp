@@ -39,6 +39,11 @@ ModuleWindow::ModuleWindow(const ModuleFrame& frame, ModuleContext context, QWid
     client_ = new QWidget(this);
     client_->setFixedSize(px(frame.clientWidth_twips), px(frame.clientHeight_twips));
     layout->addWidget(client_);
+    auto* saveAsKey = new QAction(this);
+    saveAsKey->setObjectName(QStringLiteral("SalvaConNome"));
+    saveAsKey->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addAction(saveAsKey);
+    connect(saveAsKey, &QAction::triggered, this, &ModuleWindow::saveAs);
 }
 
 QAction* ModuleWindow::addMenuEntry(const char* name, const std::function<void()>& command)
@@ -77,10 +82,14 @@ void ModuleWindow::requestSwitch()
     accept();
 }
 
-QString ModuleWindow::chooseProjectFile(const char* title, bool saving)
+QString ModuleWindow::chooseProjectFile(bool saving, const QString& suggestedName)
 {
-    const FileDialogRequest request{QString::fromUtf8(title), QString::fromUtf8(files_.filter),
-                                    QString::fromStdString(projectFolder_.string()), QString::fromUtf8(files_.suffix)};
+    const std::int16_t lingua = session_.lingua;
+    const std::string title = saving ? hpc::messages::italianByDefault(lingua, "Salva", "Guardar", "Save")
+                                     : hpc::messages::italianByDefault(lingua, "Apri", "Abrir", "Open");
+    const FileDialogRequest request{QString::fromStdString(title), QString::fromUtf8(files_.filter),
+                                    QString::fromStdString(projectFolder_.string()), QString::fromUtf8(files_.suffix),
+                                    suggestedName};
     return saving ? dialogs_.saveFileName(request) : dialogs_.openFileName(request);
 }
 
@@ -88,7 +97,7 @@ void ModuleWindow::clickApri()
 {
     runPendingLostFocus();
     if (!mayDropInputs()) return;
-    openProjectFile(chooseProjectFile("Apri", false));
+    openProjectFile(chooseProjectFile(false));
 }
 
 void ModuleWindow::clickSalva()
@@ -97,11 +106,45 @@ void ModuleWindow::clickSalva()
     saveProject();
 }
 
+void ModuleWindow::saveAs()
+{
+    runPendingLostFocus();
+    saveProjectWithDialog();
+}
+
 bool ModuleWindow::saveProject()
 {
-    const QString chosen = chooseProjectFile("Salva", true);
+    const std::string own = projectFile();
+    if (own.empty()) return saveProjectWithDialog();
+    return writeProject(own);
+}
+
+bool ModuleWindow::saveProjectWithDialog()
+{
+    const std::string own = projectFile();
+    const QString suggested = own.empty() ? QString::fromStdString(hpc::messages::italianByDefault(
+                                                session_.lingua, "Progetto", "Proyecto", "Project")) +
+                                                QLatin1Char('.') + QString::fromUtf8(files_.suffix)
+                                          : QString::fromStdString(own);
+    const QString chosen = chooseProjectFile(true, suggested);
     if (chosen.isEmpty()) return false;
     return writeProject(chosen.toStdString());
+}
+
+void ModuleWindow::assignMenuMnemonics()
+{
+    QString taken;
+    for (QAction* entry : menuBar_->actions()) {
+        QString caption = entry->text().remove(QLatin1Char('&'));
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const QChar c = caption.at(i).toLower();
+            if (!c.isLetter() || taken.contains(c)) continue;
+            taken += c;
+            caption.insert(i, QLatin1Char('&'));
+            break;
+        }
+        entry->setText(caption);
+    }
 }
 
 bool ModuleWindow::mayDropInputs()
@@ -191,6 +234,7 @@ void ModuleWindow::showEvent(QShowEvent* event)
     if (!Attivata) {
         Attivata = true;
         Lingua();
+        assignMenuMnemonics();
     }
 }
 

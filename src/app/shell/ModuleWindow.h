@@ -72,8 +72,10 @@ public:
 
     // "Apri": asks about unsaved inputs, then opens the project chosen in the dialog.
     void clickApri();
-    // "Salva": saves with the dialog.
+    // "Salva" (Ctrl+S): saves to the project's own file when it has one, else
+    // asks for a name in the dialog. Ctrl+Shift+S always asks.
     void clickSalva();
+    void saveAs();
     // Opens a project as "Apri" does after its dialog (the file named on the
     // command line).
     virtual void openProjectFile(const QString& fileName) = 0;
@@ -114,8 +116,16 @@ protected:
     // Moves the focus for the program: the box losing it is not left by the user.
     void moveFocusTo(QWidget* box);
 
-    // Save with the dialog; false when cancelled or not written.
+    // Saves to the project's own file, or with the dialog for a new project;
+    // false when cancelled or not written.
     bool saveProject();
+    // Saves with the dialog, proposing the project's file or a new name.
+    bool saveProjectWithDialog();
+    // The file the project was opened from or last saved to; empty for a new one.
+    virtual std::string projectFile() const = 0;
+    // Gives each entry of the menu bar an Alt+letter of its own: the first letter
+    // of its caption that no entry before it has taken.
+    void assignMenuMnemonics();
     // Asks about unsaved inputs (what the boxes show now, typed or not yet
     // handled); true when they may be dropped.
     bool mayDropInputs();
@@ -136,8 +146,8 @@ protected:
     std::filesystem::path projectFolder_;
 
 private:
-    // The file dialog's request for a project file, titled `title`.
-    QString chooseProjectFile(const char* title, bool saving);
+    // The file dialog's request for a project file, titled in the interface language.
+    QString chooseProjectFile(bool saving, const QString& suggestedName = {});
     // Runs `operation`, showing a run-time error it raises.
     void trapErrors(const std::function<void()>& operation);
 

@@ -47,9 +47,17 @@ bool NumericBox::typeCharacter(int code)
     if (isReadOnly()) return false; // locked boxes only show their value
     std::optional<int> accepted;
     if (kind_ == Kind::Whole) {
-        if (hpc::acceptWholeNumberKey(code)) accepted = code;
+        if (!hpc::acceptWholeNumberKey(code)) {
+            emit refused();
+            return false;
+        }
+        accepted = code;
     } else {
         accepted = hpc::filterDecimalKey(code, text().toStdString());
+        if (!accepted) {
+            emit refused();
+            return false;
+        }
     }
     if (!accepted || *accepted == kBackspace) return false;
     if (text().size() - selectedText().size() >= kMaxTypedLength) return false;
@@ -58,12 +66,26 @@ bool NumericBox::typeCharacter(int code)
     return true;
 }
 
-bool NumericBox::typeText(const QString& typed)
+void NumericBox::typeText(const QString& typed)
 {
-    bool any = false;
-    for (QChar c : typed)
-        if (c.unicode() != kBackspace) any = typeCharacter(c.unicode()) || any;
-    return any;
+    if (typed.isEmpty()) return;
+    if (!paste(typed)) emit refused();
+}
+
+bool NumericBox::paste(const QString& typed)
+{
+    if (isReadOnly()) return true; // locked boxes only show their value
+    QString remaining = text();
+    if (hasSelectedText()) remaining.remove(selectionStart(), selectedText().size());
+    const std::optional<std::string> taken = kind_ == Kind::Whole
+                                                 ? hpc::wholeNumberPaste(typed.toStdString())
+                                                 : hpc::decimalPaste(typed.toStdString(), remaining.toStdString());
+    if (!taken) return false;
+    const QString number = QString::fromStdString(*taken);
+    if (text().size() - selectedText().size() + number.size() > kMaxTypedLength) return false;
+    insert(number);
+    emit textEdited(text());
+    return true;
 }
 
 void NumericBox::mouseReleaseEvent(QMouseEvent* event)

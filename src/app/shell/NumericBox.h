@@ -1,10 +1,12 @@
 #pragma once
 // The input boxes of the module windows. Whole-number boxes take digits only;
-// decimal boxes take digits and, once something is typed, a comma (a typed
-// point becomes a comma). No sign can be typed. Text that arrives any other way
-// (Ctrl+V, the middle-click selection paste, drag and drop, an input method)
-// meets the same filter character by character: "500 mm" pasted gives "500".
-// The whole text is selected when the box gets the focus.
+// decimal boxes take digits and, once something is typed, a comma (a typed point
+// becomes a comma); no sign can be typed. A key refused is said (refused()), and
+// text that arrives any other way (Ctrl+V, the middle-click selection paste, drag
+// and drop, an input method) is taken whole when every character of it passes
+// and refused whole otherwise: "226.19" in a whole-number box, or "2e5" in a
+// decimal one, never becomes another number. The whole text is selected when the
+// box gets the focus.
 
 #include <QLineEdit>
 
@@ -24,6 +26,8 @@ signals:
     // The user moved the focus elsewhere in the window (tab, click, a box taking
     // the focus); not emitted when the whole window loses the focus.
     void lostFocus();
+    // The box refused a character typed or a text pasted into it.
+    void refused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,8 +40,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Each character through the key filter; true when any was inserted.
-    bool typeText(const QString& text);
+    // Text from outside the keyboard: taken whole or refused whole.
+    void typeText(const QString& text);
+    bool paste(const QString& text);
     bool typeCharacter(int code);
     Kind kind_;
 };

@@ -62,7 +62,11 @@ void fillJacketedColumn(beamcolumn::BeamColumnWindow& w)
     named<NumericBox>(w, DecBox::fym)->setText(QStringLiteral("430"));
     named<NumericBox>(w, DecBox::Nsd)->setText(QStringLiteral("1200"));
     named<QRadioButton>(w, QStringLiteral("optFC2"))->click();
-    named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
+    auto* calcola = named<QPushButton>(w, QStringLiteral("pCalcola"));
+    calcola->click();
+    // As after a click with the mouse: the button keeps the focus, and shows it.
+    w.activateWindow();
+    calcola->setFocus(Qt::MouseFocusReason);
 }
 
 // The material-presets panel open with a class and a grade chosen.
@@ -120,9 +124,11 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
     session.lingua = static_cast<std::int16_t>(option(arguments, QStringLiteral("language")).toInt());
     useQtTranslations(session.lingua);
     bool saved = false;
-    if (what == QLatin1String("launcher")) {
+    if (what == QLatin1String("launcher") || what == QLatin1String("launcher-info")) {
         hpc::Modulo modulo = hpc::Modulo::None;
         IntroWindow launcher(session, modulo, dialogs);
+        launcher.show();
+        if (what == QLatin1String("launcher-info")) emit launcher.LabInfo->clicked();
         saved = grab(launcher, out);
     } else if (what == QLatin1String("help")) {
         HelpWindow help(session.lingua);
@@ -132,6 +138,8 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
     } else if (what == QLatin1String("beam") || what == QLatin1String("column") || what == QLatin1String("presets")) {
         beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
         window.show();
+        if (const QString project = option(arguments, QStringLiteral("open")); !project.isEmpty())
+            window.openProjectFile(project);
         if (what == QLatin1String("column")) fillJacketedColumn(window);
         if (what == QLatin1String("presets")) openPresets(window);
         saved = grab(window, out);
@@ -140,6 +148,13 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
         window.show();
         if (what == QLatin1String("floor-calculated")) fillWorkedFloor(window, false);
         if (what == QLatin1String("floor-support")) fillWorkedFloor(window, true);
+        if (const QString project = option(arguments, QStringLiteral("open")); !project.isEmpty())
+            window.openProjectFile(project);
+        if (what == QLatin1String("floor-presets")) {
+            emit named<ClickableLabel>(window, QStringLiteral("Label7(4)"))->clicked();
+            chooseEntry(named<QComboBox>(window, QStringLiteral("Combo1")), 4);
+            chooseEntry(named<QComboBox>(window, QStringLiteral("Combo2")), 1);
+        }
         saved = grab(window, out);
     }
     return saved ? 0 : 1;

@@ -26,6 +26,7 @@ struct Painter {
     QPainter& p;
     QTransform toDevice;
     QRectF canvas; // the painted area in canvas units
+    double right_twips = 0; // right edge of the canvas; 0 when texts are not kept inside
 
     void operator()(const SketchRect& r) const
     {
@@ -65,7 +66,14 @@ struct Painter {
         p.setPen(toQColor(t.colour));
         const QString text = QString::fromStdString(t.text);
         if (t.anchor == TextAnchor::Left) {
-            p.drawText(QRectF(t.left, t.top, 1000, 2 * t.height_twips), Qt::AlignLeft | Qt::AlignTop, text);
+            // A label placed beyond the right edge by the drawing's fixed offsets
+            // (the right-hand axis label of a wide slab) moves in just far enough
+            // to show whole.
+            double left = t.left;
+            constexpr double kEdgeGap_twips = 15;
+            if (right_twips > 0)
+                left = std::min(left, right_twips - kEdgeGap_twips - QFontMetricsF(font).horizontalAdvance(text));
+            p.drawText(QRectF(left, t.top, 1000, 2 * t.height_twips), Qt::AlignLeft | Qt::AlignTop, text);
             return;
         }
         const double width = QFontMetricsF(font).horizontalAdvance(text);
@@ -77,10 +85,10 @@ struct Painter {
 
 } // namespace
 
-void paintSketchItems(QPainter& painter, const std::vector<SketchItem>& items)
+void paintSketchItems(QPainter& painter, const std::vector<SketchItem>& items, double canvasWidth_twips)
 {
     const QRectF device(0, 0, painter.device()->width(), painter.device()->height());
-    const Painter draw{painter, painter.transform(), painter.transform().inverted().mapRect(device)};
+    const Painter draw{painter, painter.transform(), painter.transform().inverted().mapRect(device), canvasWidth_twips};
     for (const SketchItem& item : items) std::visit(draw, item);
 }
 
@@ -102,7 +110,7 @@ void SketchCanvas::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(width() / designWidth_twips_, height() / designHeight_twips_);
-    paintSketchItems(painter, items_);
+    paintSketchItems(painter, items_, designWidth_twips_);
 }
 
 void SketchCanvas::mouseReleaseEvent(QMouseEvent* event)

@@ -12,8 +12,9 @@
 namespace hpcapp {
 
 // Paints sketch primitives with a painter whose transform maps twips to its
-// device; the canvas and the printed report draw through here.
-void paintSketchItems(QPainter& painter, const std::vector<hpc::SketchItem>& items);
+// device; the canvas and the printed report draw through here. With the
+// canvas width, a text that would run past the right edge is moved in to show whole.
+void paintSketchItems(QPainter& painter, const std::vector<hpc::SketchItem>& items, double canvasWidth_twips = 0);
 
 class SketchCanvas : public QWidget {
     Q_OBJECT

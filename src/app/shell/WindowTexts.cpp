@@ -35,7 +35,7 @@ const std::array kModuleWindowTexts = {
     WindowText{"Combo1", C, "Classe Cls", "Hormigon", "Concrete"},
     WindowText{"Combo2", C, "Acciaio", "Acero", "Steel"},
     WindowText{"Command2", C, "Chiudi", "Cerrar", "Close"},
-    WindowText{"Label68", C, " Progetto:", "File", "File"},
+    WindowText{"Label68", C, " Progetto:", " Proyecto:", "File"},
 };
 
 void applyText(QObject* target, TextProperty property, const QString& text)

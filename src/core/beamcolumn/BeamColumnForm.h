@@ -14,6 +14,7 @@
 #include "shell/CParametri.h"
 #include "shell/FormState.h"
 #include "shell/Session.h"
+#include "shell/Sketch.h"
 
 namespace hpc::beamcolumn {
 
@@ -98,6 +99,7 @@ struct BeamColumnForm {
     bool pVisualizzaVisible = true;
     bool stampaEnabled = false;
     bool sketchVisible = false; // Picture1
+    std::vector<SketchItem> sketch; // what Picture1 shows
     bool resultPanelsVisible = true; // asxPanel4, asxPanel9
     bool staffeEqVisible = false; // the red "!" next to txVRdf
     // The neutral axes the last calculation found (none when its axial-load
@@ -111,6 +113,9 @@ struct BeamColumnForm {
     bool projectLabelVisible = false; // Label68 " Progetto:" and LabNomeFile
     std::string projectLabel; // LabNomeFile
     std::string nomefile; // last saved project name
+    // The file the project was opened from or last saved to; empty for a new
+    // project. "Salva" writes to it without asking.
+    std::string projectFile;
     // The project-file lines of the inputs as last opened, saved or freshly
     // loaded: inputs that differ from them have not been saved.
     std::vector<std::string> savedInputs;

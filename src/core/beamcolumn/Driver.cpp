@@ -7,6 +7,7 @@
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/Messages.h"
 #include "beamcolumn/SectionAnalysis.h"
+#include "beamcolumn/SectionSketch.h"
 #include "domain/DomainFile.h"
 #include "domain/DomainLock.h"
 #include "shell/FormInputs.h"
@@ -255,16 +256,66 @@ void runCalculation(BeamColumnForm& form, const Session& session)
     form.stampaEnabled = session.lingua != English && completed;
 }
 
+// Draws the sketch of the form's record into form.sketch; a run-time error
+// leaves what was drawn up to it and is returned.
+std::optional<vb::RuntimeError> drawSketchItems(BeamColumnForm& form)
+{
+    SketchOptions options;
+    options.jacket = form.ckRinforzo == 1;
+    options.coverRemoval = form.Check1 == 1;
+    options.column = form.isColumn();
+    options.existingAxisFound = form.existingAxisFound;
+    options.jacketedAxisFound = form.jacketedAxisFound;
+    form.sketch.clear();
+    try {
+        DisegnaSezione(form.record.value_or(CParametri{}), options, form.sketch);
+    } catch (const vb::RuntimeError& e) {
+        return e;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+void discardResults(BeamColumnForm& form)
+{
+    for (ResultBox& box : form.results) box = ResultBox{};
+    form.staffeEqVisible = false;
+    form.VrdStaffeEq = 0;
+    form.existingAxisFound = form.jacketedAxisFound = false;
+    form.domains = {};
+    form.pVisualizzaEnabled = false;
+    form.stampaEnabled = false;
+    if (!form.status.inputHint) form.status = StatusBar{};
+    InputBox& axial = form.txDec[DecBox::Nsd];
+    axial.background = axial.enabled ? colours::white : colours::panel;
+    if (!form.record || form.record->calcoloeseguito == 0) return;
+    // The sketch keeps the section as last drawn, without the neutral axes. It
+    // was drawn before from this record: an error met again was shown then.
+    form.record->calcoloeseguito = 0;
+    if (form.sketchVisible) drawSketchItems(form);
+    else form.sketch.clear();
+}
+
+void drawSketch(BeamColumnForm& form, const Session& session)
+{
+    form.sketchVisible = true;
+    if (auto error = drawSketchItems(form)) showError(session.dialogs(), error->description());
+}
 
 std::optional<BoxRef> Calcola(BeamColumnForm& form, const Session& session)
 {
+    discardResults(form);
     if (form.Check2 == 1) mirrorSideJacket(form);
     return checkThenCalculate(form, session, ControllaDati, runCalculation);
 }
 
 void canvasClick(BeamColumnForm& form, const Session& session)
 {
+    form.sketchVisible = true;
+    // Results on show were computed from the inputs as they stand (any change
+    // discards them): their record already holds the section as typed.
+    if (form.record && form.record->calcoloeseguito == 1) return;
     form.record.emplace();
     CaricaDatiEsistente(form, session);
     if (form.ckRinforzo == 1) CaricaDatiRinforzo(form, session);

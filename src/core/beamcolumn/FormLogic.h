@@ -38,6 +38,23 @@ void lostFocusWholeNumber(BeamColumnForm& form, const Session& session);
 // Change of any decimal box: undoes the red axial-load highlighting.
 void decimalChanged(BeamColumnForm& form);
 
+// Results are never shown beside inputs they were not computed from. After any
+// change of the inputs (a box typed into, a switch, an option, a failed input
+// check) the result boxes are emptied, the sketch loses its neutral axes, the
+// domains and the report wait for the next "Calcola", and the status bar drops
+// what it said about the last calculation.
+void discardResults(BeamColumnForm& form);
+// The user typed into, or pasted into, an input box.
+void inputEdited(BeamColumnForm& form);
+// Click on a confidence-factor option, or on the cover-removal check box (after
+// its value has changed).
+void selectConfidenceFactor(BeamColumnForm& form, bool fc1, bool fc2, bool fc3);
+void clickCheck1(BeamColumnForm& form);
+
+// Draws the sketch of the form's record into form.sketch and shows it; a
+// run-time error is shown and leaves what was drawn up to it.
+void drawSketch(BeamColumnForm& form, const Session& session);
+
 // Input check before a calculation: the first box that is missing, is not a
 // number in the user's format or describes an impossible section, with the
 // reason; nothing when the inputs can be calculated. Also sets form.focus.

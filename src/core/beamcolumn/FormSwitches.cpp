@@ -1,6 +1,9 @@
 // Member-type and jacket switches of the beam/column window, and the handlers of
 // the numeric boxes that need no widget.
 
+#include <string>
+#include <vector>
+
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/JacketPresets.h"
 #include "beamcolumn/Messages.h"
@@ -32,8 +35,6 @@ void resetForMemberChange(BeamColumnForm& form)
 {
     form.txInt[IntBox::h2].text.clear();
     form.txInt[IntBox::slab].text.clear();
-    form.result(ResultId::txMRd2).text.clear();
-    form.result(ResultId::txVRd2).text.clear();
     form.sketchVisible = false;
 }
 
@@ -55,6 +56,7 @@ void setMemberType(BeamColumnForm& form, bool column, const Session& session)
         }
     }
     resetForMemberChange(form);
+    discardResults(form);
     clearAndActivate(form.txDec[DecBox::Nsd], column);
     if (form.ckRinforzo == 1) {
         // A column has a top jacket; a beam has the floor slab on top instead.
@@ -62,6 +64,26 @@ void setMemberType(BeamColumnForm& form, bool column, const Session& session)
         clearAndActivate(form.txInt[IntBox::slab], !column);
     }
 }
+
+// The question about each jacket thinner than 10 mm; "No" empties that box.
+void askAboutThinJackets(BeamColumnForm& form, const Session& session)
+{
+    constexpr double kMinimumJacket_mm = 10.0;
+    for (const IntBox thickness : {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::h2}) {
+        InputBox& box = form.txInt[thickness];
+        if (box.text.empty() || form.SpessoreMinimoAccettato || form.ckRinforzo != 1) continue;
+        const char* question = hpc::messages::thinLayerQuestion(session.lingua);
+        if (!question || numberAtStart(box.text) >= kMinimumJacket_mm) continue;
+        if (session.dialogs().askYesNo({MessageKind::Question, kApplicationTitle, question})) {
+            form.SpessoreMinimoAccettato = true;
+        } else {
+            box.text.clear();
+            form.focus = boxRef(thickness);
+            form.SpessoreMinimoAccettato = false;
+        }
+    }
+}
+
 
 void writeHpcPresets(BeamColumnForm& form, char separator)
 {
@@ -82,6 +104,7 @@ void APRI_PILASTRO(BeamColumnForm& form, const Session& session) { setMemberType
 
 void OPT_RINFORZO(BeamColumnForm& form, const Session& session)
 {
+    discardResults(form);
     if (form.ckRinforzo != 1) {
         form.jacketPanelEnabled = false;
         for (int i = boxIndex(IntBox::b1); i <= boxIndex(IntBox::slab); ++i) clearAndActivate(form.txInt[i], false);
@@ -106,6 +129,7 @@ void formLoad(BeamColumnForm& form, const Session& session)
 
 void clickCheck2(BeamColumnForm& form)
 {
+    discardResults(form);
     const bool mirrored = form.Check2 == 1;
     for (int i = boxIndex(IntBox::b2); i <= boxIndex(IntBox::h2); ++i) {
         form.txInt[i].setActive(!mirrored);
@@ -116,27 +140,33 @@ void clickCheck2(BeamColumnForm& form)
 
 void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
 {
-    constexpr double kMinimumJacket_mm = 10.0;
-    for (const IntBox thickness : {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::h2}) {
-        InputBox& box = form.txInt[thickness];
-        if (box.text.empty() || form.SpessoreMinimoAccettato || form.ckRinforzo != 1) continue;
-        const char* question = hpc::messages::thinLayerQuestion(session.lingua);
-        if (!question || numberAtStart(box.text) >= kMinimumJacket_mm) continue;
-        if (session.dialogs().askYesNo({MessageKind::Question, kApplicationTitle, question})) {
-            form.SpessoreMinimoAccettato = true;
-        } else {
-            box.text.clear();
-            form.focus = boxRef(thickness);
-            form.SpessoreMinimoAccettato = false;
-        }
-    }
+    // A thickness emptied after a "No", or b1 copied into the other jackets,
+    // changes the inputs: the results go.
+    std::vector<std::string> before;
+    for (const InputBox& box : form.txInt) before.push_back(box.text);
+    askAboutThinJackets(form, session);
     if (form.Check2 == 1) mirrorSideJacket(form);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (form.txInt[i].text != before[i]) return discardResults(form);
 }
 
 void mirrorSideJacket(BeamColumnForm& form)
 {
     for (int i = boxIndex(IntBox::b2); i <= boxIndex(IntBox::h2); ++i) form.txInt[i].text = form.txInt[IntBox::b1].text;
 }
+
+void inputEdited(BeamColumnForm& form) { discardResults(form); }
+
+void selectConfidenceFactor(BeamColumnForm& form, bool fc1, bool fc2, bool fc3)
+{
+    if (form.optFC1 == fc1 && form.optFC2 == fc2 && form.optFC3 == fc3) return;
+    form.optFC1 = fc1;
+    form.optFC2 = fc2;
+    form.optFC3 = fc3;
+    discardResults(form);
+}
+
+void clickCheck1(BeamColumnForm& form) { discardResults(form); }
 
 void decimalChanged(BeamColumnForm& form)
 {

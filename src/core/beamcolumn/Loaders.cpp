@@ -45,7 +45,7 @@ bool impossibleGeometry(const BeamColumnForm& form, RequiredInputs<BeamColumnFor
     const char sep = session.decimalSeparator;
     const std::int32_t depth_mm = wholeNumber(form.txInt[IntBox::H].text, sep);
     const std::int32_t cover_mm = wholeNumber(form.txInt[IntBox::cover].text, sep);
-    if (inputs.rejects(boxRef(IntBox::cover), 2.0 * cover_mm >= depth_mm, messages::coverTooDeep(session.lingua)))
+    if (inputs.rejects(boxRef(IntBox::cover), 2.0 * cover_mm >= depth_mm, hpc::messages::coverTooDeep(session.lingua)))
         return true;
     if (form.ckRinforzo != 1 || form.isColumn()) return false;
     const std::int32_t slab_mm = wholeNumber(form.txInt[IntBox::slab].text, sep);

@@ -105,14 +105,6 @@ std::string equivalentStirrups(const std::string& vrd_kN)
            vrd_kN + " kN";
 }
 
-std::string coverTooDeep(std::int16_t lingua)
-{
-    return hpc::messages::italianByDefault(
-        lingua, "Attenzione! Il copriferro deve essere minore della metà dell'altezza della sezione.",
-        "¡Atención! El recubrimiento debe ser menor que la mitad del canto de la sección.",
-        "Attention! The cover must be smaller than half the section height.");
-}
-
 std::string slabTooDeep(std::int16_t lingua)
 {
     return hpc::messages::italianByDefault(

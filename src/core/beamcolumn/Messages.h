@@ -34,9 +34,8 @@ const char* momentLimitedToDomain(std::int16_t lingua);
 // Status-bar caption when the strut stress reaches the design strength.
 const char* strutCrushed(std::int16_t lingua);
 
-// Status-bar captions of the geometry checks before a calculation: a cover not
-// smaller than half the depth, a slab not shallower than the jacketed beam.
-std::string coverTooDeep(std::int16_t lingua);
+// Status-bar caption of a geometry check before a calculation: a slab not
+// shallower than the jacketed beam (the cover check is shared by both windows).
 std::string slabTooDeep(std::int16_t lingua);
 
 // Equivalent-stirrup information text (every language).

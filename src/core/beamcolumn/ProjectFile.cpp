@@ -119,15 +119,6 @@ void applyProject(BeamColumnForm& form, const ProjectValues& v, const Session& s
     if (v.symmetric == 1) mirrorSideJacket(form);
 }
 
-// Results of an earlier project never stand beside the inputs of this one: the
-// design strengths and the equivalent-stirrup note go too.
-void discardResults(BeamColumnForm& form)
-{
-    for (ResultBox& box : form.results) box = ResultBox{};
-    form.staffeEqVisible = false;
-    form.VrdStaffeEq = 0;
-}
-
 } // namespace
 
 void rememberSavedInputs(BeamColumnForm& form) { form.savedInputs = projectLines(form); }
@@ -152,6 +143,7 @@ bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& 
     }
     applyProject(form, *values, session);
     rememberSavedInputs(form);
+    form.projectFile = fileName;
     return true;
 }
 
@@ -169,10 +161,9 @@ bool openProject(BeamColumnForm& form, const std::string& chosenName, const std:
     form.record.emplace();
     CaricaDatiEsistente(form, session);
     if (form.ckRinforzo == 1) CaricaDatiRinforzo(form, session);
-    form.sketchVisible = true;
+    // Results of an earlier project never stand beside the inputs of this one.
     discardResults(form);
-    form.pVisualizzaEnabled = false;
-    form.record->calcoloeseguito = 0;
+    form.sketchVisible = true;
     return true;
 }
 

@@ -169,11 +169,18 @@ bool draw(const FloorForm& form, DrawingRoutine routine, std::vector<SketchItem>
 
 std::optional<BoxRef> Calcola(FloorForm& form, const Session& session)
 {
+    discardResults(form);
     return checkThenCalculate(form, session, ControllaDati, runCalculation);
 }
 
 void canvasClick(FloorForm& form, const Session& session)
 {
+    // Results on show were computed from the inputs as they stand (any change
+    // discards them): their record already holds the section as typed.
+    if (form.record && form.record->calcoloeseguito == 1) {
+        drawSectionPicture(form, session);
+        return;
+    }
     form.record.emplace();
     CaricaDatiEsistente(form, session);
     if (form.strengthened()) CaricaDatiRinforzo(form, session);

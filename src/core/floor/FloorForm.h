@@ -110,6 +110,9 @@ struct FloorForm {
     bool projectLabelVisible = false; // Label68 " Progetto:" and LabNomeFile
     std::string projectLabel; // LabNomeFile
     std::string nomefile; // last saved project name
+    // The file the project was opened from or last saved to; empty for a new
+    // project. "Salva" writes to it without asking.
+    std::string projectFile;
     // The project-file lines of the inputs as last opened, saved or freshly
     // loaded: inputs that differ from them have not been saved.
     std::vector<std::string> savedInputs;

@@ -18,9 +18,10 @@ constexpr double kSteelProposalFactor = 1.15;
 
 void takeOverProposals(FloorForm& form)
 {
+    const std::string fcm = form.txDec[DecBox::fcm].text, fym = form.txDec[DecBox::fym].text;
     if (!takeOverStrengthProposals(form.txDec[DecBox::fcm], form.txDec[DecBox::fym], form.txRck0, form.txACC1)) return;
-    form.optFC1 = true;
-    form.optFC2 = form.optFC3 = false;
+    if (form.txDec[DecBox::fcm].text != fcm || form.txDec[DecBox::fym].text != fym) inputEdited(form);
+    selectConfidenceFactor(form, true, false, false);
 }
 
 void showInfoPanel(FloorForm& form, bool open)

@@ -2,6 +2,7 @@
 // parameter record with the design values derived from them.
 
 #include "floor/FloorLogic.h"
+#include "floor/FloorMessages.h"
 #include "shell/FormInputs.h"
 #include "shell/MaterialPresets.h"
 #include "vb/VbError.h"
@@ -26,6 +27,26 @@ bool anyRequiredInputMissing(const FloorForm& form, RequiredInputs<FloorForm>& i
     for (DecBox i : {DecBox::fck, DecBox::Ec, DecBox::fFtk, DecBox::fFcd, DecBox::fFtd})
         if (inputs.plainMissing(i)) return true;
     return false;
+}
+
+// Sections the analyses cannot describe: bars at or past the mid-depth (the top
+// and bottom layers would cross), a slab as deep as the web below it or deeper,
+// a slab narrower than the web. The slab width is checked when it is given.
+bool impossibleGeometry(const FloorForm& form, RequiredInputs<FloorForm>& inputs, const Session& session)
+{
+    const char sep = session.decimalSeparator;
+    const std::int32_t slab_mm = wholeNumber(form.txInt[IntBox::hs].text, sep);
+    const std::int32_t web_mm = wholeNumber(form.txInt[IntBox::ha].text, sep);
+    const std::int32_t cover_mm = wholeNumber(form.txInt[IntBox::cover].text, sep);
+    const double depth_mm = static_cast<double>(slab_mm) + web_mm;
+    if (inputs.rejects(boxRef(IntBox::cover), 2.0 * cover_mm >= depth_mm, hpc::messages::coverTooDeep(session.lingua)))
+        return true;
+    if (inputs.rejects(boxRef(IntBox::hs), slab_mm >= web_mm, messages::slabTooDeep(session.lingua))) return true;
+    const std::string& slabWidth = form.txDec[DecBox::Bs].text;
+    if (slabWidth.empty()) return false;
+    if (inputs.plainMissing(DecBox::Bs)) return true; // not a number
+    return inputs.rejects(boxRef(DecBox::Bs), wholeNumber(slabWidth, sep) < wholeNumber(form.txInt[IntBox::b].text, sep),
+                          messages::slabNarrowerThanWeb(session.lingua));
 }
 
 // Mean strengths divided by the confidence factor only: no partial factor on the
@@ -74,8 +95,9 @@ void loadTopping(const FloorForm& form, CParametri& p, const Session& session)
 
 std::optional<InputFault> ControllaDati(FloorForm& form, const Session& session)
 {
-    return runInputCheck(form, session,
-                         [&](RequiredInputs<FloorForm>& inputs) { return anyRequiredInputMissing(form, inputs); });
+    return runInputCheck(form, session, [&](RequiredInputs<FloorForm>& inputs) {
+        return anyRequiredInputMissing(form, inputs) || impossibleGeometry(form, inputs, session);
+    });
 }
 
 std::optional<vb::RuntimeError> CaricaDatiEsistente(FloorForm& form, const Session& session)

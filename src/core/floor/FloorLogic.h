@@ -50,6 +50,17 @@ void lostFocusWholeNumber(FloorForm& form, const Session& session);
 // Change of any decimal box: the slab-width box turns white again.
 void decimalChanged(FloorForm& form);
 
+// Results are never shown beside inputs they were not computed from. After any
+// change of the inputs (a box typed into, a switch, an option, a failed input
+// check) the result boxes are emptied, the neutral-axis drawings are hidden, the
+// report waits for the next "Calcola", and the status bar drops what it said
+// about the last calculation.
+void discardResults(FloorForm& form);
+// The user typed into, or pasted into, an input box.
+void inputEdited(FloorForm& form);
+// Click on a confidence-factor option.
+void selectConfidenceFactor(FloorForm& form, bool fc1, bool fc2, bool fc3);
+
 // Strength information panel. A class or grade index out of the list (-1: no
 // selection) proposes fcm = 8.00 and fym = 0.00.
 void clickConcreteClass(FloorForm& form, int index, const Session& session);

@@ -32,6 +32,21 @@ std::optional<Message> thickToppingWarning(std::int16_t lingua)
     return Message{MessageKind::Info, kApplicationTitle, text};
 }
 
+std::string slabTooDeep(std::int16_t lingua)
+{
+    return italianByDefault(lingua, "Attenzione! L'altezza della soletta deve essere minore dell'altezza del travetto.",
+                            "¡Atención! El canto del ala debe ser menor que el canto del alma.",
+                            "Attention! The slab height must be smaller than the web height.");
+}
+
+std::string slabNarrowerThanWeb(std::int16_t lingua)
+{
+    return italianByDefault(lingua,
+                            "Attenzione! La larghezza della soletta non può essere minore della larghezza dell'anima.",
+                            "¡Atención! La base del ala no puede ser menor que la base del alma.",
+                            "Attention! The slab width cannot be smaller than the web width.");
+}
+
 std::string malformedProjectLine(std::int16_t lingua, int line)
 {
     return italianByDefault(lingua, "Progetto Floor non valido alla riga ", "Proyecto Floor no válido en la línea ",

@@ -23,6 +23,12 @@ Message thinToppingQuestion();
 // language 0.
 std::optional<Message> thickToppingWarning(std::int16_t lingua);
 
+// Status-bar captions of the geometry checks before a calculation: a slab not
+// thinner than the web below it, a slab narrower than the web. Italian for
+// language 0.
+std::string slabTooDeep(std::int16_t lingua);
+std::string slabNarrowerThanWeb(std::int16_t lingua);
+
 // An ".hpcf" file whose line `line` (1-based) is missing or not of the form its
 // position needs. Italian for language 0.
 std::string malformedProjectLine(std::int16_t lingua, int line);

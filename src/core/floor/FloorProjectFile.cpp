@@ -88,11 +88,6 @@ void applyProject(FloorForm& form, const ProjectValues& v, const Session& sessio
     form.optFC3 = v.fc[2];
 }
 
-constexpr ResultId kEmptiedOnOpen[] = {
-    ResultId::txMRd,         ResultId::txMRd2,      ResultId::txasse,        ResultId::txasse_post, ResultId::txepssup,
-    ResultId::txepssup_post, ResultId::txepsinf,    ResultId::txepsinf_post, ResultId::txVRd,       ResultId::txVRd2,
-    ResultId::txVRdc,        ResultId::txVRdc_post, ResultId::txVRdfmin,     ResultId::txVRdmin};
-
 } // namespace
 
 void rememberSavedInputs(FloorForm& form) { form.savedInputs = projectLines(form); }
@@ -116,6 +111,7 @@ bool Aprifile(FloorForm& form, const std::string& fileName, const Session& sessi
     }
     applyProject(form, *parsed.values, session);
     rememberSavedInputs(form);
+    form.projectFile = fileName;
     return true;
 }
 
@@ -127,16 +123,14 @@ void openProject(FloorForm& form, const std::string& chosenName, const std::file
         form.projectLabel = projectLabelText(chosenName, applicationFolder, kFloorProjectExtension);
     }
     form.projectLabelVisible = true;
+    // No result or message of an earlier project; the design strengths of this
+    // one come with its inputs.
+    discardResults(form);
     form.record.emplace();
     CaricaDatiEsistente(form, session);
     if (form.strengthened()) CaricaDatiRinforzo(form, session);
     drawSectionPicture(form, session);
-    for (ResultId id : kEmptiedOnOpen) form.result(id).text.clear();
-    // Inputs loaded but not calculated: the plain section only.
-    form.picture2Visible = false;
-    form.picture3Visible = false;
-    form.axisPanelsVisible = false;
-    form.record->calcoloeseguito = 0;
+    form.axisPanelsVisible = false; // inputs loaded but not calculated: the plain section only
 }
 
 } // namespace hpc::floor

@@ -33,14 +33,6 @@ constexpr double kThickToppingLimit_mm = 40;
 // factor and the stress-block factors keep their text once written.
 constexpr DecBox kSwitchedHpcBoxes[] = {DecBox::fck, DecBox::Ec, DecBox::fFtk, DecBox::fFcd, DecBox::fFtd};
 
-// Empties the moment and the shear of the section with the topping; the window
-// repaints the neutral-axis drawings.
-void PulisciRinforzo(FloorForm& form)
-{
-    form.result(ResultId::txMRd2).text.clear();
-    form.result(ResultId::txVRd2).text.clear();
-}
-
 void writeHpcPresets(FloorForm& form, char sep)
 {
     const HpcPresets& hpc = kHpcPresets;
@@ -98,7 +90,7 @@ void APRI_CAMPATA(FloorForm& form, const Session& session)
     form.optAppoggi = false;
     form.optCampata = true;
     form.InCampata = 1;
-    PulisciRinforzo(form);
+    discardResults(form);
 }
 
 void APRI_APPOGGIO(FloorForm& form, const Session& session)
@@ -109,6 +101,7 @@ void APRI_APPOGGIO(FloorForm& form, const Session& session)
     form.optCampata = false;
     form.LABZONA = messages::compressionZoneCaption(session.lingua);
     form.scheme = Scheme::Support;
+    discardResults(form);
 }
 
 void clickCampata(FloorForm& form, const Session& session)
@@ -125,6 +118,7 @@ void clickAppoggi(FloorForm& form, const Session& session)
 
 void OPT_RINFORZO(FloorForm& form, const Session& session)
 {
+    discardResults(form);
     InputBox& topping = toppingBox(form);
     topping.text.clear();
     topping.setActive(form.strengthened());
@@ -142,5 +136,28 @@ void lostFocusWholeNumber(FloorForm& form, const Session& session)
 }
 
 void decimalChanged(FloorForm& form) { form.txDec[DecBox::Bs].background = colours::white; }
+
+void discardResults(FloorForm& form)
+{
+    for (ResultBox& box : form.results) box = ResultBox{};
+    form.stampaEnabled = false;
+    if (!form.status.inputHint) form.status = StatusBar{};
+    form.picture2.clear();
+    form.picture3.clear();
+    form.picture2Visible = form.picture3Visible = false;
+    form.axisPanelsVisible = false;
+    if (form.record) form.record->calcoloeseguito = 0;
+}
+
+void inputEdited(FloorForm& form) { discardResults(form); }
+
+void selectConfidenceFactor(FloorForm& form, bool fc1, bool fc2, bool fc3)
+{
+    if (form.optFC1 == fc1 && form.optFC2 == fc2 && form.optFC3 == fc3) return;
+    form.optFC1 = fc1;
+    form.optFC2 = fc2;
+    form.optFC3 = fc3;
+    discardResults(form);
+}
 
 } // namespace hpc::floor

@@ -16,11 +16,12 @@ std::string fill(std::string text, const std::string& first, const std::string& 
 
 } // namespace
 
-std::string reportWritten(std::int16_t lingua, const std::string& documentPath, const std::string& pdfPath)
+std::string reportWritten(std::int16_t lingua, const std::string& folder, const std::string& baseName)
 {
-    return fill(messages::italianByDefault(lingua, "Relazione salvata in %1 e %2", "Informe guardado en %1 y %2",
-                                           "Report saved as %1 and %2"),
-                documentPath, pdfPath);
+    return fill(messages::italianByDefault(lingua, "Relazione salvata in %1: %2 (.odt e .pdf)",
+                                           "Informe guardado en %1: %2 (.odt y .pdf)",
+                                           "Report saved in %1: %2 (.odt and .pdf)"),
+                folder, baseName);
 }
 
 std::string reportNotOpened(std::int16_t lingua, const std::string& documentPath, const std::string& pdfPath)

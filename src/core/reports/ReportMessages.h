@@ -8,8 +8,9 @@
 
 namespace hpc::reports {
 
-// Status-bar caption after the report was written.
-std::string reportWritten(std::int16_t lingua, const std::string& documentPath, const std::string& pdfPath);
+// Status-bar caption after the report was written: the folder and the name the
+// document and the PDF share, short enough for the status bar.
+std::string reportWritten(std::int16_t lingua, const std::string& folder, const std::string& baseName);
 
 // Message when the desktop has no program for the document.
 std::string reportNotOpened(std::int16_t lingua, const std::string& documentPath, const std::string& pdfPath);

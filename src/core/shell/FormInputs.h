@@ -162,6 +162,20 @@ std::optional<InputFault> runInputCheck(Form& form, const Session& session, Chec
     return inputs.fault();
 }
 
+// A number box refused what was typed or pasted into it: the status bar,
+// turned yellow, says what the box accepts. The box keeps its text.
+template <typename Form>
+void refuseWholeNumberInput(Form& form, const Session& session)
+{
+    form.status = StatusBar{messages::wholeNumbersOnly(session.lingua), colours::yellow, true};
+}
+// The same for a decimal box.
+template <typename Form>
+void refuseDecimalInput(Form& form, const Session& session)
+{
+    form.status = StatusBar{messages::positiveNumbersOnly(session.lingua), colours::yellow, true};
+}
+
 // "Calcola": the input check first (a box at fault beeps and turns the status
 // bar yellow with the reason), then the calculation; a run-time error of the
 // driver itself is shown and ends it. Returns the box at fault, or nothing.

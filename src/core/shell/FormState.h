@@ -38,6 +38,9 @@ struct ResultBox {
 struct StatusBar {
     std::string caption;
     Rgb background = colours::statusBar;
+    // A hint about what a box accepts: it stays while the user goes on typing,
+    // until the next calculation.
+    bool inputHint = false;
 };
 
 // The boxes or results of a module window, indexed like the window's control

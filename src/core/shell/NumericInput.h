@@ -38,6 +38,16 @@ double plainNumber(const std::string& text, char separator);
 // Key filters. Keys are character codes; 8 is Backspace.
 // Whole-number boxes: Backspace and the digits pass.
 bool acceptWholeNumberKey(int key);
+// Text pasted (or dropped) into a whole-number box: taken whole when it is a
+// whole number (blanks around it are left out), refused whole otherwise, so that
+// "226.19" or "500 mm" never turns into a different number.
+std::optional<std::string> wholeNumberPaste(const std::string& text);
+// Text pasted (or dropped) into a decimal box that already holds `remaining`
+// (its text less the selection the paste replaces): each character through the
+// key filter, taken whole when no character is refused, refused whole otherwise,
+// so that "2e5" or "-200" never turns into another number. Blanks around it are
+// left out.
+std::optional<std::string> decimalPaste(const std::string& text, const std::string& remaining);
 // Decimal boxes: Backspace and digits pass; a comma passes, and a point becomes a
 // comma, only when the box is not empty. Returns the key to insert, or nothing.
 std::optional<int> filterDecimalKey(int key, const std::string& currentText);

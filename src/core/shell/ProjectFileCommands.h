@@ -20,13 +20,14 @@ bool writeProjectFile(const std::string& fileName, const std::vector<std::string
 
 // Saves a module window's project: writes `lines`, the form's inputs as its
 // project file holds them, to `fileName`; once they are written, `name` is the
-// form's project name and those inputs count as saved.
+// form's project name and file, and those inputs count as saved.
 template <typename Form>
 bool saveProject(Form& form, const std::string& name, const std::string& fileName, std::vector<std::string> lines,
                  const Session& session)
 {
     if (!writeProjectFile(fileName, lines, session)) return false;
     form.nomefile = name;
+    form.projectFile = fileName;
     form.savedInputs = std::move(lines);
     return true;
 }

@@ -48,6 +48,28 @@ std::string notANumber(std::int16_t lingua)
                             "Attention! The selected field does not hold a valid number.");
 }
 
+std::string coverTooDeep(std::int16_t lingua)
+{
+    return italianByDefault(lingua, "Attenzione! Il copriferro deve essere minore della metà dell'altezza della sezione.",
+                            "¡Atención! El recubrimiento debe ser menor que la mitad del canto de la sección.",
+                            "Attention! The cover must be smaller than half the section height.");
+}
+
+std::string wholeNumbersOnly(std::int16_t lingua)
+{
+    return italianByDefault(lingua, "Attenzione! Questo campo accetta solo numeri interi (senza virgola, punto o lettere).",
+                            "¡Atención! Este campo solo acepta números enteros (sin coma, punto ni letras).",
+                            "Attention! This box accepts whole numbers only (no comma, point or letters).");
+}
+
+std::string positiveNumbersOnly(std::int16_t lingua)
+{
+    return italianByDefault(lingua,
+                            "Attenzione! Questo campo accetta solo numeri positivi (cifre e virgola decimale).",
+                            "¡Atención! Este campo solo acepta números positivos (cifras y coma decimal).",
+                            "Attention! This box accepts positive numbers only (digits and a decimal comma).");
+}
+
 std::string projectNotSaved(std::int16_t lingua)
 {
     return italianByDefault(lingua, "Il progetto non è stato salvato.", "El proyecto no se ha guardado.",

@@ -26,6 +26,16 @@ bool isCalculationNotCompleted(const std::string& caption);
 // the user's format.
 std::string notANumber(std::int16_t lingua);
 
+// Status-bar caption of the geometry check before a calculation: a cover not
+// smaller than half the depth (the top and bottom bars would cross).
+std::string coverTooDeep(std::int16_t lingua);
+
+// Status-bar hint when a whole-number box refuses a typed or pasted character
+// (a decimal separator, a letter, a sign).
+std::string wholeNumbersOnly(std::int16_t lingua);
+// The same for a decimal box refusing a sign, a letter, a separator at the start.
+std::string positiveNumbersOnly(std::int16_t lingua);
+
 // A project file that could not be written or read.
 std::string projectNotSaved(std::int16_t lingua);
 std::string projectNotOpened(std::int16_t lingua);
