@@ -90,7 +90,9 @@ std::optional<Column> headerKind(std::string name)
 {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     static const std::pair<const char*, Column> kNames[] = {
-        {"name", NameColumn}, {"label", NameColumn}, {"combination", NameColumn}, {"n", NColumn},
+        {"name", NameColumn}, {"label", NameColumn}, {"combination", NameColumn}, {"combo", NameColumn},
+        {"nome", NameColumn}, {"combinazione", NameColumn}, {"nombre", NameColumn}, {"combinación", NameColumn},
+        {"combinacion", NameColumn}, {"n", NColumn},
         {"p", NColumn},       {"ned", NColumn},      {"nsd", NColumn},          {"m", MColumn},
         {"m2", MColumn},      {"m3", MColumn},       {"med", MColumn},          {"v", VColumn},
         {"v2", VColumn},      {"v3", VColumn},       {"ved", VColumn}};
@@ -122,6 +124,14 @@ std::optional<ActionReadError> headerLayout(const std::vector<std::string>& fiel
     for (const Column needed : {NColumn, MColumn})
         if (!layout.at[needed]) return fault(ActionReadFault::MissingColumn, line, kLabels[needed]);
     return std::nullopt;
+}
+
+std::size_t lastNeeded(const Layout& layout)
+{
+    std::size_t last = 0;
+    for (const Column c : {NameColumn, NColumn, MColumn})
+        if (layout.at[c]) last = std::max(last, *layout.at[c]);
+    return last;
 }
 
 // The decimal mark: ',' when a numeric field of a row holds a comma.
@@ -162,6 +172,10 @@ ActionReading readDesignActions(std::string_view text)
     rows.reserve(rowCount);
     for (std::size_t i = header ? 1 : 0; i < lines.size(); ++i) {
         rows.push_back(fieldsOf(lines[i].text, reading.delimiter));
+        // A spreadsheet leaves out the empty cells at the end of a row: only the
+        // columns after name, N and M may be missing (an action without V).
+        if (rows.back().size() < layout.fields && rows.back().size() > lastNeeded(layout))
+            rows.back().resize(layout.fields);
         if (rows.back().size() != layout.fields)
             return reading.error = fault(ActionReadFault::ColumnCount, lines[i].number,
                                          std::to_string(rows.back().size()) + "/" + std::to_string(layout.fields)),

@@ -48,7 +48,7 @@ struct ActionReading {
 // and ',' found in the first row; the decimal mark is ',' when a number holds
 // one (then a '.' in a number is refused, since it may group thousands), '.'
 // otherwise; with ',' as delimiter it is '.'. A first row whose N and M fields
-// are not numbers is a header naming the columns (name/label/combination,
+// are not numbers is a header naming the columns (name/label/combination/combo and the Italian and Spanish words,
 // N/P/NEd/NSd, M/M2/M3/MEd, V/V2/V3/VEd, any case; other columns ignored);
 // without one the columns are name, N, M[, V]. Blank lines are skipped. Any
 // faulty row refuses the whole table.
