@@ -161,7 +161,8 @@ ActionReading readDesignActions(std::string_view text)
     if (header) {
         if (auto e = headerLayout(first, lines[0].number, layout)) return reading.error = e, reading;
     } else {
-        layout.at = {0, 1, 2, first.size() > 3 ? std::optional<std::size_t>(3) : std::nullopt};
+        layout.at = {0, 1, 2, 3}; // name, N, M, V: a row without V has three columns
+        layout.fields = 4;
     }
     const std::size_t rowCount = lines.size() - (header ? 1 : 0);
     if (rowCount == 0) return reading.error = fault(ActionReadFault::Empty, 0), reading;
