@@ -37,10 +37,15 @@ bool columnCheck(const BeamColumnForm& form, std::span<const NamedAction> action
         const std::optional<DomainTable> jacketed =
             d.jacketed ? std::optional<DomainTable>(asWritten(*d.jacketed, sep)) : std::nullopt;
         check.jacketed = jacketed.has_value();
+        std::vector<DomainPoint> points;
+        points.reserve(actions.size());
+        for (const NamedAction& a : actions) points.push_back({a.N_kN, a.M_kNm});
+        const std::vector<SafetyFactor> before = safetyFactors(existing, points, d.existingMaxAxial_kN);
+        const std::vector<SafetyFactor> after =
+            jacketed ? safetyFactors(*jacketed, points, d.jacketedMaxAxial_kN) : std::vector<SafetyFactor>{};
         for (std::size_t i = 0; i < actions.size(); ++i) {
-            const DomainPoint point{actions[i].N_kN, actions[i].M_kNm};
-            check.outcomes[i].existing = safetyFactor(existing, point, d.existingMaxAxial_kN);
-            if (jacketed) check.outcomes[i].jacketed = safetyFactor(*jacketed, point, d.jacketedMaxAxial_kN);
+            check.outcomes[i].existing = before[i];
+            if (jacketed) check.outcomes[i].jacketed = after[i];
         }
     } catch (const vb::RuntimeError&) {
         return false;
