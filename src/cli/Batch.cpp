@@ -26,12 +26,13 @@ ExitStatus worstStatus(ExitStatus a, ExitStatus b)
 {
     auto rank = [](ExitStatus s) {
         switch (s) {
-        case Unreadable: return 3;
-        case NotCompleted: return 2;
-        case CheckFailed: return 1;
+        case Unreadable: return 4;
+        case NotCompleted: return 3;
+        case CheckFailed: return 2;
+        case ActionNotCarried: return 1;
         case Calculated: return 0;
         }
-        return 3;
+        return 4;
     };
     return rank(a) >= rank(b) ? a : b;
 }

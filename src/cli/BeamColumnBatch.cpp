@@ -3,7 +3,9 @@
 
 #include <sstream>
 
+#include "beamcolumn/DesignActionCheck.h"
 #include "beamcolumn/FormLogic.h"
+#include "cli/ActionsOption.h"
 #include "cli/Batch.h"
 #include "cli/DesignPoint.h"
 #include "cli/JsonOut.h"
@@ -70,10 +72,27 @@ beamcolumn::JacketSizing sizing(const RunResult& run, const BatchOptions& option
 {
     const Session session{options.decimalSeparator, options.lingua, options.domainDir, nullptr,
                           options.domainFilesShared};
+    if (options.sizeForActions && options.actions)
+        return beamcolumn::sizeJacket(run.form, session, beamcolumn::sizingActions(*options.actions));
     return beamcolumn::sizeJacket(run.form, session, *options.sizeJacket);
 }
 
-std::string jsonReport(const RunResult& run, const BatchOptions& options, ExitStatus& status)
+bool sizingAsked(const BatchOptions& options)
+{
+    return options.sizeJacket || (options.sizeForActions && options.actions);
+}
+
+// The actions checked against the calculation; nothing without --actions or
+// when the calculation left nothing to check against.
+std::optional<beamcolumn::ActionCheck> actionCheck(const RunResult& run, const BatchOptions& options)
+{
+    if (!options.actions || run.failedBox) return std::nullopt;
+    beamcolumn::ActionCheck check = beamcolumn::checkActions(run.form, *options.actions, options.decimalSeparator);
+    return check.checked ? std::optional(std::move(check)) : std::nullopt;
+}
+
+std::string jsonReport(const RunResult& run, const BatchOptions& options, ExitStatus& status,
+                       const std::optional<beamcolumn::ActionCheck>& check)
 {
     const BeamColumnForm& form = run.form;
     std::string line;
@@ -87,7 +106,12 @@ std::string jsonReport(const RunResult& run, const BatchOptions& options, ExitSt
         json.key(beamcolumn::resultName(ResultId(i))).value(form.results[i].text);
     json.endObject();
     writeMessages(json.key("messages"), run.allMessages());
-    if (options.sizeJacket && !run.failedBox) writeTree(json.key("sizing"), sizingJson(sizing(run, options)));
+    if (check) {
+        const nlohmann::ordered_json actions = actionsJson(*check, *options.actions);
+        writeTree(json.key("actions"), actions["actions"]);
+        writeTree(json.key("governing"), actions["governing"]);
+    }
+    if (sizingAsked(options) && !run.failedBox) writeTree(json.key("sizing"), sizingJson(sizing(run, options)));
     if (form.isColumn() && !run.failedBox) {
         writeDomains(json.key("domains"), form.domains, options.decimalSeparator);
         if (options.designPoint)
@@ -136,7 +160,8 @@ const std::pair<const char*, BoxRef> kInputRows[] = {
     {"h2 [mm]", boxRef(beamcolumn::IntBox::h2)},
     {"slab depth [mm]", boxRef(beamcolumn::IntBox::slab)}};
 
-std::string textReport(RunResult& run, const std::filesystem::path& file, const BatchOptions& options)
+std::string textReport(RunResult& run, const std::filesystem::path& file, const BatchOptions& options,
+                       const std::optional<beamcolumn::ActionCheck>& check)
 {
     BeamColumnForm& form = run.form;
     std::ostringstream out;
@@ -154,8 +179,12 @@ std::string textReport(RunResult& run, const std::filesystem::path& file, const 
             out << resultLine(row.label, form.result(row.before).text, row.after ? form.result(*row.after).text : "");
         if (form.isColumn() && options.designPoint)
             out << designLine(*options.designPoint, form.domains, options.decimalSeparator);
-        if (options.sizeJacket)
-            out << "Jacket sizing: " << beamcolumn::sizingLine(English, sizing(run, options), options.decimalSeparator)
+        if (check) out << actionsTable(*check, *options.actions, options.decimalSeparator);
+        if (sizingAsked(options))
+            out << "Jacket sizing"
+                << (options.sizeForActions && options.actions
+                        ? " for all " + std::to_string(options.actions->size()) + " actions: "
+                        : std::string(": ")) << beamcolumn::sizingLine(English, sizing(run, options), options.decimalSeparator)
                 << "\n";
     }
     out << messageLines(run.allMessages());
@@ -166,10 +195,17 @@ std::string textReport(RunResult& run, const std::filesystem::path& file, const 
 
 FileReport runBeamColumnFile(const std::filesystem::path& file, const BatchOptions& options)
 {
-    return reportModuleRun<RunResult>(
-        "beamcolumn", file, options, [&](RunResult& run) { openAndCalculate(run, file, options); },
-        [&](const RunResult& run, ExitStatus& status) { return jsonReport(run, options, status); },
-        [&](RunResult& run) { return textReport(run, file, options); });
+    std::optional<beamcolumn::ActionCheck> check;
+    FileReport report = reportModuleRun<RunResult>(
+        "beamcolumn", file, options,
+        [&](RunResult& run) {
+            openAndCalculate(run, file, options);
+            if (run.opened) check = actionCheck(run, options);
+        },
+        [&](const RunResult& run, ExitStatus& status) { return jsonReport(run, options, status, check); },
+        [&](RunResult& run) { return textReport(run, file, options, check); });
+    if (report.status == Calculated && check && !check->allHold) report.status = ActionNotCarried;
+    return report;
 }
 
 } // namespace hpc::cli

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ActionsOption.h"
 #include "cli/Batch.h"
 #include "cli/DesignPoint.h"
 #include "cli/TemporaryFolder.h"
@@ -18,7 +19,7 @@ namespace {
 
 const char* kUsage =
     "usage: hpc-calc [--json] [--separator , | .] [--language 0..3] [--domain-dir DIR]\n"
-    "               [--design-point N,M] [--size-jacket N,M[,V]] FILE...\n"
+    "               [--design-point N,M] [--size-jacket N,M[,V]] [--actions FILE] FILE...\n"
     "       hpc-calc --help | --version\n"
     "  FILE          a beam/column (.hpc) or floor (.hpcf) project\n"
     "  --json        one JSON object per file, one per line\n"
@@ -30,9 +31,14 @@ const char* kUsage =
     "                point against each domain of a column (lambda >= 1: inside)\n"
     "  --size-jacket   N [kN], M [kNm] and optionally V [kN], as above: the thinnest jacket\n"
     "                (10 to 150 mm) that carries them, for each beam or column\n"
+    "  --actions FILE  a CSV/TSV table of design actions (name, N [kN], M [kNm][, V [kN]]; ; , or tab;\n"
+    "                decimal comma or point): each checked (column: lambda on each domain; beam:\n"
+    "                |M|/MRd, |V|/VRd), with the governing one; --size-jacket --actions FILE:\n"
+    "                the thinnest jacket that carries them all\n"
     "Exit status (the worst over all files): 0 calculated; 1 unreadable file or bad usage;\n"
     "  2 input check failed; 3 calculation not completed (a run-time error cut it short,\n"
-    "  or a domain file could not be deleted or written).\n";
+    "  or a domain file could not be deleted or written); 4 calculated, but an action of\n"
+    "  --actions is not carried (ranked between 2 and 0).\n";
 
 char localeSeparator()
 {
@@ -56,6 +62,10 @@ bool parseArguments(int argc, char** argv, Arguments& args)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
+        if (bool valid = true; hpc::cli::takeActionsOption(argc, argv, i, args.options, valid, std::cerr)) {
+            if (!valid) return false;
+            continue;
+        }
         if (a == "--json") {
             args.options.json = true;
         } else if (a == "--separator" && hasValue) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "BeamColumnFixture.h"
 #include "beamcolumn/JacketSizing.h"
@@ -126,6 +128,44 @@ TEST_F(JacketSizingTest, OtherOutcomes)
     txInt(IntBox::H).clear();
     EXPECT_EQ(beamcolumn::sizeJacket(form, session, {0, 100, {}}).outcome, SizingOutcome::InputsMissing);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// Several actions at once: the thickness found carries every one of them, one
+// millimetre less fails at least one, and it is never thinner than the
+// thickness any action alone needs.
+TEST_F(JacketSizingTest, EveryActionOfAListHolds)
+{
+    struct Case {
+        const char* name;
+        bool column;
+        std::vector<DesignActions> actions;
+    };
+    const Case cases[] = {
+        {"column, both signs of M", true, {{1500, 360, {}}, {1500, -420, {}}, {1500, 300, {}}}},
+        {"beam, moment and shear", false, {{0, 280, {}}, {0, -150, 120}, {0, 60, {}}}},
+    };
+    for (const Case& c : cases) {
+        if (c.column) {
+            typeColumn(c.actions.front());
+        } else {
+            typeBeam("150");
+        }
+        const JacketSizing all = beamcolumn::sizeJacket(form, session, std::span<const DesignActions>(c.actions));
+        ASSERT_EQ(all.outcome, SizingOutcome::Found) << c.name;
+        for (const DesignActions& a : c.actions) {
+            EXPECT_TRUE(calcolaHolds(all.t_mm, a)) << c.name << " M = " << a.M_kNm;
+            const JacketSizing alone = beamcolumn::sizeJacket(form, session, a);
+            if (alone.outcome == SizingOutcome::Found) {
+                EXPECT_GE(all.t_mm, alone.t_mm) << c.name;
+            }
+        }
+        bool oneFails = false;
+        for (const DesignActions& a : c.actions) oneFails = oneFails || !calcolaHolds(all.t_mm - 1, a);
+        EXPECT_TRUE(oneFails) << c.name << " at " << all.t_mm - 1;
+    }
+    const std::vector<DesignActions> none;
+    EXPECT_EQ(beamcolumn::sizeJacket(form, session, std::span<const DesignActions>(none)).outcome,
+              SizingOutcome::InputsMissing);
 }
 
 TEST(JacketSizingLine, EachOutcomeAndLanguage)

@@ -1,6 +1,8 @@
 #include "beamcolumn/JacketSizing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/SectionAnalysis.h"
@@ -95,6 +97,19 @@ Margins jacketedMargins(BeamColumnForm& form, const Session& session, const CPar
     return judge(completed, domain, p.NRd_max, p.MRd_post, p.Vrd_post, form.isColumn(), a);
 }
 
+// The action with the least margin: the smallest lambda of a column, else the
+// smallest resisting moment (they differ only with the acting load).
+std::size_t governingOf(const std::vector<Margins>& margins)
+{
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < margins.size(); ++i) {
+        const Margins& m = margins[i];
+        const Margins& b = margins[best];
+        if (m.holds != b.holds ? !m.holds : (m.lambda && b.lambda ? *m.lambda < *b.lambda : false)) best = i;
+    }
+    return best;
+}
+
 JacketSizing answer(SizingOutcome outcome, int t_mm, const Margins& m)
 {
     return {outcome, t_mm, m.lambda, m.MRd_kNm, m.VRd_kN};
@@ -104,20 +119,40 @@ JacketSizing answer(SizingOutcome outcome, int t_mm, const Margins& m)
 
 JacketSizing sizeJacket(const BeamColumnForm& base, const Session& caller, const DesignActions& actions)
 {
-    if (!base.optPilastro && !base.optTrave) return {};
+    return sizeJacket(base, caller, std::span<const DesignActions>(&actions, 1));
+}
+
+JacketSizing sizeJacket(const BeamColumnForm& base, const Session& caller, std::span<const DesignActions> actions)
+{
+    if ((!base.optPilastro && !base.optTrave) || actions.empty()) return {};
     RecordingUserInterface quiet; // trials show no message boxes
     const Session session{caller.decimalSeparator, caller.lingua, caller.dataDir, &quiet};
     BeamColumnForm form = formWithJacket(base, session, kSizingMinJacket_mm);
     if (ControllaDati(form, session)) return {};
-    const Margins existing = existingMargins(form, session, actions);
-    if (existing.holds) return answer(SizingOutcome::ExistingHolds, 0, existing);
-    const CParametri afterExisting = *form.record;
+    // The existing analysis depends on a column's acting load: one record per action.
+    std::vector<CParametri> afterExisting;
+    std::vector<Margins> existing;
+    for (const DesignActions& a : actions) {
+        existing.push_back(existingMargins(form, session, a));
+        afterExisting.push_back(*form.record);
+    }
+    std::size_t governing = governingOf(existing);
+    if (std::all_of(existing.begin(), existing.end(), [](const Margins& m) { return m.holds; }))
+        return answer(SizingOutcome::ExistingHolds, 0, existing[governing]);
     Margins last;
+    std::size_t lastFailed = 0; // tried first at the next thickness: it most often fails again
     for (int t = kSizingMinJacket_mm; t <= kSizingMaxJacket_mm; ++t) {
         BeamColumnForm trial = formWithJacket(base, session, t);
         trial.gammaSteelShear = form.gammaSteelShear;
-        last = jacketedMargins(trial, session, afterExisting, actions);
-        if (last.holds) return answer(SizingOutcome::Found, t, last);
+        last = jacketedMargins(trial, session, afterExisting[lastFailed], actions[lastFailed]);
+        if (!last.holds) continue;
+        std::vector<Margins> all(actions.size());
+        bool every = true;
+        for (std::size_t i = 0; i < actions.size() && every; ++i) {
+            all[i] = i == lastFailed ? last : jacketedMargins(trial, session, afterExisting[i], actions[i]);
+            if (!all[i].holds) every = false, lastFailed = i, last = all[i];
+        }
+        if (every) return answer(SizingOutcome::Found, t, all[governingOf(all)]);
     }
     return answer(SizingOutcome::NoneUpToMax, 0, last);
 }

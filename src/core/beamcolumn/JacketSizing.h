@@ -5,6 +5,7 @@
 // confidence factor), without writing the domain files.
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "beamcolumn/BeamColumnForm.h"
@@ -43,6 +44,11 @@ struct JacketSizing {
 // strengthening. The first t of the scan that holds is the answer, since the
 // searches need not be monotonic in t.
 JacketSizing sizeJacket(const BeamColumnForm& form, const Session& session, const DesignActions& actions);
+
+// The thinnest jacket for which every action holds (ExistingHolds when the
+// section carries them all without one). The margins are those of the
+// governing action at t: the smallest lambda of a column, a beam's MRd and VRd.
+JacketSizing sizeJacket(const BeamColumnForm& form, const Session& session, std::span<const DesignActions> actions);
 
 // "Spessore minimo del ringrosso per questo punto: 35 mm (λ = 1,02)", and the
 // texts of the other outcomes, in the interface language (Italian for 0).

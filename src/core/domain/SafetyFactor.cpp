@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace hpc {
 
@@ -90,10 +91,14 @@ double SafetyFactor::utilisation() const
     return lambda > 0 ? 1 / lambda : kInfinity;
 }
 
-SafetyFactor safetyFactor(std::span<const DomainPoint> domain, DomainPoint design, std::optional<double> maxAxial_kN)
+namespace {
+
+// The factor once the domain's own test, whether it holds the origin, is known.
+SafetyFactor factorWithin(std::span<const DomainPoint> domain, bool holdsOrigin, DomainPoint design,
+                          std::optional<double> maxAxial_kN)
 {
     const Vec p = vec(design);
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !holdsOriginStrictly(domain)) return {0, false};
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !holdsOrigin) return {0, false};
     if (p.x == 0 && p.y == 0) return {kInfinity, true};
     double lambda = kInfinity;
     forEachEdge(domain, [&](Vec a, Vec b) {
@@ -101,6 +106,23 @@ SafetyFactor safetyFactor(std::span<const DomainPoint> domain, DomainPoint desig
     });
     if (maxAxial_kN && p.x > 0) lambda = std::min(lambda, std::max(*maxAxial_kN, 0.0) / p.x);
     return {lambda, lambda >= 1 - kBoundaryTolerance};
+}
+
+} // namespace
+
+SafetyFactor safetyFactor(std::span<const DomainPoint> domain, DomainPoint design, std::optional<double> maxAxial_kN)
+{
+    return factorWithin(domain, holdsOriginStrictly(domain), design, maxAxial_kN);
+}
+
+std::vector<SafetyFactor> safetyFactors(std::span<const DomainPoint> domain, std::span<const DomainPoint> designs,
+                                        std::optional<double> maxAxial_kN)
+{
+    const bool holdsOrigin = holdsOriginStrictly(domain);
+    std::vector<SafetyFactor> factors;
+    factors.reserve(designs.size());
+    for (const DomainPoint& design : designs) factors.push_back(factorWithin(domain, holdsOrigin, design, maxAxial_kN));
+    return factors;
 }
 
 } // namespace hpc

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "domain/DomainFile.h"
 
@@ -29,5 +30,10 @@ struct SafetyFactor {
 // domain's compression end lies beyond that load (full concrete area there).
 SafetyFactor safetyFactor(std::span<const DomainPoint> domain, DomainPoint design,
                           std::optional<double> maxAxial_kN = std::nullopt);
+
+// The factors of many design points against one domain, each equal to
+// safetyFactor's; the domain's own checks are made once.
+std::vector<SafetyFactor> safetyFactors(std::span<const DomainPoint> domain, std::span<const DomainPoint> designs,
+                                        std::optional<double> maxAxial_kN = std::nullopt);
 
 } // namespace hpc
