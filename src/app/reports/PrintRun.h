@@ -13,6 +13,7 @@ namespace hpcapp::reports {
 // application object exists, to choose the offscreen platform).
 bool printRequested(int argc, char** argv);
 
-int printFromCommandLine(const QStringList& arguments, char decimalSeparator);
+// File and folder names are taken as the command line's bytes.
+int printFromCommandLine(int argc, char** argv, char decimalSeparator);
 
 } // namespace hpcapp::reports
