@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -16,12 +17,24 @@ namespace hpc::cli {
 
 namespace {
 
+// A plain decimal with a point: an optional minus, digits, optionally a point and
+// digits ("1500", "-200.5", ".5"). No sign "+", exponent, hexadecimal, blanks,
+// "inf" or "nan", and at most kActionLimit in size.
 std::optional<double> strictNumber(const std::string& text)
 {
-    if (text.empty() || text.find_first_of(" \t") != std::string::npos) return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+    const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    std::size_t digits = 0, points = 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            ++digits;
+        else if (text[i] == '.')
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1) return std::nullopt;
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(value) || std::fabs(value) > kActionLimit) return std::nullopt;
     return value;
 }
 
@@ -73,6 +86,15 @@ std::optional<beamcolumn::DesignActions> parseSizingActions(const std::string& t
     beamcolumn::DesignActions actions{(*numbers)[0], (*numbers)[1], {}};
     if (numbers->size() == 3) actions.V_kN = (*numbers)[2];
     return actions;
+}
+
+std::string refusedActionsText(const std::string& option, const std::string& text)
+{
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(0) << option << " \"" << text << "\": expected " << (option == "--size-jacket" ? "N,M or N,M,V" : "N,M")
+        << " as plain decimal numbers with a point (e.g. 1500,-450.5), each between -" << kActionLimit << " and "
+        << kActionLimit << " (kN, kNm)";
+    return out.str();
 }
 
 nlohmann::ordered_json sizingJson(const beamcolumn::JacketSizing& sizing)
