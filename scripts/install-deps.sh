@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-liberation
   qt6-translations-l10n
   desktop-file-utils libxml2-utils
+  poppler-utils
 )
 
 missing=()
