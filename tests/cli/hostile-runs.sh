@@ -136,6 +136,12 @@ if [ -n "$program" ]; then
     "$program" --print "$work/p/A.hpc" --out "$work/plain-file"
   expect 1 "/dev/null:"$'\n'"Not a directory" "--out /dev/null" "$program" --print "$work/p/A.hpc" --out /dev/null
   expect 1 "$work/fifo:"$'\n'"Not a directory" "--out a pipe" "$program" --print "$work/p/A.hpc" --out "$work/fifo"
+  # A file system that refuses more bytes (here a file size limit): the system's
+  # reason, and nothing left in the folder.
+  cp "$(dirname "$0")/../../examples/beam.hpc" "$work/p/beam.hpc"
+  expect 1 "$work/small:"$'\n'"File too large" "--print into a full file system" \
+    sh -c 'trap "" XFSZ; ulimit -f 20; exec "$0" --print "$1" --out "$2"' "$program" "$work/p/beam.hpc" "$work/small"
+  [ -z "$(ls -A "$work/small")" ] || fail "--print into a full file system left $(ls -A "$work/small")"
   expect 1 "$work/xlsx/folder.xlsx"$'\n'"Is a directory" "--export-xlsx onto a folder" \
     "$program" --export-xlsx="$work/xlsx/folder.xlsx" "$work/p/A.hpc"
   [ "$(ls -A "$work/xlsx")" = folder.xlsx ] || fail "--export-xlsx onto a folder left $(ls -A "$work/xlsx")"

@@ -518,6 +518,18 @@ TEST_F(FloorDriver, LoaderStopNeverShowsResultsOfTheIncompleteRecord)
     EXPECT_FALSE(form.stampaEnabled);
 }
 
+// A slab width below 1 mm: the results are computed but the section drawings
+// divide by zero; the report, which holds them, is not offered.
+TEST_F(FloorDriver, DrawingCutShortOffersNoReport)
+{
+    typeWorkedSection();
+    txDec(DecBox::Bs) = "0,001";
+    EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "Division by zero");
+    EXPECT_FALSE(form.stampaEnabled);
+}
+
 TEST_F(FloorDriver, NotCompletedCaptionFollowsTheLanguage)
 {
     for (const auto& [lingua, start] : {std::pair{Spanish, "¡Atención! Cálculo no completado (Type mismatch)"},
