@@ -141,7 +141,10 @@ int openCalculateAndPrint(const Request& request, char separator)
     const WrittenReport& files = std::get<WrittenReport>(written);
     std::printf("%s\n%s\n", QFile::encodeName(QDir::toNativeSeparators(files.documentPath)).constData(),
                 QFile::encodeName(QDir::toNativeSeparators(files.pdfPath)).constData());
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? Written : Unreadable;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return Written;
+    // The files are written, but the script cannot learn where.
+    printError(std::string("standard output: ") + std::strerror(errno));
+    return Unreadable;
 }
 
 } // namespace
