@@ -39,20 +39,27 @@ void removeLeftFolders(const std::filesystem::path& temporary)
     }
 }
 
-std::filesystem::path workFolder()
+const std::filesystem::path& workFolder();
+
+void removeWorkFolder()
 {
-    static const std::filesystem::path folder = [] {
+    std::error_code ec;
+    std::filesystem::remove_all(workFolder(), ec);
+}
+
+// This process's folder, removed at exit. Never destroyed: the exit handler
+// that removes it may run after the static objects are gone.
+const std::filesystem::path& workFolder()
+{
+    static const std::filesystem::path* folder = [] {
         const auto temporary = std::filesystem::temp_directory_path();
         removeLeftFolders(temporary);
-        auto f = temporary / (std::string(kFolderPrefix) + std::to_string(::getpid()));
-        std::filesystem::create_directories(f);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(workFolder(), ec);
-        });
+        auto* f = new std::filesystem::path(temporary / (std::string(kFolderPrefix) + std::to_string(::getpid())));
+        std::filesystem::create_directories(*f);
+        std::atexit(removeWorkFolder);
         return f;
     }();
-    return folder;
+    return *folder;
 }
 
 // A domain folder where "SdF.txt" and "SdP.txt" are folders: every delete and
