@@ -1,9 +1,12 @@
 // Fuzz target: arbitrary bytes as a beam/column or floor project file, opened and
 // calculated as the window would. Never a crash, a hang, or a non-finite number
 // in the record or on display.
-// An input whose first line starts with "@" runs the batch options too: the rest
-// of that line is "DESIGN;SIZING", the texts of --design-point and --size-jacket
-// (either may be empty), read by the options' own parsers; the project follows.
+// Two modes. By default the whole input is the project. With HPC_FUZZ_ACTIONS set
+// in the environment, an input whose first line starts with "@" runs the batch
+// options too: the rest of that line is "DESIGN;SIZING", the texts of
+// --design-point and --size-jacket (either may be empty), read by the options'
+// own parsers; the project follows. (A sizing tries up to 141 calculations, so
+// this mode runs far fewer inputs a second.)
 
 #include <cerrno>
 #include <cmath>
@@ -98,7 +101,8 @@ void checkReport(const std::string& line)
 // "@DESIGN;SIZING\n" at the start: the options it gives, and the project after it.
 void takeActions(std::string_view& input, hpc::cli::BatchOptions& options)
 {
-    if (input.empty() || input.front() != '@') return;
+    static const bool actionsMode = std::getenv("HPC_FUZZ_ACTIONS") != nullptr;
+    if (!actionsMode || input.empty() || input.front() != '@') return;
     const std::size_t end = input.find('\n');
     const std::string_view line = input.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1);
     input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
