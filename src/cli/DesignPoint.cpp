@@ -1,6 +1,7 @@
 #include "cli/DesignPoint.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iomanip>
@@ -36,6 +37,15 @@ std::optional<double> strictNumber(const std::string& text)
     const double value = std::strtod(text.c_str(), nullptr);
     if (!std::isfinite(value) || std::fabs(value) > kActionLimit) return std::nullopt;
     return value;
+}
+
+// The shortest plain decimal that reads back as the value ("1500", "-200.5",
+// "0.0000001"), as the option took it: never an exponent.
+std::string plainDecimal(double value)
+{
+    char text[400];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return result.ec == std::errc() ? std::string(text, result.ptr) : std::to_string(value);
 }
 
 // The factors against "SdF" and, when present, "SdP"; empty without "SdF".
@@ -125,10 +135,8 @@ std::string designLine(DomainPoint design, const CalculatedDomains& domains, cha
 {
     const auto found = factors(design, domains, decimalSeparator);
     if (found.empty()) return "";
-    std::ostringstream point;
-    point.precision(15);
-    point << "Design point N = " << design.N_kN << " kN, M = " << design.M_kNm << " kNm:";
-    std::string line = point.str();
+    std::string line =
+        "Design point N = " + plainDecimal(design.N_kN) + " kN, M = " + plainDecimal(design.M_kNm) + " kNm:";
     for (std::size_t i = 0; i < found.size(); ++i) {
         const auto& [key, factor] = found[i];
         line += std::string(i ? "," : "") + " " + key + " lambda = " + lambdaText(factor.lambda, decimalSeparator) +

@@ -102,6 +102,19 @@ TEST_F(DesignPointReport, JacketedColumnOutsideBeforeInsideAfter)
               std::string::npos);
 }
 
+// A point next to the origin: echoed as the plain decimals typed, lambda in a
+// power of ten rather than hundreds of digits.
+TEST_F(DesignPointReport, TinyPointStaysReadable)
+{
+    options.designPoint = hpc::DomainPoint{0.0000001, -0.0000001};
+    const std::string line = text("column-jacket.hpc");
+    const auto at = line.find("Design point N = 0.0000001 kN, M = -0.0000001 kNm: SdF lambda = ");
+    ASSERT_NE(at, std::string::npos) << line;
+    const std::string rest = line.substr(at, line.find('\n', at) - at);
+    EXPECT_NE(rest.find("E+9 (inside)"), std::string::npos) << rest;
+    EXPECT_LT(rest.size(), 140u) << rest;
+}
+
 TEST_F(DesignPointReport, OnlyTheDomainsThatExist)
 {
     const nlohmann::json unjacketed = json("worked-column.hpc");
