@@ -5,8 +5,6 @@
 // Exit status 0 when written, 2 when the input check fails or the calculation
 // cannot be completed, 1 when the file cannot be read or the report written.
 
-#include <QStringList>
-
 namespace hpcapp::reports {
 
 // True when the command line asks for a report (looked at before the
