@@ -103,9 +103,9 @@ int main(int argc, char* argv[])
 
     const QStringList arguments = QApplication::arguments();
     if (hpcapp::reports::printRequested(argc, argv))
-        return hpcapp::reports::printFromCommandLine(arguments, session.decimalSeparator);
+        return hpcapp::reports::printFromCommandLine(argc, argv, session.decimalSeparator);
     if (hpcapp::screenshotRequested(arguments)) return hpcapp::takeScreenshot(arguments, session, dialogs);
-    if (hpcapp::domainview::exportRequested(arguments)) return hpcapp::domainview::exportFromCommandLine(arguments, session);
+    if (hpcapp::domainview::exportRequested(arguments)) return hpcapp::domainview::exportFromCommandLine(argc, argv, session);
     const hpcapp::StartRequest start = hpcapp::startRequest(arguments);
     if (start.kind == hpcapp::StartRequest::Kind::Help || start.kind == hpcapp::StartRequest::Kind::Version) {
         std::fputs(start.text.toLocal8Bit().constData(), stdout);

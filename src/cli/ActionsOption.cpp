@@ -1,7 +1,6 @@
 #include "cli/ActionsOption.h"
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <locale>
@@ -10,6 +9,7 @@
 #include "cli/JsonOut.h"
 #include "domain/DomainViewTexts.h"
 #include "shell/Session.h"
+#include "vb/VbFormat.h"
 
 namespace hpc::cli {
 
@@ -97,22 +97,22 @@ std::optional<std::vector<NamedAction>> readActionsFile(const std::filesystem::p
     return std::move(reading.actions);
 }
 
-bool takeActionsOption(int argc, char** argv, int& i, BatchOptions& options, bool& understood, std::ostream& errors)
+bool takeActionsOption(int argc, char** argv, int& i, BatchOptions& options, std::string& refusal)
 {
     const std::string a = argv[i];
     if (a == "--size-jacket" && i + 1 < argc && std::string(argv[i + 1]) == "--actions") {
         options.sizeForActions = true;
-        understood = true;
         return true;
     }
     if (a != "--actions") return false;
-    understood = false;
-    if (i + 1 >= argc) return true;
+    if (i + 1 >= argc) {
+        refusal = "--actions: a file must follow";
+        return true;
+    }
     const std::filesystem::path file = argv[++i];
     std::string why;
     options.actions = readActionsFile(file, why);
-    if (!options.actions) errors << "hpc-calc: " << file.string() << ": " << why << "\n";
-    understood = options.actions.has_value();
+    if (!options.actions) refusal = "--actions " + file.string() + ": " + why;
     return true;
 }
 
@@ -129,12 +129,7 @@ nlohmann::ordered_json actionsJson(const ActionCheck& check, std::span<const Nam
 std::string ratioText(double ratio, char decimalSeparator)
 {
     if (!std::isfinite(ratio)) return "\u221e";
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", std::ceil(ratio * 100 - 1e-9) / 100);
-    std::string shown = text;
-    for (char& c : shown)
-        if (c == '.' || c == ',') c = decimalSeparator;
-    return shown;
+    return vb::format(std::ceil(ratio * 100 - 1e-9) / 100, "0.00", decimalSeparator);
 }
 
 std::string actionsTable(const ActionCheck& check, std::span<const NamedAction> actions, char sep)

@@ -20,11 +20,11 @@ namespace hpc::cli {
 // Largest actions file read (a full table of 10 000 rows is far smaller).
 inline constexpr std::uintmax_t kMaxActionsFileBytes = 4 * 1024 * 1024;
 
-// Takes "--actions FILE" at argv[i] (reading the file at once, the reason on
-// `errors` when it is refused), and "--size-jacket" directly followed by
-// "--actions": the sizing for all the actions. Returns false when argv[i] is
-// neither; `understood` tells whether what it took is valid.
-bool takeActionsOption(int argc, char** argv, int& i, BatchOptions& options, bool& understood, std::ostream& errors);
+// Takes "--actions FILE" at argv[i] (reading the file at once), and
+// "--size-jacket" directly followed by "--actions": the sizing for all the
+// actions. Returns false when argv[i] is neither; otherwise `refusal` names the
+// option and says why it is refused, or stays empty when it is taken.
+bool takeActionsOption(int argc, char** argv, int& i, BatchOptions& options, std::string& refusal);
 
 // The table of a file, or the English reason it was refused.
 std::optional<std::vector<beamcolumn::NamedAction>> readActionsFile(const std::filesystem::path& file,

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <locale>
+#include <iomanip>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -19,17 +20,48 @@ namespace hpc::cli {
 
 namespace {
 
+// A plain decimal with a point: an optional minus, digits, optionally a point and
+// digits ("1500", "-200.5", ".5"). No sign "+", exponent, hexadecimal, blanks,
+// "inf" or "nan", and at most kActionLimit in size.
 std::optional<double> strictNumber(const std::string& text)
 {
-    if (text.empty() || text.find_first_of(" \t") != std::string::npos) return std::nullopt;
+    const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    std::size_t digits = 0, points = 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            ++digits;
+        else if (text[i] == '.')
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1) return std::nullopt;
     // A point is the decimal separator whatever the C library's locale.
-    const char* first = text.c_str() + (text[0] == '+' ? 1 : 0);
-    const char* last = text.c_str() + text.size();
-    if (first != text.c_str() && (first == last || *first == '-')) return std::nullopt;
     double value = 0;
-    const std::from_chars_result read = vb::readDecimal(first, last, value);
-    if (read.ec != std::errc{} || read.ptr != last || !std::isfinite(value)) return std::nullopt;
+    const std::from_chars_result read = vb::readDecimal(text.data(), text.data() + text.size(), value);
+    if (read.ec != std::errc{} || read.ptr != text.data() + text.size()) return std::nullopt;
+    if (!std::isfinite(value) || std::fabs(value) > kActionLimit) return std::nullopt;
     return value;
+}
+
+// The shortest plain decimal that reads back as the value ("1500", "-200.5",
+// "0.0000001"), as the option took it: never an exponent.
+std::string plainDecimal(double value)
+{
+#if defined(__cpp_lib_to_chars)
+    char digits[400];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (result.ec == std::errc()) return std::string(digits, result.ptr);
+#endif
+    // Without floating-point to_chars (the WebAssembly build, always under the
+    // C locale): the fewest decimals that read back as the value.
+    std::string text(400, '\0');
+    for (int decimals = 0;; ++decimals) {
+        const int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+        double back = 0;
+        vb::readDecimal(text.data(), text.data() + length, back);
+        if (back == value || decimals >= 340) return text.substr(0, static_cast<std::size_t>(length));
+    }
 }
 
 // The factors against "SdF" and, when present, "SdP"; empty without "SdF".
@@ -89,6 +121,15 @@ std::optional<beamcolumn::DesignActions> parseSizingActions(const std::string& t
     return actions;
 }
 
+std::string refusedActionsText(const std::string& option, const std::string& text)
+{
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(0) << option << " \"" << text << "\": expected " << (option == "--size-jacket" ? "N,M or N,M,V" : "N,M")
+        << " as plain decimal numbers with a point (e.g. 1500,-450.5), each between -" << kActionLimit << " and "
+        << kActionLimit << " (kN, kNm)";
+    return out.str();
+}
+
 nlohmann::ordered_json sizingJson(const beamcolumn::JacketSizing& sizing)
 {
     if (sizing.outcome != beamcolumn::SizingOutcome::Found)
@@ -117,11 +158,8 @@ std::string designLine(DomainPoint design, const CalculatedDomains& domains, cha
 {
     const auto found = factors(design, domains, decimalSeparator);
     if (found.empty()) return "";
-    std::ostringstream point;
-    point.imbue(std::locale::classic());
-    point.precision(15);
-    point << "Design point N = " << design.N_kN << " kN, M = " << design.M_kNm << " kNm:";
-    std::string line = point.str();
+    std::string line =
+        "Design point N = " + plainDecimal(design.N_kN) + " kN, M = " + plainDecimal(design.M_kNm) + " kNm:";
     for (std::size_t i = 0; i < found.size(); ++i) {
         const auto& [key, factor] = found[i];
         line += std::string(i ? "," : "") + " " + key + " lambda = " + lambdaText(factor.lambda, decimalSeparator) +

@@ -13,12 +13,20 @@
 
 namespace hpc::cli {
 
-// "1500,450" or "-200.5,-80": two numbers with a point as decimal separator,
-// separated by a comma; nothing for any other text.
+// The largest |N|, |M| or |V| the options take, in kN or kNm: far beyond any
+// member, and small enough that every safety factor and sizing stays finite.
+inline constexpr double kActionLimit = 1e9;
+
+// "1500,450" or "-200.5,-80": two plain decimal numbers with a point as decimal
+// separator, separated by a comma, each within ±kActionLimit; nothing for any
+// other text (exponents, hexadecimal, a sign "+", blanks, inf, nan).
 std::optional<DomainPoint> parseDesignPoint(const std::string& text);
 
 // --size-jacket "N,M" or "N,M,V" (kN, kNm, kN), numbers as for the design point.
 std::optional<beamcolumn::DesignActions> parseSizingActions(const std::string& text);
+
+// Why the value of --design-point or --size-jacket was refused, naming both.
+std::string refusedActionsText(const std::string& option, const std::string& text);
 
 // {"t": 35, "lambda": 1.02, "MRd_post": …, "Vrd_post": …} (lambda null for a
 // beam), or {"t": null, "reason": "…"}.

@@ -7,10 +7,7 @@ namespace hpc::cli {
 std::optional<std::string> interruption(const std::vector<Message>& shown, std::size_t firstShown,
                                         const StatusBar& status)
 {
-    for (std::size_t i = firstShown; i < shown.size(); ++i)
-        if (shown[i].kind == MessageKind::Error) return shown[i].text;
-    if (messages::isCalculationNotCompleted(status.caption)) return status.caption;
-    return std::nullopt;
+    return messages::calculationInterruption(shown, firstShown, status.caption);
 }
 
 FileReport errorReport(ExitStatus status, const char* module, const std::filesystem::path& file,

@@ -3,7 +3,6 @@
 
 #include <clocale>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "cli/ActionsOption.h"
 #include "cli/Batch.h"
 #include "cli/DesignPoint.h"
+#include "cli/ProcessControl.h"
 #include "cli/TemporaryFolder.h"
 #include "shell/DataFolder.h"
 #include "shell/LanguageFile.h"
@@ -35,10 +35,11 @@ const char* kUsage =
     "                decimal comma or point): each checked (column: lambda on each domain; beam:\n"
     "                |M|/MRd, |V|/VRd), with the governing one; --size-jacket --actions FILE:\n"
     "                the thinnest jacket that carries them all\n"
-    "Exit status (the worst over all files): 0 calculated; 1 unreadable file or bad usage;\n"
-    "  2 input check failed; 3 calculation not completed (a run-time error cut it short,\n"
-    "  or a domain file could not be deleted or written); 4 calculated, but an action of\n"
-    "  --actions is not carried (ranked between 2 and 0).\n";
+    "Exit status (the worst over all files): 0 calculated; 1 unreadable file, bad usage\n"
+    "  or output that could not be written; 2 input check failed; 3 calculation not\n"
+    "  completed (a run-time error cut it short, or a domain file could not be deleted or\n"
+    "  written); 4 calculated, but an action of --actions is not carried (ranked between\n"
+    "  2 and 0); 130 or 143 stopped by SIGINT or SIGTERM between two projects.\n";
 
 char localeSeparator()
 {
@@ -56,46 +57,74 @@ struct Arguments {
     bool help = false; // -h or --help: the usage on standard output, exit 0
 };
 
-bool parseArguments(int argc, char** argv, Arguments& args)
+// An option's value, or why it is refused.
+using Refusal = std::string;
+
+std::optional<Refusal> takeOption(const std::string& option, const std::string& value, Arguments& args)
+{
+    if (option == "--separator") {
+        if (value != "," && value != ".") return "--separator \"" + value + "\": expected , or .";
+        args.options.decimalSeparator = value[0];
+    } else if (option == "--language") {
+        if (value.size() != 1 || value[0] < '0' || value[0] > '3')
+            return "--language \"" + value + "\": expected 0, 1, 2 or 3";
+        args.options.lingua = static_cast<std::int16_t>(value[0] - '0');
+        args.languageGiven = true;
+    } else if (option == "--domain-dir") {
+        // Not the current folder by accident.
+        if (value.empty()) return std::string("--domain-dir \"\": the folder name is empty");
+        args.options.domainDir = value;
+    } else if (option == "--design-point") {
+        args.options.designPoint = hpc::cli::parseDesignPoint(value);
+        if (!args.options.designPoint) return hpc::cli::refusedActionsText(option, value);
+    } else {
+        args.options.sizeJacket = hpc::cli::parseSizingActions(value);
+        if (!args.options.sizeJacket) return hpc::cli::refusedActionsText(option, value);
+    }
+    return std::nullopt;
+}
+
+bool takesValue(const std::string& option)
+{
+    for (const char* known : {"--separator", "--language", "--domain-dir", "--design-point", "--size-jacket"})
+        if (option == known) return true;
+    return false;
+}
+
+// Nothing when understood; otherwise why not (empty: no file given, the usage says it).
+std::optional<Refusal> parseArguments(int argc, char** argv, Arguments& args)
 {
     args.options.decimalSeparator = localeSeparator();
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (bool valid = true; hpc::cli::takeActionsOption(argc, argv, i, args.options, valid, std::cerr)) {
-            if (!valid) return false;
+        if (Refusal refusal; hpc::cli::takeActionsOption(argc, argv, i, args.options, refusal)) {
+            if (!refusal.empty()) return refusal;
             continue;
         }
         if (a == "--json") {
             args.options.json = true;
-        } else if (a == "--separator" && hasValue) {
-            const std::string v = argv[++i];
-            if (v != "," && v != ".") return false;
-            args.options.decimalSeparator = v[0];
-        } else if (a == "--language" && hasValue) {
-            const std::string v = argv[++i];
-            if (v.size() != 1 || v[0] < '0' || v[0] > '3') return false;
-            args.options.lingua = static_cast<std::int16_t>(v[0] - '0');
-            args.languageGiven = true;
-        } else if (a == "--domain-dir" && hasValue) {
-            args.options.domainDir = argv[++i];
-            if (args.options.domainDir.empty()) return false; // not the current folder by accident
-        } else if (a == "--design-point" && hasValue) {
-            args.options.designPoint = hpc::cli::parseDesignPoint(argv[++i]);
-            if (!args.options.designPoint) return false;
-        } else if (a == "--size-jacket" && hasValue) {
-            args.options.sizeJacket = hpc::cli::parseSizingActions(argv[++i]);
-            if (!args.options.sizeJacket) return false;
+        } else if (takesValue(a)) {
+            if (i + 1 >= argc) return a + ": a value must follow";
+            if (auto refused = takeOption(a, argv[++i], args)) return refused;
         } else if (a == "-h" || a == "--help") {
             args.help = true;
-            return true;
+            return std::nullopt;
         } else if (a.rfind("--", 0) == 0) {
-            return false;
+            return "unknown option " + a;
         } else {
             args.files.push_back(a);
         }
     }
-    return !args.files.empty();
+    if (args.files.empty()) return Refusal{};
+    return std::nullopt;
+}
+
+// Closes standard output: a failure to write it turns the status into 1.
+int finish(hpc::cli::StandardOutput& out, int status)
+{
+    if (out.close()) return status;
+    hpc::cli::writeError(std::string("hpc-calc: ") + out.failure() + "\n");
+    return hpc::cli::Unreadable;
 }
 
 // The language the program remembers; 0 when none was chosen or the file is unreadable.
@@ -109,62 +138,87 @@ std::int16_t rememberedLanguage(const std::filesystem::path& folder)
     }
 }
 
-// --help and --version answer alone, on standard output, with exit status 0.
-bool answeredInformationRequest(int argc, char** argv)
+// --help and --version answer alone, on standard output, with exit status 0
+// (1 when it cannot be written).
+std::optional<int> answeredInformationRequest(int argc, char** argv, hpc::cli::StandardOutput& out)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "-h" || a == "--help") {
-            std::cout << kUsage;
-            return true;
-        }
-        if (a == "--version") {
-            std::cout << "hpc-calc " << HPC_VERSION << "\n";
-            return true;
-        }
+        if (a != "-h" && a != "--help" && a != "--version") continue;
+        if (a == "--version")
+            out.write(std::string("hpc-calc ") + HPC_VERSION + "\n");
+        else
+            out.write(kUsage);
+        return finish(out, hpc::cli::Calculated);
     }
-    return false;
+    return std::nullopt;
+}
+
+// Where the domain files go: the user's folder, or a private one removed at exit.
+std::optional<hpc::cli::TemporaryFolder> prepareDomainFolder(hpc::cli::BatchOptions& options, bool& ready)
+{
+    ready = true;
+    if (!options.domainDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.domainDir, ec);
+        return std::nullopt;
+    }
+    std::string why;
+    std::optional<hpc::cli::TemporaryFolder> privateFolder = hpc::cli::TemporaryFolder::create(why);
+    if (!privateFolder) {
+        hpc::cli::writeError("hpc-calc: no folder for the domain files: " + why + "\n");
+        ready = false;
+        return std::nullopt;
+    }
+    options.domainDir = privateFolder->path();
+    // Removed at exit and open to nobody else: the domain rows come from the
+    // texts kept in memory, and the files are not written at all.
+    options.domainFilesShared = false;
+    return privateFolder;
+}
+
+// Runs the projects in order until all are reported, standard output fails or
+// a signal asks to stop; a project whose report is not yet written when the
+// signal comes is dropped whole.
+hpc::cli::ExitStatus runBatch(const Arguments& args, hpc::cli::StandardOutput& out)
+{
+    hpc::cli::ExitStatus worst = hpc::cli::Calculated;
+    for (const std::string& file : args.files) {
+        if (hpc::cli::interruptingSignal()) break;
+        hpc::cli::FileReport report = hpc::cli::runProjectFile(file, args.options);
+        if (hpc::cli::interruptingSignal()) break;
+        if (!args.options.json && args.files.size() > 1) report.text += "\n";
+        if (report.status == hpc::cli::Unreadable)
+            hpc::cli::writeError(report.text);
+        else if (!out.write(report.text))
+            return hpc::cli::Unreadable;
+        worst = hpc::cli::worstStatus(worst, report.status);
+    }
+    return worst;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (answeredInformationRequest(argc, argv)) return 0;
+    hpc::cli::StandardOutput out;
+    hpc::cli::catchInterruptions();
+    if (const auto answered = answeredInformationRequest(argc, argv, out)) return *answered;
     Arguments args;
-    const bool understood = parseArguments(argc, argv, args);
-    if (args.help) {
-        std::cout << kUsage;
-        return hpc::cli::Calculated;
-    }
-    if (!understood) {
-        std::cerr << kUsage;
+    if (const auto refused = parseArguments(argc, argv, args)) {
+        hpc::cli::writeError(refused->empty() ? std::string(kUsage)
+                                              : "hpc-calc: " + *refused + "\n(hpc-calc --help gives the usage)\n");
         return hpc::cli::Unreadable;
     }
     if (!args.languageGiven) args.options.lingua = rememberedLanguage(hpc::defaultDataFolder());
-    std::string why;
-    const std::optional<hpc::cli::TemporaryFolder> privateFolder =
-        args.options.domainDir.empty() ? hpc::cli::TemporaryFolder::create(why) : std::nullopt;
-    if (args.options.domainDir.empty()) {
-        if (!privateFolder) {
-            std::cerr << "hpc-calc: no folder for the domain files: " << why << "\n";
-            return hpc::cli::Unreadable;
-        }
-        args.options.domainDir = privateFolder->path();
-        // Removed at exit and open to nobody else: the domain rows come from the
-        // texts kept in memory, and the files are not written at all.
-        args.options.domainFilesShared = false;
-    } else {
-        std::error_code ec;
-        std::filesystem::create_directories(args.options.domainDir, ec);
+    bool ready = false;
+    const std::optional<hpc::cli::TemporaryFolder> privateFolder = prepareDomainFolder(args.options, ready);
+    if (!ready) return hpc::cli::Unreadable;
+    const hpc::cli::ExitStatus worst = runBatch(args, out);
+    if (const int signal = hpc::cli::interruptingSignal()) {
+        out.close();
+        hpc::cli::writeError("hpc-calc: stopped by signal " + std::to_string(signal) + "\n");
+        return 128 + signal;
     }
-
-    hpc::cli::ExitStatus worst = hpc::cli::Calculated;
-    for (const std::string& file : args.files) {
-        const hpc::cli::FileReport report = hpc::cli::runProjectFile(file, args.options);
-        (report.status == hpc::cli::Unreadable ? std::cerr : std::cout) << report.text;
-        if (!args.options.json && args.files.size() > 1) std::cout << "\n";
-        worst = hpc::cli::worstStatus(worst, report.status);
-    }
-    return worst;
+    return finish(out, worst);
 }

@@ -282,6 +282,19 @@ TEST_F(BeamColumnDriver, JacketedAnalysisCutShortIsNotShownAsAResult)
     EXPECT_FALSE(form.stampaEnabled);
 }
 
+// A stirrup spacing below 1 mm divides by zero in the existing section's shear:
+// the window shows the error and offers no report of the calculation.
+TEST_F(BeamColumnDriver, ExistingAnalysisCutShortOffersNoReport)
+{
+    load('.', Italian);
+    typeWorkedSection();
+    txInt(IntBox::stirrupSpacing) = "0.001";
+    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, "Division by zero");
+    EXPECT_FALSE(form.stampaEnabled);
+}
+
 TEST_F(BeamColumnDriver, CanvasClickReloadsWithoutCalculating)
 {
     typeWorkedSection();

@@ -28,6 +28,14 @@ TEST(DesignPointOption, AcceptsTwoNumbersWithAPoint)
         {"1500", false, 0, 0},           {"1500;450", false, 0, 0},        {"1,5,3", false, 0, 0},
         {"abc,1", false, 0, 0},          {" 1,2", false, 0, 0},            {"1e999,1", false, 0, 0},
         {"", false, 0, 0},               {"1500,", false, 0, 0},
+        // Plain decimals within 10^9 only: huge, exponent, hexadecimal, signs,
+        // non-finite and malformed numbers are refused, never taken as verified.
+        {"1000000000,-1000000000", true, 1e9, -1e9}, {"0.5,.5", true, 0.5, 0.5},
+        {"0,1e307", false, 0, 0},        {"1e308,1e308", false, 0, 0},     {"1.797e308,1", false, 0, 0},
+        {"1000000000.01,0", false, 0, 0}, {"1e-300,1e-300", false, 0, 0},  {"0x5DC,1", false, 0, 0},
+        {"+1500,450", false, 0, 0},      {"inf,1", false, 0, 0},           {"nan,1", false, 0, 0},
+        {"1.2.3,1", false, 0, 0},        {"-,1", false, 0, 0},             {".,1", false, 0, 0},
+        {"--1,1", false, 0, 0},          {"1 ,2", false, 0, 0},
     };
     for (const Case& c : cases) {
         const auto point = parseDesignPoint(c.text);
@@ -48,7 +56,15 @@ TEST(SizingOption, TwoOrThreeNumbers)
     const auto three = parseSizingActions("0,120.5,80");
     ASSERT_TRUE(three && three->V_kN);
     EXPECT_EQ(*three->V_kN, 80);
-    for (const char* bad : {"1500", "1,2,3,4", "1,,2", "1,2,x"}) EXPECT_FALSE(parseSizingActions(bad)) << bad;
+    for (const char* bad : {"1500", "1,2,3,4", "1,,2", "1,2,x", "0,1e307", "0,1,2000000000", "+1,2", "1,0x10"})
+        EXPECT_FALSE(parseSizingActions(bad)) << bad;
+}
+
+TEST(ActionsOption, RefusalNamesTheOptionAndTheValue)
+{
+    const std::string text = refusedActionsText("--size-jacket", "0,1e307");
+    EXPECT_NE(text.find("--size-jacket \"0,1e307\""), std::string::npos) << text;
+    EXPECT_NE(text.find("1000000000"), std::string::npos) << text;
 }
 
 class DesignPointReport : public hpc::testing::BatchFolderTest {
@@ -97,6 +113,19 @@ TEST_F(DesignPointReport, AboveTheMaximumAxialLoadIsNeverVerified)
     EXPECT_NEAR(design.at("SdF").at("lambda").get<double>(), 3518.58 / 4000, 1e-9);
     EXPECT_TRUE(design.at("SdP").at("inside").get<bool>());
     EXPECT_NE(text("column-jacket.hpc").find("SdF lambda = 0,87 (outside)"), std::string::npos);
+}
+
+// A point next to the origin: echoed as the plain decimals typed, lambda in a
+// power of ten rather than hundreds of digits.
+TEST_F(DesignPointReport, TinyPointStaysReadable)
+{
+    options.designPoint = hpc::DomainPoint{0.0000001, -0.0000001};
+    const std::string line = text("column-jacket.hpc");
+    const auto at = line.find("Design point N = 0.0000001 kN, M = -0.0000001 kNm: SdF lambda = ");
+    ASSERT_NE(at, std::string::npos) << line;
+    const std::string rest = line.substr(at, line.find('\n', at) - at);
+    EXPECT_NE(rest.find("E+9 (inside)"), std::string::npos) << rest;
+    EXPECT_LT(rest.size(), 140u) << rest;
 }
 
 TEST_F(DesignPointReport, OnlyTheDomainsThatExist)

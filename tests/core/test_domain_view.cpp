@@ -3,6 +3,9 @@
 // chart's scales, ticks and curves.
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -11,10 +14,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "BeamColumnFixture.h"
 #include "TestFiles.h"
 #include "domain/DomainChart.h"
+#include "domain/DomainLock.h"
 #include "domain/DomainViewTexts.h"
 #include "test_analysis_fixtures.h"
 #include "vb/VbError.h"
@@ -183,6 +188,57 @@ TEST(DomainFileDeletion, EverySpellingGoesAndAFolderOfThatNameIsNamed)
     }
 }
 
+TEST(DomainFolderLock, ALockFileThatIsNotARegularFileIsRefusedNamingIt)
+{
+    const auto folder = freshFolder(testFolderName());
+    testing::writeBytes(folder / "elsewhere", "");
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"symbolic link", [&](const auto& lock) { std::filesystem::create_symlink(folder / "elsewhere", lock); }},
+        {"dangling symbolic link", [&](const auto& lock) { std::filesystem::create_symlink(folder / "gone", lock); }},
+        {"folder", [](const auto& lock) { std::filesystem::create_directory(lock); }},
+        {"pipe", [](const auto& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        const auto lock = folder / kDomainLockFile;
+        std::filesystem::remove_all(lock);
+        c.make(lock);
+        for (const auto mode : {DomainFolderLock::Shared, DomainFolderLock::Exclusive}) {
+            try {
+                DomainFolderLock held(folder, mode);
+                ADD_FAILURE() << c.name << ": locked";
+            } catch (const vb::RuntimeError& e) {
+                EXPECT_NE(e.description().find(lock.string() + " is not a regular file"), std::string::npos)
+                    << c.name << ": " << e.description();
+            }
+        }
+    }
+    std::filesystem::remove_all(folder / kDomainLockFile);
+    EXPECT_TRUE(DomainFolderLock(folder, DomainFolderLock::Exclusive).held());
+}
+
+TEST(DomainFolderLock, TheNextWriterRemovesTheTemporaryFilesOfAKilledOne)
+{
+    const auto folder = freshFolder(testFolderName());
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const char* name : {"SdF.txt.tmp123", "sdp.TXT.tmp9", "SdF.txt.tmp", "SdF.txt.tmp12x", "other.tmp1"}) {
+        testing::writeBytes(folder / name, "partial");
+        std::filesystem::last_write_time(folder / name, old);
+    }
+    testing::writeBytes(folder / "SdP.txt.tmp77", "newer than the lock"); // not older: kept
+    removeStaleDomainTemporaryFiles(folder, old + std::chrono::minutes(1));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"SdF.txt.tmp", "SdF.txt.tmp12x", "SdP.txt.tmp77", "other.tmp1"}));
+    // Through the calculation's own locking, every stale one goes.
+    std::optional<DomainFolderLock> lock;
+    lockAndClearDomainFiles(folder, true, lock);
+    EXPECT_FALSE(std::filesystem::exists(folder / "SdP.txt.tmp77"));
+}
+
 // ---- Safety factor ------------------------------------------------------------
 
 const std::vector<DomainPoint> kSquare{{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
@@ -342,6 +398,15 @@ TEST(SafetyFactorLine, EachLanguageAndSeparator)
         {English, true, {0.999, false}, '.', "Strengthened section: \u03bb = 0.99 (NOT verified)"},
         {NotChosen, true, {std::numeric_limits<double>::infinity(), true}, ',',
          "Sezione rinforzata: \u03bb = \u221e (verificata)"},
+        // A point near the origin or far outside: three digits and the power of
+        // ten, cut like the rest, never hundreds of digits or a bare "0,00".
+        {English, false, {999999.99, true}, '.', "Unstrengthened section: \u03bb = 999999.99 (verified)"},
+        {English, false, {1e6, true}, '.', "Unstrengthened section: \u03bb = 1.00E+6 (verified)"},
+        {Italian, false, {1.2399e300, true}, ',', "Sezione non rinforzata: \u03bb = 1,23E+300 (verificata)"},
+        {English, false, {0.01, false}, '.', "Unstrengthened section: \u03bb = 0.01 (NOT verified)"},
+        {English, false, {0.0099999, false}, '.', "Unstrengthened section: \u03bb = 9.99E-3 (NOT verified)"},
+        {Spanish, true, {4.2679e-6, false}, ',', "Sección reforzada: \u03bb = 4,26E-6 (NO verificada)"},
+        {English, false, {0, false}, '.', "Unstrengthened section: \u03bb = 0.00 (NOT verified)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(safetyFactorLine(c.lingua, c.strengthened, c.factor, c.separator), c.text);

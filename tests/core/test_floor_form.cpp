@@ -623,6 +623,20 @@ TEST_F(FloorDriver, LoaderStopNeverShowsResultsOfTheIncompleteRecord)
     EXPECT_FALSE(form.stampaEnabled);
 }
 
+// A slab width below 1 mm, whose section drawings would divide by zero, is
+// now refused by the input check as narrower than the web: no results, no
+// report on offer.
+TEST_F(FloorDriver, SlabWidthBelowOneMillimetreOffersNoReport)
+{
+    typeWorkedSection();
+    floor::Calcola(form, session); // earlier results on display
+    form.stampaEnabled = true;
+    txDec(DecBox::Bs) = "0,001";
+    EXPECT_EQ(floor::Calcola(form, session), boxRef(DecBox::Bs));
+    EXPECT_EQ(form.record->calcoloeseguito, 0);
+    EXPECT_FALSE(form.stampaEnabled);
+}
+
 TEST_F(FloorDriver, NotCompletedCaptionFollowsTheLanguage)
 {
     for (const auto& [lingua, start] : {std::pair{Spanish, "¡Atención! Cálculo no completado (Type mismatch)"},

@@ -302,7 +302,8 @@ void DomainViewerTest::exportFailures()
     // A workbook that cannot take its name once written (a folder is there):
     // reported, and its temporary file is gone.
     fs::create_directories(exportFolder / "taken.xlsx" / "inside");
-    QCOMPARE(hpcapp::domainview::exportDomainWorkbook(session, true, exportFolder / "taken.xlsx"),
+    fs::path taken = exportFolder / "taken.xlsx";
+    QCOMPARE(hpcapp::domainview::exportDomainWorkbook(session, true, taken, hpcapp::domainview::WorkbookName::Replace),
              hpcapp::domainview::ExportOutcome::Failed);
     QCOMPARE(dialogs.count(hpc::MessageKind::Error), 2);
     QCOMPARE(std::distance(fs::directory_iterator(exportFolder), fs::directory_iterator()), 1);

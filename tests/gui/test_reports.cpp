@@ -256,12 +256,12 @@ void ReportsTest::filesGetUniqueNamesAndAreWholePdfAndOdt()
     QStringList written;
     for (const QString& expected : {QStringLiteral("Relazione solaio 2026-03-04 09.05.07"),
                                    QStringLiteral("Relazione solaio 2026-03-04 09.05.07 (2)")}) {
-        const QString base =
-            hpcapp::reports::reportBaseName(QStringLiteral("Relazione"), QStringLiteral("solaio"), when, dir->path());
-        QCOMPARE(base, expected);
+        const QString base = hpcapp::reports::reportBaseName(QStringLiteral("Relazione"), QStringLiteral("solaio"), when);
         const auto files = hpcapp::reports::writeReportFiles(report, dir->path(), base);
         QVERIFY(std::holds_alternative<hpcapp::reports::WrittenReport>(files));
         const auto& paths = std::get<hpcapp::reports::WrittenReport>(files);
+        QCOMPARE(QFileInfo(paths.documentPath).completeBaseName(), expected);
+        QCOMPARE(QFileInfo(paths.pdfPath).completeBaseName(), expected);
         QFile pdf(paths.pdfPath);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");

@@ -194,11 +194,11 @@ QString DomainViewer::sizingText(const hpc::DomainChart& chart) const
 void DomainViewer::EsportaExcel()
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-    const std::filesystem::path file = newWorkbookPath(exportFolder_, stamp.toStdString());
+    std::filesystem::path file = exportFolder_ / newWorkbookName(stamp.toStdString());
     ExportOutcome outcome;
     {
         const WaitPointer hourglass;
-        outcome = exportDomainWorkbook(session_, iRinforzo == 1, file);
+        outcome = exportDomainWorkbook(session_, iRinforzo == 1, file, WorkbookName::NextFree);
     }
     if (outcome != ExportOutcome::Written) return;
     if (!dialogs_.openExternal(QUrl::fromLocalFile(QString::fromStdString(file.string()))))
@@ -206,7 +206,8 @@ void DomainViewer::EsportaExcel()
             {hpc::MessageKind::Info, hpc::kApplicationTitle, hpc::workbookNotOpenedText(session_.lingua, file.string())});
 }
 
-ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengthened, const std::filesystem::path& file)
+ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengthened, std::filesystem::path& file,
+                                   WorkbookName naming)
 {
     WorkbookDomains domains;
     domains.withStrengthened = withStrengthened;
@@ -223,7 +224,7 @@ ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengt
         return ExportOutcome::Failed;
     }
     try {
-        writeDomainWorkbook(file, domains);
+        file = writeDomainWorkbook(file, domains, naming);
     } catch (const std::runtime_error& e) {
         hpc::showError(session.dialogs(), hpc::workbookNotWrittenText(session.lingua, file.string(), e.what()));
         return ExportOutcome::Failed;

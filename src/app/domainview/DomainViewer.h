@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "app/domainview/DomainWorkbook.h"
 #include "beamcolumn/BeamColumnForm.h"
 #include "shell/Session.h"
 
@@ -70,10 +71,11 @@ private:
 enum class ExportOutcome { NoDomain, Written, Failed };
 
 // Writes the workbook of the domain files in the session's data folder to
-// `file`: what the export button writes, also used without a window. A domain
-// file that cannot be read or a workbook that cannot be written is told to the
-// user (Failed); without "SdF.txt" nothing happens (NoDomain).
-ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengthened,
-                                   const std::filesystem::path& file);
+// `file` (named as `naming` says; `file` then holds the path written): what the
+// export button writes, also used without a window. A domain file that cannot
+// be read or a workbook that cannot be written is told to the user (Failed);
+// without "SdF.txt" nothing happens (NoDomain).
+ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengthened, std::filesystem::path& file,
+                                   WorkbookName naming);
 
 } // namespace hpcapp::domainview

@@ -4,8 +4,9 @@
 #include <xlsxwriter.h>
 
 #include <memory>
-#include <random>
 #include <string>
+
+#include "app/shell/NewFiles.h"
 
 namespace hpcapp::domainview {
 
@@ -93,25 +94,18 @@ private:
     locale_t previous_ = nullptr;
 };
 
-std::filesystem::path temporarySibling(const std::filesystem::path& target)
-{
-    std::random_device rd;
-    std::string name = target.filename().string();
-    name.insert(0, 1, '.');
-    name += ".tmp" + std::to_string(rd() % 1000000);
-    return target.parent_path() / name;
-}
-
 } // namespace
 
-void writeDomainWorkbook(const std::filesystem::path& file, const WorkbookDomains& domains)
+std::filesystem::path writeDomainWorkbook(const std::filesystem::path& file, const WorkbookDomains& domains,
+                                          WorkbookName naming)
 {
-    const std::filesystem::path temp = temporarySibling(file);
-    const std::string folder = file.parent_path().string();
+    StagedFile staged(file);
+    if (!staged.ok()) throw std::runtime_error(staged.error());
+    const std::string folder = file.parent_path().empty() ? std::string(".") : file.parent_path().string();
     const CNumericLocale numbersWithPoint;
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char*>(folder.c_str());
-    lxw_workbook* workbook = workbook_new_opt(temp.c_str(), &options);
+    lxw_workbook* workbook = workbook_new_opt(staged.path().c_str(), &options);
     if (!workbook) throw std::runtime_error("cannot create the workbook");
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, kSheetName);
     writeColumns(sheet, 0, "Sezione NON Rinforzata", &domains.existing);
@@ -122,24 +116,18 @@ void writeDomainWorkbook(const std::filesystem::path& file, const WorkbookDomain
     worksheet_set_landscape(sheet);
     worksheet_fit_to_pages(sheet, 1, 0);
     const lxw_error closed = workbook_close(workbook);
-    std::error_code ec;
-    if (closed != LXW_NO_ERROR) {
-        std::filesystem::remove(temp, ec);
-        throw std::runtime_error(lxw_strerror(closed));
+    if (closed != LXW_NO_ERROR) throw std::runtime_error(lxw_strerror(closed));
+    if (!staged.written()) throw std::runtime_error(staged.error());
+    if (naming == WorkbookName::Replace) {
+        if (const auto why = publishReplacing(staged, file)) throw std::runtime_error(*why);
+        return file;
     }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw std::runtime_error(ec.message());
-    }
+    const auto published = publishUnderNewNames({&staged}, file.parent_path(), file.stem().string(),
+                                                {file.extension().string()});
+    if (const std::string* why = std::get_if<std::string>(&published)) throw std::runtime_error(*why);
+    return std::get<std::vector<std::filesystem::path>>(published).front();
 }
 
-std::filesystem::path newWorkbookPath(const std::filesystem::path& folder, const std::string& dateTime)
-{
-    const std::string stem = "Domini M-N " + dateTime;
-    std::filesystem::path path = folder / (stem + ".xlsx");
-    for (int n = 2; std::filesystem::exists(path); ++n) path = folder / (stem + " (" + std::to_string(n) + ").xlsx");
-    return path;
-}
+std::string newWorkbookName(const std::string& dateTime) { return "Domini M-N " + dateTime + ".xlsx"; }
 
 } // namespace hpcapp::domainview

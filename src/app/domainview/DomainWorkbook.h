@@ -17,13 +17,19 @@ struct WorkbookDomains {
     std::optional<hpc::DomainTable> strengthened; // absent: C-D headed but empty
 };
 
-// Writes the workbook to a temporary file in the target's folder and renames it
-// to `file` once complete. Throws std::runtime_error (with the reason) when it
-// cannot be written; no file is left behind then.
-void writeDomainWorkbook(const std::filesystem::path& file, const WorkbookDomains& domains);
+// How the workbook takes its name: replacing a file of that name (a name the
+// user chose), or as the next free "name (2)", "name (3)"... (a name made by
+// the program, never replacing another window's or run's workbook).
+enum class WorkbookName { Replace, NextFree };
 
-// "Domini M-N 2026-12-13 09-41-05.xlsx" in `folder`, with " (2)", " (3)"...
-// added when that name is taken.
-std::filesystem::path newWorkbookPath(const std::filesystem::path& folder, const std::string& dateTime);
+// Writes the workbook to a temporary file in the target's folder and moves it
+// into place once complete; returns the path written. Throws
+// std::runtime_error (with the system's reason) when it cannot be written; no
+// file is left behind then.
+std::filesystem::path writeDomainWorkbook(const std::filesystem::path& file, const WorkbookDomains& domains,
+                                          WorkbookName naming);
+
+// "Domini M-N 2026-12-13 09-41-05.xlsx".
+std::string newWorkbookName(const std::string& dateTime);
 
 } // namespace hpcapp::domainview

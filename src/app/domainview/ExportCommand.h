@@ -12,8 +12,9 @@ namespace hpcapp::domainview {
 
 bool exportRequested(const QStringList& arguments);
 
-// Exit status: 0 written, 2 the project's input check failed, 1 anything else
-// (bad usage, unreadable project, a beam, a workbook that cannot be written).
-int exportFromCommandLine(const QStringList& arguments, const hpc::Session& session);
+// Exit status: 0 written, 2 the project's input check failed or its calculation
+// was not completed, 1 anything else (bad usage, unreadable project, a beam, a
+// workbook that cannot be written). File names are the command line's bytes.
+int exportFromCommandLine(int argc, char** argv, const hpc::Session& session);
 
 } // namespace hpcapp::domainview

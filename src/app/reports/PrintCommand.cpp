@@ -25,7 +25,7 @@ bool printReport(const hpc::reports::ReportDocument& report, std::int16_t lingua
 {
     const QString baseName =
         reportBaseName(QString::fromUtf8(hpc::reports::reportFilePrefix(lingua)), QString::fromStdString(report.member),
-                       QDateTime::currentDateTime(), folder);
+                       QDateTime::currentDateTime());
     const auto written = writeReportFiles(report, folder, baseName);
     if (const QString* error = std::get_if<QString>(&written)) {
         dialogs.showMessage({hpc::MessageKind::Error, hpc::kApplicationTitle,

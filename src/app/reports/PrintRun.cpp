@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/reports/ReportFiles.h"
 #include "beamcolumn/FormLogic.h"
@@ -13,6 +17,7 @@
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
 #include "reports/ReportMessages.h"
+#include "shell/SharedMessages.h"
 #include "vb/VbError.h"
 
 namespace hpcapp::reports {
@@ -21,33 +26,55 @@ namespace {
 
 enum Exit { Written = 0, Unreadable = 1, NotCalculated = 2 };
 
+// File and folder names as the command line gives them: the bytes of a name
+// that is not valid text in the user's encoding still open the same file.
 struct Request {
-    QString file;
+    std::string file;
     std::int16_t lingua = hpc::Italian;
-    QString outFolder = QDir::currentPath();
+    std::string outFolder; // empty: the current folder
 };
 
 void printError(const QString& text) { std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData()); }
+void printError(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
 
-QString valueAfter(const QStringList& arguments, const QString& option)
+const char* valueAfter(int argc, char** argv, const char* option)
 {
-    const qsizetype at = arguments.indexOf(option);
-    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], option) == 0) return argv[i + 1];
+    return "";
 }
 
-std::optional<Request> parse(const QStringList& arguments)
+std::optional<Request> parse(int argc, char** argv)
 {
     Request request;
-    request.file = valueAfter(arguments, QStringLiteral("--print"));
-    const QString language = valueAfter(arguments, QStringLiteral("--language"));
-    if (language == QLatin1String("2"))
+    request.file = valueAfter(argc, argv, "--print");
+    const std::string language = valueAfter(argc, argv, "--language");
+    if (language == "2")
         request.lingua = hpc::Spanish;
-    else if (!language.isEmpty() && language != QLatin1String("1"))
+    else if (!language.empty() && language != "1")
         return std::nullopt;
-    const QString out = valueAfter(arguments, QStringLiteral("--out"));
-    if (!out.isEmpty()) request.outFolder = out;
-    if (request.file.isEmpty()) return std::nullopt;
+    request.outFolder = valueAfter(argc, argv, "--out");
+    if (request.file.empty()) return std::nullopt;
     return request;
+}
+
+// True when the name survives the way through the program's text: a folder
+// whose name does not (bytes that are not valid in the user's encoding) would
+// be written under another name.
+bool representable(const std::string& name)
+{
+    return QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(name))).toStdString() == name;
+}
+
+// The folder the report goes to, made when missing; the reason when it cannot be used.
+std::optional<std::string> prepareOutFolder(const std::string& folder)
+{
+    if (!representable(folder)) return "the name is not valid text in the user's character encoding";
+    std::error_code ec;
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) return std::strerror(ENOTDIR);
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return ec.message();
+    return std::nullopt;
 }
 
 hpc::reports::ReportDocument buildReport(const hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session)
@@ -65,6 +92,16 @@ void printMessages(const hpc::RecordingUserInterface& ui)
     for (const hpc::Message& m : ui.messages) printError(QString::fromStdString(m.text));
 }
 
+// Why the calculation was not completed: the status bar's note, or the run-time
+// error the window showed.
+std::string notCompletedText(const hpc::RecordingUserInterface& ui, std::size_t firstShown,
+                             const hpc::StatusBar& status, std::int16_t lingua)
+{
+    const std::string why =
+        hpc::messages::calculationInterruption(ui.messages, firstShown, status.caption).value_or(status.caption);
+    return hpc::messages::isCalculationNotCompleted(why) ? why : hpc::messages::calculationNotCompleted(lingua, why);
+}
+
 // What the window does on "Apri" with the file, then on "Calcola", then "Stampa".
 template <typename Form>
 int openCalculateAndPrint(const Request& request, char separator)
@@ -74,41 +111,40 @@ int openCalculateAndPrint(const Request& request, char separator)
     const hpc::Session session{separator, request.lingua, domainFolder.path().toStdString(), &ui};
     Form form;
     formLoad(form, session);
-    const QFileInfo file(request.file);
-    if (!Aprifile(form, request.file.toStdString(), session)) {
+    if (!Aprifile(form, request.file, session)) {
         printMessages(ui);
         return Unreadable;
     }
-    openProject(form, "", file.absolutePath().toStdString(), session);
+    openProject(form, "", std::filesystem::absolute(request.file).parent_path(), session);
+    const std::size_t shownBefore = ui.messages.size();
     if (const auto missing = Calcola(form, session)) {
-        printError(
-            QStringLiteral("%1: input check failed at %2").arg(request.file, QString::fromStdString(missing->name())));
+        printError(request.file + ": input check failed at " + missing->name());
         return NotCalculated;
     }
     if (!form.stampaEnabled) {
-        printMessages(ui);
-        printError(QStringLiteral("%1: %2").arg(request.file, QString::fromStdString(form.status.caption)));
+        printError(request.file + ": " + notCompletedText(ui, shownBefore, form.status, request.lingua));
         return NotCalculated;
     }
     const hpc::reports::ReportDocument report = buildReport(form, session);
-    if (!QDir().mkpath(request.outFolder)) {
-        printError(QString::fromStdString(
-            hpc::reports::reportNotWritten(request.lingua, request.outFolder.toStdString(), "")));
+    const std::string outFolder = request.outFolder.empty() ? std::string(".") : request.outFolder;
+    if (const auto why = prepareOutFolder(outFolder)) {
+        printError(hpc::reports::reportNotWritten(request.lingua, outFolder, *why));
         return Unreadable;
     }
-    const QString baseName =
-        reportBaseName(QString::fromUtf8(hpc::reports::reportFilePrefix(request.lingua)),
-                       QString::fromStdString(report.member), QDateTime::currentDateTime(), request.outFolder);
-    const auto written = writeReportFiles(report, request.outFolder, baseName);
+    const QString baseName = reportBaseName(QString::fromUtf8(hpc::reports::reportFilePrefix(request.lingua)),
+                                            QString::fromStdString(report.member), QDateTime::currentDateTime());
+    const auto written = writeReportFiles(report, QFile::decodeName(QByteArray::fromStdString(outFolder)), baseName);
     if (const QString* error = std::get_if<QString>(&written)) {
-        printError(QString::fromStdString(
-            hpc::reports::reportNotWritten(request.lingua, request.outFolder.toStdString(), error->toStdString())));
+        printError(hpc::reports::reportNotWritten(request.lingua, outFolder, error->toStdString()));
         return Unreadable;
     }
     const WrittenReport& files = std::get<WrittenReport>(written);
-    std::printf("%s\n%s\n", QDir::toNativeSeparators(files.documentPath).toLocal8Bit().constData(),
-                QDir::toNativeSeparators(files.pdfPath).toLocal8Bit().constData());
-    return Written;
+    std::printf("%s\n%s\n", QFile::encodeName(QDir::toNativeSeparators(files.documentPath)).constData(),
+                QFile::encodeName(QDir::toNativeSeparators(files.pdfPath)).constData());
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return Written;
+    // The files are written, but the script cannot learn where.
+    printError(std::string("standard output: ") + std::strerror(errno));
+    return Unreadable;
 }
 
 } // namespace
@@ -120,24 +156,24 @@ bool printRequested(int argc, char** argv)
     return false;
 }
 
-int printFromCommandLine(const QStringList& arguments, char decimalSeparator)
+int printFromCommandLine(int argc, char** argv, char decimalSeparator)
 {
-    const std::optional<Request> request = parse(arguments);
+    const std::optional<Request> request = parse(argc, argv);
     if (!request) {
-        printError(QStringLiteral("usage: strativ-hpc --print FILE.hpc|FILE.hpcf [--language 1|2] [--out DIR]"));
+        printError(std::string("usage: strativ-hpc --print FILE.hpc|FILE.hpcf [--language 1|2] [--out DIR]"));
         return Unreadable;
     }
-    const QString suffix = QFileInfo(request->file).suffix().toLower();
+    const QString suffix = QFileInfo(QFile::decodeName(QByteArray::fromStdString(request->file))).suffix().toLower();
     try {
         if (suffix == QLatin1String("hpc"))
             return openCalculateAndPrint<hpc::beamcolumn::BeamColumnForm>(*request, decimalSeparator);
         if (suffix == QLatin1String("hpcf"))
             return openCalculateAndPrint<hpc::floor::FloorForm>(*request, decimalSeparator);
     } catch (const vb::RuntimeError& e) {
-        printError(QStringLiteral("%1: %2").arg(request->file, QString::fromStdString(e.description())));
+        printError(request->file + ": " + e.description());
         return Unreadable;
     }
-    printError(QStringLiteral("%1: not a project file (.hpc or .hpcf)").arg(request->file));
+    printError(request->file + ": not a project file (.hpc or .hpcf)");
     return Unreadable;
 }
 

@@ -5,14 +5,13 @@
 // Exit status 0 when written, 2 when the input check fails or the calculation
 // cannot be completed, 1 when the file cannot be read or the report written.
 
-#include <QStringList>
-
 namespace hpcapp::reports {
 
 // True when the command line asks for a report (looked at before the
 // application object exists, to choose the offscreen platform).
 bool printRequested(int argc, char** argv);
 
-int printFromCommandLine(const QStringList& arguments, char decimalSeparator);
+// File and folder names are taken as the command line's bytes.
+int printFromCommandLine(int argc, char** argv, char decimalSeparator);
 
 } // namespace hpcapp::reports

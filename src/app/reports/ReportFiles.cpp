@@ -5,13 +5,14 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <filesystem>
 #include <optional>
 
 #include "app/reports/OdtPageNumbers.h"
 #include "app/reports/ReportRendering.h"
+#include "app/shell/NewFiles.h"
 
 namespace hpcapp::reports {
 
@@ -19,14 +20,8 @@ namespace {
 
 constexpr int kPdfDotsPerInch = 300;
 
-bool taken(const QDir& folder, const QString& baseName)
-{
-    return QFileInfo::exists(folder.filePath(baseName + QStringLiteral(".odt"))) ||
-           QFileInfo::exists(folder.filePath(baseName + QStringLiteral(".pdf")));
-}
-
-// The writers close the device they are given; each file is produced in memory
-// and then saved through a QSaveFile, which leaves nothing behind unless committed.
+// The writers close the device they are given: each file is produced in memory,
+// then written to a staged file and moved into place.
 std::optional<QByteArray> odtBytes(const hpc::reports::ReportDocument& report)
 {
     QTextDocument document;
@@ -57,46 +52,32 @@ QByteArray pdfBytes(const hpc::reports::ReportDocument& report, const QString& t
     return buffer.data();
 }
 
-// Writes the bytes to a temporary file beside `file`; the caller commits.
-bool stage(QSaveFile& file, const QByteArray& bytes, QString& error)
-{
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) return true;
-    error = file.errorString();
-    file.cancelWriting();
-    return false;
-}
-
 } // namespace
 
-QString reportBaseName(const QString& prefix, const QString& member, const QDateTime& when, const QString& folder)
+QString reportBaseName(const QString& prefix, const QString& member, const QDateTime& when)
 {
-    const QString stem =
-        QStringLiteral("%1 %2 %3").arg(prefix, member, when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
-    const QDir dir(folder);
-    QString name = stem;
-    for (int n = 2; taken(dir, name); ++n) name = QStringLiteral("%1 (%2)").arg(stem).arg(n);
-    return name;
+    return QStringLiteral("%1 %2 %3").arg(prefix, member, when.toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
 }
 
 std::variant<WrittenReport, QString> writeReportFiles(const hpc::reports::ReportDocument& report, const QString& folder,
                                                       const QString& baseName)
 {
-    const QDir dir(folder);
-    const WrittenReport paths{dir.filePath(baseName + QStringLiteral(".odt")),
-                              dir.filePath(baseName + QStringLiteral(".pdf"))};
+    const std::filesystem::path dir(QFile::encodeName(folder).toStdString());
+    const std::string stem = QFile::encodeName(baseName).toStdString();
     const std::optional<QByteArray> odtData = odtBytes(report);
     if (!odtData) return QStringLiteral("OpenDocument");
-    QSaveFile odt(paths.documentPath);
-    QSaveFile pdf(paths.pdfPath);
-    QString error;
-    if (!stage(odt, *odtData, error) || !stage(pdf, pdfBytes(report, baseName), error)) return error;
-    if (!odt.commit()) return odt.errorString();
-    if (!pdf.commit()) {
-        const QString why = pdf.errorString();
-        QFile::remove(paths.documentPath); // the pair or nothing
-        return why;
+    const QByteArray pdfData = pdfBytes(report, baseName);
+    hpcapp::StagedFile odt(dir / (stem + ".odt"));
+    hpcapp::StagedFile pdf(dir / (stem + ".pdf"));
+    for (hpcapp::StagedFile* file : {&odt, &pdf}) {
+        const QByteArray& bytes = file == &odt ? *odtData : pdfData;
+        if (!file->write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+            return QString::fromLocal8Bit(file->error());
     }
-    return paths;
+    const auto published = hpcapp::publishUnderNewNames({&odt, &pdf}, dir, stem, {".odt", ".pdf"});
+    if (const std::string* error = std::get_if<std::string>(&published)) return QString::fromLocal8Bit(*error);
+    const auto& paths = std::get<std::vector<std::filesystem::path>>(published);
+    return WrittenReport{QFile::decodeName(paths[0].c_str()), QFile::decodeName(paths[1].c_str())};
 }
 
 } // namespace hpcapp::reports

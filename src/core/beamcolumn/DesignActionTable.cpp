@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "shell/Session.h"
+#include "vb/VbConvert.h"
 
 namespace hpc::beamcolumn {
 
@@ -81,7 +82,7 @@ std::optional<double> numberOf(std::string field, char decimalMark)
     const char* last = field.c_str() + field.size();
     if (first != field.c_str() && (first == last || *first == '-')) return std::nullopt;
     double value = 0;
-    const auto read = std::from_chars(first, last, value);
+    const auto read = vb::readDecimal(first, last, value);
     if (read.ec != std::errc{} || read.ptr != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }

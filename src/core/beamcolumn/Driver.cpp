@@ -108,8 +108,9 @@ void reportExistingEvents(BeamColumnForm& form, const ExistingSectionEvents& eve
 }
 
 // The existing-section analysis with its window-facing effects: maximum axial
-// load box, warnings, status bar and, for a column, "SdF.txt".
-void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
+// load box, warnings, status bar and, for a column, "SdF.txt". False when a
+// run-time error cut it short.
+bool CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
 {
     ExistingSectionEvents events;
     std::optional<vb::RuntimeError> error;
@@ -133,6 +134,7 @@ void CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
         error = e;
     }
     if (error) showError(session.dialogs(), error->description());
+    return !error;
 }
 
 // Tells the user, in the status bar, that this calculation is incomplete.
@@ -241,14 +243,14 @@ void runCalculation(BeamColumnForm& form, const Session& session)
         form.stampaEnabled = false;
         return;
     }
-    CalcoloSezioneEsistente(form, session);
+    const bool existingCompleted = CalcoloSezioneEsistente(form, session);
     CParametri& p = *form.record;
     p.eps_sup = signedTopStrain(p.eps_sup, p.asse_n, p.C);
     showExistingResults(form, session.decimalSeparator);
     if (form.existingFlexure == FlexureOutcome::TensionBeyondCapacity)
         emptyFlexureBoxes(form, {ResultId::txMRd, ResultId::txasse, ResultId::txepssup, ResultId::txepsinf});
 
-    const bool completed = form.ckRinforzo != 1 || strengthenedBranch(form, session);
+    const bool completed = (form.ckRinforzo != 1 || strengthenedBranch(form, session)) && existingCompleted;
     form.record->calcoloeseguito = 1;
     form.sketchVisible = true;
     form.pVisualizzaVisible = true;

@@ -19,7 +19,9 @@ public:
 
     // Waits until the lock is held. Where the lock file cannot be created or
     // opened (a read-only or missing folder) nothing is held: the file
-    // operations that follow then report their own failure.
+    // operations that follow then report their own failure. A lock file that is
+    // not a regular file (a symbolic link, a folder, a pipe) throws
+    // vb::RuntimeError naming it: it would lock nothing the others lock.
     DomainFolderLock(const std::filesystem::path& folder, Mode mode);
     ~DomainFolderLock();
     DomainFolderLock(const DomainFolderLock&) = delete;
@@ -35,6 +37,11 @@ private:
 // writing (held in `lock` until the calculation ends) and the previous
 // calculation's "SdF.txt" and "SdP.txt" deleted. Nothing when they are not
 // shared. Throws vb::RuntimeError naming a file that could not be deleted.
+// Removes the temporary files of domain-file writers ("SdF.txt.tmpN",
+// "SdP.txt.tmpN") last written before `lockedAt`: called holding the lock
+// exclusively, when no writer can be at work.
+void removeStaleDomainTemporaryFiles(const std::filesystem::path& folder, std::filesystem::file_time_type lockedAt);
+
 void lockAndClearDomainFiles(const std::filesystem::path& folder, bool shared, std::optional<DomainFolderLock>& lock);
 
 } // namespace hpc

@@ -9,6 +9,11 @@ namespace hpc {
 
 namespace {
 
+// Lambda is written as a plain decimal within these bounds, otherwise in powers
+// of ten: a point very near the origin would give hundreds of digits, one far
+// outside only "0,00".
+constexpr double kLambdaPlainLow = 0.01, kLambdaPlainHigh = 1e6;
+
 // Italian for languages 0 and 1.
 const char* pick(std::int16_t lingua, const char* it, const char* es, const char* en)
 {
@@ -21,6 +26,23 @@ const char* pick(std::int16_t lingua, const char* it, const char* es, const char
 std::string lambdaText(double lambda, char decimalSeparator)
 {
     if (std::isinf(lambda)) return "\u221e";
+    if (std::isnan(lambda)) return "?";
+    const double size = std::fabs(lambda);
+    if (size != 0 && (size < kLambdaPlainLow || size >= kLambdaPlainHigh)) {
+        // Three significant digits and the power of ten, the mantissa cut as above.
+        int exponent = static_cast<int>(std::floor(std::log10(size)));
+        double mantissa = size / std::pow(10.0, exponent);
+        if (mantissa >= 10) {
+            mantissa /= 10;
+            ++exponent;
+        } else if (mantissa < 1) {
+            mantissa *= 10;
+            --exponent;
+        }
+        const std::string sign = lambda < 0 ? "-" : "";
+        const std::string power = exponent < 0 ? "E-" + std::to_string(-exponent) : "E+" + std::to_string(exponent);
+        return sign + vb::format(std::floor(mantissa * 100) / 100, "0.00", decimalSeparator) + power;
+    }
     return vb::format(std::floor(lambda * 100) / 100, "0.00", decimalSeparator);
 }
 

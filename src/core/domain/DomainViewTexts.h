@@ -19,7 +19,8 @@ struct DomainViewCaptions {
 DomainViewCaptions domainViewCaptions(std::int16_t lingua);
 
 // Lambda cut (not rounded) to two decimals, so a point just outside never shows
-// "1,00"; "∞" for the origin.
+// "1,00"; "∞" for the origin. Below 0,01 and from 10^6 on, three digits cut the
+// same way and the power of ten ("2,50E-05", "1,23E+08").
 std::string lambdaText(double lambda, char decimalSeparator);
 
 // "Sezione non rinforzata: λ = 1,27 (verificata)".

@@ -145,9 +145,11 @@ void runCalculation(FloorForm& form, const Session& session)
     bool complete = existing == Outcome::Complete;
     if (form.strengthened()) complete = toppedSection(form, session) && complete;
     form.record->calcoloeseguito = 1;
-    drawSectionPicture(form, session);
-    drawAxisPictures(form, session);
-    form.stampaEnabled = complete && session.lingua != English;
+    // A drawing cut short by a run-time error would leave the report's section
+    // drawings incomplete: no report then either.
+    const bool sectionDrawn = drawSectionPicture(form, session);
+    const bool axesDrawn = drawAxisPictures(form, session);
+    form.stampaEnabled = complete && sectionDrawn && axesDrawn && session.lingua != English;
 }
 
 using DrawingRoutine = void (*)(const CParametri&, const DrawingOptions&, std::vector<SketchItem>&);
@@ -187,17 +189,19 @@ void canvasClick(FloorForm& form, const Session& session)
     drawSectionPicture(form, session);
 }
 
-void drawSectionPicture(FloorForm& form, const Session& session)
+bool drawSectionPicture(FloorForm& form, const Session& session)
 {
-    if (draw(form, DisegnaSezione, form.picture1, session)) form.axisPanelsVisible = true;
+    if (!draw(form, DisegnaSezione, form.picture1, session)) return false;
+    form.axisPanelsVisible = true;
+    return true;
 }
 
-void drawAxisPictures(FloorForm& form, const Session& session)
+bool drawAxisPictures(FloorForm& form, const Session& session)
 {
     form.picture2Visible = true;
-    draw(form, asseNeutroPre, form.picture2, session);
+    const bool before = draw(form, asseNeutroPre, form.picture2, session);
     form.picture3Visible = true;
-    draw(form, asseNeutroPost, form.picture3, session);
+    return draw(form, asseNeutroPost, form.picture3, session) && before;
 }
 
 } // namespace hpc::floor

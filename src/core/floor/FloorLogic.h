@@ -92,9 +92,10 @@ void canvasClick(FloorForm& form, const Session& session);
 // The drawings from the form's record. Each runs on its own: a run-time error is
 // shown to the user and leaves that drawing incomplete; the other drawings and
 // the results stay. drawSectionPicture shows the neutral-axis panels when it
-// completes; drawAxisPictures shows both small canvases.
-void drawSectionPicture(FloorForm& form, const Session& session);
-void drawAxisPictures(FloorForm& form, const Session& session);
+// completes; drawAxisPictures shows both small canvases. Each returns false when
+// a drawing was cut short.
+bool drawSectionPicture(FloorForm& form, const Session& session);
+bool drawAxisPictures(FloorForm& form, const Session& session);
 
 // Project files. Salvafile writes `name` with ".hpcf" appended when missing;
 // false (after telling the user) when the file could not be written.

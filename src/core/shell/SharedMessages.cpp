@@ -32,6 +32,15 @@ bool isCalculationNotCompleted(const std::string& caption)
     return false;
 }
 
+std::optional<std::string> calculationInterruption(const std::vector<Message>& shown, std::size_t firstShown,
+                                                   const std::string& statusCaption)
+{
+    for (std::size_t i = firstShown; i < shown.size(); ++i)
+        if (shown[i].kind == MessageKind::Error) return shown[i].text;
+    if (isCalculationNotCompleted(statusCaption)) return statusCaption;
+    return std::nullopt;
+}
+
 std::string calculationNotCompleted(std::int16_t lingua, const std::string& description)
 {
     return italianByDefault(lingua, kNotCompletedIt, kNotCompletedEs, kNotCompletedEn) +

@@ -3,9 +3,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/Session.h"
+#include "shell/Ui.h"
 #include "vb/VbError.h"
 
 namespace hpc::messages {
@@ -21,6 +24,10 @@ const char* thinLayerQuestion(std::int16_t lingua);
 std::string calculationNotCompleted(std::int16_t lingua, const std::string& description);
 // Whether a status-bar caption is that of calculationNotCompleted, in any language.
 bool isCalculationNotCompleted(const std::string& caption);
+// The run-time error that cut a calculation short: the first error message shown
+// from `firstShown` on, or else the status bar's "calculation not completed".
+std::optional<std::string> calculationInterruption(const std::vector<Message>& shown, std::size_t firstShown,
+                                                   const std::string& statusCaption);
 
 // Status-bar caption when a required box holds a text that is not a number in
 // the user's format.
