@@ -191,7 +191,8 @@ async function printedText(page, pdfFile) {
     execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', path.join(downloads, 'report-floor.pdf'),
       path.join(shots, 'web-report-floor-es')]);
 
-    // Bad input: a letter in a box is refused with the core's message, the results stay empty.
+    // Bad input: a letter in a box is refused with the core's message; the earlier
+    // results go with the change of input, and nothing is calculated.
     // (The beam/column window kept the project opened before the floor.)
     await page.click('#toBeamColumn');
     const before = await results(page);
@@ -201,9 +202,10 @@ async function printedText(page, pdfFile) {
     await page.click('#pCalcola');
     const refused = await page.$eval('#status', (s) => s.textContent);
     const marked = await page.$eval('#txInt-1', (i) => i.classList.contains('failed') && document.activeElement === i);
-    const unchanged = JSON.stringify(await results(page)) === JSON.stringify(before);
-    check(refused !== '' && marked && unchanged && before.txMRd2 !== '',
-      `bad input refused, box marked, nothing calculated: "${refused}"`);
+    const cleared = Object.entries(await results(page)).filter(([name]) => !name.startsWith('txDec'))
+      .every(([, text]) => text === '');
+    check(refused !== '' && marked && cleared && before.txMRd2 !== '',
+      `bad input refused, box marked, earlier results cleared: "${refused}"`);
 
     // The floor's strength presets: "?", a class and a grade, "Cerrar": the proposals
     // the panel showed go into fcm and fym, with FC 1.0.
