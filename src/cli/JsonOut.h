@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "cli/JsonWriter.h"
-#include "shell/CParametri.h"
-#include "shell/FormState.h"
-#include "shell/Ui.h"
+#include "model/SectionRecord.h"
+#include "form/FormState.h"
+#include "session/UserInterface.h"
 
 namespace hpc::cli {
 
 // Every record field by its name, as a number.
-void writeRecord(JsonWriter& json, const CParametri& record);
+void writeRecord(JsonWriter& json, const SectionRecord& record);
 
 // [{"kind":"warning"|"error"|"status"|"question"|"info","title":...,"text":...}]
 void writeMessages(JsonWriter& json, const std::vector<Message>& messages);
 
-// {"passed":bool,"box":"txInt(4)"|null}
+// {"passed":bool,"box":"wholeBoxes(4)"|null}
 void writeCheck(JsonWriter& json, const std::optional<BoxRef>& failedBox);
 
 const char* messageKindName(MessageKind kind);

@@ -69,13 +69,13 @@ TEST_F(FloorBatch, WorkedToppedStripGivesOneJsonLineWithTheWindowsTexts)
     EXPECT_EQ(j["record"]["hut_post"], 260);
     EXPECT_NEAR(j["record"]["MRd_post"].get<double>(), 14.62e6, 0.005e6); // N*mm
     std::size_t fields = 0;
-    forEachField(CParametri{}, [&](const char*, double) { ++fields; });
+    forEachField(SectionRecord{}, [&](const char*, double) { ++fields; });
     EXPECT_EQ(j["record"].size(), fields); // every field of the record by its name
     EXPECT_TRUE(j["messages"].empty());
 }
 
-// The example projects and what the window shows for them after "Apri" and
-// "Calcola" (comma separator, Italian); the worked strips are checked above.
+// The example projects and what the window shows for them after "openAction" and
+// "calculate" (comma separator, Italian); the worked strips are checked above.
 TEST_F(FloorBatch, ExampleProjectsShowTheirResults)
 {
     using Texts = std::map<std::string, std::string>;
@@ -149,7 +149,7 @@ TEST_F(FloorBatch, FailedInputCheckExitsWithTwoAndSaysWhere)
 }
 
 // An empty slab width at mid-span passes the check and stops the loader, both
-// when the project is opened and at "Calcola": no result is reported.
+// when the project is opened and at "calculate": no result is reported.
 TEST_F(FloorBatch, IncompleteRecordReportsNoResultsAndExitsWithThree)
 {
     const cli::FileReport report = cli::runFloorFile(write(project(false, true, "")), options);
@@ -213,7 +213,7 @@ TEST_F(FloorBatch, MutatedProjectsNeverCrashOrShowNonFiniteValues)
             }
         }
         options.decimalSeparator = round % 2 ? ',' : '.';
-        options.lingua = static_cast<std::int16_t>(round % 4);
+        options.language = static_cast<std::int16_t>(round % 4);
         const cli::FileReport report = cli::runFloorFile(write(bytes), options);
         const Json j = Json::parse(report.text);
         if (report.status == cli::Unreadable) continue;

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "vb/VbCounter.h"
+#include "runtime/Counter.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ void expectSameSweep(const Sweep& s, std::size_t chunk)
     std::vector<double> out(chunk);
     for (int round = 0; round < 1000000; ++round) {
         double last = 0;
-        const std::size_t skipped = vb::advanceCounter(passed, s.step, s.end, chunk, last);
-        const std::size_t n = vb::fillCounterValues(fast, s.step, s.end, out);
+        const std::size_t skipped = runtime::advanceCounter(passed, s.step, s.end, chunk, last);
+        const std::size_t n = runtime::fillCounterValues(fast, s.step, s.end, out);
         const std::vector<double> expected = addOneByOne(plain, s.step, s.end, chunk);
         ASSERT_EQ(skipped, expected.size()) << s.name << " round " << round;
         ASSERT_EQ(std::bit_cast<std::uint64_t>(passed), std::bit_cast<std::uint64_t>(plain)) << s.name;

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vb/VbFormat.h"
+#include "runtime/Format.h"
 
 namespace {
 
@@ -306,11 +306,11 @@ void compareAll(const std::vector<double>& values, std::size_t& compared)
     for (const double v : values) {
         for (const char* pattern : kPatterns)
             for (const char separator : {',', '.'}) {
-                ASSERT_EQ(vb::format(v, pattern, separator), reference::format(v, pattern, separator))
+                ASSERT_EQ(runtime::format(v, pattern, separator), reference::format(v, pattern, separator))
                     << std::hexfloat << v << " " << pattern;
                 ++compared;
             }
-        ASSERT_EQ(vb::toText(v, ','), reference::toText(v, ',')) << std::hexfloat << v;
+        ASSERT_EQ(runtime::toText(v, ','), reference::toText(v, ',')) << std::hexfloat << v;
         ++compared;
     }
 }
@@ -335,7 +335,7 @@ TEST(VbFormatEquivalence, RandomValuesFormatAsBefore)
 
 TEST(VbFormatEquivalence, NonFiniteValuesAreAnOverflow)
 {
-    for (const double v : {INFINITY, -INFINITY, NAN}) EXPECT_THROW(vb::format(v, "##0.00", ','), std::exception);
+    for (const double v : {INFINITY, -INFINITY, NAN}) EXPECT_THROW(runtime::format(v, "##0.00", ','), std::exception);
 }
 
 } // namespace

@@ -12,10 +12,10 @@
 #include <random>
 #include <string>
 
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
-#include "vb/VbFormat.h"
-#include "vb/VbMath.h"
+#include "runtime/Convert.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Format.h"
+#include "runtime/Checked.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class FormatPattern : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatPattern, MatchesRuntimeText)
 {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(vb::format(c.value, c.pattern, c.separator), c.expected) << c.value << " with " << c.pattern;
+    EXPECT_EQ(runtime::format(c.value, c.pattern, c.separator), c.expected) << c.value << " with " << c.pattern;
 }
 
 INSTANTIATE_TEST_SUITE_P(VbFormat, FormatPattern,
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(VbFormat, FormatPattern,
 
 TEST(VbFormat, RejectsPatternsWithOtherCharacters)
 {
-    EXPECT_THROW(vb::format(1.0, "0.00%", '.'), std::invalid_argument);
+    EXPECT_THROW(runtime::format(1.0, "0.00%", '.'), std::invalid_argument);
 }
 
 // A field of the domain files: blanks in front of a short text, the last
@@ -87,7 +87,7 @@ TEST(VbFormat, RightAlignedFieldPadsOrCutsOnTheLeft)
                  {1e300, "000000000,00"}};
     for (const auto& c : cases) {
         std::string out = "|";
-        vb::appendFormatInField(out, c.value, vb::parsePattern("##0.00"), 12, ',');
+        runtime::appendFormatInField(out, c.value, runtime::parsePattern("##0.00"), 12, ',');
         EXPECT_EQ(out, std::string("|") + c.field) << c.value;
     }
 }
@@ -110,7 +110,7 @@ TEST(VbFormat, DefaultConversionUsesFifteenDigitsAndTheUserSeparator)
                  {0.1 + 0.2, '.', "0.3"},
                  {0.0, ',', "0"},
                  {299.9, ',', "299,9"}};
-    for (const auto& c : cases) EXPECT_EQ(vb::toText(c.value, c.sep), c.expected) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(runtime::toText(c.value, c.sep), c.expected) << c.value;
 }
 
 TEST(VbConvert, ValReadsTheNumberAtTheStartAndNeverFails)
@@ -121,7 +121,7 @@ TEST(VbConvert, ValReadsTheNumberAtTheStartAndNeverFails)
     } cases[] = {{"", 0},    {"abc", 0},     {"12abc", 12}, {"  1 2 3", 123}, {"\t-4.5", -4.5},
                  {"3,5", 3}, {"1.2.3", 1.2}, {"1e3", 1000}, {"2E-1x", 0.2},   {"1e", 1},
                  {"+7", 7},  {".5", 0.5},    {"-", 0}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::val(c.text), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(runtime::val(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(VbConvert, LocaleAwareConversionFollowsTheUserSeparator)
@@ -133,7 +133,7 @@ TEST(VbConvert, LocaleAwareConversionFollowsTheUserSeparator)
     } cases[] = {{"2,5", ',', 2.5},     {"2.5", '.', 2.5},        {" 25 ", ',', 25},
                  {"-3,25", ',', -3.25}, {"1.000,5", ',', 1000.5}, {"1,000.5", '.', 1000.5},
                  {"2,5", '.', 25},      {"1,5e2", ',', 150},      {",5", ',', 0.5}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::toDouble(c.text, c.sep), c.expected) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(runtime::toDouble(c.text, c.sep), c.expected) << '"' << c.text << '"';
 }
 
 // Texts of up to 15 digits are converted without strtod; the double must be the
@@ -144,7 +144,7 @@ TEST(VbConvert, ShortDecimalsConvertToTheDoubleStrtodGives)
 {
     const auto expectAsStrtod = [](const std::string& text) {
         const double expected = std::strtod(text.c_str(), nullptr);
-        const double got = vb::toDouble(text, '.');
+        const double got = runtime::toDouble(text, '.');
         ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << '"' << text << '"';
     };
     for (const char* text : {"0",
@@ -183,14 +183,14 @@ TEST(VbConvert, ShortDecimalsConvertToTheDoubleStrtodGives)
 TEST(VbConvert, NumbersOutOfRangeUnderflowToZeroOrOverflow)
 {
     for (const char* text : {"1e-400", "-1e-400", "0.0000000000000000000001e-390", "123456789012345678e-420"}) {
-        const double got = vb::toDouble(text, '.');
+        const double got = runtime::toDouble(text, '.');
         EXPECT_EQ(got, 0.0) << text;
         EXPECT_EQ(std::signbit(got), text[0] == '-') << text;
     }
     for (const char* text : {"1e400", "-1e309", "1234567890123456789e300", "0.00000000000000000001e330"})
-        EXPECT_THROW(vb::toDouble(text, '.'), vb::RuntimeError) << text;
-    EXPECT_THROW(vb::val("1e99999999999999999999"), vb::RuntimeError);
-    EXPECT_EQ(vb::val("1e-99999999999999999999"), 0.0);
+        EXPECT_THROW(runtime::toDouble(text, '.'), runtime::RuntimeError) << text;
+    EXPECT_THROW(runtime::val("1e99999999999999999999"), runtime::RuntimeError);
+    EXPECT_EQ(runtime::val("1e-99999999999999999999"), 0.0);
 }
 
 // The C library's numeric locale is the desktop's once the windows start; a
@@ -199,9 +199,9 @@ TEST(VbConvert, ConversionIgnoresTheCLibraryLocale)
 {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     if (!std::setlocale(LC_NUMERIC, "it_IT.UTF-8")) GTEST_SKIP() << "it_IT.UTF-8 is not installed";
-    const double long_ = vb::toDouble("0.12345678901234567", '.');
-    const double typed = vb::toDouble("1234,56789012345678", ',');
-    const double withExponent = vb::val("2.5e3");
+    const double long_ = runtime::toDouble("0.12345678901234567", '.');
+    const double typed = runtime::toDouble("1234,56789012345678", ',');
+    const double withExponent = runtime::val("2.5e3");
     std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_EQ(long_, 0.12345678901234567);
     EXPECT_EQ(typed, 1234.56789012345678);
@@ -212,10 +212,10 @@ TEST(VbConvert, MalformedTextIsATypeMismatch)
 {
     for (const char* text : {"", "   ", "abc", "2,5x", "2,5,1", "--1", "1e", ","}) {
         try {
-            vb::toDouble(text, ',');
+            runtime::toDouble(text, ',');
             ADD_FAILURE() << '"' << text << "\" converted";
-        } catch (const vb::RuntimeError& e) {
-            EXPECT_EQ(e.number(), vb::TypeMismatch) << text;
+        } catch (const runtime::RuntimeError& e) {
+            EXPECT_EQ(e.number(), runtime::TypeMismatch) << text;
             EXPECT_EQ(e.description(), "Type mismatch");
         }
     }
@@ -223,15 +223,15 @@ TEST(VbConvert, MalformedTextIsATypeMismatch)
 
 TEST(VbMath, IntegerConversionsRoundHalfToEvenAndOverflow)
 {
-    EXPECT_EQ(vb::toLong(2.5), 2);
-    EXPECT_EQ(vb::toLong(3.5), 4);
-    EXPECT_EQ(vb::toLong(-2.5), -2);
-    EXPECT_EQ(vb::toLong(69.5), 70);
-    EXPECT_EQ(vb::toInteger(32767.4), 32767);
-    EXPECT_THROW(vb::toInteger(32767.5), vb::RuntimeError);
-    EXPECT_THROW(vb::toLong(3e9), vb::RuntimeError);
-    EXPECT_EQ(vb::intFloor(-2.5), -3);
-    EXPECT_EQ(vb::fix(-2.5), -2);
+    EXPECT_EQ(runtime::toLong(2.5), 2);
+    EXPECT_EQ(runtime::toLong(3.5), 4);
+    EXPECT_EQ(runtime::toLong(-2.5), -2);
+    EXPECT_EQ(runtime::toLong(69.5), 70);
+    EXPECT_EQ(runtime::toInteger(32767.4), 32767);
+    EXPECT_THROW(runtime::toInteger(32767.5), runtime::RuntimeError);
+    EXPECT_THROW(runtime::toLong(3e9), runtime::RuntimeError);
+    EXPECT_EQ(runtime::intFloor(-2.5), -3);
+    EXPECT_EQ(runtime::fix(-2.5), -2);
 }
 
 TEST(VbMath, RunTimeErrorsCarryTheirNumbersAndTexts)
@@ -239,22 +239,22 @@ TEST(VbMath, RunTimeErrorsCarryTheirNumbersAndTexts)
     const auto errorOf = [](auto call) {
         try {
             call();
-        } catch (const vb::RuntimeError& e) {
+        } catch (const runtime::RuntimeError& e) {
             return std::make_pair(e.number(), e.description());
         }
         return std::make_pair(0, std::string());
     };
     using P = std::pair<int, std::string>;
-    EXPECT_EQ(errorOf([] { vb::div(1.0, 0.0); }), (P{11, "Division by zero"}));
-    EXPECT_EQ(errorOf([] { vb::div(0.0, 0.0); }), (P{6, "Overflow"}));
-    EXPECT_EQ(errorOf([] { vb::div(1e308, 1e-308); }), (P{6, "Overflow"}));
-    EXPECT_EQ(errorOf([] { vb::power(-8.0, 1.0 / 3.0); }), (P{5, "Invalid procedure call or argument"}));
-    EXPECT_EQ(errorOf([] { vb::sqrt(-1.0); }), (P{5, "Invalid procedure call or argument"}));
-    EXPECT_EQ(errorOf([] { vb::mul32(50000, 50000); }), (P{6, "Overflow"}));
-    EXPECT_EQ(errorOf([] { vb::add32(std::numeric_limits<std::int32_t>::max(), 1); }), (P{6, "Overflow"}));
-    EXPECT_EQ(errorOf([] { vb::finite(std::nan("")); }), (P{6, "Overflow"}));
-    EXPECT_EQ(vb::power(-8.0, 2.0), 64.0);
-    EXPECT_EQ(vb::mul32(300, 500), 150000);
+    EXPECT_EQ(errorOf([] { runtime::div(1.0, 0.0); }), (P{11, "Division by zero"}));
+    EXPECT_EQ(errorOf([] { runtime::div(0.0, 0.0); }), (P{6, "Overflow"}));
+    EXPECT_EQ(errorOf([] { runtime::div(1e308, 1e-308); }), (P{6, "Overflow"}));
+    EXPECT_EQ(errorOf([] { runtime::power(-8.0, 1.0 / 3.0); }), (P{5, "Invalid procedure call or argument"}));
+    EXPECT_EQ(errorOf([] { runtime::sqrt(-1.0); }), (P{5, "Invalid procedure call or argument"}));
+    EXPECT_EQ(errorOf([] { runtime::mul32(50000, 50000); }), (P{6, "Overflow"}));
+    EXPECT_EQ(errorOf([] { runtime::add32(std::numeric_limits<std::int32_t>::max(), 1); }), (P{6, "Overflow"}));
+    EXPECT_EQ(errorOf([] { runtime::finite(std::nan("")); }), (P{6, "Overflow"}));
+    EXPECT_EQ(runtime::power(-8.0, 2.0), 64.0);
+    EXPECT_EQ(runtime::mul32(300, 500), 150000);
 }
 
 } // namespace

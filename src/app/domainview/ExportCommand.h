@@ -1,12 +1,12 @@
 #pragma once
 // strativ-hpc --export-xlsx=FILE PROJECT.hpc: calculates the column of a
-// project as "Calcola" would and writes the workbook of its domains to FILE,
+// project as "calculate" would and writes the workbook of its domains to FILE,
 // without a window. The domain files go to a private temporary folder, so the
 // user's own are not replaced; messages go to the standard error.
 
 #include <QStringList>
 
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpcapp::domainview {
 

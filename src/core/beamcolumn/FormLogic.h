@@ -9,9 +9,9 @@
 #include <string>
 
 #include "beamcolumn/BeamColumnForm.h"
-#include "shell/FormInputs.h"
-#include "shell/Session.h"
-#include "vb/VbError.h"
+#include "form/FormInputs.h"
+#include "session/Session.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::beamcolumn {
 
@@ -19,15 +19,15 @@ namespace hpc::beamcolumn {
 void formLoad(BeamColumnForm& form, const Session& session);
 
 // Set the form up for a beam / a column (option buttons, project reader).
-void APRI_TRAVE(BeamColumnForm& form, const Session& session);
-void APRI_PILASTRO(BeamColumnForm& form, const Session& session);
+void selectBeam(BeamColumnForm& form, const Session& session);
+void selectColumn(BeamColumnForm& form, const Session& session);
 
-// Applies the state of ckRinforzo: jacket boxes cleared and locked, or opened
+// Applies the state of strengthenBox: jacket boxes cleared and locked, or opened
 // with the HPC presets.
-void OPT_RINFORZO(BeamColumnForm& form, const Session& session);
+void strengtheningChanged(BeamColumnForm& form, const Session& session);
 
 // Click on the symmetric-jacket check box (after its value has changed).
-void clickCheck2(BeamColumnForm& form);
+void clickSymmetricJacket(BeamColumnForm& form);
 
 // Symmetric jacket: b2, h1 and h2 take the text of b1.
 void mirrorSideJacket(BeamColumnForm& form);
@@ -41,7 +41,7 @@ void decimalChanged(BeamColumnForm& form);
 // Results are never shown beside inputs they were not computed from. After any
 // change of the inputs (a box typed into, a switch, an option, a failed input
 // check) the result boxes are emptied, the sketch loses its neutral axes, the
-// domains and the report wait for the next "Calcola", and the status bar drops
+// domains and the report wait for the next "calculate", and the status bar drops
 // what it said about the last calculation.
 void discardResults(BeamColumnForm& form);
 // The user typed into, or pasted into, an input box.
@@ -49,7 +49,7 @@ void inputEdited(BeamColumnForm& form);
 // Click on a confidence-factor option, or on the cover-removal check box (after
 // its value has changed).
 void selectConfidenceFactor(BeamColumnForm& form, bool fc1, bool fc2, bool fc3);
-void clickCheck1(BeamColumnForm& form);
+void clickCoverRemoval(BeamColumnForm& form);
 
 // Draws the sketch of the form's record into form.sketch and shows it; a
 // run-time error is shown and leaves what was drawn up to it.
@@ -58,31 +58,31 @@ void drawSketch(BeamColumnForm& form, const Session& session);
 // Input check before a calculation: the first box that is missing, is not a
 // number in the user's format or describes an impossible section, with the
 // reason; nothing when the inputs can be calculated. Also sets form.focus.
-std::optional<InputFault> ControllaDati(BeamColumnForm& form, const Session& session);
+std::optional<InputFault> checkInputs(BeamColumnForm& form, const Session& session);
 
 // Loaders: copy the boxes into form.record and derive the design values. A box
 // that cannot be converted is reported and ends the loader, which returns that
 // error (nothing when the record was filled completely).
-std::optional<vb::RuntimeError> CaricaDatiEsistente(BeamColumnForm& form, const Session& session);
-std::optional<vb::RuntimeError> CaricaDatiRinforzo(BeamColumnForm& form, const Session& session);
+std::optional<runtime::RuntimeError> loadExistingInputs(BeamColumnForm& form, const Session& session);
+std::optional<runtime::RuntimeError> loadStrengtheningInputs(BeamColumnForm& form, const Session& session);
 
-// The "Calcola" button. Returns the input check's first offending box, or
+// The "calculate" button. Returns the input check's first offending box, or
 // nothing when the check passed and the calculation ran.
-std::optional<BoxRef> Calcola(BeamColumnForm& form, const Session& session);
+std::optional<BoxRef> calculate(BeamColumnForm& form, const Session& session);
 
 // Click on the sketch canvas: reload the record from the boxes, no analysis.
 void canvasClick(BeamColumnForm& form, const Session& session);
 
 // Click on the red "!" next to the jacket shear: the equivalent-stirrup message.
-Message staffeEqMessage(const BeamColumnForm& form, char decimalSeparator);
+Message equivalentStirrupMessage(const BeamColumnForm& form, char decimalSeparator);
 
-// Project files. Salvafile writes `name` with ".hpc" appended when missing;
+// Project files. saveProjectFile writes `name` with ".hpc" appended when missing;
 // it returns false (after telling the user) when the file could not be written.
-bool Salvafile(BeamColumnForm& form, const std::string& name, const Session& session);
+bool saveProjectFile(BeamColumnForm& form, const std::string& name, const Session& session);
 // Reads a project into the form; false (after telling the user, form unchanged)
 // when the file cannot be read or is not a project file.
-bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& session);
-// "Apri" menu after the dialog: chosenName is empty when the dialog was cancelled.
+bool loadProjectFile(BeamColumnForm& form, const std::string& fileName, const Session& session);
+// "openAction" menu after the dialog: chosenName is empty when the dialog was cancelled.
 // Reads the file (when chosen), then shows the project label, reloads the record,
 // empties the results and disables the domain button. Returns false, with the
 // form unchanged, when the chosen file could not be read.

@@ -6,10 +6,10 @@
 
 #include "beamcolumn/FormLogic.h"
 #include "beamcolumn/SectionAnalysis.h"
-#include "domain/DomainViewTexts.h"
-#include "domain/SafetyFactor.h"
-#include "vb/VbError.h"
-#include "vb/VbFormat.h"
+#include "interaction/DomainViewTexts.h"
+#include "interaction/SafetyFactor.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Format.h"
 
 namespace hpc::beamcolumn {
 
@@ -27,19 +27,19 @@ struct Margins {
 
 MemberType memberOf(const BeamColumnForm& form) { return form.isColumn() ? MemberType::Column : MemberType::Beam; }
 
-// The form as "Calcola" would see it with a jacket of t mm on every face the
+// The form as "calculate" would see it with a jacket of t mm on every face the
 // member takes: jacket ticked, HPC presets, no symmetric copy, slab depth kept.
 BeamColumnForm formWithJacket(const BeamColumnForm& base, const Session& session, int t_mm)
 {
     BeamColumnForm form = base;
-    const std::string slabDepth = form.txInt[IntBox::slab].text;
-    form.ckRinforzo = 1;
-    form.Check2 = 0;
-    OPT_RINFORZO(form, session);
+    const std::string slabDepth = form.wholeBoxes[IntBox::slab].text;
+    form.strengthenBox = 1;
+    form.symmetricJacketBox = 0;
+    strengtheningChanged(form, session);
     const std::string t = std::to_string(t_mm);
-    for (const IntBox box : kSideJacketBoxes) form.txInt[box].text = t;
-    form.txInt[IntBox::h2].text = form.isColumn() ? t : "";
-    form.txInt[IntBox::slab].text = slabDepth;
+    for (const IntBox box : kSideJacketBoxes) form.wholeBoxes[box].text = t;
+    form.wholeBoxes[IntBox::h2].text = form.isColumn() ? t : "";
+    form.wholeBoxes[IntBox::slab].text = slabDepth;
     return form;
 }
 
@@ -63,18 +63,18 @@ Margins judge(bool completed, const std::optional<DomainTable>& domain, double m
     return m;
 }
 
-// The existing section's analysis on a fresh record, as "Calcola" runs it first.
+// The existing section's analysis on a fresh record, as "calculate" runs it first.
 Margins existingMargins(BeamColumnForm& form, const Session& session, const DesignActions& a)
 {
     form.record.emplace();
-    CaricaDatiEsistente(form, session);
-    CParametri& p = *form.record;
+    loadExistingInputs(form, session);
+    SectionRecord& p = *form.record;
     if (form.isColumn()) p.Nsd = a.N_kN * 1000; // the acting load typed as N
     ExistingSectionEvents events;
     bool completed = true;
     try {
         analyseExistingSection(p, memberOf(form), form.gammaSteelShear, events);
-    } catch (const vb::RuntimeError&) {
+    } catch (const runtime::RuntimeError&) {
         completed = false;
     }
     completed = completed && !events.axialLoadTooHigh;
@@ -82,16 +82,16 @@ Margins existingMargins(BeamColumnForm& form, const Session& session, const Desi
 }
 
 // The jacketed analysis at t on a copy of the record the existing analysis left.
-Margins jacketedMargins(BeamColumnForm& form, const Session& session, const CParametri& afterExisting,
+Margins jacketedMargins(BeamColumnForm& form, const Session& session, const SectionRecord& afterExisting,
                         const DesignActions& a)
 {
     form.record = afterExisting;
-    CaricaDatiRinforzo(form, session);
-    CParametri& p = *form.record;
+    loadStrengtheningInputs(form, session);
+    SectionRecord& p = *form.record;
     JacketedSectionEvents events;
     std::optional<DomainTable> domain;
     analyseJacketedSection(
-        p, memberOf(form), form.Check1 == 1, form.gammaSteelShear, [&](const DomainTable& table) { domain = table; },
+        p, memberOf(form), form.coverRemovalBox == 1, form.gammaSteelShear, [&](const DomainTable& table) { domain = table; },
         events);
     const bool completed = !events.axialLoadTooHigh && !events.interruptedBy;
     return judge(completed, domain, p.NRd_max, p.MRd_post, p.Vrd_post, form.isColumn(), a);
@@ -124,13 +124,13 @@ JacketSizing sizeJacket(const BeamColumnForm& base, const Session& caller, const
 
 JacketSizing sizeJacket(const BeamColumnForm& base, const Session& caller, std::span<const DesignActions> actions)
 {
-    if ((!base.optPilastro && !base.optTrave) || actions.empty()) return {};
+    if ((!base.columnOption && !base.beamOption) || actions.empty()) return {};
     RecordingUserInterface quiet; // trials show no message boxes
-    const Session session{caller.decimalSeparator, caller.lingua, caller.dataDir, &quiet};
+    const Session session{caller.decimalSeparator, caller.language, caller.dataDir, &quiet};
     BeamColumnForm form = formWithJacket(base, session, kSizingMinJacket_mm);
-    if (ControllaDati(form, session)) return {};
+    if (checkInputs(form, session)) return {};
     // The existing analysis depends on a column's acting load: one record per action.
-    std::vector<CParametri> afterExisting;
+    std::vector<SectionRecord> afterExisting;
     std::vector<Margins> existing;
     for (const DesignActions& a : actions) {
         existing.push_back(existingMargins(form, session, a));
@@ -157,10 +157,10 @@ JacketSizing sizeJacket(const BeamColumnForm& base, const Session& caller, std::
     return answer(SizingOutcome::NoneUpToMax, 0, last);
 }
 
-std::string sizingLine(std::int16_t lingua, const JacketSizing& sizing, char decimalSeparator)
+std::string sizingLine(std::int16_t language, const JacketSizing& sizing, char decimalSeparator)
 {
-    auto pick = [lingua](const char* it, const char* es, const char* en) {
-        const char* text = byLanguage(lingua, it, es, en);
+    auto pick = [language](const char* it, const char* es, const char* en) {
+        const char* text = byLanguage(language, it, es, en);
         return std::string(text ? text : it);
     };
     switch (sizing.outcome) {

@@ -1,7 +1,7 @@
 #pragma once
 // Everything the floor window does that needs no widget: the section and
 // strengthening switches, the topping-thickness warnings, the input check, the
-// loaders, the "Calcola" driver with the texts of every result box, the canvas
+// loaders, the "calculate" driver with the texts of every result box, the canvas
 // click and the project file. Each function works on the form state and talks
 // to the user through the session.
 
@@ -10,9 +10,9 @@
 #include <string>
 
 #include "floor/FloorForm.h"
-#include "shell/FormInputs.h"
-#include "shell/Session.h"
-#include "vb/VbError.h"
+#include "form/FormInputs.h"
+#include "session/Session.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::floor {
 
@@ -33,15 +33,15 @@ inline constexpr HpcPresets kHpcPresets{};
 void formLoad(FloorForm& form, const Session& session);
 
 // Section switches, also called by the project reader.
-void APRI_CAMPATA(FloorForm& form, const Session& session);
-void APRI_APPOGGIO(FloorForm& form, const Session& session);
+void selectMidSpan(FloorForm& form, const Session& session);
+void selectSupport(FloorForm& form, const Session& session);
 // Option-button clicks (after the button has been selected by the user).
-void clickCampata(FloorForm& form, const Session& session);
-void clickAppoggi(FloorForm& form, const Session& session);
+void clickMidSpan(FloorForm& form, const Session& session);
+void clickSupport(FloorForm& form, const Session& session);
 
-// Applies the state of ckRinforzo: topping box emptied; HPC boxes filled with the
+// Applies the state of strengthenBox: topping box emptied; HPC boxes filled with the
 // presets and their design values, or emptied.
-void OPT_RINFORZO(FloorForm& form, const Session& session);
+void strengtheningChanged(FloorForm& form, const Session& session);
 
 // Lost focus of any whole-number box: the topping-thickness question (under
 // 10 mm) and the once-per-window warning (over 40 mm).
@@ -53,7 +53,7 @@ void decimalChanged(FloorForm& form);
 // Results are never shown beside inputs they were not computed from. After any
 // change of the inputs (a box typed into, a switch, an option, a failed input
 // check) the result boxes are emptied, the neutral-axis drawings are hidden, the
-// report waits for the next "Calcola", and the status bar drops what it said
+// report waits for the next "calculate", and the status bar drops what it said
 // about the last calculation.
 void discardResults(FloorForm& form);
 // The user typed into, or pasted into, an input box.
@@ -73,17 +73,17 @@ void closeInfoPanel(FloorForm& form);
 // Input check before a calculation: the first box that is missing or is not a
 // number in the user's format, with the reason; nothing when every required
 // input is present. Also sets form.focus.
-std::optional<InputFault> ControllaDati(FloorForm& form, const Session& session);
+std::optional<InputFault> checkInputs(FloorForm& form, const Session& session);
 
 // Loaders: copy the boxes into form.record and derive the design values. A box
 // that cannot be converted is reported and ends the loader, which returns that
 // error (nothing when the record was filled completely).
-std::optional<vb::RuntimeError> CaricaDatiEsistente(FloorForm& form, const Session& session);
-std::optional<vb::RuntimeError> CaricaDatiRinforzo(FloorForm& form, const Session& session);
+std::optional<runtime::RuntimeError> loadExistingInputs(FloorForm& form, const Session& session);
+std::optional<runtime::RuntimeError> loadStrengtheningInputs(FloorForm& form, const Session& session);
 
-// The "Calcola" button. Returns the input check's first offending box, or
+// The "calculate" button. Returns the input check's first offending box, or
 // nothing when the check passed and the calculation ran.
-std::optional<BoxRef> Calcola(FloorForm& form, const Session& session);
+std::optional<BoxRef> calculate(FloorForm& form, const Session& session);
 
 // Click on the section canvas: reload the record from the boxes and draw the
 // section again, no analysis.
@@ -97,13 +97,13 @@ void canvasClick(FloorForm& form, const Session& session);
 bool drawSectionPicture(FloorForm& form, const Session& session);
 bool drawAxisPictures(FloorForm& form, const Session& session);
 
-// Project files. Salvafile writes `name` with ".hpcf" appended when missing;
+// Project files. saveProjectFile writes `name` with ".hpcf" appended when missing;
 // false (after telling the user) when the file could not be written.
-bool Salvafile(FloorForm& form, const std::string& name, const Session& session);
+bool saveProjectFile(FloorForm& form, const std::string& name, const Session& session);
 // Reads a project into the form; false (after telling the user, form unchanged)
 // when the file cannot be read or is not a floor project.
-bool Aprifile(FloorForm& form, const std::string& fileName, const Session& session);
-// "Apri" menu after the dialog: chosenName is empty when the dialog was
+bool loadProjectFile(FloorForm& form, const std::string& fileName, const Session& session);
+// "openAction" menu after the dialog: chosenName is empty when the dialog was
 // cancelled. Reads the file (when chosen; a failed read changes nothing), then
 // shows the project label (a cancelled dialog keeps its caption), reloads the
 // record from the boxes, empties the results and hides the neutral-axis drawings.
