@@ -163,8 +163,8 @@ std::vector<LoadedProject> loadAll(const MixedFolder& mixed)
             beamcolumn::openProject(form, file.string(), file.parent_path(), session);
             p.record = *form.record;
             p.member = form.isColumn() ? beamcolumn::MemberType::Column : beamcolumn::MemberType::Beam;
-            p.jacketed = form.strengthenBox == 1;
-            p.coverRemoval = form.coverRemovalBox == 1;
+            p.jacketed = form.strengthenBox;
+            p.coverRemoval = form.coverRemovalBox;
             p.gammaSteelShear = form.gammaSteelShear;
         } else {
             floor::FloorForm form;

@@ -166,9 +166,9 @@ std::string textReport(RunResult& run, const std::filesystem::path& file, const 
     BeamColumnForm& form = run.form;
     std::ostringstream out;
     out << "File: " << file.string() << "\n";
-    out << "Member: " << (form.isColumn() ? "column" : "beam") << ", jacket: " << (form.strengthenBox == 1 ? "yes" : "no")
+    out << "Member: " << (form.isColumn() ? "column" : "beam") << ", jacket: " << (form.strengthenBox ? "yes" : "no")
         << ", FC: " << confidenceFactorText(form.fc100Option, form.fc120Option, form.fc135Option)
-        << ", cover removal: " << (form.coverRemovalBox == 1 ? "yes" : "no") << "\n";
+        << ", cover removal: " << (form.coverRemovalBox ? "yes" : "no") << "\n";
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)
         if (!form.box(ref).text.empty()) out << inputLine(label, form.box(ref).text);

@@ -73,7 +73,7 @@ protected:
 
     void tickJacket()
     {
-        form.strengthenBox = 1;
+        form.strengthenBox = true;
         beamcolumn::strengtheningChanged(form, session);
     }
 

@@ -191,7 +191,7 @@ TEST_F(BeamColumnDriver, JacketedMomentBeyondItsDomainIsLimitedToIt)
     makeColumn("4374,69");
     tickJacket();
     typeJacket("10", "89", "58", "77");
-    form.coverRemovalBox = 1; // cover removal
+    form.coverRemovalBox = true; // cover removal
     ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     ASSERT_TRUE(form.domains.jacketed.has_value());
     EXPECT_EQ(form.jacketedFlexure, beamcolumn::FlexureOutcome::MomentLimitedToDomain);
@@ -209,7 +209,7 @@ TEST_F(BeamColumnDriver, SymmetricJacketIsCopiedBeforeTheCheck)
     typeWorkedSection();
     makeColumn("1500");
     tickJacket();
-    form.symmetricJacketBox = 1;
+    form.symmetricJacketBox = true;
     beamcolumn::clickSymmetricJacket(form);
     wholeBoxes(IntBox::b1) = "40";
     ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
@@ -348,19 +348,19 @@ TEST_F(BeamColumnDriver, AnyInputChangeDiscardsTheResults)
          }},
         {"jacket unticked",
          [](Form& f, const Session& s) {
-             f.strengthenBox = 0;
+             f.strengthenBox = false;
              beamcolumn::strengtheningChanged(f, s);
          }},
         {"member type", [](Form& f, const Session& s) { beamcolumn::selectBeam(f, s); }},
         {"confidence factor", [](Form& f, const Session&) { beamcolumn::selectConfidenceFactor(f, false, true, false); }},
         {"cover removal",
          [](Form& f, const Session&) {
-             f.coverRemovalBox = 1;
+             f.coverRemovalBox = true;
              beamcolumn::clickCoverRemoval(f);
          }},
         {"symmetric jacket",
          [](Form& f, const Session&) {
-             f.symmetricJacketBox = 1;
+             f.symmetricJacketBox = true;
              beamcolumn::clickSymmetricJacket(f);
          }},
         {"thin jacket emptied on leaving a box",
@@ -414,7 +414,7 @@ TEST_F(BeamColumnDriver, CalculateWithoutJacketEmptiesTheJacketedBoxes)
     typeJacket("40", "40", "40", "40");
     ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     ASSERT_FALSE(shown(ResultId::axialStrengthened).empty());
-    form.strengthenBox = 0; // unticked without its click handler: only "calculate" runs
+    form.strengthenBox = false; // unticked without its click handler: only "calculate" runs
     ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     for (int id = static_cast<int>(ResultId::axialStrengthened); id < beamcolumn::kResultCount; ++id)
         EXPECT_TRUE(form.results[id].text.empty()) << beamcolumn::resultName(ResultId(id));

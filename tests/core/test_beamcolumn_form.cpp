@@ -95,7 +95,7 @@ TEST_F(BeamColumnForm, SymmetricJacketMirrorsTheFirstThickness)
     makeColumn("100");
     tickJacket();
     typeJacket("40", "30", "30", "30");
-    form.symmetricJacketBox = 1;
+    form.symmetricJacketBox = true;
     beamcolumn::clickSymmetricJacket(form);
     for (IntBox box : kMirroredBoxes) {
         EXPECT_TRUE(wholeBoxes(box).empty());
@@ -104,7 +104,7 @@ TEST_F(BeamColumnForm, SymmetricJacketMirrorsTheFirstThickness)
     beamcolumn::lostFocusWholeNumber(form, session);
     for (IntBox box : kMirroredBoxes) EXPECT_EQ(wholeBoxes(box), "40");
 
-    form.symmetricJacketBox = 0;
+    form.symmetricJacketBox = false;
     beamcolumn::clickSymmetricJacket(form);
     for (IntBox box : kMirroredBoxes) EXPECT_TRUE(form.wholeBoxes[box].enabled);
 }
@@ -112,9 +112,9 @@ TEST_F(BeamColumnForm, SymmetricJacketMirrorsTheFirstThickness)
 TEST_F(BeamColumnForm, UntickingSymmetryOnABeamKeepsTheTopJacketLocked)
 {
     tickJacket();
-    form.symmetricJacketBox = 1;
+    form.symmetricJacketBox = true;
     beamcolumn::clickSymmetricJacket(form);
-    form.symmetricJacketBox = 0;
+    form.symmetricJacketBox = false;
     beamcolumn::clickSymmetricJacket(form);
     EXPECT_TRUE(form.wholeBoxes[IntBox::b2].enabled && form.wholeBoxes[IntBox::h1].enabled);
     EXPECT_FALSE(form.wholeBoxes[IntBox::h2].enabled);

@@ -122,13 +122,13 @@ TEST_F(BeamColumnProject, OpeningAColumnFillsItsBoxesInTheUserFormat)
                                "1500.5", "50",  "50",  "50",  "40", "",    "False", "True", "False", " 1 ", " 0 "}));
         ASSERT_TRUE(beamcolumn::loadProjectFile(form, file.string(), session));
         EXPECT_TRUE(form.columnOption);
-        EXPECT_EQ(form.strengthenBox, 1);
+        EXPECT_TRUE(form.strengthenBox);
         EXPECT_TRUE(form.decimalBoxes[DecBox::Nsd].enabled);
         EXPECT_EQ(decimalBoxes(DecBox::fcm), sep == ',' ? "25,5" : "25.5");
         EXPECT_EQ(decimalBoxes(DecBox::Nsd), sep == ',' ? "1500,5" : "1500.5");
         EXPECT_EQ(wholeBoxes(IntBox::h2), "40");
         EXPECT_TRUE(form.fc120Option && !form.fc100Option && !form.fc135Option);
-        EXPECT_EQ(form.coverRemovalBox, 1);
+        EXPECT_TRUE(form.coverRemovalBox);
         EXPECT_EQ(decimalBoxes(DecBox::fck), "70"); // presets come from the program, not the file
     }
 }
@@ -156,7 +156,7 @@ TEST_F(BeamColumnProject, SymmetricJacketComesBackAsTyped)
                                "1500", "40",  "",    "",    "",   "",    "True", "False", "False", " 0 ", " 1 "}));
         if (alreadyTicked) {
             tickJacket();
-            form.symmetricJacketBox = 1;
+            form.symmetricJacketBox = true;
             beamcolumn::clickSymmetricJacket(form);
         }
         ASSERT_TRUE(beamcolumn::openProject(form, file.string(), folder(), session));

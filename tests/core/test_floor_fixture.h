@@ -63,7 +63,7 @@ protected:
 
     void tickTopping(const std::string& thickness_mm)
     {
-        form.strengthenBox = 1;
+        form.strengthenBox = true;
         floor::strengtheningChanged(form, session);
         wholeBoxes(IntBox::hR) = thickness_mm;
     }

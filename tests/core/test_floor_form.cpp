@@ -25,7 +25,7 @@ TEST_F(FloorForm, StartsAtMidSpanWithoutToppingAndFC135)
     EXPECT_EQ(form.midSpanLoaded, 1);
     EXPECT_EQ(form.schemeCaption, "Zona Tesa");
     EXPECT_EQ(form.scheme, floor::Scheme::MidSpan);
-    EXPECT_EQ(form.strengthenBox, 0);
+    EXPECT_FALSE(form.strengthenBox);
     EXPECT_FALSE(form.wholeBoxes[IntBox::hR].enabled);
     EXPECT_EQ(form.wholeBoxes[IntBox::hR].background, colours::panel);
     for (DecBox box : kHpcBoxes) EXPECT_TRUE(decimalBoxes(box).empty()) << boxRef(box).name();
@@ -59,7 +59,7 @@ TEST_F(FloorForm, TickingAgainEmptiesTheThicknessAndUntickingKeepsTheFactors)
     EXPECT_EQ(decimalBoxes(DecBox::fFcd), "39,67");
 
     wholeBoxes(IntBox::hR) = "40";
-    form.strengthenBox = 0;
+    form.strengthenBox = false;
     floor::strengtheningChanged(form, session);
     for (DecBox box : {DecBox::fck, DecBox::Ec, DecBox::fFtk, DecBox::fFcd, DecBox::fFtd})
         EXPECT_TRUE(decimalBoxes(box).empty()) << boxRef(box).name();
@@ -110,7 +110,7 @@ TEST_F(FloorForm, ThinToppingIsQuestionedUntilAccepted)
     wholeBoxes(IntBox::hR) = "3";
     floor::lostFocusWholeNumber(form, session);
     EXPECT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(form.thinLayerAccepted, 1);
+    EXPECT_TRUE(form.thinLayerAccepted);
 }
 
 TEST_F(FloorForm, ThinToppingQuestionIsItalianInEveryLanguage)
@@ -149,7 +149,7 @@ TEST_F(FloorForm, ThickToppingIsWarnedOncePerWindow)
         } else {
             EXPECT_TRUE(ui.messages.empty());
         }
-        EXPECT_EQ(form.thickToppingWarned, 1);
+        EXPECT_TRUE(form.thickToppingWarned);
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(FloorForm, OpeningTheInfoPanelKeepsTheStrengthsUntilSomethingIsChosen)
     form.fc100Option = false, form.fc135Option = true;
     floor::clickInfoLabel(form);
     EXPECT_TRUE(form.infoPanelVisible && form.infoMarkHighlighted);
-    EXPECT_EQ(form.infoOpen, 1);
+    EXPECT_TRUE(form.infoOpen);
     EXPECT_EQ(decimalBoxes(DecBox::fcm), "25");
     EXPECT_EQ(decimalBoxes(DecBox::fym), "430");
     EXPECT_TRUE(!form.fc100Option && form.fc135Option) << "nothing taken over, FC as chosen";
@@ -189,7 +189,7 @@ TEST_F(FloorForm, OpeningTheInfoPanelKeepsTheStrengthsUntilSomethingIsChosen)
     EXPECT_TRUE(form.fcmUnitVisible && form.fymUnitVisible);
     floor::clickInfoLabel(form); // closes and takes the proposals over
     EXPECT_FALSE(form.infoPanelVisible || form.infoMarkHighlighted);
-    EXPECT_EQ(form.infoOpen, 0);
+    EXPECT_FALSE(form.infoOpen);
     EXPECT_EQ(decimalBoxes(DecBox::fcm), "33,00");
     EXPECT_EQ(decimalBoxes(DecBox::fym), "391,30");
 
@@ -544,7 +544,7 @@ TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
          }},
         {"topping unticked",
          [](Form& f, const Session& s) {
-             f.strengthenBox = 0;
+             f.strengthenBox = false;
              floor::strengtheningChanged(f, s);
          }},
         {"Campata to Appoggi", [](Form& f, const Session& s) { floor::clickSupport(f, s); }},
@@ -592,7 +592,7 @@ TEST_F(FloorDriver, CalculateWithoutToppingEmptiesTheToppedBoxes)
     tickTopping("40");
     floor::calculate(form, session);
     ASSERT_EQ(shown(ResultId::momentStrengthened), "14,62");
-    form.strengthenBox = 0; // unticked without its click handler: only "calculate" runs
+    form.strengthenBox = false; // unticked without its click handler: only "calculate" runs
     decimalBoxes(DecBox::fcm) = "30";
     floor::calculate(form, session);
     for (ResultId id : {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened,

@@ -56,7 +56,7 @@ TEST_F(FloorProject, WithoutToppingTheThicknessLineIsEmptyAndComesBackLocked)
     load(',', Italian);
     tickTopping("30"); // whatever the window held before
     ASSERT_TRUE(floor::loadProjectFile(form, file.string(), session));
-    EXPECT_EQ(form.strengthenBox, 0);
+    EXPECT_FALSE(form.strengthenBox);
     EXPECT_TRUE(wholeBoxes(IntBox::hR).empty());
     EXPECT_FALSE(form.wholeBoxes[IntBox::hR].enabled);
     EXPECT_TRUE(decimalBoxes(DecBox::fFcd).empty());
@@ -76,7 +76,7 @@ TEST_F(FloorProject, DecimalsTravelWithAPointAndComeBackInTheUsersFormat)
         EXPECT_EQ(decimalBoxes(DecBox::fcm), shownFcm);
         EXPECT_EQ(wholeBoxes(IntBox::hR), "40");
         EXPECT_TRUE(form.wholeBoxes[IntBox::hR].enabled);
-        EXPECT_EQ(form.strengthenBox, 1);
+        EXPECT_TRUE(form.strengthenBox);
         EXPECT_EQ(decimalBoxes(DecBox::fFcd), sep == ',' ? "39,67" : "39.67"); // the presets are restored
         EXPECT_EQ(form.midSpanLoaded, 1);
     }

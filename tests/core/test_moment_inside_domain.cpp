@@ -110,7 +110,7 @@ TEST_F(MomentInsideDomain, GeneratedColumns)
                       h2 = draw.between(10, 100);
             typeJacket(std::to_string(b1).c_str(), std::to_string(b2).c_str(), std::to_string(h1).c_str(),
                        std::to_string(h2).c_str());
-            form.coverRemovalBox = draw.chance(30) ? 1 : 0;
+            form.coverRemovalBox = draw.chance(30);
             inputs << " jacket " << b1 << "/" << b2 << "/" << h1 << "/" << h2 << (form.coverRemovalBox ? " cover removed" : "");
         }
         ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt) << inputs.str();

@@ -46,7 +46,7 @@ beamcolumn::BeamColumnForm beamColumnForm(bool column, const SectionRecord& p = 
     beamcolumn::BeamColumnForm form;
     form.columnOption = column;
     form.beamOption = !column;
-    form.strengthenBox = 1;
+    form.strengthenBox = true;
     form.record = p;
     return form;
 }
@@ -73,7 +73,7 @@ floor::FloorForm floorForm(bool support, const SectionRecord& p = floorRecord())
     form.supportOption = support;
     form.midSpanOption = !support;
     form.midSpanLoaded = support ? 0 : 1;
-    form.strengthenBox = 1;
+    form.strengthenBox = true;
     form.record = p;
     return form;
 }
@@ -494,7 +494,7 @@ TEST(FloorReport, AnnexShowsTheSectionAndItsNeutralAxes)
     };
     for (const Case& c : {Case{true, 3}, Case{false, 2}}) {
         floor::FloorForm form = floorForm(false);
-        form.strengthenBox = c.topping ? 1 : 0;
+        form.strengthenBox = c.topping;
         const ReportDocument d = floorReport(form, Italian, ',');
         const auto heading = std::find_if(d.blocks.begin(), d.blocks.end(), [](const ReportBlock& b) {
             const auto* run = std::get_if<TextRun>(&b);
@@ -557,9 +557,9 @@ TEST(ReportWithoutStrengthening, DescribesTheExistingSectionOnly)
         const char* resultsLead;
     };
     beamcolumn::BeamColumnForm column = beamColumnForm(true);
-    column.strengthenBox = 0;
+    column.strengthenBox = false;
     floor::FloorForm floorSection = floorForm(true);
-    floorSection.strengthenBox = 0;
+    floorSection.strengthenBox = false;
     const Case cases[] = {
         {"column, Italian", beamColumnReport(column, Italian, ','), "VERIFICA DELLA SEZIONE IN C.A. ESISTENTE\n",
          " INTERVENTO DI RINFORZO \n", {{"Calcestruzzo esistente", "λ =", "0,80", "η =", "1,00"}},
@@ -653,7 +653,7 @@ TEST_F(ReportAgainstWindow, BeamsAndColumns)
         calculateExample(form, example);
         const ReportDocument d = beamColumnReport(form, Italian, ',', folder);
         const auto tables = d.tables();
-        const bool jacket = form.strengthenBox == 1;
+        const bool jacket = form.strengthenBox;
         ASSERT_EQ(tables.size(), jacket ? 8u : 5u) << example;
         expectStrains(*tables[jacket ? 6 : 4], 4, form.result(ResultId::topStrainExisting).text,
                       form.result(ResultId::bottomStrainExisting).text, example);

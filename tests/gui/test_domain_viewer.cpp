@@ -179,7 +179,7 @@ void DomainViewerTest::axisLabelFollowsTheMAxis()
     const double x0 = 200 + (hpc::kDomainCanvasWidth - 400) / 4;
     QCOMPARE(w.nAxisLabel->x(), hpcapp::px(static_cast<int>(x0 + 200)));
     QCOMPARE(w.mAxisLabel->pos(), QPoint(hpcapp::px(1560), hpcapp::px(120)));
-    w.showStrengthened = 1;
+    w.showStrengthened = true;
     QTest::mouseClick(w.viewButton, Qt::LeftButton);
     QCOMPARE(w.nAxisLabel->x(), hpcapp::px(static_cast<int>(200 + (hpc::kDomainCanvasWidth - 400) / 4 + 200)));
 }

@@ -167,9 +167,9 @@ std::string BeamColumnPage::state()
         {"txDec", boxesJson(form_.decimalBoxes)},
         {"results", results},
         {"column", form_.isColumn()},
-        {"jacket", form_.strengthenBox == 1},
-        {"coverRemoval", form_.coverRemovalBox == 1},
-        {"symmetric", form_.symmetricJacketBox == 1},
+        {"jacket", form_.strengthenBox},
+        {"coverRemoval", form_.coverRemovalBox},
+        {"symmetric", form_.symmetricJacketBox},
         {"confidence", form_.fc100Option ? 1 : form_.fc120Option ? 2 : form_.fc135Option ? 3 : 0},
         {"jacketPanelEnabled", form_.jacketPanelEnabled},
         {"title", form_.pictureTitle},
@@ -214,7 +214,7 @@ std::string BeamColumnPage::setMember(bool column)
 std::string BeamColumnPage::setJacket(bool on)
 {
     run([&] {
-        form_.strengthenBox = on ? 1 : 0;
+        form_.strengthenBox = on;
         beamcolumn::strengtheningChanged(form_, session_);
     });
     return state();
@@ -222,14 +222,14 @@ std::string BeamColumnPage::setJacket(bool on)
 
 std::string BeamColumnPage::setCoverRemoval(bool on)
 {
-    form_.coverRemovalBox = on ? 1 : 0;
+    form_.coverRemovalBox = on;
     return state();
 }
 
 std::string BeamColumnPage::setSymmetric(bool on)
 {
     run([&] {
-        form_.symmetricJacketBox = on ? 1 : 0;
+        form_.symmetricJacketBox = on;
         beamcolumn::clickSymmetricJacket(form_);
     });
     return state();
@@ -284,8 +284,8 @@ std::string BeamColumnPage::equivalentStirrupMessage()
 std::string BeamColumnPage::sketch()
 {
     beamcolumn::SketchOptions options;
-    options.jacket = form_.strengthenBox == 1;
-    options.coverRemoval = form_.coverRemovalBox == 1;
+    options.jacket = form_.strengthenBox;
+    options.coverRemoval = form_.coverRemovalBox;
     options.column = form_.isColumn();
     options.existingAxisFound = form_.existingAxisFound;
     options.jacketedAxisFound = form_.jacketedAxisFound;
@@ -302,7 +302,7 @@ std::string BeamColumnPage::domainChart(const std::string& designN, const std::s
     DomainChartInput input;
     input.folder = session_.dataDir;
     input.decimalSeparator = session_.decimalSeparator;
-    input.strengthened = form_.strengthenBox == 1;
+    input.strengthened = form_.strengthenBox;
     input.designN = designN;
     input.designM = designM;
     DomainChart chart;
@@ -382,7 +382,7 @@ std::string FloorPage::state()
         {"txDec", boxesJson(form_.decimalBoxes)},
         {"results", results},
         {"midSpan", form_.midSpanOption},
-        {"topping", form_.strengthenBox == 1},
+        {"topping", form_.strengthenBox},
         {"confidence", form_.fc100Option ? 1 : form_.fc120Option ? 2 : form_.fc135Option ? 3 : 0},
         {"zone", form_.schemeCaption},
         {"scheme", form_.scheme == floor::Scheme::MidSpan ? "midSpan" : "support"},
@@ -441,7 +441,7 @@ std::string FloorPage::setSection(bool midSpan)
 std::string FloorPage::setTopping(bool on)
 {
     run([&] {
-        form_.strengthenBox = on ? 1 : 0;
+        form_.strengthenBox = on;
         floor::strengtheningChanged(form_, session_);
     });
     return state();

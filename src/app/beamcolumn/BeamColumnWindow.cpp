@@ -220,7 +220,7 @@ void BeamColumnWindow::buildJacketInputs()
     connect(symmetricJacketBox, &QCheckBox::clicked, this, &BeamColumnWindow::clickSymmetricJacket);
     connect(coverRemovalBox, &QCheckBox::clicked, this, [this](bool ticked) {
         runUserAction([&] {
-            form_.coverRemovalBox = ticked ? 1 : 0;
+            form_.coverRemovalBox = ticked;
             hpc::beamcolumn::clickCoverRemoval(form_);
         });
     });
@@ -432,9 +432,9 @@ void BeamColumnWindow::syncFromState()
     check(fc135Option, form_.fc135Option);
     tabIntoSelected({beamOption, columnOption});
     tabIntoSelected({fc100Option, fc120Option, fc135Option});
-    strengthenBox->setChecked(form_.strengthenBox == 1);
-    coverRemovalBox->setChecked(form_.coverRemovalBox == 1);
-    symmetricJacketBox->setChecked(form_.symmetricJacketBox == 1);
+    strengthenBox->setChecked(form_.strengthenBox);
+    coverRemovalBox->setChecked(form_.coverRemovalBox);
+    symmetricJacketBox->setChecked(form_.symmetricJacketBox);
     jacketPanel->setEnabled(form_.jacketPanelEnabled);
 
     pictureTitle->setText(QString::fromStdString(form_.pictureTitle));
@@ -490,7 +490,7 @@ void BeamColumnWindow::clickVisualizza()
 {
     runPendingLostFocus();
     domainview::DomainViewer viewer(session_, dialogs_, projectFolder_, this);
-    viewer.showStrengthened = form_.strengthenBox == 1 ? 1 : 0;
+    viewer.showStrengthened = form_.strengthenBox;
     viewer.form = &form_;
     viewer.exec();
     drawSketch();
@@ -532,7 +532,7 @@ void BeamColumnWindow::clickColumnOption()
 void BeamColumnWindow::clickStrengthen(bool ticked)
 {
     runUserAction([&] {
-        form_.strengthenBox = ticked ? 1 : 0;
+        form_.strengthenBox = ticked;
         hpc::beamcolumn::strengtheningChanged(form_, session_);
     });
 }
@@ -540,7 +540,7 @@ void BeamColumnWindow::clickStrengthen(bool ticked)
 void BeamColumnWindow::clickSymmetricJacket(bool ticked)
 {
     runUserAction([&] {
-        form_.symmetricJacketBox = ticked ? 1 : 0;
+        form_.symmetricJacketBox = ticked;
         hpc::beamcolumn::clickSymmetricJacket(form_);
     });
 }
@@ -579,7 +579,7 @@ void BeamColumnWindow::setPresetPanelOpen(bool open)
     presetPanel->setVisible(open);
     presetPanel->raise();
     setPresetMarker(open);
-    infoOpen = open ? 1 : 0;
+    infoOpen = open;
 }
 
 void BeamColumnWindow::copyPresetsIntoInputs()
@@ -598,7 +598,7 @@ void BeamColumnWindow::copyPresetsIntoInputs()
 void BeamColumnWindow::clickPresetToggle()
 {
     runPendingLostFocus();
-    setPresetPanelOpen(infoOpen == 0);
+    setPresetPanelOpen(!infoOpen);
     copyPresetsIntoInputs();
 }
 

@@ -97,7 +97,7 @@ private:
     QLabel *projectCaption = nullptr, *projectNameLabel = nullptr;
 
     hpc::beamcolumn::BeamColumnForm form_;
-    int infoOpen = 0;
+    bool infoOpen = false;
 };
 
 } // namespace hpcapp::beamcolumn

@@ -146,7 +146,7 @@ void DomainViewer::showEvent(QShowEvent* event)
 
 void DomainViewer::drawDomain()
 {
-    const hpc::DomainChartInput input{session_.dataDir, session_.decimalSeparator, showStrengthened == 1,
+    const hpc::DomainChartInput input{session_.dataDir, session_.decimalSeparator, showStrengthened,
                                       txX->text().toStdString(), txY->text().toStdString()};
     hpc::MaxAxialLoads maxAxial;
     if (form) maxAxial = {form->domains.existingMaxAxial_kN, form->domains.jacketedMaxAxial_kN};
@@ -183,7 +183,7 @@ void DomainViewer::drawDomain()
 // calculated: the strengthened one, or the existing one without a jacket.
 QString DomainViewer::sizingText(const hpc::DomainChart& chart) const
 {
-    const auto& judged = showStrengthened == 1 ? chart.strengthenedFactor : chart.existingFactor;
+    const auto& judged = showStrengthened ? chart.strengthenedFactor : chart.existingFactor;
     if (!form || !judged || judged->inside) return {};
     const WaitPointer hourglass;
     const hpc::beamcolumn::JacketSizing sizing =
@@ -198,7 +198,7 @@ void DomainViewer::exportWorkbook()
     ExportOutcome outcome;
     {
         const WaitPointer hourglass;
-        outcome = exportDomainWorkbook(session_, showStrengthened == 1, file, WorkbookName::NextFree);
+        outcome = exportDomainWorkbook(session_, showStrengthened, file, WorkbookName::NextFree);
     }
     if (outcome != ExportOutcome::Written) return;
     if (!dialogs_.openExternal(QUrl::fromLocalFile(QString::fromStdString(file.string()))))

@@ -36,7 +36,7 @@ public:
                  QWidget* parent = nullptr);
 
     // 1: the strengthened domain is drawn and exported too.
-    std::uint8_t showStrengthened = 0;
+    bool showStrengthened = false;
     // The calculated beam/column form, for the thinnest jacket that carries a
     // design point outside the domain; none: no such line.
     const hpc::beamcolumn::BeamColumnForm* form = nullptr;

@@ -492,7 +492,7 @@ void FloorWindow::clickSupport()
 void FloorWindow::clickStrengthen(bool ticked)
 {
     runUserAction([&] {
-        form_.strengthenBox = ticked ? 1 : 0;
+        form_.strengthenBox = ticked;
         hpc::floor::strengtheningChanged(form_, session_);
     });
 }

@@ -104,7 +104,7 @@ bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file)
     window.show();
     fillJacketedColumn(window);
     domainview::DomainViewer viewer(session, dialogs, session.dataDir, &window);
-    viewer.showStrengthened = 1;
+    viewer.showStrengthened = true;
     viewer.txX->setText(QStringLiteral("1500"));
     viewer.txY->setText(QStringLiteral("450"));
     return grab(viewer, file);

@@ -86,9 +86,9 @@ struct BeamColumnForm {
     bool beamOption = true;
     bool columnOption = false;
     bool fc100Option = false, fc120Option = false, fc135Option = true; // "1.35" selected at design
-    int strengthenBox = 0; // jacket on
-    int coverRemovalBox = 0; // cover removal
-    int symmetricJacketBox = 0; // symmetric jacket
+    bool strengthenBox = false; // jacket on
+    bool coverRemovalBox = false; // cover removal
+    bool symmetricJacketBox = false; // symmetric jacket
     bool jacketPanelEnabled = false; // jacketPanel with all its controls
 
     std::string pictureTitle; // title of the picture area

@@ -154,7 +154,7 @@ bool calculateStrengthenedSection(BeamColumnForm& form, const Session& session)
     const std::filesystem::path domainFile = session.dataDir / kJacketedDomainFile;
     JacketedSectionEvents events;
     analyseJacketedSection(
-        p, memberType(form), form.coverRemovalBox == 1, form.gammaSteelShear,
+        p, memberType(form), form.coverRemovalBox, form.gammaSteelShear,
         [&](const DomainTable& table) {
             if (session.domainFilesShared) writeDomainFile(domainFile, table, sep);
             form.domains.jacketed = table;
@@ -250,7 +250,7 @@ void runCalculation(BeamColumnForm& form, const Session& session)
     if (form.existingFlexure == FlexureOutcome::TensionBeyondCapacity)
         emptyFlexureBoxes(form, {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting, ResultId::bottomStrainExisting});
 
-    const bool completed = (form.strengthenBox != 1 || strengthenedBranch(form, session)) && existingCompleted;
+    const bool completed = (!form.strengthenBox || strengthenedBranch(form, session)) && existingCompleted;
     form.record->calculated = 1;
     form.sketchVisible = true;
     form.viewButtonVisible = true;
@@ -263,8 +263,8 @@ void runCalculation(BeamColumnForm& form, const Session& session)
 std::optional<runtime::RuntimeError> drawSketchItems(BeamColumnForm& form)
 {
     SketchOptions options;
-    options.jacket = form.strengthenBox == 1;
-    options.coverRemoval = form.coverRemovalBox == 1;
+    options.jacket = form.strengthenBox;
+    options.coverRemoval = form.coverRemovalBox;
     options.column = form.isColumn();
     options.existingAxisFound = form.existingAxisFound;
     options.jacketedAxisFound = form.jacketedAxisFound;
@@ -308,7 +308,7 @@ void drawSketch(BeamColumnForm& form, const Session& session)
 std::optional<BoxRef> calculate(BeamColumnForm& form, const Session& session)
 {
     discardResults(form);
-    if (form.symmetricJacketBox == 1) mirrorSideJacket(form);
+    if (form.symmetricJacketBox) mirrorSideJacket(form);
     return checkThenCalculate(form, session, checkInputs, runCalculation);
 }
 
@@ -320,7 +320,7 @@ void canvasClick(BeamColumnForm& form, const Session& session)
     if (form.record && form.record->calculated == 1) return;
     form.record.emplace();
     loadExistingInputs(form, session);
-    if (form.strengthenBox == 1) loadStrengtheningInputs(form, session);
+    if (form.strengthenBox) loadStrengtheningInputs(form, session);
     form.sketchVisible = true;
 }
 

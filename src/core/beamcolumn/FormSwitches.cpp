@@ -58,7 +58,7 @@ void setMemberType(BeamColumnForm& form, bool column, const Session& session)
     resetForMemberChange(form);
     discardResults(form);
     clearAndActivate(form.decimalBoxes[DecBox::Nsd], column);
-    if (form.strengthenBox == 1) {
+    if (form.strengthenBox) {
         // A column has a top jacket; a beam has the floor slab on top instead.
         clearAndActivate(form.wholeBoxes[IntBox::h2], column);
         clearAndActivate(form.wholeBoxes[IntBox::slab], !column);
@@ -71,7 +71,7 @@ void askAboutThinJackets(BeamColumnForm& form, const Session& session)
     constexpr double kMinimumJacket_mm = 10.0;
     for (const IntBox thickness : {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::h2}) {
         InputBox& box = form.wholeBoxes[thickness];
-        if (box.text.empty() || form.thinLayerAccepted || form.strengthenBox != 1) continue;
+        if (box.text.empty() || form.thinLayerAccepted || !form.strengthenBox) continue;
         const char* question = hpc::messages::thinLayerQuestion(session.language);
         if (!question || numberAtStart(box.text) >= kMinimumJacket_mm) continue;
         if (session.dialogs().askYesNo({MessageKind::Question, kApplicationTitle, question})) {
@@ -105,7 +105,7 @@ void selectColumn(BeamColumnForm& form, const Session& session) { setMemberType(
 void strengtheningChanged(BeamColumnForm& form, const Session& session)
 {
     discardResults(form);
-    if (form.strengthenBox != 1) {
+    if (!form.strengthenBox) {
         form.jacketPanelEnabled = false;
         for (int i = boxIndex(IntBox::b1); i <= boxIndex(IntBox::slab); ++i) clearAndActivate(form.wholeBoxes[i], false);
         for (int i = boxIndex(DecBox::fck); i <= boxIndex(DecBox::eta); ++i) form.decimalBoxes[i].text.clear();
@@ -130,7 +130,7 @@ void formLoad(BeamColumnForm& form, const Session& session)
 void clickSymmetricJacket(BeamColumnForm& form)
 {
     discardResults(form);
-    const bool mirrored = form.symmetricJacketBox == 1;
+    const bool mirrored = form.symmetricJacketBox;
     for (int i = boxIndex(IntBox::b2); i <= boxIndex(IntBox::h2); ++i) {
         form.wholeBoxes[i].setActive(!mirrored);
         if (mirrored) form.wholeBoxes[i].text.clear();
@@ -145,7 +145,7 @@ void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
     std::vector<std::string> before;
     for (const InputBox& box : form.wholeBoxes) before.push_back(box.text);
     askAboutThinJackets(form, session);
-    if (form.symmetricJacketBox == 1) mirrorSideJacket(form);
+    if (form.symmetricJacketBox) mirrorSideJacket(form);
     for (std::size_t i = 0; i < before.size(); ++i)
         if (form.wholeBoxes[i].text != before[i]) return discardResults(form);
 }

@@ -33,8 +33,8 @@ BeamColumnForm formWithJacket(const BeamColumnForm& base, const Session& session
 {
     BeamColumnForm form = base;
     const std::string slabDepth = form.wholeBoxes[IntBox::slab].text;
-    form.strengthenBox = 1;
-    form.symmetricJacketBox = 0;
+    form.strengthenBox = true;
+    form.symmetricJacketBox = false;
     strengtheningChanged(form, session);
     const std::string t = std::to_string(t_mm);
     for (const IntBox box : kSideJacketBoxes) form.wholeBoxes[box].text = t;
@@ -91,7 +91,7 @@ Margins jacketedMargins(BeamColumnForm& form, const Session& session, const Sect
     JacketedSectionEvents events;
     std::optional<DomainTable> domain;
     analyseJacketedSection(
-        p, memberOf(form), form.coverRemovalBox == 1, form.gammaSteelShear, [&](const DomainTable& table) { domain = table; },
+        p, memberOf(form), form.coverRemovalBox, form.gammaSteelShear, [&](const DomainTable& table) { domain = table; },
         events);
     const bool completed = !events.axialLoadTooHigh && !events.interruptedBy;
     return judge(completed, domain, p.NRd_max, p.MRd_post, p.Vrd_post, form.isColumn(), a);

@@ -22,7 +22,7 @@ bool anyRequiredInputMissing(const BeamColumnForm& form, RequiredInputs<BeamColu
     const bool column = form.isColumn();
     if (inputs.typedMissing(DecBox::fcm) || inputs.typedMissing(DecBox::fym)) return true;
     if (column && inputs.typedMissing(DecBox::Nsd)) return true;
-    if (form.strengthenBox != 1) return false;
+    if (!form.strengthenBox) return false;
     // A beam may have side jackets of 0 mm but not empty boxes; a column needs
     // all four jacket thicknesses.
     if (inputs.wholeEmpty(IntBox::b1) || inputs.wholeEmpty(IntBox::b2) || inputs.wholeZero(IntBox::h1)) return true;
@@ -47,7 +47,7 @@ bool impossibleGeometry(const BeamColumnForm& form, RequiredInputs<BeamColumnFor
     const std::int32_t cover_mm = wholeNumber(form.wholeBoxes[IntBox::cover].text, sep);
     if (inputs.rejects(boxRef(IntBox::cover), 2.0 * cover_mm >= depth_mm, hpc::messages::coverTooDeep(session.language)))
         return true;
-    if (form.strengthenBox != 1 || form.isColumn()) return false;
+    if (!form.strengthenBox || form.isColumn()) return false;
     const std::int32_t slab_mm = wholeNumber(form.wholeBoxes[IntBox::slab].text, sep);
     return inputs.rejects(boxRef(IntBox::slab), slab_mm >= depth_mm, messages::slabTooDeep(session.language));
 }

@@ -160,7 +160,7 @@ bool openProject(BeamColumnForm& form, const std::string& chosenName, const std:
     form.projectLabel = projectLabelText(chosenName, applicationFolder);
     form.record.emplace();
     loadExistingInputs(form, session);
-    if (form.strengthenBox == 1) loadStrengtheningInputs(form, session);
+    if (form.strengthenBox) loadStrengtheningInputs(form, session);
     // Results of an earlier project never stand beside the inputs of this one.
     discardResults(form);
     form.sketchVisible = true;

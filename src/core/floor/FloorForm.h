@@ -78,12 +78,12 @@ struct FloorForm {
     bool midSpanOption = true; // mid-span section (slab compressed)
     bool supportOption = false; // support section (web compressed)
     std::int16_t midSpanLoaded = 0; // 1 mid-span, 0 support; set by the form load
-    int strengthenBox = 0; // HPC topping wanted
+    bool strengthenBox = false; // HPC topping wanted
     bool fc100Option = false, fc120Option = false, fc135Option = true; // "1.35" selected at design
 
-    std::int16_t infoOpen = 0;
-    std::int16_t thinLayerAccepted = 0; // a topping under 10 mm was accepted
-    std::int16_t thickToppingWarned = 0; // the over-40 mm warning was shown
+    bool infoOpen = false;
+    bool thinLayerAccepted = false; // a topping under 10 mm was accepted
+    bool thickToppingWarned = false; // the over-40 mm warning was shown
 
     // Strength information panel: proposals of fcm from a concrete class and of
     // fym from a steel grade, taken over into decimalBoxes(1) and decimalBoxes(2).
@@ -124,7 +124,7 @@ struct FloorForm {
     const ResultBox& result(ResultId id) const { return results[static_cast<int>(id)]; }
     InputBox& box(BoxRef ref) { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
     const InputBox& box(BoxRef ref) const { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
-    bool strengthened() const { return strengthenBox == 1; }
+    bool strengthened() const { return strengthenBox; }
     bool midSpan() const { return midSpanLoaded == 1; }
 };
 

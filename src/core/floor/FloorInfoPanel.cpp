@@ -28,7 +28,7 @@ void showInfoPanel(FloorForm& form, bool open)
 {
     form.infoPanelVisible = open;
     form.infoMarkHighlighted = open;
-    form.infoOpen = open ? 1 : 0;
+    form.infoOpen = open;
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void clickSteelGrade(FloorForm& form, int index, const Session& session)
 
 void clickInfoLabel(FloorForm& form)
 {
-    showInfoPanel(form, form.infoOpen == 0);
+    showInfoPanel(form, !form.infoOpen);
     takeOverProposals(form);
 }
 

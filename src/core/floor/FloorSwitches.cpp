@@ -54,23 +54,23 @@ InputBox& toppingBox(FloorForm& form) { return form.wholeBoxes[IntBox::hR]; }
 void askThinTopping(FloorForm& form, const Session& session)
 {
     const InputBox& box = toppingBox(form);
-    if (box.text.empty() || !form.strengthened() || form.thinLayerAccepted != 0) return;
+    if (box.text.empty() || !form.strengthened() || form.thinLayerAccepted) return;
     if (!(numberAtStart(box.text) < kThinToppingLimit_mm)) return;
     if (session.dialogs().askYesNo(messages::thinToppingQuestion())) {
-        form.thinLayerAccepted = 1;
+        form.thinLayerAccepted = true;
     } else {
         form.focus = boxRef(IntBox::hR);
-        form.thinLayerAccepted = 0;
+        form.thinLayerAccepted = false;
     }
 }
 
 void warnThickTopping(FloorForm& form, const Session& session)
 {
     const InputBox& box = toppingBox(form);
-    if (form.thickToppingWarned != 0 || !form.strengthened() || box.text.empty()) return;
+    if (form.thickToppingWarned || !form.strengthened() || box.text.empty()) return;
     if (!(numberAtStart(box.text) > kThickToppingLimit_mm)) return;
     if (auto warning = messages::thickToppingWarning(session.language)) session.dialogs().showMessage(*warning);
-    form.thickToppingWarned = 1;
+    form.thickToppingWarned = true;
 }
 
 } // namespace

@@ -269,8 +269,8 @@ void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, Report
                 const std::filesystem::path& domainFolder)
 {
     beamcolumn::SketchOptions options;
-    options.jacket = form.strengthenBox == 1;
-    options.coverRemoval = form.coverRemovalBox == 1;
+    options.jacket = form.strengthenBox;
+    options.coverRemoval = form.coverRemovalBox;
     options.column = form.isColumn();
     SectionDrawing drawing;
     try {
@@ -279,7 +279,7 @@ void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, Report
         return; // a section the window cannot sketch has no annex either
     }
     std::optional<SectionDrawing> domains;
-    if (form.isColumn()) domains = domainChart(domainFolder, separator, form.strengthenBox == 1);
+    if (form.isColumn()) domains = domainChart(domainFolder, separator, form.strengthenBox);
     startPage(b, annexHeading(l, domains.has_value()));
     b.add(std::move(drawing));
     if (domains) b.add(std::move(*domains));
@@ -294,7 +294,7 @@ ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int
         throw std::logic_error("beam/column report without a calculation");
     const Context c{*form.record,
                     form.isColumn(),
-                    form.strengthenBox == 1,
+                    form.strengthenBox,
                     ReportLanguage{language == Italian},
                     separator,
                     form.existingFlexure,
