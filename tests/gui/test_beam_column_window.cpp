@@ -375,9 +375,12 @@ void BeamColumnWindowTest::missingInputsTurnTheStatusBarYellow()
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(), QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
     QTRY_VERIFY(box(w, IntBox::b)->hasFocus());
-    // Typing into a decimal box leaves the status bar as it is.
-    box(w, IntBox::b)->setText("300");
-    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
+    // Typing into a decimal box drops the notice of the last "Calcola" with its
+    // results: the status bar is empty and back to its normal colour.
+    QTest::keyClicks(box(w, DecBox::fcm), "25");
+    QCOMPARE(box(w, DecBox::fcm)->text(), QStringLiteral("25"));
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(), QString());
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::statusBar);
 }
 
 static bool sketchShowsNeutralAxis(const QObject& w)
