@@ -634,7 +634,8 @@ void FloorWindowTest::cancelledOpenEmptiesTheLabel()
 void FloorWindowTest::languageTexts_data()
 {
     QTest::addColumn<int>("language");
-    // calculateButton, midSpanOption, PilTra, projectCaption, hs tooltip, asxPanel11, existingAxisCaption, zone
+    // Calculate button, mid-span option, module switch, project caption, hs tooltip, results header,
+    // axis caption, zone caption
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("printVisible");
     QTest::addColumn<QStringList>("steelGrades");

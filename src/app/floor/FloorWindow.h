@@ -68,7 +68,7 @@ private:
     QLabel *schemeCaption = nullptr, *existingAxisCaption = nullptr, *toppingAxisCaption = nullptr;
     Picture *midSpanPicture = nullptr, *supportPicture = nullptr, *logoPicture = nullptr, *productPicture = nullptr;
     ClickableLabel* infoMark = nullptr; // the "?" beside fcm
-    std::array<ClickableLabel*, 2> unitLabels{}; // "MPa" beside the proposals, Label7(8) and Label7(9)
+    std::array<ClickableLabel*, 2> unitLabels{}; // "MPa" beside the proposals (object names "Label7(8)", "Label7(9)")
     QComboBox *concreteClassList = nullptr, *steelGradeList = nullptr;
     ResultField *proposedFcm = nullptr, *proposedFym = nullptr;
     SketchCanvas *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;

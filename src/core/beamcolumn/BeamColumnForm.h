@@ -100,7 +100,7 @@ struct BeamColumnForm {
     bool printEnabled = false;
     bool sketchVisible = false; // Picture1
     std::vector<SketchItem> sketch; // what Picture1 shows
-    bool resultPanelsVisible = true; // asxPanel4, asxPanel9
+    bool resultPanelsVisible = true; // the two panels of the flexure results
     bool equivalentStirrupMarkVisible = false; // the red "!" next to jacketShear
     // The neutral axes the last calculation found (none when its axial-load
     // check stopped an analysis or a run-time error cut it short).

@@ -99,7 +99,7 @@ struct FloorForm {
 
     StatusBar status;
     bool printEnabled = false;
-    bool resultPanelsVisible = true; // asxPanel4, asxPanel9
+    bool resultPanelsVisible = true; // the two panels of the flexure results
     bool picture2Visible = false; // existing section with its neutral axis
     bool picture3Visible = false; // section with the topping and its neutral axis
     // What the three canvases show: the section (Picture1), before (Picture2) and
