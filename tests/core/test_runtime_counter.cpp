@@ -71,13 +71,13 @@ const Sweep kSweeps[] = {
     {"huge values", 1e300, 1e295, 1.2e300},
 };
 
-TEST(VbCounter, RunsGiveTheValuesOfOneAdditionAtATime)
+TEST(RuntimeCounter, RunsGiveTheValuesOfOneAdditionAtATime)
 {
     for (const Sweep& s : kSweeps)
         for (std::size_t chunk : {1u, 2u, 7u, 256u, 4096u}) expectSameSweep(s, chunk);
 }
 
-TEST(VbCounter, RandomSweepsGiveTheValuesOfOneAdditionAtATime)
+TEST(RuntimeCounter, RandomSweepsGiveTheValuesOfOneAdditionAtATime)
 {
     std::mt19937_64 random(20261213);
     const auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };

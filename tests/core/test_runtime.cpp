@@ -39,7 +39,7 @@ TEST_P(FormatPattern, MatchesRuntimeText)
     EXPECT_EQ(runtime::format(c.value, c.pattern, c.separator), c.expected) << c.value << " with " << c.pattern;
 }
 
-INSTANTIATE_TEST_SUITE_P(VbFormat, FormatPattern,
+INSTANTIATE_TEST_SUITE_P(RuntimeFormat, FormatPattern,
                          ::testing::Values(
                              // Half away from zero on the 15-digit value, not on the binary one.
                              FormatCase{2.675, "0.00", '.', "2.68"}, FormatCase{1.005, "0.00", '.', "1.01"},
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(VbFormat, FormatPattern,
                              FormatCase{0.0004, "0.00", '.', "0.00"}, FormatCase{0.005, "0.00", '.', "0.01"},
                              FormatCase{1e20, "0", '.', "100000000000000000000"}));
 
-TEST(VbFormat, RejectsPatternsWithOtherCharacters)
+TEST(RuntimeFormat, RejectsPatternsWithOtherCharacters)
 {
     EXPECT_THROW(runtime::format(1.0, "0.00%", '.'), std::invalid_argument);
 }
@@ -76,7 +76,7 @@ TEST(VbFormat, RejectsPatternsWithOtherCharacters)
 // A field of the domain files: blanks in front of a short text, the last
 // characters of a long one; on both the exact and the 15-digit path (1.005 and
 // 2.675 are stored just below their halves and round up on their 15 digits).
-TEST(VbFormat, RightAlignedFieldPadsOrCutsOnTheLeft)
+TEST(RuntimeFormat, RightAlignedFieldPadsOrCutsOnTheLeft)
 {
     const struct {
         double value;
@@ -92,7 +92,7 @@ TEST(VbFormat, RightAlignedFieldPadsOrCutsOnTheLeft)
     }
 }
 
-TEST(VbFormat, DefaultConversionUsesFifteenDigitsAndTheUserSeparator)
+TEST(RuntimeFormat, DefaultConversionUsesFifteenDigitsAndTheUserSeparator)
 {
     const struct {
         double value;
@@ -113,7 +113,7 @@ TEST(VbFormat, DefaultConversionUsesFifteenDigitsAndTheUserSeparator)
     for (const auto& c : cases) EXPECT_EQ(runtime::toText(c.value, c.sep), c.expected) << c.value;
 }
 
-TEST(VbConvert, ValReadsTheNumberAtTheStartAndNeverFails)
+TEST(RuntimeConvert, ValReadsTheNumberAtTheStartAndNeverFails)
 {
     const struct {
         const char* text;
@@ -124,7 +124,7 @@ TEST(VbConvert, ValReadsTheNumberAtTheStartAndNeverFails)
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(runtime::val(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(VbConvert, LocaleAwareConversionFollowsTheUserSeparator)
+TEST(RuntimeConvert, LocaleAwareConversionFollowsTheUserSeparator)
 {
     const struct {
         const char* text;
@@ -140,7 +140,7 @@ TEST(VbConvert, LocaleAwareConversionFollowsTheUserSeparator)
 // one strtod gives, to the bit (signed zeros included), for the edge shapes and
 // for random decimals of every length and point position, on both sides of 15
 // digits.
-TEST(VbConvert, ShortDecimalsConvertToTheDoubleStrtodGives)
+TEST(RuntimeConvert, ShortDecimalsConvertToTheDoubleStrtodGives)
 {
     const auto expectAsStrtod = [](const std::string& text) {
         const double expected = std::strtod(text.c_str(), nullptr);
@@ -180,7 +180,7 @@ TEST(VbConvert, ShortDecimalsConvertToTheDoubleStrtodGives)
 
 // Beyond the range of a double, as strtod: too small gives a zero of the
 // number's sign, too large overflows.
-TEST(VbConvert, NumbersOutOfRangeUnderflowToZeroOrOverflow)
+TEST(RuntimeConvert, NumbersOutOfRangeUnderflowToZeroOrOverflow)
 {
     for (const char* text : {"1e-400", "-1e-400", "0.0000000000000000000001e-390", "123456789012345678e-420"}) {
         const double got = runtime::toDouble(text, '.');
@@ -195,7 +195,7 @@ TEST(VbConvert, NumbersOutOfRangeUnderflowToZeroOrOverflow)
 
 // The C library's numeric locale is the desktop's once the windows start; a
 // number of more digits than the short path takes must still read its point.
-TEST(VbConvert, ConversionIgnoresTheCLibraryLocale)
+TEST(RuntimeConvert, ConversionIgnoresTheCLibraryLocale)
 {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
     if (!std::setlocale(LC_NUMERIC, "it_IT.UTF-8")) GTEST_SKIP() << "it_IT.UTF-8 is not installed";
@@ -208,7 +208,7 @@ TEST(VbConvert, ConversionIgnoresTheCLibraryLocale)
     EXPECT_EQ(withExponent, 2500);
 }
 
-TEST(VbConvert, MalformedTextIsATypeMismatch)
+TEST(RuntimeConvert, MalformedTextIsATypeMismatch)
 {
     for (const char* text : {"", "   ", "abc", "2,5x", "2,5,1", "--1", "1e", ","}) {
         try {
@@ -221,7 +221,7 @@ TEST(VbConvert, MalformedTextIsATypeMismatch)
     }
 }
 
-TEST(VbMath, IntegerConversionsRoundHalfToEvenAndOverflow)
+TEST(RuntimeChecked, IntegerConversionsRoundHalfToEvenAndOverflow)
 {
     EXPECT_EQ(runtime::toLong(2.5), 2);
     EXPECT_EQ(runtime::toLong(3.5), 4);
@@ -234,7 +234,7 @@ TEST(VbMath, IntegerConversionsRoundHalfToEvenAndOverflow)
     EXPECT_EQ(runtime::fix(-2.5), -2);
 }
 
-TEST(VbMath, RunTimeErrorsCarryTheirNumbersAndTexts)
+TEST(RuntimeChecked, RunTimeErrorsCarryTheirNumbersAndTexts)
 {
     const auto errorOf = [](auto call) {
         try {

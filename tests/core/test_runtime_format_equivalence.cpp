@@ -315,7 +315,7 @@ void compareAll(const std::vector<double>& values, std::size_t& compared)
     }
 }
 
-TEST(VbFormatEquivalence, EdgeValuesFormatAsBefore)
+TEST(FormatEquivalence, EdgeValuesFormatAsBefore)
 {
     const std::vector<double> values = edgeValues();
     std::size_t compared = 0;
@@ -324,7 +324,7 @@ TEST(VbFormatEquivalence, EdgeValuesFormatAsBefore)
     RecordProperty("comparisons", static_cast<int>(compared));
 }
 
-TEST(VbFormatEquivalence, RandomValuesFormatAsBefore)
+TEST(FormatEquivalence, RandomValuesFormatAsBefore)
 {
     const std::vector<double> values = randomValues(randomValueCount());
     std::size_t compared = 0;
@@ -333,7 +333,7 @@ TEST(VbFormatEquivalence, RandomValuesFormatAsBefore)
     RecordProperty("comparisons", static_cast<int>(compared));
 }
 
-TEST(VbFormatEquivalence, NonFiniteValuesAreAnOverflow)
+TEST(FormatEquivalence, NonFiniteValuesAreAnOverflow)
 {
     for (const double v : {INFINITY, -INFINITY, NAN}) EXPECT_THROW(runtime::format(v, "##0.00", ','), std::exception);
 }
