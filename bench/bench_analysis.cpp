@@ -1,4 +1,4 @@
-// Timing of the beam/column analyses as one "calculate" runs them: the existing
+// Timing of the beam/column analyses as one "Calcola" runs them: the existing
 // section, the jacketed section with both interaction domains, and one domain.
 
 #include <benchmark/benchmark.h>

@@ -20,7 +20,7 @@ using namespace hpc::beamcolumn;
 
 constexpr std::size_t kActions = 1000;
 
-// A column form as "calculate" leaves it: the two domains and their axial caps.
+// A column form as "Calcola" leaves it: the two domains and their axial caps.
 BeamColumnForm calculatedColumn()
 {
     SectionRecord p = fixtures::jacketedRecord(MemberType::Column, 850000);

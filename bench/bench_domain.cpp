@@ -63,7 +63,7 @@ BENCHMARK(BM_DomainFileTexts)->Unit(benchmark::kMicrosecond);
 namespace {
 
 // The worked column (300 x 500, 603 mm^2 top and bottom, fcm 25, fym 430, FC 1)
-// under 1500 kN, as the window holds it after "calculate".
+// under 1500 kN, as the window holds it after "Calcola".
 hpc::beamcolumn::BeamColumnForm workedColumnForm(const hpc::Session& session)
 {
     using namespace hpc::beamcolumn;

@@ -1,6 +1,6 @@
 #pragma once
 // The batch calculator: opens project files, runs the calculation a window would
-// run on "calculate", and reports what the window would show.
+// run on "Calcola", and reports what the window would show.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,5 +1,5 @@
-// Batch run of a beam/column project: open it as the window's "openAction" would,
-// press "calculate", and report what the window shows.
+// Batch run of a beam/column project: open it as the window's "Apri" would,
+// press "Calcola", and report what the window shows.
 
 #include <sstream>
 

@@ -18,7 +18,7 @@ void writeRecord(JsonWriter& json, const SectionRecord& record);
 // [{"kind":"warning"|"error"|"status"|"question"|"info","title":...,"text":...}]
 void writeMessages(JsonWriter& json, const std::vector<Message>& messages);
 
-// {"passed":bool,"box":"wholeBoxes(4)"|null}
+// {"passed":bool,"box":"txInt(4)"|null}
 void writeCheck(JsonWriter& json, const std::optional<BoxRef>& failedBox);
 
 const char* messageKindName(MessageKind kind);

@@ -40,7 +40,7 @@ struct ModuleRun {
 std::optional<std::string> interruption(const std::vector<Message>& shown, std::size_t firstShown,
                                         const StatusBar& status);
 
-// What the window does on "openAction" with the file, then on "calculate". The module's
+// What the window does on "Apri" with the file, then on "Calcola". The module's
 // own functions are found by argument-dependent lookup on its form type.
 template <typename Form>
 void openAndCalculate(ModuleRun<Form>& run, const std::filesystem::path& file, const BatchOptions& options)

@@ -1,5 +1,5 @@
 // hpc-calc: the batch calculator. Runs the calculation of each project file as
-// the program's window would after opening it and pressing "calculate".
+// the program's window would after opening it and pressing "Calcola".
 
 #include <clocale>
 #include <cstring>

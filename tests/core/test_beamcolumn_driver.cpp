@@ -1,4 +1,4 @@
-// The "calculate" driver: what the window shows after a calculation, the domain
+// The "Calcola" driver: what the window shows after a calculation, the domain
 // files it leaves behind, and its warnings.
 
 #include "BeamColumnFixture.h"
@@ -332,7 +332,7 @@ bool showsNeutralAxis(const std::vector<SketchItem>& sketch)
 // Results are never shown beside inputs they were not computed from: after a
 // calculation of the jacketed column every change of the inputs empties the
 // result boxes, takes the neutral axes off the sketch and disables the domains
-// and the report until the next "calculate".
+// and the report until the next "Calcola".
 TEST_F(BeamColumnDriver, AnyInputChangeDiscardsTheResults)
 {
     using Form = beamcolumn::BeamColumnForm;
@@ -404,7 +404,7 @@ TEST_F(BeamColumnDriver, AnyInputChangeDiscardsTheResults)
     }
 }
 
-// Without the jacket, "calculate" leaves no result of an earlier jacketed
+// Without the jacket, "Calcola" leaves no result of an earlier jacketed
 // calculation in the boxes of the strengthened section.
 TEST_F(BeamColumnDriver, CalculateWithoutJacketEmptiesTheJacketedBoxes)
 {
@@ -414,7 +414,7 @@ TEST_F(BeamColumnDriver, CalculateWithoutJacketEmptiesTheJacketedBoxes)
     typeJacket("40", "40", "40", "40");
     ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     ASSERT_FALSE(shown(ResultId::axialStrengthened).empty());
-    form.strengthenBox = false; // unticked without its click handler: only "calculate" runs
+    form.strengthenBox = false; // unticked without its click handler: only "Calcola" runs
     ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     for (int id = static_cast<int>(ResultId::axialStrengthened); id < beamcolumn::kResultCount; ++id)
         EXPECT_TRUE(form.results[id].text.empty()) << beamcolumn::resultName(ResultId(id));

@@ -64,7 +64,7 @@ TEST_F(FileFaults, OnlyRegularFilesUpTo64KiBAreRead)
         } catch (const FileRefused& e) {
             EXPECT_EQ(e.reason(), c.reason);
         }
-        // The windows' "openAction" of both modules refuses it with the reason in the user's language.
+        // The windows' "Apri" of both modules refuses it with the reason in the user's language.
         beamcolumn::BeamColumnForm form;
         EXPECT_FALSE(beamcolumn::loadProjectFile(form, file.string(), session));
         EXPECT_NE(lastMessage().find(c.reason == FileRefused::TooLarge ? "troppo grande" : "Non è un file ordinario"),

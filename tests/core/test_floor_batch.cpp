@@ -74,8 +74,8 @@ TEST_F(FloorBatch, WorkedToppedStripGivesOneJsonLineWithTheWindowsTexts)
     EXPECT_TRUE(j["messages"].empty());
 }
 
-// The example projects and what the window shows for them after "openAction" and
-// "calculate" (comma separator, Italian); the worked strips are checked above.
+// The example projects and what the window shows for them after "Apri" and
+// "Calcola" (comma separator, Italian); the worked strips are checked above.
 TEST_F(FloorBatch, ExampleProjectsShowTheirResults)
 {
     using Texts = std::map<std::string, std::string>;
@@ -149,7 +149,7 @@ TEST_F(FloorBatch, FailedInputCheckExitsWithTwoAndSaysWhere)
 }
 
 // An empty slab width at mid-span passes the check and stops the loader, both
-// when the project is opened and at "calculate": no result is reported.
+// when the project is opened and at "Calcola": no result is reported.
 TEST_F(FloorBatch, IncompleteRecordReportsNoResultsAndExitsWithThree)
 {
     const cli::FileReport report = cli::runFloorFile(write(project(false, true, "")), options);

@@ -1,5 +1,5 @@
 // The floor window's switches, topping warnings, input check, loaders and
-// "calculate" driver, exercised on the window state without any widget. The
+// "Calcola" driver, exercised on the window state without any widget. The
 // results are checked as the texts the window shows.
 
 #include <fstream>
@@ -528,7 +528,7 @@ TEST_F(FloorDriver, ImpossibleGeometryIsRefusedWithItsReason)
 // Results are never shown beside inputs they were not computed from: after a
 // calculation of the topped strip every change of the inputs empties the result
 // boxes, hides the neutral-axis drawings and disables the report until the next
-// "calculate".
+// "Calcola".
 TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
 {
     using Form = floor::FloorForm;
@@ -584,7 +584,7 @@ TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
     }
 }
 
-// Without the topping, "calculate" leaves no result of an earlier topped
+// Without the topping, "Calcola" leaves no result of an earlier topped
 // calculation in the boxes of the strengthened section.
 TEST_F(FloorDriver, CalculateWithoutToppingEmptiesTheToppedBoxes)
 {
@@ -592,7 +592,7 @@ TEST_F(FloorDriver, CalculateWithoutToppingEmptiesTheToppedBoxes)
     tickTopping("40");
     floor::calculate(form, session);
     ASSERT_EQ(shown(ResultId::momentStrengthened), "14,62");
-    form.strengthenBox = false; // unticked without its click handler: only "calculate" runs
+    form.strengthenBox = false; // unticked without its click handler: only "Calcola" runs
     decimalBoxes(DecBox::fcm) = "30";
     floor::calculate(form, session);
     for (ResultId id : {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened,

@@ -1,5 +1,5 @@
 // Jacket sizing: the thinnest jacket the scan finds is checked against the
-// window's own "calculate" at t and at t - 1 mm, for columns and beams, with and
+// window's own "Calcola" at t and at t - 1 mm, for columns and beams, with and
 // without a design shear.
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ using beamcolumn::SizingOutcome;
 
 class JacketSizingTest : public testing::BeamColumnFixture {
 protected:
-    // Whether "calculate" with a jacket of t mm (0: none) carries the actions,
+    // Whether "Calcola" with a jacket of t mm (0: none) carries the actions,
     // judged from what it shows and writes: the domain file, MRd and VRd.
     bool calculateHolds(int t, const DesignActions& a)
     {

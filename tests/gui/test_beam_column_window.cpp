@@ -1,5 +1,5 @@
 // The beam/column window driven through its widgets: switches, thin-jacket
-// questions, presets, "calculate" against the batch calculator, project files and
+// questions, presets, "Calcola" against the batch calculator, project files and
 // the texts of each language.
 
 #include <QAction>
@@ -392,8 +392,8 @@ static bool sketchShowsNeutralAxis(const QObject& w)
     });
 }
 
-// After "calculate" on the jacketed column, every change of the inputs takes the
-// results away until the next "calculate": the boxes, the neutral axes of the
+// After "Calcola" on the jacketed column, every change of the inputs takes the
+// results away until the next "Calcola": the boxes, the neutral axes of the
 // sketch, the domains and the report.
 void BeamColumnWindowTest::resultsGoWithTheirInputs_data()
 {
@@ -535,7 +535,7 @@ void BeamColumnWindowTest::saveAndReopen()
     QVERIFY(!named<QPushButton>(b, QStringLiteral("pVisualizza"))->isEnabled());
 }
 
-// "saveAction" on a project that has a file writes it again without a dialog; a new
+// "Salva" on a project that has a file writes it again without a dialog; a new
 // project gets the dialog with a name proposed; Ctrl+Shift+S always asks. The
 // dialogs are titled in the interface language.
 void BeamColumnWindowTest::saveWritesTheProjectsOwnFile_data()
@@ -615,7 +615,7 @@ void BeamColumnWindowTest::cancelledDialogs()
     QCOMPARE(named<QLabel>(w, QStringLiteral("LabNomeFile"))->text(), QString());
     QVERIFY(!named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled());
 
-    // After a calculation, a cancelled "openAction" leaves no result of it on display.
+    // After a calculation, a cancelled "Apri" leaves no result of it on display.
     dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/column-jacket.hpc"));
     named<QAction>(w, QStringLiteral("Apri"))->trigger();
     named<QPushButton>(w, QStringLiteral("pCalcola"))->click();

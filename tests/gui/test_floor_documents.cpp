@@ -1,4 +1,4 @@
-// The floor window's "guideAction" menu and product picture open the built guide and
+// The floor window's "Guida" menu and product picture open the built guide and
 // floor data sheet of the interface language.
 
 #include <QAction>

@@ -1,5 +1,5 @@
 // The floor window driven through its widgets: section and topping switches,
-// the topping-thickness questions, the strength information panel, "calculate"
+// the topping-thickness questions, the strength information panel, "Calcola"
 // against the batch calculator, the drawings, project files and the texts of
 // each language.
 
@@ -405,8 +405,8 @@ void FloorWindowTest::missingInputsTurnTheStatusBarYellow()
 
 // A slab width of 0 is not checked at mid-span: the analysis runs, every drawing
 // reports its division by zero, and the results stay in their boxes.
-// After "calculate" on the topped mid-span strip, every change of the inputs
-// takes the results away until the next "calculate": the boxes, the neutral-axis
+// After "Calcola" on the topped mid-span strip, every change of the inputs
+// takes the results away until the next "Calcola": the boxes, the neutral-axis
 // drawings and the report.
 void FloorWindowTest::resultsGoWithTheirInputs_data()
 {
@@ -497,7 +497,7 @@ void FloorWindowTest::drawingErrorLeavesTheResultsAndOtherDrawings()
 }
 
 // A mid-span project with a zero slab width: the section drawing fails when the
-// project is opened, and the input check refuses the slab at "calculate". The
+// project is opened, and the input check refuses the slab at "Calcola". The
 // window shows the messages hpc-calc lists for the same file, in the same order.
 void FloorWindowTest::drawingErrorsAsTheBatchCalculatorReportsThem()
 {

@@ -1,7 +1,7 @@
 // The calculation reports as the user receives them: the description rendered
 // into a QTextDocument (read back paragraph by paragraph and cell by cell), the
 // document and PDF files with their names, and the beam/column window's
-// "printAction" with its status bar and messages.
+// "Stampa" with its status bar and messages.
 
 #include <QAction>
 #include <QBuffer>
@@ -36,7 +36,7 @@ using namespace hpc::reports;
 
 namespace {
 
-// Opens an example project and calculates it, as "openAction" and "calculate" do.
+// Opens an example project and calculates it, as "Apri" and "Calcola" do.
 template <typename Form>
 Form calculated(const QString& project, std::int16_t language, const QString& dataDir)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // strativ-hpc --export-xlsx=FILE PROJECT.hpc: calculates the column of a
-// project as "calculate" would and writes the workbook of its domains to FILE,
+// project as "Calcola" would and writes the workbook of its domains to FILE,
 // without a window. The domain files go to a private temporary folder, so the
 // user's own are not replaced; messages go to the standard error.
 

@@ -1,5 +1,5 @@
 #pragma once
-// The "printAction" command of both module windows: the report of the last
+// The "Stampa" command of both module windows: the report of the last
 // calculation written as a document and a PDF into the user's documents folder,
 // the document opened with the desktop's program, the status bar telling where
 // both files are. A report that cannot be written is reported in a message box.

@@ -102,7 +102,7 @@ std::string notCompletedText(const hpc::RecordingUserInterface& ui, std::size_t 
     return hpc::messages::isCalculationNotCompleted(why) ? why : hpc::messages::calculationNotCompleted(language, why);
 }
 
-// What the window does on "openAction" with the file, then on "calculate", then "printAction".
+// What the window does on "Apri" with the file, then on "Calcola", then "Stampa".
 template <typename Form>
 int openCalculateAndPrint(const Request& request, char separator)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // strativ-hpc --print FILE.hpc|FILE.hpcf --language 1|2 --out DIR
-// Opens the project, calculates as "calculate" does and writes the report's
+// Opens the project, calculates as "Calcola" does and writes the report's
 // document and PDF into DIR without showing a window, printing the two paths.
 // Exit status 0 when written, 2 when the input check fails or the calculation
 // cannot be completed, 1 when the file cannot be read or the report written.

@@ -70,13 +70,13 @@ public:
     // Applies the texts of the current language (once, at the first showing).
     virtual void applyLanguage() = 0;
 
-    // "openAction": asks about unsaved inputs, then opens the project chosen in the dialog.
+    // "Apri": asks about unsaved inputs, then opens the project chosen in the dialog.
     void clickOpen();
-    // "saveAction" (Ctrl+S): saves to the project's own file when it has one, else
+    // "Salva" (Ctrl+S): saves to the project's own file when it has one, else
     // asks for a name in the dialog. Ctrl+Shift+S always asks.
     void clickSave();
     void saveAs();
-    // Opens a project as "openAction" does after its dialog (the file named on the
+    // Opens a project as "Apri" does after its dialog (the file named on the
     // command line).
     virtual void openProjectFile(const QString& fileName) = 0;
 

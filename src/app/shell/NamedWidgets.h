@@ -1,6 +1,6 @@
 #pragma once
-// The controls of a window found by their object names ("wholeBoxes(3)", "calculateButton",
-// "printAction"), as the screenshot scenes and the widget tests drive the windows:
+// The controls of a window found by their object names ("txInt(3)", "pCalcola",
+// "Stampa"), as the screenshot scenes and the widget tests drive the windows:
 // the windows keep their widget pointers to themselves.
 
 #include <QComboBox>
@@ -25,7 +25,7 @@ T* named(const QObject& root, const QString& name)
     return child;
 }
 
-// The input box of a module's named box, e.g. "wholeBoxes(1)" for beamcolumn::IntBox::b.
+// The input box of a module's named box, e.g. "txInt(1)" for beamcolumn::IntBox::b.
 template <typename T, typename Name>
 requires std::is_enum_v<Name> T* named(const QObject& root, Name box)
 {

@@ -13,7 +13,7 @@ namespace hpcapp {
 enum class TextProperty { Caption, Tooltip };
 
 struct WindowText {
-    const char* element; // the control's object name, e.g. "wholeBoxes(4)"
+    const char* element; // the control's object name, e.g. "txInt(4)"
     TextProperty property;
     const char* italian; // nullptr: no Italian text
     const char* spanish;
@@ -62,7 +62,7 @@ const char* textOf(const WindowText& text, std::int16_t language);
 void applyWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t language);
 
 // Writes the texts of `language` into a module window: those both module windows
-// show alike, letter for letter in every language (shared menus, the "calculate"
+// show alike, letter for letter in every language (shared menus, the "Calcola"
 // button, the section headers, the fcm tooltip, the strength information
 // panel's lists and button, the project label), then the window's own `texts`.
 void applyModuleWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t language);

@@ -114,7 +114,7 @@ struct BeamColumnForm {
     std::string projectLabel; // projectNameLabel
     std::string projectName; // last saved project name
     // The file the project was opened from or last saved to; empty for a new
-    // project. "saveAction" writes to it without asking.
+    // project. "Salva" writes to it without asking.
     std::string projectFile;
     // The project-file lines of the inputs as last opened, saved or freshly
     // loaded: inputs that differ from them have not been saved.

@@ -33,7 +33,7 @@ struct ActionCheck {
     bool allHold = false;
 };
 
-// Against the results of the form's last "calculate": a column's domains as their
+// Against the results of the form's last "Calcola": a column's domains as their
 // files hold them (as the viewer reads them, with the maximum axial loads as
 // caps), a beam's MRd and VRd from the record when their boxes show a value.
 ActionCheck checkActions(const BeamColumnForm& form, std::span<const NamedAction> actions, char decimalSeparator);

@@ -1,4 +1,4 @@
-// The "calculate" driver of the beam/column window: input check, loaders, the
+// The "Calcola" driver of the beam/column window: input check, loaders, the
 // analyses before and after strengthening, and the texts of every result box.
 
 #include <cmath>

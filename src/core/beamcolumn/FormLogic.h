@@ -41,7 +41,7 @@ void decimalChanged(BeamColumnForm& form);
 // Results are never shown beside inputs they were not computed from. After any
 // change of the inputs (a box typed into, a switch, an option, a failed input
 // check) the result boxes are emptied, the sketch loses its neutral axes, the
-// domains and the report wait for the next "calculate", and the status bar drops
+// domains and the report wait for the next "Calcola", and the status bar drops
 // what it said about the last calculation.
 void discardResults(BeamColumnForm& form);
 // The user typed into, or pasted into, an input box.
@@ -66,7 +66,7 @@ std::optional<InputFault> checkInputs(BeamColumnForm& form, const Session& sessi
 std::optional<runtime::RuntimeError> loadExistingInputs(BeamColumnForm& form, const Session& session);
 std::optional<runtime::RuntimeError> loadStrengtheningInputs(BeamColumnForm& form, const Session& session);
 
-// The "calculate" button. Returns the input check's first offending box, or
+// The "Calcola" button. Returns the input check's first offending box, or
 // nothing when the check passed and the calculation ran.
 std::optional<BoxRef> calculate(BeamColumnForm& form, const Session& session);
 
@@ -82,7 +82,7 @@ bool saveProjectFile(BeamColumnForm& form, const std::string& name, const Sessio
 // Reads a project into the form; false (after telling the user, form unchanged)
 // when the file cannot be read or is not a project file.
 bool loadProjectFile(BeamColumnForm& form, const std::string& fileName, const Session& session);
-// "openAction" menu after the dialog: chosenName is empty when the dialog was cancelled.
+// "Apri" menu after the dialog: chosenName is empty when the dialog was cancelled.
 // Reads the file (when chosen), then shows the project label, reloads the record,
 // empties the results and disables the domain button. Returns false, with the
 // form unchanged, when the chosen file could not be read.

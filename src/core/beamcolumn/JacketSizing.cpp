@@ -27,7 +27,7 @@ struct Margins {
 
 MemberType memberOf(const BeamColumnForm& form) { return form.isColumn() ? MemberType::Column : MemberType::Beam; }
 
-// The form as "calculate" would see it with a jacket of t mm on every face the
+// The form as "Calcola" would see it with a jacket of t mm on every face the
 // member takes: jacket ticked, HPC presets, no symmetric copy, slab depth kept.
 BeamColumnForm formWithJacket(const BeamColumnForm& base, const Session& session, int t_mm)
 {
@@ -63,7 +63,7 @@ Margins judge(bool completed, const std::optional<DomainTable>& domain, double m
     return m;
 }
 
-// The existing section's analysis on a fresh record, as "calculate" runs it first.
+// The existing section's analysis on a fresh record, as "Calcola" runs it first.
 Margins existingMargins(BeamColumnForm& form, const Session& session, const DesignActions& a)
 {
     form.record.emplace();

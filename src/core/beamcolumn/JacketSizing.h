@@ -1,6 +1,6 @@
 #pragma once
 // Jacket sizing: the thinnest uniform HPC jacket, in whole millimetres from 10 to
-// 150 mm, that carries a design point. Each trial is the calculation "calculate"
+// 150 mm, that carries a design point. Each trial is the calculation "Calcola"
 // runs on the form with that jacket (same record, searches, cover removal and
 // confidence factor), without writing the domain files.
 

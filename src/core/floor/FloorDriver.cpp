@@ -1,4 +1,4 @@
-// The "calculate" driver of the floor window: input check, loaders, the analyses
+// The "Calcola" driver of the floor window: input check, loaders, the analyses
 // before and after the topping, and the texts of every result box.
 //
 // A calculation that could not be completed (a box the loader could not read, a

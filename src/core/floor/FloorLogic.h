@@ -1,7 +1,7 @@
 #pragma once
 // Everything the floor window does that needs no widget: the section and
 // strengthening switches, the topping-thickness warnings, the input check, the
-// loaders, the "calculate" driver with the texts of every result box, the canvas
+// loaders, the "Calcola" driver with the texts of every result box, the canvas
 // click and the project file. Each function works on the form state and talks
 // to the user through the session.
 
@@ -53,7 +53,7 @@ void decimalChanged(FloorForm& form);
 // Results are never shown beside inputs they were not computed from. After any
 // change of the inputs (a box typed into, a switch, an option, a failed input
 // check) the result boxes are emptied, the neutral-axis drawings are hidden, the
-// report waits for the next "calculate", and the status bar drops what it said
+// report waits for the next "Calcola", and the status bar drops what it said
 // about the last calculation.
 void discardResults(FloorForm& form);
 // The user typed into, or pasted into, an input box.
@@ -81,7 +81,7 @@ std::optional<InputFault> checkInputs(FloorForm& form, const Session& session);
 std::optional<runtime::RuntimeError> loadExistingInputs(FloorForm& form, const Session& session);
 std::optional<runtime::RuntimeError> loadStrengtheningInputs(FloorForm& form, const Session& session);
 
-// The "calculate" button. Returns the input check's first offending box, or
+// The "Calcola" button. Returns the input check's first offending box, or
 // nothing when the check passed and the calculation ran.
 std::optional<BoxRef> calculate(FloorForm& form, const Session& session);
 
@@ -103,7 +103,7 @@ bool saveProjectFile(FloorForm& form, const std::string& name, const Session& se
 // Reads a project into the form; false (after telling the user, form unchanged)
 // when the file cannot be read or is not a floor project.
 bool loadProjectFile(FloorForm& form, const std::string& fileName, const Session& session);
-// "openAction" menu after the dialog: chosenName is empty when the dialog was
+// "Apri" menu after the dialog: chosenName is empty when the dialog was
 // cancelled. Reads the file (when chosen; a failed read changes nothing), then
 // shows the project label (a cancelled dialog keeps its caption), reloads the
 // record from the boxes, empties the results and hides the neutral-axis drawings.

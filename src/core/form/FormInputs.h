@@ -176,7 +176,7 @@ void refuseDecimalInput(Form& form, const Session& session)
     form.status = StatusBar{messages::positiveNumbersOnly(session.language), colours::yellow, true};
 }
 
-// "calculate": the input check first (a box at fault beeps and turns the status
+// "Calcola": the input check first (a box at fault beeps and turns the status
 // bar yellow with the reason), then the calculation; a run-time error of the
 // driver itself is shown and ends it. Returns the box at fault, or nothing.
 template <typename Form, typename Check, typename Calculate>
