@@ -266,7 +266,7 @@ std::string BeamColumnPage::presetProposals(int concreteIndex, int steelIndex) c
 std::string BeamColumnPage::takeOverPresets(const std::string& proposedFcm, const std::string& proposedFym)
 {
     run([&] {
-        if (!takeOverStrengthProposals(form_.decimalBoxes[beamcolumn::DecBox::fcm], form_.decimalBoxes[beamcolumn::DecBox::fym],
+        if (!takeOverStrengthProposals(form_.decimalBoxes[beamcolumn::DecBox::fcm].text, form_.decimalBoxes[beamcolumn::DecBox::fym].text,
                                        proposedFcm, proposedFym))
             return; // nothing chosen: the inputs and the confidence factor stay as typed
         form_.fc100Option = true;
