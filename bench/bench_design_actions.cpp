@@ -9,7 +9,10 @@
 
 #include "beamcolumn/DesignActionCheck.h"
 #include "beamcolumn/DesignActionTable.h"
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "support/AnalysisRecords.h"
 

@@ -8,7 +8,10 @@
 
 #include "support/AnalysisRecords.h"
 #include "beamcolumn/SectionAnalysis.h"
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/JacketSizing.h"
 #include "interaction/DomainFile.h"
 #include "interaction/SafetyFactor.h"

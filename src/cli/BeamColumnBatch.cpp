@@ -4,7 +4,10 @@
 #include <sstream>
 
 #include "beamcolumn/DesignActionCheck.h"
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "cli/ActionsOption.h"
 #include "cli/Batch.h"
 #include "cli/DesignPoint.h"

@@ -7,7 +7,11 @@
 #include "cli/Batch.h"
 #include "cli/JsonOut.h"
 #include "cli/ModuleRun.h"
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "runtime/RuntimeError.h"
 
 namespace hpc::cli {

@@ -9,7 +9,10 @@
 #include <unistd.h>
 #include <utility>
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "support/AnalysisRecords.h"
 
 namespace hpc::testing {

@@ -18,7 +18,11 @@
 #include "BeamColumnFixture.h"
 #include "TestFiles.h"
 #include "interaction/DomainLock.h"
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "project/LineFile.h"
 #include "session/SharedMessages.h"
 

@@ -8,7 +8,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "BatchFolder.h"
 
 namespace hpc::testing {

@@ -7,8 +7,15 @@
 #include <algorithm>
 
 #include "BeamColumnFixture.h"
-#include "beamcolumn/FormLogic.h"
-#include "floor/FloorLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
 #include "reports/ReportCommon.h"

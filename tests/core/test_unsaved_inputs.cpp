@@ -4,7 +4,11 @@
 #include <functional>
 
 #include "BeamColumnFixture.h"
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "session/Startup.h"
 #include "test_floor_fixture.h"
 

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "app/domainview/DomainViewer.h"
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "session/SharedMessages.h"
 
 namespace hpcapp::domainview {

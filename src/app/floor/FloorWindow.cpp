@@ -20,7 +20,11 @@
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
 #include "floor/FloorDrawings.h"
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "model/MaterialPresets.h"
 
 namespace hpcapp::floor {

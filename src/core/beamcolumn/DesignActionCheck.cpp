@@ -3,7 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "runtime/RuntimeError.h"
 
 namespace hpc::beamcolumn {

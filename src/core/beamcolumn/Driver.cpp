@@ -4,7 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/Messages.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "beamcolumn/SectionSketch.h"

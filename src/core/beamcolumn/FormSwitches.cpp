@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/JacketPresets.h"
 #include "beamcolumn/Messages.h"
 #include "form/NumericInput.h"

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "interaction/DomainViewTexts.h"
 #include "interaction/SafetyFactor.h"

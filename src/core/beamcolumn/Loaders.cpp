@@ -1,6 +1,9 @@
 // Input check and the loaders that copy the boxes into the parameter record.
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/JacketPresets.h"
 #include "beamcolumn/Messages.h"
 #include "form/FormInputs.h"

@@ -5,7 +5,10 @@
 #include <array>
 #include <iterator>
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/Messages.h"
 #include "project/ProjectFields.h"
 #include "form/ProjectFileCommands.h"

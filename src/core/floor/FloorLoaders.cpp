@@ -1,7 +1,11 @@
 // Input check of the floor window and the loaders that copy its boxes into the
 // parameter record with the design values derived from them.
 
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "floor/FloorMessages.h"
 #include "form/FormInputs.h"
 #include "model/MaterialPresets.h"

@@ -4,7 +4,11 @@
 
 #include <array>
 
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "floor/FloorMessages.h"
 #include "project/ProjectFields.h"
 #include "form/ProjectFileCommands.h"

@@ -1,7 +1,11 @@
 // Section and strengthening switches of the floor window, the topping-thickness
 // warnings and the change handler of the decimal boxes.
 
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "floor/FloorMessages.h"
 #include "form/NumericInput.h"
 #include "runtime/Convert.h"

@@ -4,7 +4,11 @@
 
 #include "Placeholders.h"
 #include "beamcolumn/JacketPresets.h"
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "runtime/Format.h"
 
 namespace docbuild {
