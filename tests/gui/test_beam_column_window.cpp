@@ -629,22 +629,22 @@ void BeamColumnWindowTest::cancelledDialogs()
 void BeamColumnWindowTest::keyboard()
 {
     BeamColumnWindow& w = open(1);
-    auto* trave = named<QRadioButton>(w, QStringLiteral("optTrave"));
-    auto* pilastro = named<QRadioButton>(w, QStringLiteral("optPilastro"));
+    auto* beamButton = named<QRadioButton>(w, QStringLiteral("optTrave"));
+    auto* columnButton = named<QRadioButton>(w, QStringLiteral("optPilastro"));
     // Tab enters each option group at its selected button only.
-    QCOMPARE(trave->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(pilastro->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(beamButton->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(columnButton->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(named<QRadioButton>(w, QStringLiteral("optFC3"))->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(named<QRadioButton>(w, QStringLiteral("optFC1"))->focusPolicy(), Qt::ClickFocus);
     // Space on the selected member type changes nothing; an arrow moves within the group.
-    trave->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(trave, Qt::Key_Space);
-    QVERIFY(trave->isChecked());
-    QTest::keyClick(trave, Qt::Key_Right);
-    QVERIFY(pilastro->isChecked());
+    beamButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(beamButton, Qt::Key_Space);
+    QVERIFY(beamButton->isChecked());
+    QTest::keyClick(beamButton, Qt::Key_Right);
+    QVERIFY(columnButton->isChecked());
     QVERIFY(box(w, DecBox::Nsd)->isEnabled()); // the column's axial load
-    QCOMPARE(pilastro->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(trave->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(columnButton->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(beamButton->focusPolicy(), Qt::ClickFocus);
     // Enter on a focused button presses it; in a box it does nothing.
     auto* calculateButton = named<QPushButton>(w, QStringLiteral("pCalcola"));
     QTest::keyClick(box(w, IntBox::b), Qt::Key_Return);

@@ -287,7 +287,7 @@ void BeamColumnWindow::buildButtons()
     calculateButton->setFont(uiFont(9, true));
     viewButton = placed(new QPushButton(client()), "pVisualizza", 7980, 5460, 2580, 420);
     connect(calculateButton, &QPushButton::clicked, this, &BeamColumnWindow::clickCalculate);
-    connect(viewButton, &QPushButton::clicked, this, &BeamColumnWindow::clickVisualizza);
+    connect(viewButton, &QPushButton::clicked, this, &BeamColumnWindow::clickViewDomains);
     // Enter in a box does not press a button.
     for (QPushButton* b : {calculateButton, viewButton}) {
         b->setAutoDefault(false);
@@ -489,7 +489,7 @@ void BeamColumnWindow::clickCalculate()
 }
 
 // The domain viewer, modal; the sketch is drawn again once it closes.
-void BeamColumnWindow::clickVisualizza()
+void BeamColumnWindow::clickViewDomains()
 {
     runPendingLostFocus();
     domainview::DomainViewer viewer(session_, dialogs_, projectFolder_, this);

@@ -37,7 +37,7 @@ private:
     void clickPresetToggle();
     void selectConcreteClass(int index);
     void selectSteelGrade(int index);
-    void clickVisualizza();
+    void clickViewDomains();
     void clickBeamOption();
     void clickColumnOption();
     void clickStrengthen(bool ticked);
