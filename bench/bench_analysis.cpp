@@ -15,9 +15,9 @@ using fixtures::kGammaSteelShear;
 
 // A 300 x 500 column, 603 mm^2 top and bottom, fcd 25, fyd 430, stirrups 8/200,
 // HPC jacket 50 mm on all four faces, 850 kN acting.
-CParametri columnRecord() { return fixtures::jacketedRecord(MemberType::Column, 850000); }
+SectionRecord columnRecord() { return fixtures::jacketedRecord(MemberType::Column, 850000); }
 
-void existingSection(CParametri& p)
+void existingSection(SectionRecord& p)
 {
     ExistingSectionEvents events;
     analyseExistingSection(p, MemberType::Column, kGammaSteelShear, events);
@@ -27,7 +27,7 @@ void existingSection(CParametri& p)
 void BM_ExistingSection(benchmark::State& state)
 {
     for (auto _ : state) {
-        CParametri p = columnRecord();
+        SectionRecord p = columnRecord();
         existingSection(p);
         benchmark::DoNotOptimize(p);
     }
@@ -42,7 +42,7 @@ BENCHMARK(BM_ExistingSection)->Unit(benchmark::kMicrosecond);
 void BM_JacketedColumnWithBothDomains(benchmark::State& state)
 {
     for (auto _ : state) {
-        CParametri p = columnRecord();
+        SectionRecord p = columnRecord();
         p.Nsd = static_cast<double>(state.range(0)) * 1000;
         existingSection(p);
         JacketedSectionEvents events;
@@ -57,14 +57,14 @@ BENCHMARK(BM_JacketedColumnWithBothDomains)->Arg(850)->Arg(6000)->Unit(benchmark
 // The 101 trial depths of the jacketed column's interaction domain.
 void BM_JacketedDomain(benchmark::State& state)
 {
-    CParametri p = columnRecord();
+    SectionRecord p = columnRecord();
     existingSection(p);
     JacketedSectionEvents setUp;
     analyseJacketedSection(p, MemberType::Column, false, kGammaSteelShear, nullptr, setUp);
     const JacketedGeometry g = setUp.geometry;
     for (auto _ : state) {
         for (int k = 0; k <= 100; ++k) {
-            const JacketedResponse r = rispostaSezioneRinforzata(p, g, g.Htot * (k - 25) / 50.0, true);
+            const JacketedResponse r = jacketedSectionResponse(p, g, g.Htot * (k - 25) / 50.0, true);
             benchmark::DoNotOptimize(r);
         }
     }

@@ -16,11 +16,18 @@
 #include <unistd.h>
 #include <vector>
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "cli/Batch.h"
 #include "floor/FloorAnalysis.h"
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 
 namespace {
 
@@ -106,7 +113,7 @@ cli::BatchOptions jsonOptions(const MixedFolder& mixed, DomainFolder domains = D
     cli::BatchOptions options;
     options.json = true;
     options.decimalSeparator = ',';
-    options.lingua = Italian;
+    options.language = Italian;
     options.domainDir = mixed.folder / "domains";
     options.domainFilesShared = domains == DomainFolder::Shared;
     return options;
@@ -144,7 +151,7 @@ BENCHMARK(BM_HpcCalcMixedFolderSharedDomainDir)->Unit(benchmark::kMillisecond)->
 // (opened once, before timing): existing and jacketed section with both domains
 // handed to a writer that keeps nothing; floor before and after the topping.
 struct LoadedProject {
-    CParametri record;
+    SectionRecord record;
     beamcolumn::MemberType member = beamcolumn::MemberType::Beam;
     bool jacketed = false, coverRemoval = false, floor = false, midSpan = false;
     double gammaSteelShear = 0;
@@ -163,8 +170,8 @@ std::vector<LoadedProject> loadAll(const MixedFolder& mixed)
             beamcolumn::openProject(form, file.string(), file.parent_path(), session);
             p.record = *form.record;
             p.member = form.isColumn() ? beamcolumn::MemberType::Column : beamcolumn::MemberType::Beam;
-            p.jacketed = form.ckRinforzo == 1;
-            p.coverRemoval = form.Check1 == 1;
+            p.jacketed = form.strengthenBox;
+            p.coverRemoval = form.coverRemovalBox;
             p.gammaSteelShear = form.gammaSteelShear;
         } else {
             floor::FloorForm form;
@@ -182,15 +189,15 @@ std::vector<LoadedProject> loadAll(const MixedFolder& mixed)
 
 void analyse(const LoadedProject& project)
 {
-    CParametri p = project.record;
+    SectionRecord p = project.record;
     if (project.floor) {
-        benchmark::DoNotOptimize(floor::CalcoloSolaioEsistente(p, project.midSpan));
-        if (project.jacketed) benchmark::DoNotOptimize(floor::CalcoloSolaioRinforzato(p, project.midSpan));
+        benchmark::DoNotOptimize(floor::analyseExistingFloor(p, project.midSpan));
+        if (project.jacketed) benchmark::DoNotOptimize(floor::analyseToppedFloor(p, project.midSpan));
     } else {
         beamcolumn::ExistingSectionEvents existing;
         try {
             beamcolumn::analyseExistingSection(p, project.member, project.gammaSteelShear, existing);
-        } catch (const vb::RuntimeError&) {
+        } catch (const runtime::RuntimeError&) {
         }
         benchmark::DoNotOptimize(existing.domain);
         if (project.jacketed) {

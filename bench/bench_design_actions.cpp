@@ -9,7 +9,10 @@
 
 #include "beamcolumn/DesignActionCheck.h"
 #include "beamcolumn/DesignActionTable.h"
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "support/AnalysisRecords.h"
 
@@ -23,13 +26,13 @@ constexpr std::size_t kActions = 1000;
 // A column form as "Calcola" leaves it: the two domains and their axial caps.
 BeamColumnForm calculatedColumn()
 {
-    CParametri p = fixtures::jacketedRecord(MemberType::Column, 850000);
+    SectionRecord p = fixtures::jacketedRecord(MemberType::Column, 850000);
     ExistingSectionEvents existing;
     analyseExistingSection(p, MemberType::Column, fixtures::kGammaSteelShear, existing);
     JacketedSectionEvents jacketed;
     analyseJacketedSection(p, MemberType::Column, false, fixtures::kGammaSteelShear, nullptr, jacketed);
     BeamColumnForm form;
-    form.optPilastro = true;
+    form.columnOption = true;
     form.domains = {existing.domain.value(), jacketed.domain.value(), p.NRd / 1000, p.NRd_max / 1000};
     form.record = p;
     return form;

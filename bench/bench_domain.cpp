@@ -8,10 +8,13 @@
 
 #include "support/AnalysisRecords.h"
 #include "beamcolumn/SectionAnalysis.h"
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/JacketSizing.h"
-#include "domain/DomainFile.h"
-#include "domain/SafetyFactor.h"
+#include "interaction/DomainFile.h"
+#include "interaction/SafetyFactor.h"
 
 namespace {
 
@@ -25,7 +28,7 @@ struct Domains {
 
 Domains columnDomains()
 {
-    CParametri p = fixtures::jacketedRecord(MemberType::Column, 850000);
+    SectionRecord p = fixtures::jacketedRecord(MemberType::Column, 850000);
     ExistingSectionEvents existing;
     analyseExistingSection(p, MemberType::Column, fixtures::kGammaSteelShear, existing);
     JacketedSectionEvents jacketed;
@@ -69,13 +72,13 @@ hpc::beamcolumn::BeamColumnForm workedColumnForm(const hpc::Session& session)
     using namespace hpc::beamcolumn;
     BeamColumnForm form;
     formLoad(form, session);
-    APRI_PILASTRO(form, session);
-    for (const auto& [box, text] : fixtures::kWorkedWholeBoxes) form.txInt[box].text = text;
-    form.txDec[DecBox::fcm].text = fixtures::kWorkedFcm;
-    form.txDec[DecBox::fym].text = fixtures::kWorkedFym;
-    form.txDec[DecBox::Nsd].text = "1500";
-    form.optFC1 = true;
-    form.optFC2 = form.optFC3 = false;
+    selectColumn(form, session);
+    for (const auto& [box, text] : fixtures::kWorkedWholeBoxes) form.wholeBoxes[box].text = text;
+    form.decimalBoxes[DecBox::fcm].text = fixtures::kWorkedFcm;
+    form.decimalBoxes[DecBox::fym].text = fixtures::kWorkedFym;
+    form.decimalBoxes[DecBox::Nsd].text = "1500";
+    form.fc100Option = true;
+    form.fc120Option = form.fc135Option = false;
     return form;
 }
 

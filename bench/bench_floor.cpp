@@ -12,7 +12,7 @@
 
 #include "cli/Batch.h"
 #include "floor/FloorAnalysis.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace {
 
@@ -21,27 +21,27 @@ using namespace hpc;
 
 // Web 100 x 200 under a 500 x 40 slab, cover 20, 157 / 100 mm^2 of bars,
 // fcm 25, fym 430, FC 1.35, with a 40 mm HPC topping.
-CParametri toppedStrip()
+SectionRecord toppedStrip()
 {
-    CParametri p;
+    SectionRecord p;
     p.b = 100, p.Bs = 500, p.ha = 200, p.hs = 40, p.H = 240, p.C = 20;
     p.Afinf = 157, p.Afsup = 100;
     p.fcm = 25, p.fym = 430, p.FC = 1.35;
     p.fcd = p.fcm / p.FC, p.fyd = p.fym / p.FC, p.fck = p.fcm - 8;
     p.Esteel = kEsteel;
-    p.hR = 40, p.fck_fibro = 70, p.Ecls_fibro = 38000, p.fftk = 8.5;
-    p.ffcd = 70 * 0.85 / 1.5, p.fftd = 8.5 / 1.5, p.Ecls_fibro_traz = 3800;
-    p.eps_HPC = p.fftd / p.Ecls_fibro_traz;
+    p.hR = 40, p.fck_hpc = 70, p.hpcModulus = 38000, p.fftk = 8.5;
+    p.ffcd = 70 * 0.85 / 1.5, p.fftd = 8.5 / 1.5, p.hpcTensileModulus = 3800;
+    p.eps_HPC = p.fftd / p.hpcTensileModulus;
     p.eta = 0.825, p.lambda = 0.712;
     return p;
 }
 
 void toppedSection(benchmark::State& state, bool midSpan)
 {
-    const CParametri input = toppedStrip();
+    const SectionRecord input = toppedStrip();
     for (auto _ : state) {
-        CParametri p = input;
-        benchmark::DoNotOptimize(floor::CalcoloSolaioRinforzato(p, midSpan));
+        SectionRecord p = input;
+        benchmark::DoNotOptimize(floor::analyseToppedFloor(p, midSpan));
         benchmark::DoNotOptimize(p.MRd_post);
     }
 }
@@ -90,7 +90,7 @@ void BM_HpcCalcOver1000FloorProjects(benchmark::State& state)
     cli::BatchOptions options;
     options.json = true;
     options.decimalSeparator = ',';
-    options.lingua = Italian;
+    options.language = Italian;
     // The domain files are deleted at every calculation: a folder of their own
     // keeps the directory listing short, as the per-user data folder is.
     options.domainDir = folder / "data";

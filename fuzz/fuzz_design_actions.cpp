@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "beamcolumn/DesignActionTable.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ActionReading reading = readDesignActions(std::string_view(reinterpret_cast<const char*>(data), size));
     if (reading.error) {
         if (!reading.actions.empty()) std::abort();
-        for (const std::int16_t lingua : {hpc::NotChosen, hpc::Italian, hpc::Spanish, hpc::English})
-            if (actionReadMessage(lingua, *reading.error).empty()) std::abort();
+        for (const std::int16_t language : {hpc::NotChosen, hpc::Italian, hpc::Spanish, hpc::English})
+            if (actionReadMessage(language, *reading.error).empty()) std::abort();
         return 0;
     }
     if (reading.actions.empty() || reading.actions.size() > kMaxDesignActions) std::abort();

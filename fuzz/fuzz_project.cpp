@@ -121,7 +121,7 @@ void runAs(const char* fileName, const std::uint8_t* data, std::size_t size)
     takeActions(project, options);
     options.json = true;
     options.decimalSeparator = (size & 1) ? '.' : ',';
-    options.lingua = static_cast<std::int16_t>((size >> 1) & 3);
+    options.language = static_cast<std::int16_t>((size >> 1) & 3);
     options.domainDir = ((size >> 3) & 1) ? blockedDomainFolder() : workFolder();
     const auto file = workFolder() / fileName;
     {

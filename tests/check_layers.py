@@ -3,7 +3,8 @@
 
 The core libraries and their links are read from src/core/CMakeLists.txt
 (hpc_core_library blocks). A link must go to a lower layer of
-    vb < project < shell < domain < beamcolumn, floor < reports
+    runtime < project < session < model, drawing < form < interaction
+    < beamcolumn, floor < reports
 (beamcolumn and floor never link each other), each folder of src/core must be
 one library listing exactly the files of that folder, and a core file may
 include only its own layer and the layers its library links, directly or
@@ -20,7 +21,7 @@ import re
 import sys
 from pathlib import Path
 
-CORE_RANK = {"vb": 0, "project": 1, "shell": 2, "domain": 3, "beamcolumn": 4, "floor": 4, "reports": 5}
+CORE_RANK = {"runtime": 0, "project": 1, "session": 2, "model": 3, "drawing": 3, "form": 4, "interaction": 5, "beamcolumn": 6, "floor": 6, "reports": 7}
 SOURCE_SUFFIXES = {".cpp", ".h"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 LIBRARY_BLOCK = re.compile(r"^hpc_core_library\((\w+)(.*?)\)", re.S | re.M)
@@ -29,7 +30,7 @@ STANDARD_HEADER = re.compile(r"^[a-z_]+$")
 # an advisory lock, opening a pipe without blocking), allowed only where the
 # core reads and writes its files.
 POSIX_FILE_HEADERS = {"fcntl.h", "unistd.h", "sys/file.h", "sys/stat.h"}
-POSIX_FILE_LAYERS = {"project", "domain"}
+POSIX_FILE_LAYERS = {"project", "interaction"}
 
 
 def read_core_libraries(core_dir, problems):

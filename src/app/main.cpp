@@ -13,12 +13,12 @@
 #include "app/domainview/ExportCommand.h"
 #include "app/reports/PrintRun.h"
 #include "app/shell/AppDialogs.h"
-#include "app/shell/Avvio.h"
+#include "app/shell/StartupSequence.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/Screenshots.h"
-#include "shell/DataFolder.h"
-#include "shell/NumericInput.h"
+#include "session/DataFolder.h"
+#include "form/NumericInput.h"
 
 namespace {
 
@@ -117,6 +117,6 @@ int main(int argc, char* argv[])
     }
     ExitAfterFirstPaint exitAfterFirstPaint;
     if (arguments.contains(QStringLiteral("--exit-when-shown"))) app.installEventFilter(&exitAfterFirstPaint);
-    return hpcapp::Avvio(session, dialogs, {session.dataDir, projectFolder()}, hpcapp::systemLanguageId(),
+    return hpcapp::runStartupSequence(session, dialogs, {session.dataDir, projectFolder()}, hpcapp::systemLanguageId(),
                          start.projectFile);
 }

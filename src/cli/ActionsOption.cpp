@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "cli/JsonOut.h"
-#include "domain/DomainViewTexts.h"
-#include "shell/Session.h"
-#include "vb/VbFormat.h"
+#include "interaction/DomainViewTexts.h"
+#include "session/Session.h"
+#include "runtime/Format.h"
 
 namespace hpc::cli {
 
@@ -129,7 +129,7 @@ nlohmann::ordered_json actionsJson(const ActionCheck& check, std::span<const Nam
 std::string ratioText(double ratio, char decimalSeparator)
 {
     if (!std::isfinite(ratio)) return "\u221e";
-    return vb::format(std::ceil(ratio * 100 - 1e-9) / 100, "0.00", decimalSeparator);
+    return runtime::format(std::ceil(ratio * 100 - 1e-9) / 100, "0.00", decimalSeparator);
 }
 
 std::string actionsTable(const ActionCheck& check, std::span<const NamedAction> actions, char sep)

@@ -10,14 +10,14 @@
 
 #include "beamcolumn/DesignActionTable.h"
 #include "beamcolumn/JacketSizing.h"
-#include "domain/DomainFile.h"
+#include "interaction/DomainFile.h"
 
 namespace hpc::cli {
 
 struct BatchOptions {
     bool json = false;
     char decimalSeparator = ',';
-    std::int16_t lingua = 0;
+    std::int16_t language = 0;
     std::filesystem::path domainDir;
     bool domainFilesShared = true; // false: domainDir is the run's private folder, the files are not written
     std::optional<DomainPoint> designPoint; // kN, kNm: safety factors of a column's domains

@@ -4,14 +4,17 @@
 #include <sstream>
 
 #include "beamcolumn/DesignActionCheck.h"
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "cli/ActionsOption.h"
 #include "cli/Batch.h"
 #include "cli/DesignPoint.h"
 #include "cli/JsonOut.h"
 #include "cli/ModuleRun.h"
-#include "domain/DomainFile.h"
-#include "vb/VbError.h"
+#include "interaction/DomainFile.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::cli {
 
@@ -70,7 +73,7 @@ void writeTree(JsonWriter& json, const nlohmann::ordered_json& tree)
 
 beamcolumn::JacketSizing sizing(const RunResult& run, const BatchOptions& options)
 {
-    const Session session{options.decimalSeparator, options.lingua, options.domainDir, nullptr,
+    const Session session{options.decimalSeparator, options.language, options.domainDir, nullptr,
                           options.domainFilesShared};
     if (options.sizeForActions && options.actions)
         return beamcolumn::sizeJacket(run.form, session, beamcolumn::sizingActions(*options.actions));
@@ -99,7 +102,7 @@ std::string jsonReport(const RunResult& run, const BatchOptions& options, ExitSt
     line.reserve(16 * 1024);
     JsonWriter json(line);
     beginModuleReport(json, "beamcolumn", run);
-    json.key("form").beginObject().key("VrdStaffeEq").value(form.VrdStaffeEq).key("Btot").value(form.Btot);
+    json.key("form").beginObject().key("VrdStaffeEq").value(form.equivalentStirrupShear).key("Btot").value(form.Btot);
     json.key("Htot").value(form.Htot).key("Arinf").value(form.Arinf).endObject();
     json.key("display").beginObject();
     for (int i = 0; i < beamcolumn::kResultCount; ++i)
@@ -131,16 +134,16 @@ struct Row {
 };
 
 const Row kReportRows[] = {
-    {"NRd max [kN]", ResultId::Text1, ResultId::Text4},
-    {"fcd / ffcd [MPa]", ResultId::Txfcd, ResultId::txffcd},
-    {"fyd / fftd [MPa]", ResultId::TxFyd, ResultId::TxFftd},
-    {"MRd [kNm]", ResultId::txMRd, ResultId::txMRd2},
-    {"x [mm]", ResultId::txasse, ResultId::txasse_post},
-    {"eps top", ResultId::txepssup, ResultId::txepssup_post},
-    {"eps bottom", ResultId::txepsinf, ResultId::txepsinf_post},
-    {"VRd [kN]", ResultId::txVRd, ResultId::txVRd2},
-    {"VRd,c [kN]", ResultId::txVRdc, ResultId::txVRdc_post},
-    {"VRd,s / VRd,f [kN]", ResultId::txVRds, ResultId::txVRdf},
+    {"NRd max [kN]", ResultId::axialExisting, ResultId::axialStrengthened},
+    {"fcd / ffcd [MPa]", ResultId::fcd, ResultId::hpcFcd},
+    {"fyd / fftd [MPa]", ResultId::fyd, ResultId::hpcFtd},
+    {"MRd [kNm]", ResultId::momentExisting, ResultId::momentStrengthened},
+    {"x [mm]", ResultId::axisExisting, ResultId::axisStrengthened},
+    {"eps top", ResultId::topStrainExisting, ResultId::topStrainStrengthened},
+    {"eps bottom", ResultId::bottomStrainExisting, ResultId::bottomStrainStrengthened},
+    {"VRd [kN]", ResultId::shearExisting, ResultId::shearStrengthened},
+    {"VRd,c [kN]", ResultId::strutShearExisting, ResultId::strutShearStrengthened},
+    {"VRd,s / VRd,f [kN]", ResultId::stirrupShearExisting, ResultId::jacketShear},
 };
 
 const std::pair<const char*, BoxRef> kInputRows[] = {
@@ -166,9 +169,9 @@ std::string textReport(RunResult& run, const std::filesystem::path& file, const 
     BeamColumnForm& form = run.form;
     std::ostringstream out;
     out << "File: " << file.string() << "\n";
-    out << "Member: " << (form.isColumn() ? "column" : "beam") << ", jacket: " << (form.ckRinforzo == 1 ? "yes" : "no")
-        << ", FC: " << confidenceFactorText(form.optFC1, form.optFC2, form.optFC3)
-        << ", cover removal: " << (form.Check1 == 1 ? "yes" : "no") << "\n";
+    out << "Member: " << (form.isColumn() ? "column" : "beam") << ", jacket: " << (form.strengthenBox ? "yes" : "no")
+        << ", FC: " << confidenceFactorText(form.fc100Option, form.fc120Option, form.fc135Option)
+        << ", cover removal: " << (form.coverRemovalBox ? "yes" : "no") << "\n";
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)
         if (!form.box(ref).text.empty()) out << inputLine(label, form.box(ref).text);

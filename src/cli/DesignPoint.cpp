@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "domain/DomainViewTexts.h"
-#include "domain/SafetyFactor.h"
-#include "shell/Session.h"
-#include "vb/VbConvert.h"
-#include "vb/VbError.h"
+#include "interaction/DomainViewTexts.h"
+#include "interaction/SafetyFactor.h"
+#include "session/Session.h"
+#include "runtime/Convert.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::cli {
 
@@ -38,7 +38,7 @@ std::optional<double> strictNumber(const std::string& text)
     if (digits == 0 || points > 1) return std::nullopt;
     // A point is the decimal separator whatever the C library's locale.
     double value = 0;
-    const std::from_chars_result read = vb::readDecimal(text.data(), text.data() + text.size(), value);
+    const std::from_chars_result read = runtime::readDecimal(text.data(), text.data() + text.size(), value);
     if (read.ec != std::errc{} || read.ptr != text.data() + text.size()) return std::nullopt;
     if (!std::isfinite(value) || std::fabs(value) > kActionLimit) return std::nullopt;
     return value;
@@ -59,7 +59,7 @@ std::string plainDecimal(double value)
     for (int decimals = 0;; ++decimals) {
         const int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
         double back = 0;
-        vb::readDecimal(text.data(), text.data() + length, back);
+        runtime::readDecimal(text.data(), text.data() + length, back);
         if (back == value || decimals >= 340) return text.substr(0, static_cast<std::size_t>(length));
     }
 }
@@ -81,7 +81,7 @@ std::vector<std::pair<const char*, SafetyFactor>> factors(DomainPoint design, co
             found.emplace_back(section.key,
                                safetyFactor(asWritten(*section.table, decimalSeparator), design, section.maxAxial_kN));
         }
-    } catch (const vb::RuntimeError&) {
+    } catch (const runtime::RuntimeError&) {
         found.clear();
     }
     return found;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "beamcolumn/JacketSizing.h"
-#include "domain/DomainFile.h"
+#include "interaction/DomainFile.h"
 
 namespace hpc::cli {
 

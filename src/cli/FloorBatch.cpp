@@ -7,8 +7,12 @@
 #include "cli/Batch.h"
 #include "cli/JsonOut.h"
 #include "cli/ModuleRun.h"
-#include "floor/FloorLogic.h"
-#include "vb/VbError.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::cli {
 
@@ -30,29 +34,29 @@ struct DisplayBox {
 DisplayBox designStrengthBox(floor::DecBox box) { return {boxRef(box).name(), std::nullopt, box, true}; }
 
 const DisplayBox kDisplay[] = {
-    {"Txfcd", ResultId::Txfcd},
-    {"Txfyd", ResultId::Txfyd},
+    {"Txfcd", ResultId::fcd},
+    {"Txfyd", ResultId::fyd},
     designStrengthBox(floor::DecBox::fFcd),
     designStrengthBox(floor::DecBox::fFtd),
-    {"txMRd", ResultId::txMRd},
-    {"txasse", ResultId::txasse},
-    {"txepssup", ResultId::txepssup},
-    {"txepsinf", ResultId::txepsinf},
-    {"txVRd", ResultId::txVRd},
-    {"txVRdc", ResultId::txVRdc},
-    {"txVRdmin", ResultId::txVRdmin},
-    {"txMRd2", ResultId::txMRd2, floor::DecBox::partialFactor, true},
-    {"txasse_post", ResultId::txasse_post, floor::DecBox::partialFactor, true},
-    {"txepssup_post", ResultId::txepssup_post, floor::DecBox::partialFactor, true},
-    {"txepsinf_post", ResultId::txepsinf_post, floor::DecBox::partialFactor, true},
-    {"txVRd2", ResultId::txVRd2, floor::DecBox::partialFactor, true},
-    {"txVRdc_post", ResultId::txVRdc_post, floor::DecBox::partialFactor, true},
-    {"txVRdfmin", ResultId::txVRdfmin, floor::DecBox::partialFactor, true},
+    {"txMRd", ResultId::momentExisting},
+    {"txasse", ResultId::axisExisting},
+    {"txepssup", ResultId::topStrainExisting},
+    {"txepsinf", ResultId::bottomStrainExisting},
+    {"txVRd", ResultId::shearExisting},
+    {"txVRdc", ResultId::strutShearExisting},
+    {"txVRdmin", ResultId::minShearExisting},
+    {"txMRd2", ResultId::momentStrengthened, floor::DecBox::partialFactor, true},
+    {"txasse_post", ResultId::axisStrengthened, floor::DecBox::partialFactor, true},
+    {"txepssup_post", ResultId::topStrainStrengthened, floor::DecBox::partialFactor, true},
+    {"txepsinf_post", ResultId::bottomStrainStrengthened, floor::DecBox::partialFactor, true},
+    {"txVRd2", ResultId::shearStrengthened, floor::DecBox::partialFactor, true},
+    {"txVRdc_post", ResultId::strutShearStrengthened, floor::DecBox::partialFactor, true},
+    {"txVRdfmin", ResultId::minShearStrengthened, floor::DecBox::partialFactor, true},
 };
 
 const std::string& displayText(const FloorForm& form, const DisplayBox& box)
 {
-    return box.result ? form.result(*box.result).text : form.txDec[box.decimalBox].text;
+    return box.result ? form.result(*box.result).text : form.decimalBoxes[box.decimalBox].text;
 }
 
 std::string jsonReport(const RunResult& run, ExitStatus& status)
@@ -111,9 +115,9 @@ std::string textReport(const RunResult& run, const std::filesystem::path& file)
     const FloorForm& form = run.form;
     std::ostringstream out;
     out << "File: " << file.string() << "\n";
-    out << "Section: " << (form.optAppoggi ? "support" : "mid-span")
+    out << "Section: " << (form.supportOption ? "support" : "mid-span")
         << ", topping: " << (form.strengthened() ? "yes" : "no")
-        << ", FC: " << confidenceFactorText(form.optFC1, form.optFC2, form.optFC3) << "\n";
+        << ", FC: " << confidenceFactorText(form.fc100Option, form.fc120Option, form.fc135Option) << "\n";
     out << "Inputs:\n";
     for (const auto& [label, ref] : kInputRows)
         if (!form.box(ref).text.empty()) out << inputLine(label, form.box(ref).text);

@@ -10,7 +10,7 @@ const std::vector<std::string>& recordKeys()
 {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> written;
-        forEachField(CParametri{}, [&](const char* name, double) { written.push_back(JsonWriter::keyText(name)); });
+        forEachField(SectionRecord{}, [&](const char* name, double) { written.push_back(JsonWriter::keyText(name)); });
         return written;
     }();
     return keys;
@@ -18,7 +18,7 @@ const std::vector<std::string>& recordKeys()
 
 } // namespace
 
-void writeRecord(JsonWriter& json, const CParametri& record)
+void writeRecord(JsonWriter& json, const SectionRecord& record)
 {
     const std::vector<std::string>& keys = recordKeys();
     std::size_t field = 0;

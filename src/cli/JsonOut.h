@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "cli/JsonWriter.h"
-#include "shell/CParametri.h"
-#include "shell/FormState.h"
-#include "shell/Ui.h"
+#include "model/SectionRecord.h"
+#include "form/FormState.h"
+#include "session/UserInterface.h"
 
 namespace hpc::cli {
 
 // Every record field by its name, as a number.
-void writeRecord(JsonWriter& json, const CParametri& record);
+void writeRecord(JsonWriter& json, const SectionRecord& record);
 
 // [{"kind":"warning"|"error"|"status"|"question"|"info","title":...,"text":...}]
 void writeMessages(JsonWriter& json, const std::vector<Message>& messages);

@@ -1,6 +1,6 @@
 #include "cli/ModuleRun.h"
 
-#include "shell/SharedMessages.h"
+#include "session/SharedMessages.h"
 
 namespace hpc::cli {
 

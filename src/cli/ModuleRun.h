@@ -11,10 +11,10 @@
 
 #include "cli/Batch.h"
 #include "cli/JsonOut.h"
-#include "shell/FormState.h"
-#include "shell/Session.h"
-#include "shell/Ui.h"
-#include "vb/VbError.h"
+#include "form/FormState.h"
+#include "session/Session.h"
+#include "session/UserInterface.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::cli {
 
@@ -45,13 +45,13 @@ std::optional<std::string> interruption(const std::vector<Message>& shown, std::
 template <typename Form>
 void openAndCalculate(ModuleRun<Form>& run, const std::filesystem::path& file, const BatchOptions& options)
 {
-    Session session{options.decimalSeparator, options.lingua, options.domainDir, &run.ui, options.domainFilesShared};
+    Session session{options.decimalSeparator, options.language, options.domainDir, &run.ui, options.domainFilesShared};
     formLoad(run.form, session);
-    run.opened = Aprifile(run.form, file.string(), session);
+    run.opened = loadProjectFile(run.form, file.string(), session);
     if (!run.opened) return;
     openProject(run.form, "", file.parent_path(), session); // the rest of the open handler
     const std::size_t shownBefore = run.ui.messages.size();
-    run.failedBox = Calcola(run.form, session);
+    run.failedBox = calculate(run.form, session);
     if (!run.failedBox) run.notCompleted = interruption(run.ui.messages, shownBefore, run.form.status);
 }
 
@@ -70,14 +70,14 @@ ExitStatus finishReport(const ModuleRun<Form>& run, JsonWriter& json)
 template <typename Form>
 void beginModuleReport(JsonWriter& json, const char* module, const ModuleRun<Form>& run)
 {
-    static const CParametri kNoRecord{};
+    static const SectionRecord kNoRecord{};
     json.beginObject().key("module").value(module).key("check");
     writeCheck(json, run.failedBox);
     json.key("record");
     writeRecord(json, run.form.record ? *run.form.record : kNoRecord);
 }
 
-// "Input check: passed" or "Input check: failed at txInt(2)".
+// "Input check: passed" or "Input check: failed at wholeBoxes(2)".
 std::string inputCheckLine(const std::optional<BoxRef>& failedBox);
 
 // Lines of the readable report: an input, the results header, one result before
@@ -119,7 +119,7 @@ FileReport reportModuleRun(const char* module, const std::filesystem::path& file
         else
             report = {run.failedBox ? CheckFailed : run.notCompleted ? NotCompleted : Calculated, text(run)};
         return report;
-    } catch (const vb::RuntimeError& e) {
+    } catch (const runtime::RuntimeError& e) {
         return errorReport(run.opened ? NotCompleted : Unreadable, module, file, options, e.description());
     } catch (const std::exception& e) {
         return errorReport(run.opened ? NotCompleted : Unreadable, module, file, options, e.what());

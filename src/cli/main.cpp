@@ -12,8 +12,8 @@
 #include "cli/DesignPoint.h"
 #include "cli/ProcessControl.h"
 #include "cli/TemporaryFolder.h"
-#include "shell/DataFolder.h"
-#include "shell/LanguageFile.h"
+#include "session/DataFolder.h"
+#include "session/LanguageFile.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ std::optional<Refusal> takeOption(const std::string& option, const std::string& 
     } else if (option == "--language") {
         if (value.size() != 1 || value[0] < '0' || value[0] > '3')
             return "--language \"" + value + "\": expected 0, 1, 2 or 3";
-        args.options.lingua = static_cast<std::int16_t>(value[0] - '0');
+        args.options.language = static_cast<std::int16_t>(value[0] - '0');
         args.languageGiven = true;
     } else if (option == "--domain-dir") {
         // Not the current folder by accident.
@@ -131,9 +131,9 @@ int finish(hpc::cli::StandardOutput& out, int status)
 std::int16_t rememberedLanguage(const std::filesystem::path& folder)
 {
     try {
-        const std::int16_t lingua = hpc::readLanguageFile(folder / hpc::kLanguageFileName);
-        return lingua >= 0 && lingua <= 3 ? lingua : 0;
-    } catch (const vb::RuntimeError&) {
+        const std::int16_t language = hpc::readLanguageFile(folder / hpc::kLanguageFileName);
+        return language >= 0 && language <= 3 ? language : 0;
+    } catch (const runtime::RuntimeError&) {
         return 0;
     }
 }
@@ -210,7 +210,7 @@ int main(int argc, char** argv)
                                               : "hpc-calc: " + *refused + "\n(hpc-calc --help gives the usage)\n");
         return hpc::cli::Unreadable;
     }
-    if (!args.languageGiven) args.options.lingua = rememberedLanguage(hpc::defaultDataFolder());
+    if (!args.languageGiven) args.options.language = rememberedLanguage(hpc::defaultDataFolder());
     bool ready = false;
     const std::optional<hpc::cli::TemporaryFolder> privateFolder = prepareDomainFolder(args.options, ready);
     if (!ready) return hpc::cli::Unreadable;

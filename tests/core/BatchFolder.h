@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "cli/Batch.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpc::testing {
 
@@ -36,7 +36,7 @@ protected:
     {
         folder = freshTestFolder("hpc-batch");
         options.decimalSeparator = ',';
-        options.lingua = Italian;
+        options.language = Italian;
         options.domainDir = folder;
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

@@ -9,7 +9,10 @@
 #include <unistd.h>
 #include <utility>
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "support/AnalysisRecords.h"
 
 namespace hpc::testing {
@@ -31,11 +34,11 @@ protected:
 
     void SetUp() override { load(',', Italian); }
 
-    void load(char separator, std::int16_t lingua)
+    void load(char separator, std::int16_t language)
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         session =
-            Session{separator, lingua, freshFolder(std::string(info->test_suite_name()) + "-" + info->name()), &ui};
+            Session{separator, language, freshFolder(std::string(info->test_suite_name()) + "-" + info->name()), &ui};
         form = beamcolumn::BeamColumnForm{};
         beamcolumn::formLoad(form, session);
     }
@@ -50,39 +53,39 @@ protected:
     static constexpr IntBox kJacketBoxes[] = {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::h2, IntBox::slab};
     static constexpr IntBox kMirroredBoxes[] = {IntBox::b2, IntBox::h1, IntBox::h2};
 
-    std::string& txInt(IntBox box) { return form.txInt[box].text; }
-    std::string& txDec(DecBox box) { return form.txDec[box].text; }
+    std::string& wholeBoxes(IntBox box) { return form.wholeBoxes[box].text; }
+    std::string& decimalBoxes(DecBox box) { return form.decimalBoxes[box].text; }
     const std::string& shown(beamcolumn::ResultId id) const { return form.result(id).text; }
 
     // The worked section: 300 x 500, cover 30, 603 mm2 top and bottom,
     // fcm 25, fym 430, stirrups 8 mm at 200 mm, FC 1.0.
     void typeWorkedSection()
     {
-        for (const auto& [box, text] : beamcolumn::fixtures::kWorkedWholeBoxes) txInt(box) = text;
-        txDec(DecBox::fcm) = beamcolumn::fixtures::kWorkedFcm;
-        txDec(DecBox::fym) = beamcolumn::fixtures::kWorkedFym;
-        form.optFC1 = true;
-        form.optFC2 = form.optFC3 = false;
+        for (const auto& [box, text] : beamcolumn::fixtures::kWorkedWholeBoxes) wholeBoxes(box) = text;
+        decimalBoxes(DecBox::fcm) = beamcolumn::fixtures::kWorkedFcm;
+        decimalBoxes(DecBox::fym) = beamcolumn::fixtures::kWorkedFym;
+        form.fc100Option = true;
+        form.fc120Option = form.fc135Option = false;
     }
 
     void makeColumn(const std::string& axialLoad_kN)
     {
-        beamcolumn::APRI_PILASTRO(form, session);
-        txDec(DecBox::Nsd) = axialLoad_kN;
+        beamcolumn::selectColumn(form, session);
+        decimalBoxes(DecBox::Nsd) = axialLoad_kN;
     }
 
     void tickJacket()
     {
-        form.ckRinforzo = 1;
-        beamcolumn::OPT_RINFORZO(form, session);
+        form.strengthenBox = true;
+        beamcolumn::strengtheningChanged(form, session);
     }
 
     void typeJacket(const char* b1, const char* b2, const char* h1, const char* h2OrSlab)
     {
-        txInt(IntBox::b1) = b1;
-        txInt(IntBox::b2) = b2;
-        txInt(IntBox::h1) = h1;
-        txInt(form.isColumn() ? IntBox::h2 : IntBox::slab) = h2OrSlab;
+        wholeBoxes(IntBox::b1) = b1;
+        wholeBoxes(IntBox::b2) = b2;
+        wholeBoxes(IntBox::h1) = h1;
+        wholeBoxes(form.isColumn() ? IntBox::h2 : IntBox::slab) = h2OrSlab;
     }
 };
 

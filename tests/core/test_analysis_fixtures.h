@@ -10,7 +10,7 @@
 
 namespace hpc::beamcolumn::fixtures {
 
-inline void expectEveryFieldFinite(const CParametri& p)
+inline void expectEveryFieldFinite(const SectionRecord& p)
 {
     forEachField(p, [](const char* name, double value) { EXPECT_TRUE(std::isfinite(value)) << name; });
 }

@@ -22,7 +22,7 @@ using fixtures::jacketedRecord;
 using fixtures::kGammaSteelShear;
 
 struct Case {
-    CParametri p;
+    SectionRecord p;
     MemberType member;
 };
 
@@ -37,7 +37,7 @@ std::vector<Case> sampleCases()
     for (int i = 0; i < 48; ++i) {
         const MemberType member = i % 2 == 0 ? MemberType::Column : MemberType::Beam;
         fixtures::Jacket jacket{whole(0, 120), whole(0, 120), whole(10, 120), whole(10, 120), 0};
-        CParametri p = jacketedRecord(member, 0, jacket);
+        SectionRecord p = jacketedRecord(member, 0, jacket);
         p.b = whole(150, 800);
         p.H = whole(200, 1000);
         p.C = whole(15, 70);
@@ -47,7 +47,7 @@ std::vector<Case> sampleCases()
         const double fc = i % 3 == 0 ? 1.35 : 1.0;
         p.fcd = uniform(8, 45) / fc;
         p.fyd = uniform(220, 500) / fc;
-        p.fck_fibro = whole(40, 120);
+        p.fck_hpc = whole(40, 120);
         p.fftk = p.fftuk = uniform(4, 12);
         p.NRd = p.b * p.fcd * 0.8 * p.H + (p.Afinf + p.Afsup) * p.fyd;
         for (double share : {-1.2, -0.6, -0.2, 0.0, 0.05, 0.15, 0.3, 0.45, 0.6, 0.8, 0.95}) {
@@ -59,7 +59,7 @@ std::vector<Case> sampleCases()
     return cases;
 }
 
-JacketedSectionEvents analyse(CParametri& p, MemberType member)
+JacketedSectionEvents analyse(SectionRecord& p, MemberType member)
 {
     JacketedSectionEvents events;
     analyseJacketedSection(p, member, false, kGammaSteelShear, nullptr, events);
@@ -74,13 +74,13 @@ struct LiteralFinal {
     double mRd_kNm = 0;
 };
 
-LiteralFinal finalSearchLiterally(const CParametri& p, const JacketedGeometry& g, double tolerance)
+LiteralFinal finalSearchLiterally(const SectionRecord& p, const JacketedGeometry& g, double tolerance)
 {
     LiteralFinal result;
     const double step = g.Htot / 10000.0;
     double x = -(g.Htot / 2.0);
     while (x <= 1.5 * g.Htot) {
-        const JacketedResponse r = rispostaSezioneRinforzata(p, g, x, false);
+        const JacketedResponse r = jacketedSectionResponse(p, g, x, false);
         result.nrdPost = r.N;
         if (std::fabs(r.N - p.Nsd) < tolerance) {
             result.accepted = true;
@@ -118,7 +118,7 @@ TEST(JacketedSearchShortCuts, GiveTheResultsOfTheTrialByTrialSweeps)
 
         const LiteralFinal final = finalSearchLiterally(c.p, g, tolerance);
         EXPECT_EQ(events.finalSearchAccepted, final.accepted);
-        EXPECT_EQ(c.p.asse_n_post, final.x);
+        EXPECT_EQ(c.p.neutralAxis_post, final.x);
         EXPECT_EQ(c.p.Nrd_post, final.nrdPost);
         std::optional<double> searched;
         if (final.accepted)
@@ -147,7 +147,7 @@ TEST(ExistingSearchShortCut, EndsOnTheDepthOfTheTrialByTrialSweep)
     auto whole = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     int accepted = 0, notAccepted = 0;
     for (int i = 0; i < 400; ++i) {
-        CParametri p = jacketedRecord(MemberType::Column, 0, fixtures::Jacket{0, 0, 0, 0, 0});
+        SectionRecord p = jacketedRecord(MemberType::Column, 0, fixtures::Jacket{0, 0, 0, 0, 0});
         p.b = whole(100, 1200);
         p.H = whole(100, 1500);
         p.C = whole(0, 80);

@@ -14,7 +14,7 @@
 #include "TestFiles.h"
 #include "cli/Batch.h"
 #include "cli/ModuleRun.h"
-#include "domain/DomainFile.h"
+#include "interaction/DomainFile.h"
 #include "project/ProjectFields.h"
 #include "BatchFolder.h"
 
@@ -123,7 +123,7 @@ TEST_F(Batch, DomainRowsAreThoseWrittenAndAFailedWriteIsThatProjectsError)
 TEST_F(Batch, AxialLoadWarningsAreInTheJsonMessages)
 {
     options.json = true;
-    options.lingua = 3;
+    options.language = 3;
     struct Case {
         const char* nsd_kN;
         const char* warning;

@@ -3,7 +3,7 @@
 
 #include "BeamColumnFixture.h"
 
-#include "domain/SafetyFactor.h"
+#include "interaction/SafetyFactor.h"
 #include "project/LineFile.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(BeamColumnDriver, EmptyFormBeepsAndAsksForEveryInput)
 {
-    EXPECT_EQ(beamcolumn::Calcola(form, session), boxRef(IntBox::b));
+    EXPECT_EQ(beamcolumn::calculate(form, session), boxRef(IntBox::b));
     EXPECT_EQ(ui.beeps, 1);
     EXPECT_EQ(form.status.background, colours::yellow);
     EXPECT_EQ(form.status.caption, "Attenzione! E' necessario valorizzare tutti i campi richiesti.");
@@ -41,21 +41,21 @@ TEST_F(BeamColumnDriver, WorkedColumnShowsItsResultsAndWritesItsDomain)
     typeWorkedSection();
     makeColumn("1500");
     leaveStaleDomainFiles();
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
-    EXPECT_EQ(shown(ResultId::Text1), "3519");
-    EXPECT_EQ(shown(ResultId::Txfcd), "25,00");
-    EXPECT_EQ(shown(ResultId::TxFyd), "430");
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
+    EXPECT_EQ(shown(ResultId::axialExisting), "3519");
+    EXPECT_EQ(shown(ResultId::fcd), "25,00");
+    EXPECT_EQ(shown(ResultId::fyd), "430");
     EXPECT_EQ(form.record->NRd, 3518580.0);
     // Equilibrium at 1500 kN lies next to the domain point N = 1500.00 kN, M = 339.09 kNm.
-    EXPECT_EQ(shown(ResultId::txMRd), "338,92");
-    EXPECT_EQ(shown(ResultId::txepssup).substr(shown(ResultId::txepssup).size() - 3), "\u2030");
+    EXPECT_EQ(shown(ResultId::momentExisting), "338,92");
+    EXPECT_EQ(shown(ResultId::topStrainExisting).substr(shown(ResultId::topStrainExisting).size() - 3), "\u2030");
     EXPECT_TRUE(domainFileExists("SdF.txt"));
     EXPECT_FALSE(domainFileExists("SdP.txt"));
     EXPECT_FALSE(domainFileExists("sdf.TXT"));
-    EXPECT_TRUE(form.pVisualizzaEnabled);
-    EXPECT_TRUE(form.stampaEnabled);
+    EXPECT_TRUE(form.viewButtonEnabled);
+    EXPECT_TRUE(form.printEnabled);
     EXPECT_TRUE(form.sketchVisible);
-    EXPECT_EQ(form.record->calcoloeseguito, 1);
+    EXPECT_EQ(form.record->calculated, 1);
     EXPECT_EQ(form.status.background, colours::statusBar);
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -64,44 +64,44 @@ TEST_F(BeamColumnDriver, BeamLeavesNoDomainFilesAndNoDomainButton)
 {
     typeWorkedSection();
     leaveStaleDomainFiles();
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     EXPECT_FALSE(domainFileExists("SdF.txt") || domainFileExists("sdf.TXT") || domainFileExists("SdP.txt"));
-    EXPECT_FALSE(form.pVisualizzaEnabled);
+    EXPECT_FALSE(form.viewButtonEnabled);
     EXPECT_EQ(form.record->Nsd, 1000.0);
     // A beam's bottom bars are stretched: the strain shows negative.
-    EXPECT_EQ(shown(ResultId::txepsinf)[0], '-');
+    EXPECT_EQ(shown(ResultId::bottomStrainExisting)[0], '-');
 }
 
 TEST_F(BeamColumnDriver, EnglishKeepsThePrintMenuDisabled)
 {
     load('.', English);
     typeWorkedSection();
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
-    EXPECT_FALSE(form.stampaEnabled);
-    EXPECT_EQ(shown(ResultId::Txfcd), "25.00");
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
+    EXPECT_FALSE(form.printEnabled);
+    EXPECT_EQ(shown(ResultId::fcd), "25.00");
 }
 
 TEST_F(BeamColumnDriver, AxialLoadAboveTheMaximumStopsTheExistingAnalysis)
 {
     typeWorkedSection();
     makeColumn("3519"); // NRd = 3518.58 kN
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(ui.messages[0].title, "Il valore dello sforzo normale sollecitante è troppo elevato!");
     EXPECT_EQ(ui.messages[0].text, "Lo sforzo Normale massimo della sezione non rinforzata è 3519 kN");
-    EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::red);
-    EXPECT_EQ(form.result(ResultId::Text1).background, colours::red);
-    EXPECT_EQ(shown(ResultId::txMRd), "0,00");
+    EXPECT_EQ(form.decimalBoxes[DecBox::Nsd].background, colours::red);
+    EXPECT_EQ(form.result(ResultId::axialExisting).background, colours::red);
+    EXPECT_EQ(shown(ResultId::momentExisting), "0,00");
     EXPECT_FALSE(domainFileExists("SdF.txt"));
 
     // Without a chosen language the warning is not shown, the red boxes are.
     load(',', NotChosen);
     typeWorkedSection();
     makeColumn("3519");
-    beamcolumn::Calcola(form, session);
+    beamcolumn::calculate(form, session);
     EXPECT_TRUE(ui.messages.size() == 1u);
-    EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::red);
+    EXPECT_EQ(form.decimalBoxes[DecBox::Nsd].background, colours::red);
 }
 
 // Below the tensile capacity, -(Af + A'f) fyd = -518.58 kN before the jacket
@@ -111,7 +111,7 @@ TEST_F(BeamColumnDriver, AxialLoadAboveTheMaximumStopsTheExistingAnalysis)
 TEST_F(BeamColumnDriver, TensionBeyondTheCapacityLeavesTheFlexureBoxesEmpty)
 {
     struct Case {
-        std::int16_t lingua;
+        std::int16_t language;
         const char* existingTitle;
         const char* existingText;
         const char* jacketedText;
@@ -128,15 +128,15 @@ TEST_F(BeamColumnDriver, TensionBeyondTheCapacityLeavesTheFlexureBoxesEmpty)
         {NotChosen, nullptr, nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        load(',', c.lingua);
+        load(',', c.language);
         ui.messages.clear();
         typeWorkedSection();
         makeColumn("-2000");
         tickJacket();
         typeJacket("10", "10", "10", "10");
-        ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+        ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
         if (c.existingTitle) {
-            ASSERT_EQ(ui.messages.size(), 2u) << c.lingua;
+            ASSERT_EQ(ui.messages.size(), 2u) << c.language;
             EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
             EXPECT_EQ(ui.messages[0].title, c.existingTitle);
             EXPECT_EQ(ui.messages[0].text, c.existingText);
@@ -144,17 +144,17 @@ TEST_F(BeamColumnDriver, TensionBeyondTheCapacityLeavesTheFlexureBoxesEmpty)
         } else {
             EXPECT_TRUE(ui.messages.empty());
         }
-        for (ResultId id : {ResultId::txMRd, ResultId::txasse, ResultId::txepssup, ResultId::txepsinf,
-                            ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post, ResultId::txepsinf_post})
+        for (ResultId id : {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting, ResultId::bottomStrainExisting,
+                            ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened})
             EXPECT_TRUE(shown(id).empty()) << beamcolumn::resultName(id);
-        for (ResultId id : {ResultId::Text1, ResultId::Txfcd, ResultId::txVRd, ResultId::Text4, ResultId::txVRd2})
+        for (ResultId id : {ResultId::axialExisting, ResultId::fcd, ResultId::shearExisting, ResultId::axialStrengthened, ResultId::shearStrengthened})
             EXPECT_FALSE(shown(id).empty()) << beamcolumn::resultName(id);
-        EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::red);
+        EXPECT_EQ(form.decimalBoxes[DecBox::Nsd].background, colours::red);
         EXPECT_FALSE(form.existingAxisFound);
         EXPECT_FALSE(form.jacketedAxisFound);
         EXPECT_TRUE(domainFileExists("SdF.txt"));
         EXPECT_TRUE(domainFileExists("SdP.txt"));
-        EXPECT_TRUE(form.stampaEnabled || c.lingua == English);
+        EXPECT_TRUE(form.printEnabled || c.language == English);
     }
 }
 
@@ -164,9 +164,9 @@ TEST_F(BeamColumnDriver, MomentBeyondTheBlocksReachComesFromTheDomain)
 {
     typeWorkedSection();
     makeColumn("3400");
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
-    EXPECT_EQ(shown(ResultId::txMRd), "175,98");
-    EXPECT_EQ(shown(ResultId::txasse), "500,00");
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
+    EXPECT_EQ(shown(ResultId::momentExisting), "175,98");
+    EXPECT_EQ(shown(ResultId::axisExisting), "500,00");
     EXPECT_EQ(form.existingFlexure, beamcolumn::FlexureOutcome::AxisOutsideSection);
     EXPECT_EQ(form.status.background, colours::orange);
     EXPECT_NE(form.status.caption.find("Verificare NTC 4 4.1.2.1.3.2 Sezione non rinforzata: l'asse neutro cade "
@@ -183,16 +183,16 @@ TEST_F(BeamColumnDriver, JacketedMomentBeyondItsDomainIsLimitedToIt)
     const std::pair<IntBox, const char*> boxes[] = {
         {IntBox::b, "258"},   {IntBox::H, "456"},  {IntBox::cover, "59"}, {IntBox::Afinf, "1067"},
         {IntBox::Afsup, "2374"}, {IntBox::stirrupDiameter, "10"}, {IntBox::stirrupSpacing, "146"}};
-    for (const auto& [box, text] : boxes) txInt(box) = text;
-    txDec(DecBox::fcm) = "36";
-    txDec(DecBox::fym) = "326,6";
-    form.optFC2 = true;
-    form.optFC1 = form.optFC3 = false;
+    for (const auto& [box, text] : boxes) wholeBoxes(box) = text;
+    decimalBoxes(DecBox::fcm) = "36";
+    decimalBoxes(DecBox::fym) = "326,6";
+    form.fc120Option = true;
+    form.fc100Option = form.fc135Option = false;
     makeColumn("4374,69");
     tickJacket();
     typeJacket("10", "89", "58", "77");
-    form.Check1 = 1; // cover removal
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    form.coverRemovalBox = true; // cover removal
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     ASSERT_TRUE(form.domains.jacketed.has_value());
     EXPECT_EQ(form.jacketedFlexure, beamcolumn::FlexureOutcome::MomentLimitedToDomain);
     const auto onDomain = topCompressedMomentAt(*form.domains.jacketed, form.record->Nsd / 1000);
@@ -209,11 +209,11 @@ TEST_F(BeamColumnDriver, SymmetricJacketIsCopiedBeforeTheCheck)
     typeWorkedSection();
     makeColumn("1500");
     tickJacket();
-    form.Check2 = 1;
-    beamcolumn::clickCheck2(form);
-    txInt(IntBox::b1) = "40";
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
-    for (IntBox box : kMirroredBoxes) EXPECT_EQ(txInt(box), "40");
+    form.symmetricJacketBox = true;
+    beamcolumn::clickSymmetricJacket(form);
+    wholeBoxes(IntBox::b1) = "40";
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
+    for (IntBox box : kMirroredBoxes) EXPECT_EQ(wholeBoxes(box), "40");
     EXPECT_EQ(form.record->h2, 40);
 }
 
@@ -223,19 +223,19 @@ TEST_F(BeamColumnDriver, JacketedColumnFillsBothColumnsAndBothDomains)
     makeColumn("1500");
     tickJacket();
     typeJacket("50", "50", "50", "50");
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     EXPECT_TRUE(domainFileExists("SdF.txt"));
     EXPECT_TRUE(domainFileExists("SdP.txt"));
     EXPECT_EQ(form.Btot, 400);
     EXPECT_EQ(form.Htot, 600);
     EXPECT_EQ(form.Arinf, 500 * 100 + 400 * 100);
-    EXPECT_EQ(shown(ResultId::txffcd), "39,67"); // 0.85 * 70 / 1.5
-    EXPECT_EQ(shown(ResultId::TxFftd), "5,67"); // 8.5 / 1.5
+    EXPECT_EQ(shown(ResultId::hpcFcd), "39,67"); // 0.85 * 70 / 1.5
+    EXPECT_EQ(shown(ResultId::hpcFtd), "5,67"); // 8.5 / 1.5
     for (int i = 0; i < beamcolumn::kResultCount; ++i)
         EXPECT_FALSE(form.results[i].text.empty()) << beamcolumn::resultName(beamcolumn::ResultId(i));
-    EXPECT_TRUE(form.staffeEqVisible);
-    EXPECT_GT(form.VrdStaffeEq, 0.0);
-    const Message info = beamcolumn::staffeEqMessage(form, ',');
+    EXPECT_TRUE(form.equivalentStirrupMarkVisible);
+    EXPECT_GT(form.equivalentStirrupShear, 0.0);
+    const Message info = beamcolumn::equivalentStirrupMessage(form, ',');
     EXPECT_EQ(info.text.rfind("Utilizzando il metodo delle staffe equivalneti", 0), 0u);
     EXPECT_EQ(info.text.substr(info.text.size() - 3), " kN");
 }
@@ -247,7 +247,7 @@ TEST_F(BeamColumnDriver, AxialLoadAboveTheJacketedMaximumTurnsItsBoxRed)
     tickJacket();
     typeJacket("10", "10", "10", "10");
     ui.answers = {};
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     // The jacketed maximum is above the existing one here, so raise the load beyond it.
     const double nrdMax_kN = form.record->NRd_max / 1000.0;
     ASSERT_GT(nrdMax_kN, 3500.0);
@@ -257,29 +257,29 @@ TEST_F(BeamColumnDriver, AxialLoadAboveTheJacketedMaximumTurnsItsBoxRed)
     makeColumn(std::to_string(static_cast<int>(nrdMax_kN) + 1));
     tickJacket();
     typeJacket("10", "10", "10", "10");
-    beamcolumn::Calcola(form, session);
+    beamcolumn::calculate(form, session);
     // The existing section's own gate fires first, then the jacketed one.
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].title, "Exsisting Axial Load is Excessive!");
     EXPECT_EQ(ui.messages[1].text.rfind("Maximum Axial load of Reinforced section is ", 0), 0u);
-    EXPECT_EQ(form.result(ResultId::Text4).background, colours::red);
-    EXPECT_EQ(shown(ResultId::txMRd2), "0,00");
+    EXPECT_EQ(form.result(ResultId::axialStrengthened).background, colours::red);
+    EXPECT_EQ(shown(ResultId::momentStrengthened), "0,00");
     EXPECT_FALSE(domainFileExists("SdP.txt"));
 }
 
 TEST_F(BeamColumnDriver, JacketedAnalysisCutShortIsNotShownAsAResult)
 {
     typeWorkedSection();
-    txInt(IntBox::b) = "2147483000"; // the overall width b + b1 + b2 overflows 32 bits
+    wholeBoxes(IntBox::b) = "2147483000"; // the overall width b + b1 + b2 overflows 32 bits
     tickJacket();
     typeJacket("400", "400", "50", "150");
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     EXPECT_EQ(form.status.background, colours::yellow);
     EXPECT_EQ(form.status.caption,
               "Attenzione! Calcolo non completato (Overflow): i risultati non calcolati sono lasciati vuoti.");
-    for (ResultId id : {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post, ResultId::txVRd2})
+    for (ResultId id : {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::shearStrengthened})
         EXPECT_TRUE(shown(id).empty()) << beamcolumn::resultName(id);
-    EXPECT_FALSE(form.stampaEnabled);
+    EXPECT_FALSE(form.printEnabled);
 }
 
 // A stirrup spacing below 1 mm divides by zero in the existing section's shear:
@@ -288,22 +288,22 @@ TEST_F(BeamColumnDriver, ExistingAnalysisCutShortOffersNoReport)
 {
     load('.', Italian);
     typeWorkedSection();
-    txInt(IntBox::stirrupSpacing) = "0.001";
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+    wholeBoxes(IntBox::stirrupSpacing) = "0.001";
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().text, "Division by zero");
-    EXPECT_FALSE(form.stampaEnabled);
+    EXPECT_FALSE(form.printEnabled);
 }
 
 TEST_F(BeamColumnDriver, CanvasClickReloadsWithoutCalculating)
 {
     typeWorkedSection();
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
-    txInt(IntBox::b) = "400";
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
+    wholeBoxes(IntBox::b) = "400";
     beamcolumn::inputEdited(form); // as typing does
     beamcolumn::canvasClick(form, session);
     EXPECT_EQ(form.record->b, 400);
-    EXPECT_EQ(form.record->calcoloeseguito, 0);
+    EXPECT_EQ(form.record->calculated, 0);
     EXPECT_EQ(form.record->MRd, 0.0);
     EXPECT_TRUE(form.sketchVisible);
 }
@@ -313,12 +313,12 @@ TEST_F(BeamColumnDriver, CanvasClickReloadsWithoutCalculating)
 TEST_F(BeamColumnDriver, CanvasClickKeepsCurrentResults)
 {
     typeWorkedSection();
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
-    const std::string moment = shown(ResultId::txMRd);
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
+    const std::string moment = shown(ResultId::momentExisting);
     beamcolumn::canvasClick(form, session);
-    EXPECT_EQ(form.record->calcoloeseguito, 1);
-    EXPECT_EQ(shown(ResultId::txMRd), moment);
-    EXPECT_TRUE(form.stampaEnabled);
+    EXPECT_EQ(form.record->calculated, 1);
+    EXPECT_EQ(shown(ResultId::momentExisting), moment);
+    EXPECT_TRUE(form.printEnabled);
 }
 
 bool showsNeutralAxis(const std::vector<SketchItem>& sketch)
@@ -343,41 +343,41 @@ TEST_F(BeamColumnDriver, AnyInputChangeDiscardsTheResults)
     const Case cases[] = {
         {"a box typed into",
          [](Form& f, const Session&) {
-             f.txInt[IntBox::b].text = "310";
+             f.wholeBoxes[IntBox::b].text = "310";
              beamcolumn::inputEdited(f);
          }},
         {"jacket unticked",
          [](Form& f, const Session& s) {
-             f.ckRinforzo = 0;
-             beamcolumn::OPT_RINFORZO(f, s);
+             f.strengthenBox = false;
+             beamcolumn::strengtheningChanged(f, s);
          }},
-        {"member type", [](Form& f, const Session& s) { beamcolumn::APRI_TRAVE(f, s); }},
+        {"member type", [](Form& f, const Session& s) { beamcolumn::selectBeam(f, s); }},
         {"confidence factor", [](Form& f, const Session&) { beamcolumn::selectConfidenceFactor(f, false, true, false); }},
         {"cover removal",
          [](Form& f, const Session&) {
-             f.Check1 = 1;
-             beamcolumn::clickCheck1(f);
+             f.coverRemovalBox = true;
+             beamcolumn::clickCoverRemoval(f);
          }},
         {"symmetric jacket",
          [](Form& f, const Session&) {
-             f.Check2 = 1;
-             beamcolumn::clickCheck2(f);
+             f.symmetricJacketBox = true;
+             beamcolumn::clickSymmetricJacket(f);
          }},
         {"thin jacket emptied on leaving a box",
          [](Form& f, const Session& s) {
-             f.txInt[IntBox::b1].text = "5"; // as a project opened elsewhere holds it
+             f.wholeBoxes[IntBox::b1].text = "5"; // as a project opened elsewhere holds it
              static_cast<RecordingUserInterface&>(s.dialogs()).answers = {false};
              beamcolumn::lostFocusWholeNumber(f, s);
          }},
         {"input check failed",
          [](Form& f, const Session& s) {
-             f.txInt[IntBox::H].text.clear();
-             beamcolumn::Calcola(f, s);
+             f.wholeBoxes[IntBox::H].text.clear();
+             beamcolumn::calculate(f, s);
          }},
         {"input not a number",
          [](Form& f, const Session& s) {
-             f.txDec[DecBox::fcm].text = "2,5,";
-             beamcolumn::Calcola(f, s);
+             f.decimalBoxes[DecBox::fcm].text = "2,5,";
+             beamcolumn::calculate(f, s);
          }},
     };
     for (const Case& c : cases) {
@@ -387,38 +387,38 @@ TEST_F(BeamColumnDriver, AnyInputChangeDiscardsTheResults)
         makeColumn("1500");
         tickJacket();
         typeJacket("40", "40", "40", "40");
-        ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
+        ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
         beamcolumn::drawSketch(form, session);
-        ASSERT_FALSE(shown(ResultId::txMRd2).empty());
-        ASSERT_TRUE(form.stampaEnabled && form.pVisualizzaEnabled && showsNeutralAxis(form.sketch));
+        ASSERT_FALSE(shown(ResultId::momentStrengthened).empty());
+        ASSERT_TRUE(form.printEnabled && form.viewButtonEnabled && showsNeutralAxis(form.sketch));
 
         c.apply(form, session);
         for (int i = 0; i < beamcolumn::kResultCount; ++i)
             EXPECT_TRUE(form.results[i].text.empty()) << beamcolumn::resultName(ResultId(i));
-        EXPECT_FALSE(form.stampaEnabled);
-        EXPECT_FALSE(form.pVisualizzaEnabled);
-        EXPECT_FALSE(form.staffeEqVisible);
+        EXPECT_FALSE(form.printEnabled);
+        EXPECT_FALSE(form.viewButtonEnabled);
+        EXPECT_FALSE(form.equivalentStirrupMarkVisible);
         EXPECT_FALSE(form.domains.existing.has_value());
         EXPECT_FALSE(showsNeutralAxis(form.sketch));
-        EXPECT_EQ(form.record.value_or(CParametri{}).calcoloeseguito, 0);
+        EXPECT_EQ(form.record.value_or(SectionRecord{}).calculated, 0);
     }
 }
 
 // Without the jacket, "Calcola" leaves no result of an earlier jacketed
 // calculation in the boxes of the strengthened section.
-TEST_F(BeamColumnDriver, CalcolaWithoutJacketEmptiesTheJacketedBoxes)
+TEST_F(BeamColumnDriver, CalculateWithoutJacketEmptiesTheJacketedBoxes)
 {
     typeWorkedSection();
     makeColumn("1500");
     tickJacket();
     typeJacket("40", "40", "40", "40");
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
-    ASSERT_FALSE(shown(ResultId::Text4).empty());
-    form.ckRinforzo = 0; // unticked without its click handler: only "Calcola" runs
-    ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt);
-    for (int id = static_cast<int>(ResultId::Text4); id < beamcolumn::kResultCount; ++id)
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
+    ASSERT_FALSE(shown(ResultId::axialStrengthened).empty());
+    form.strengthenBox = false; // unticked without its click handler: only "Calcola" runs
+    ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
+    for (int id = static_cast<int>(ResultId::axialStrengthened); id < beamcolumn::kResultCount; ++id)
         EXPECT_TRUE(form.results[id].text.empty()) << beamcolumn::resultName(ResultId(id));
-    EXPECT_FALSE(shown(ResultId::txMRd).empty());
+    EXPECT_FALSE(shown(ResultId::momentExisting).empty());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "BeamColumnFixture.h"
 
-#include "shell/NumericInput.h"
+#include "form/NumericInput.h"
 
 namespace hpc::testing {
 namespace {
@@ -16,19 +16,19 @@ class BeamColumnForm : public BeamColumnFixture {};
 
 TEST_F(BeamColumnForm, StartsAsABeamWithTheJacketOff)
 {
-    EXPECT_TRUE(form.optTrave);
-    EXPECT_FALSE(form.optPilastro);
-    EXPECT_EQ(form.labtitolo, "Trave");
-    EXPECT_FALSE(form.txDec[DecBox::Nsd].enabled);
-    EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::panel);
+    EXPECT_TRUE(form.beamOption);
+    EXPECT_FALSE(form.columnOption);
+    EXPECT_EQ(form.pictureTitle, "Trave");
+    EXPECT_FALSE(form.decimalBoxes[DecBox::Nsd].enabled);
+    EXPECT_EQ(form.decimalBoxes[DecBox::Nsd].background, colours::panel);
     for (IntBox box : kJacketBoxes) {
-        EXPECT_TRUE(txInt(box).empty());
-        EXPECT_FALSE(form.txInt[box].enabled) << boxRef(box).name();
-        EXPECT_EQ(form.txInt[box].background, colours::panel);
+        EXPECT_TRUE(wholeBoxes(box).empty());
+        EXPECT_FALSE(form.wholeBoxes[box].enabled) << boxRef(box).name();
+        EXPECT_EQ(form.wholeBoxes[box].background, colours::panel);
     }
     EXPECT_FALSE(form.jacketPanelEnabled);
-    EXPECT_FALSE(form.pVisualizzaEnabled);
-    EXPECT_FALSE(form.stampaEnabled);
+    EXPECT_FALSE(form.viewButtonEnabled);
+    EXPECT_FALSE(form.printEnabled);
 }
 
 TEST_F(BeamColumnForm, JacketOnABeamOpensItsBoxesAndShowsThePresets)
@@ -37,8 +37,8 @@ TEST_F(BeamColumnForm, JacketOnABeamOpensItsBoxesAndShowsThePresets)
         load(sep, Italian);
         tickJacket();
         for (IntBox box : {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::slab})
-            EXPECT_TRUE(form.txInt[box].enabled && form.txInt[box].background == colours::white) << boxRef(box).name();
-        EXPECT_FALSE(form.txInt[IntBox::h2].enabled);
+            EXPECT_TRUE(form.wholeBoxes[box].enabled && form.wholeBoxes[box].background == colours::white) << boxRef(box).name();
+        EXPECT_FALSE(form.wholeBoxes[IntBox::h2].enabled);
         const std::string s(1, sep);
         const std::pair<DecBox, std::string> presets[] = {{DecBox::fck, "70"},
                                                           {DecBox::Ec, "38000"},
@@ -46,47 +46,47 @@ TEST_F(BeamColumnForm, JacketOnABeamOpensItsBoxesAndShowsThePresets)
                                                           {DecBox::fFtk, "8" + s + "5"},
                                                           {DecBox::lambda, "0" + s + "75"},
                                                           {DecBox::eta, "0" + s + "90"}};
-        for (const auto& [box, text] : presets) EXPECT_EQ(txDec(box), text) << boxRef(box).name() << " with " << sep;
+        for (const auto& [box, text] : presets) EXPECT_EQ(decimalBoxes(box), text) << boxRef(box).name() << " with " << sep;
     }
 }
 
 TEST_F(BeamColumnForm, MemberChangeWithTheJacketSwapsTopJacketAndSlabDepth)
 {
     tickJacket();
-    txInt(IntBox::slab) = "200";
-    form.result(ResultId::txMRd2).text = "12,00";
-    beamcolumn::APRI_PILASTRO(form, session);
-    EXPECT_EQ(form.labtitolo, "Pilastro");
-    EXPECT_TRUE(txInt(IntBox::h2).empty() && txInt(IntBox::slab).empty());
-    EXPECT_TRUE(form.txInt[IntBox::h2].enabled);
-    EXPECT_FALSE(form.txInt[IntBox::slab].enabled);
-    EXPECT_TRUE(form.txDec[DecBox::Nsd].enabled);
-    EXPECT_TRUE(shown(ResultId::txMRd2).empty());
+    wholeBoxes(IntBox::slab) = "200";
+    form.result(ResultId::momentStrengthened).text = "12,00";
+    beamcolumn::selectColumn(form, session);
+    EXPECT_EQ(form.pictureTitle, "Pilastro");
+    EXPECT_TRUE(wholeBoxes(IntBox::h2).empty() && wholeBoxes(IntBox::slab).empty());
+    EXPECT_TRUE(form.wholeBoxes[IntBox::h2].enabled);
+    EXPECT_FALSE(form.wholeBoxes[IntBox::slab].enabled);
+    EXPECT_TRUE(form.decimalBoxes[DecBox::Nsd].enabled);
+    EXPECT_TRUE(shown(ResultId::momentStrengthened).empty());
     EXPECT_FALSE(form.sketchVisible);
 
-    beamcolumn::APRI_TRAVE(form, session);
-    EXPECT_FALSE(form.txInt[IntBox::h2].enabled);
-    EXPECT_TRUE(form.txInt[IntBox::slab].enabled);
-    EXPECT_FALSE(form.txDec[DecBox::Nsd].enabled);
+    beamcolumn::selectBeam(form, session);
+    EXPECT_FALSE(form.wholeBoxes[IntBox::h2].enabled);
+    EXPECT_TRUE(form.wholeBoxes[IntBox::slab].enabled);
+    EXPECT_FALSE(form.decimalBoxes[DecBox::Nsd].enabled);
 }
 
 TEST_F(BeamColumnForm, TitleAndPictureFollowTheLanguage)
 {
     const struct {
-        std::int16_t lingua;
+        std::int16_t language;
         const char* beam;
         beamcolumn::Illustration picture;
         const char* column;
-    } cases[] = {{Italian, "Trave", beamcolumn::Illustration::Image2, "Pilastro"},
-                 {Spanish, "Viga", beamcolumn::Illustration::ImageViga, "Pilar"},
-                 {English, "Beam", beamcolumn::Illustration::ImageSlab, "Column"}};
+    } cases[] = {{Italian, "Trave", beamcolumn::Illustration::italianBeamPicture, "Pilastro"},
+                 {Spanish, "Viga", beamcolumn::Illustration::spanishBeamPicture, "Pilar"},
+                 {English, "Beam", beamcolumn::Illustration::englishBeamPicture, "Column"}};
     for (const auto& c : cases) {
-        load(',', c.lingua);
-        EXPECT_EQ(form.labtitolo, c.beam);
+        load(',', c.language);
+        EXPECT_EQ(form.pictureTitle, c.beam);
         EXPECT_EQ(form.illustration, c.picture);
-        beamcolumn::APRI_PILASTRO(form, session);
-        EXPECT_EQ(form.labtitolo, c.column);
-        EXPECT_EQ(form.illustration, beamcolumn::Illustration::Image1);
+        beamcolumn::selectColumn(form, session);
+        EXPECT_EQ(form.pictureTitle, c.column);
+        EXPECT_EQ(form.illustration, beamcolumn::Illustration::columnPicture);
     }
 }
 
@@ -95,29 +95,29 @@ TEST_F(BeamColumnForm, SymmetricJacketMirrorsTheFirstThickness)
     makeColumn("100");
     tickJacket();
     typeJacket("40", "30", "30", "30");
-    form.Check2 = 1;
-    beamcolumn::clickCheck2(form);
+    form.symmetricJacketBox = true;
+    beamcolumn::clickSymmetricJacket(form);
     for (IntBox box : kMirroredBoxes) {
-        EXPECT_TRUE(txInt(box).empty());
-        EXPECT_FALSE(form.txInt[box].enabled);
+        EXPECT_TRUE(wholeBoxes(box).empty());
+        EXPECT_FALSE(form.wholeBoxes[box].enabled);
     }
     beamcolumn::lostFocusWholeNumber(form, session);
-    for (IntBox box : kMirroredBoxes) EXPECT_EQ(txInt(box), "40");
+    for (IntBox box : kMirroredBoxes) EXPECT_EQ(wholeBoxes(box), "40");
 
-    form.Check2 = 0;
-    beamcolumn::clickCheck2(form);
-    for (IntBox box : kMirroredBoxes) EXPECT_TRUE(form.txInt[box].enabled);
+    form.symmetricJacketBox = false;
+    beamcolumn::clickSymmetricJacket(form);
+    for (IntBox box : kMirroredBoxes) EXPECT_TRUE(form.wholeBoxes[box].enabled);
 }
 
 TEST_F(BeamColumnForm, UntickingSymmetryOnABeamKeepsTheTopJacketLocked)
 {
     tickJacket();
-    form.Check2 = 1;
-    beamcolumn::clickCheck2(form);
-    form.Check2 = 0;
-    beamcolumn::clickCheck2(form);
-    EXPECT_TRUE(form.txInt[IntBox::b2].enabled && form.txInt[IntBox::h1].enabled);
-    EXPECT_FALSE(form.txInt[IntBox::h2].enabled);
+    form.symmetricJacketBox = true;
+    beamcolumn::clickSymmetricJacket(form);
+    form.symmetricJacketBox = false;
+    beamcolumn::clickSymmetricJacket(form);
+    EXPECT_TRUE(form.wholeBoxes[IntBox::b2].enabled && form.wholeBoxes[IntBox::h1].enabled);
+    EXPECT_FALSE(form.wholeBoxes[IntBox::h2].enabled);
 }
 
 TEST_F(BeamColumnForm, ThinJacketIsQuestionedUntilTheUserAcceptsIt)
@@ -131,14 +131,14 @@ TEST_F(BeamColumnForm, ThinJacketIsQuestionedUntilTheUserAcceptsIt)
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Question);
     EXPECT_EQ(ui.messages[0].text, "Attenzione è consigliato uno spessore minimo di Strativ HPC non inferiore a 10 mm. "
                                    "Continuare con questo spessore?");
-    EXPECT_TRUE(txInt(IntBox::b1).empty());
-    EXPECT_EQ(txInt(IntBox::b2), "20");
-    EXPECT_EQ(txInt(IntBox::h1), "8");
+    EXPECT_TRUE(wholeBoxes(IntBox::b1).empty());
+    EXPECT_EQ(wholeBoxes(IntBox::b2), "20");
+    EXPECT_EQ(wholeBoxes(IntBox::h1), "8");
     EXPECT_EQ(form.focus, boxRef(IntBox::b1));
-    EXPECT_TRUE(form.SpessoreMinimoAccettato);
+    EXPECT_TRUE(form.thinLayerAccepted);
 
     // Once accepted, no question again on this window.
-    txInt(IntBox::h2) = "3";
+    wholeBoxes(IntBox::h2) = "3";
     beamcolumn::lostFocusWholeNumber(form, session);
     EXPECT_EQ(ui.messages.size(), 2u);
 }
@@ -161,17 +161,17 @@ TEST_F(BeamColumnForm, ThinJacketQuestionNeedsAChosenLanguageAndTheJacket)
 TEST_F(BeamColumnForm, EditingADecimalBoxClearsTheRedAxialLoadWarning)
 {
     makeColumn("99999");
-    form.txDec[DecBox::Nsd].background = colours::red;
-    form.result(ResultId::Text1).background = colours::red;
-    form.result(ResultId::Text4).background = colours::red;
+    form.decimalBoxes[DecBox::Nsd].background = colours::red;
+    form.result(ResultId::axialExisting).background = colours::red;
+    form.result(ResultId::axialStrengthened).background = colours::red;
     beamcolumn::decimalChanged(form);
-    EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::white);
-    EXPECT_EQ(form.result(ResultId::Text1).background, colours::panel);
-    EXPECT_EQ(form.result(ResultId::Text4).background, colours::panel);
+    EXPECT_EQ(form.decimalBoxes[DecBox::Nsd].background, colours::white);
+    EXPECT_EQ(form.result(ResultId::axialExisting).background, colours::panel);
+    EXPECT_EQ(form.result(ResultId::axialStrengthened).background, colours::panel);
 
-    beamcolumn::APRI_TRAVE(form, session); // a locked box keeps looking locked
+    beamcolumn::selectBeam(form, session); // a locked box keeps looking locked
     beamcolumn::decimalChanged(form);
-    EXPECT_EQ(form.txDec[DecBox::Nsd].background, colours::panel);
+    EXPECT_EQ(form.decimalBoxes[DecBox::Nsd].background, colours::panel);
 }
 
 // ---- Input check -------------------------------------------------------------
@@ -195,9 +195,9 @@ TEST_P(BeamColumnCheck, FindsTheFirstMissingInput)
     if (c.column) makeColumn("1500");
     if (c.jacket) {
         tickJacket();
-        for (int i = 0; i < 5; ++i) txInt(BeamColumnFixture::kJacketBoxes[i]) = c.jacketBoxes[i];
+        for (int i = 0; i < 5; ++i) wholeBoxes(BeamColumnFixture::kJacketBoxes[i]) = c.jacketBoxes[i];
     }
-    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), c.expected) << c.what;
+    EXPECT_EQ(boxOf(beamcolumn::checkInputs(form, session)), c.expected) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,17 +214,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BeamColumnForm, CheckStopsAtTheFirstEmptyOrZeroExistingInput)
 {
-    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), boxRef(IntBox::b));
+    EXPECT_EQ(boxOf(beamcolumn::checkInputs(form, session)), boxRef(IntBox::b));
     EXPECT_EQ(form.focus, boxRef(IntBox::b));
     typeWorkedSection();
-    txInt(IntBox::stirrupSpacing) = "0";
-    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), boxRef(IntBox::stirrupSpacing));
-    txInt(IntBox::stirrupSpacing) = "200";
-    txDec(DecBox::fym) = "0,0";
-    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), boxRef(DecBox::fym));
-    txDec(DecBox::fym) = "430";
+    wholeBoxes(IntBox::stirrupSpacing) = "0";
+    EXPECT_EQ(boxOf(beamcolumn::checkInputs(form, session)), boxRef(IntBox::stirrupSpacing));
+    wholeBoxes(IntBox::stirrupSpacing) = "200";
+    decimalBoxes(DecBox::fym) = "0,0";
+    EXPECT_EQ(boxOf(beamcolumn::checkInputs(form, session)), boxRef(DecBox::fym));
+    decimalBoxes(DecBox::fym) = "430";
     makeColumn("");
-    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), boxRef(DecBox::Nsd));
+    EXPECT_EQ(boxOf(beamcolumn::checkInputs(form, session)), boxRef(DecBox::Nsd));
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -248,7 +248,7 @@ TEST_P(BeamColumnNotANumber, StopsTheCalculationOnTheBox)
     typeWorkedSection();
     makeColumn("1500");
     form.box(c.box).text = c.text;
-    EXPECT_EQ(beamcolumn::Calcola(form, session), c.box);
+    EXPECT_EQ(beamcolumn::calculate(form, session), c.box);
     EXPECT_EQ(form.focus, c.box);
     EXPECT_EQ(form.status.caption, "Attention! The selected field does not hold a valid number.");
     EXPECT_EQ(form.status.background, colours::yellow);
@@ -290,12 +290,12 @@ TEST_F(BeamColumnForm, CheckRejectsSectionsTheAnalysisCannotDescribe)
     for (const Case& c : cases) {
         load(',', English);
         typeWorkedSection();
-        txInt(IntBox::cover) = c.cover;
+        wholeBoxes(IntBox::cover) = c.cover;
         if (c.slab) {
             tickJacket();
             typeJacket("40", "40", "50", c.slab);
         }
-        const std::optional<InputFault> fault = beamcolumn::ControllaDati(form, session);
+        const std::optional<InputFault> fault = beamcolumn::checkInputs(form, session);
         EXPECT_EQ(boxOf(fault), c.expected) << c.what;
         if (fault) {
             EXPECT_EQ(fault->caption, c.caption) << c.what;
@@ -310,7 +310,7 @@ TEST_F(BeamColumnForm, ColumnTopJacketIsNotComparedWithTheSlabRule)
     makeColumn("1500");
     tickJacket();
     typeJacket("40", "40", "40", "600"); // h2 deeper than the section is a thick jacket, not a slab
-    EXPECT_EQ(boxOf(beamcolumn::ControllaDati(form, session)), std::nullopt);
+    EXPECT_EQ(boxOf(beamcolumn::checkInputs(form, session)), std::nullopt);
 }
 
 // ---- Loaders -----------------------------------------------------------------
@@ -318,25 +318,25 @@ TEST_F(BeamColumnForm, ColumnTopJacketIsNotComparedWithTheSlabRule)
 TEST_F(BeamColumnForm, LoadersDeriveTheDesignValues)
 {
     typeWorkedSection();
-    txDec(DecBox::fcm) = "25";
-    form.optFC1 = false;
-    form.optFC2 = true; // FC 1.2
-    beamcolumn::CaricaDatiEsistente(form, session);
-    const CParametri& p = *form.record;
+    decimalBoxes(DecBox::fcm) = "25";
+    form.fc100Option = false;
+    form.fc120Option = true; // FC 1.2
+    beamcolumn::loadExistingInputs(form, session);
+    const SectionRecord& p = *form.record;
     EXPECT_EQ(p.b, 300);
     EXPECT_EQ(p.H, 500);
     EXPECT_DOUBLE_EQ(p.FC, 1.2);
     EXPECT_DOUBLE_EQ(p.fcd, 25 / 1.2);
     EXPECT_DOUBLE_EQ(p.fyd, 430 / 1.2);
     EXPECT_EQ(p.Nsd, 1000.0); // a beam, whatever the axial-load box holds
-    EXPECT_EQ(p.pi_greco, 3.14159265358979);
+    EXPECT_EQ(p.pi, 3.14159265358979);
     EXPECT_EQ(p.Esteel, 210000.0);
     EXPECT_EQ(form.gammaSteelShear, 1.15);
 
     makeColumn("850");
-    txInt(IntBox::b) = "299,9";
+    wholeBoxes(IntBox::b) = "299,9";
     form.record.emplace();
-    beamcolumn::CaricaDatiEsistente(form, session);
+    beamcolumn::loadExistingInputs(form, session);
     EXPECT_EQ(form.record->Nsd, 850000.0);
     EXPECT_EQ(form.record->b, 299);
 }
@@ -346,17 +346,17 @@ TEST_F(BeamColumnForm, JacketLoaderFixesTheStressBlockFactors)
     makeColumn("100");
     tickJacket();
     typeJacket("40", "30", "20", "10");
-    txDec(DecBox::lambda) = "0,5";
+    decimalBoxes(DecBox::lambda) = "0,5";
     form.record.emplace();
-    beamcolumn::CaricaDatiRinforzo(form, session);
-    const CParametri& p = *form.record;
+    beamcolumn::loadStrengtheningInputs(form, session);
+    const SectionRecord& p = *form.record;
     EXPECT_EQ(p.b1, 40);
     EXPECT_EQ(p.h2, 10);
     EXPECT_EQ(p.q, 0);
-    EXPECT_EQ(p.fck_fibro, 70);
+    EXPECT_EQ(p.fck_hpc, 70);
     EXPECT_EQ(p.fftk, 8.5);
     EXPECT_EQ(p.fftuk, 8.5);
-    EXPECT_EQ(p.Ecls_fibro, 38000.0);
+    EXPECT_EQ(p.hpcModulus, 38000.0);
     EXPECT_EQ(p.lambda, 0.75);
     EXPECT_EQ(p.eta, 0.9);
     EXPECT_EQ(p.fctk, 3.0);
@@ -367,32 +367,32 @@ TEST_F(BeamColumnForm, LoaderStopsAtAConversionErrorKeepingWhatItRead)
     tickJacket();
     typeJacket("", "30", "20", "150");
     form.record.emplace();
-    beamcolumn::CaricaDatiRinforzo(form, session);
+    beamcolumn::loadStrengtheningInputs(form, session);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Type mismatch");
     EXPECT_EQ(form.record->b1, 0);
     EXPECT_EQ(form.record->b2, 0); // after the error: untouched
 }
 
-TEST(NumericInput, LeggiNumeroFollowsTheUserSeparator)
+TEST(NumericInput, TypedNumberFollowsTheUserSeparator)
 {
     RecordingUserInterface ui;
     Session pointSystem{'.', Italian, {}, &ui};
     std::string text = "2,5";
-    EXPECT_EQ(leggiNumero(text, pointSystem), 2.5);
+    EXPECT_EQ(readTypedNumber(text, pointSystem), 2.5);
     EXPECT_EQ(text, "2.5");
 
     Session commaSystem{',', Italian, {}, &ui};
     text = "2,5";
-    EXPECT_EQ(leggiNumero(text, commaSystem), 2.5);
+    EXPECT_EQ(readTypedNumber(text, commaSystem), 2.5);
     EXPECT_EQ(text, "2,5");
 
     text = "";
-    EXPECT_EQ(leggiNumero(text, commaSystem), 0.0);
+    EXPECT_EQ(readTypedNumber(text, commaSystem), 0.0);
     EXPECT_TRUE(ui.messages.empty());
 
     text = "2,,5";
-    EXPECT_EQ(leggiNumero(text, commaSystem), 0.0);
+    EXPECT_EQ(readTypedNumber(text, commaSystem), 0.0);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Type mismatch");
     EXPECT_EQ(separatoreDecimale(','), ",");
@@ -445,18 +445,18 @@ TEST(NumericInput, DecimalPasteIsANumberOrNothing)
 // next calculation replaces it.
 TEST_F(BeamColumnForm, WholeNumberHintStaysUntilTheNextCalculation)
 {
-    for (auto [lingua, hint] : {std::pair{Italian, "Attenzione! Questo campo accetta solo numeri interi (senza virgola, "
+    for (auto [language, hint] : {std::pair{Italian, "Attenzione! Questo campo accetta solo numeri interi (senza virgola, "
                                                    "punto o lettere)."},
                                 std::pair{Spanish, "¡Atención! Este campo solo acepta números enteros (sin coma, punto "
                                                    "ni letras)."},
                                 std::pair{English, "Attention! This box accepts whole numbers only (no comma, point or "
                                                    "letters)."}}) {
-        load(',', lingua);
+        load(',', language);
         refuseWholeNumberInput(form, session);
         beamcolumn::inputEdited(form);
         EXPECT_EQ(form.status.caption, hint);
         EXPECT_EQ(form.status.background, colours::yellow);
-        beamcolumn::Calcola(form, session);
+        beamcolumn::calculate(form, session);
         EXPECT_EQ(form.status.caption, kMissingInputsCaption);
     }
 }

@@ -65,18 +65,18 @@ TEST(StoredBoxValue, AcceptsPlainNumbersOnly)
 TEST_F(BeamColumnProject, SavesABeamWithoutJacketLineByLine)
 {
     typeWorkedSection();
-    txDec(DecBox::fcm) = "25,5";
-    ASSERT_TRUE(beamcolumn::Salvafile(form, (folder() / "trave1").string(), session));
+    decimalBoxes(DecBox::fcm) = "25,5";
+    ASSERT_TRUE(beamcolumn::saveProjectFile(form, (folder() / "trave1").string(), session));
     EXPECT_EQ(fileBytes(folder() / "trave1.hpc"),
               crlf({"False", " 0 ", "300", "500", "30", "603", "603",  "25.5",  "430",   "8",   "200",
                     "",      "",    "",    "",    "",   "",    "True", "False", "False", " 0 ", " 0 "}));
-    EXPECT_EQ(form.nomefile, (folder() / "trave1").string());
+    EXPECT_EQ(form.projectName, (folder() / "trave1").string());
 }
 
 TEST_F(BeamColumnProject, AppendsTheExtensionOnlyWhenMissing)
 {
     typeWorkedSection();
-    ASSERT_TRUE(beamcolumn::Salvafile(form, (folder() / "pilastro.hpc").string(), session));
+    ASSERT_TRUE(beamcolumn::saveProjectFile(form, (folder() / "pilastro.hpc").string(), session));
     EXPECT_TRUE(fs::exists(folder() / "pilastro.hpc"));
     EXPECT_FALSE(fs::exists(folder() / "pilastro.hpc.hpc"));
 }
@@ -84,7 +84,7 @@ TEST_F(BeamColumnProject, AppendsTheExtensionOnlyWhenMissing)
 TEST_F(BeamColumnProject, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
 {
     typeWorkedSection();
-    EXPECT_FALSE(beamcolumn::Salvafile(form, (folder() / "missing-folder" / "p").string(), session));
+    EXPECT_FALSE(beamcolumn::saveProjectFile(form, (folder() / "missing-folder" / "p").string(), session));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
     EXPECT_NE(ui.messages[0].text.find("Il progetto non è stato salvato."), std::string::npos);
@@ -92,7 +92,7 @@ TEST_F(BeamColumnProject, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
     // Saving over an existing project replaces it whole; no temporary file stays.
     const fs::path target = folder() / "p.hpc";
     writeBytes(target, "old");
-    ASSERT_TRUE(beamcolumn::Salvafile(form, target.string(), session));
+    ASSERT_TRUE(beamcolumn::saveProjectFile(form, target.string(), session));
     EXPECT_EQ(fileBytes(target).substr(0, 7), "False\r\n");
     int files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder())) ++files;
@@ -105,9 +105,9 @@ TEST_F(BeamColumnProject, ExampleProjectsSurviveOpenAndSaveByteForByte)
         for (const auto& entry : fs::directory_iterator(HPC_EXAMPLES_DIR)) {
             if (entry.path().extension() != ".hpc") continue;
             load(sep, Italian);
-            ASSERT_TRUE(beamcolumn::Aprifile(form, entry.path().string(), session)) << entry.path();
+            ASSERT_TRUE(beamcolumn::loadProjectFile(form, entry.path().string(), session)) << entry.path();
             const fs::path copy = folder() / entry.path().filename();
-            ASSERT_TRUE(beamcolumn::Salvafile(form, copy.string(), session));
+            ASSERT_TRUE(beamcolumn::saveProjectFile(form, copy.string(), session));
             EXPECT_EQ(fileBytes(copy), fileBytes(entry.path())) << entry.path() << " with " << sep;
         }
     }
@@ -120,16 +120,16 @@ TEST_F(BeamColumnProject, OpeningAColumnFillsItsBoxesInTheUserFormat)
         const fs::path file = folder() / "col.hpc";
         writeBytes(file, crlf({"True",   " 1 ", "300", "500", "30", "603", "603",   "25.5", "430",   "8",   "200",
                                "1500.5", "50",  "50",  "50",  "40", "",    "False", "True", "False", " 1 ", " 0 "}));
-        ASSERT_TRUE(beamcolumn::Aprifile(form, file.string(), session));
-        EXPECT_TRUE(form.optPilastro);
-        EXPECT_EQ(form.ckRinforzo, 1);
-        EXPECT_TRUE(form.txDec[DecBox::Nsd].enabled);
-        EXPECT_EQ(txDec(DecBox::fcm), sep == ',' ? "25,5" : "25.5");
-        EXPECT_EQ(txDec(DecBox::Nsd), sep == ',' ? "1500,5" : "1500.5");
-        EXPECT_EQ(txInt(IntBox::h2), "40");
-        EXPECT_TRUE(form.optFC2 && !form.optFC1 && !form.optFC3);
-        EXPECT_EQ(form.Check1, 1);
-        EXPECT_EQ(txDec(DecBox::fck), "70"); // presets come from the program, not the file
+        ASSERT_TRUE(beamcolumn::loadProjectFile(form, file.string(), session));
+        EXPECT_TRUE(form.columnOption);
+        EXPECT_TRUE(form.strengthenBox);
+        EXPECT_TRUE(form.decimalBoxes[DecBox::Nsd].enabled);
+        EXPECT_EQ(decimalBoxes(DecBox::fcm), sep == ',' ? "25,5" : "25.5");
+        EXPECT_EQ(decimalBoxes(DecBox::Nsd), sep == ',' ? "1500,5" : "1500.5");
+        EXPECT_EQ(wholeBoxes(IntBox::h2), "40");
+        EXPECT_TRUE(form.fc120Option && !form.fc100Option && !form.fc135Option);
+        EXPECT_TRUE(form.coverRemovalBox);
+        EXPECT_EQ(decimalBoxes(DecBox::fck), "70"); // presets come from the program, not the file
     }
 }
 
@@ -142,8 +142,8 @@ TEST_F(BeamColumnProject, LfLineEndsAreAcceptedToo)
     for (char c : bytes)
         if (c != '\r') lf.push_back(c);
     writeBytes(file, lf);
-    ASSERT_TRUE(beamcolumn::Aprifile(form, file.string(), session));
-    EXPECT_EQ(txInt(IntBox::b), "300");
+    ASSERT_TRUE(beamcolumn::loadProjectFile(form, file.string(), session));
+    EXPECT_EQ(wholeBoxes(IntBox::b), "300");
 }
 
 TEST_F(BeamColumnProject, SymmetricJacketComesBackAsTyped)
@@ -156,20 +156,20 @@ TEST_F(BeamColumnProject, SymmetricJacketComesBackAsTyped)
                                "1500", "40",  "",    "",    "",   "",    "True", "False", "False", " 0 ", " 1 "}));
         if (alreadyTicked) {
             tickJacket();
-            form.Check2 = 1;
-            beamcolumn::clickCheck2(form);
+            form.symmetricJacketBox = true;
+            beamcolumn::clickSymmetricJacket(form);
         }
         ASSERT_TRUE(beamcolumn::openProject(form, file.string(), folder(), session));
         EXPECT_TRUE(ui.messages.empty()) << alreadyTicked;
         for (IntBox box : kMirroredBoxes) {
-            EXPECT_EQ(txInt(box), "40") << boxRef(box).name() << " " << alreadyTicked;
-            EXPECT_FALSE(form.txInt[box].enabled) << boxRef(box).name() << " " << alreadyTicked;
+            EXPECT_EQ(wholeBoxes(box), "40") << boxRef(box).name() << " " << alreadyTicked;
+            EXPECT_FALSE(form.wholeBoxes[box].enabled) << boxRef(box).name() << " " << alreadyTicked;
         }
         EXPECT_EQ(form.record->b2, 40);
         EXPECT_EQ(form.record->h1, 40);
         EXPECT_EQ(form.record->h2, 40);
-        EXPECT_FALSE(beamcolumn::Calcola(form, session));
-        EXPECT_FALSE(shown(ResultId::txMRd2).empty());
+        EXPECT_FALSE(beamcolumn::calculate(form, session));
+        EXPECT_FALSE(shown(ResultId::momentStrengthened).empty());
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(BeamColumnProject, AFloorProjectIsNamedAsSuch)
     for (const auto& entry : fs::directory_iterator(HPC_EXAMPLES_DIR)) {
         if (entry.path().extension() != ".hpcf") continue;
         ui.messages.clear();
-        EXPECT_FALSE(beamcolumn::Aprifile(form, entry.path().string(), session)) << entry.path();
+        EXPECT_FALSE(beamcolumn::loadProjectFile(form, entry.path().string(), session)) << entry.path();
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text.rfind("Il file è un progetto di solaio: lo apre il modulo Solaio", 0), 0u)
             << ui.messages[0].text;
@@ -211,14 +211,14 @@ TEST_F(BeamColumnProject, FilesThatAreNotProjectsChangeNothing)
         const fs::path file = folder() / "bad.hpc";
         writeBytes(file, bytes);
         ui.messages.clear();
-        EXPECT_FALSE(beamcolumn::Aprifile(form, file.string(), session)) << c.what;
+        EXPECT_FALSE(beamcolumn::loadProjectFile(form, file.string(), session)) << c.what;
         ASSERT_EQ(ui.messages.size(), 1u) << c.what;
         EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
-        EXPECT_EQ(txInt(IntBox::b), before.txInt[IntBox::b].text) << c.what;
-        EXPECT_EQ(form.optPilastro, before.optPilastro);
+        EXPECT_EQ(wholeBoxes(IntBox::b), before.wholeBoxes[IntBox::b].text) << c.what;
+        EXPECT_EQ(form.columnOption, before.columnOption);
     }
     ui.messages.clear();
-    EXPECT_FALSE(beamcolumn::Aprifile(form, (folder() / "nothing.hpc").string(), session));
+    EXPECT_FALSE(beamcolumn::loadProjectFile(form, (folder() / "nothing.hpc").string(), session));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("File not found"), std::string::npos);
 }
@@ -226,36 +226,36 @@ TEST_F(BeamColumnProject, FilesThatAreNotProjectsChangeNothing)
 TEST_F(BeamColumnProject, OpenHandlerShowsTheLabelAndDiscardsOldResults)
 {
     typeWorkedSection();
-    ASSERT_TRUE(beamcolumn::Salvafile(form, (folder() / "trave1").string(), session));
-    ASSERT_FALSE(beamcolumn::Calcola(form, session));
-    ASSERT_FALSE(shown(ResultId::txMRd).empty());
-    form.pVisualizzaEnabled = true;
+    ASSERT_TRUE(beamcolumn::saveProjectFile(form, (folder() / "trave1").string(), session));
+    ASSERT_FALSE(beamcolumn::calculate(form, session));
+    ASSERT_FALSE(shown(ResultId::momentExisting).empty());
+    form.viewButtonEnabled = true;
     form.status = StatusBar{"Relazione salvata in /tmp: Relazione trave (.odt e .pdf)"};
 
     beamcolumn::openProject(form, (folder() / "trave1.hpc").string(), folder(), session);
     EXPECT_TRUE(form.status.caption.empty()); // nothing said about the earlier project
-    EXPECT_FALSE(form.stampaEnabled);
+    EXPECT_FALSE(form.printEnabled);
     EXPECT_EQ(form.projectFile, (folder() / "trave1.hpc").string());
     EXPECT_TRUE(form.projectLabelVisible);
     EXPECT_EQ(form.projectLabel, " trave1 ");
-    for (ResultId id : {ResultId::Text1, ResultId::txMRd, ResultId::txasse, ResultId::txVRd})
+    for (ResultId id : {ResultId::axialExisting, ResultId::momentExisting, ResultId::axisExisting, ResultId::shearExisting})
         EXPECT_TRUE(shown(id).empty()) << beamcolumn::resultName(id);
     for (const ResultBox& box : form.results) EXPECT_EQ(box.text, "") << "no result of the earlier project";
-    EXPECT_FALSE(form.staffeEqVisible);
-    EXPECT_FALSE(form.pVisualizzaEnabled);
-    EXPECT_EQ(form.record->calcoloeseguito, 0);
+    EXPECT_FALSE(form.equivalentStirrupMarkVisible);
+    EXPECT_FALSE(form.viewButtonEnabled);
+    EXPECT_EQ(form.record->calculated, 0);
     EXPECT_EQ(form.record->b, 300);
     EXPECT_TRUE(form.sketchVisible);
 
     // A project elsewhere shows its full path; a cancelled dialog still clears.
     EXPECT_EQ(beamcolumn::projectLabelText("/elsewhere/p.hpc", folder()), "/elsewhere/p ");
-    ASSERT_FALSE(beamcolumn::Calcola(form, session));
-    form.staffeEqVisible = true;
+    ASSERT_FALSE(beamcolumn::calculate(form, session));
+    form.equivalentStirrupMarkVisible = true;
     beamcolumn::openProject(form, "", folder(), session);
     EXPECT_EQ(form.projectLabel, "");
     EXPECT_TRUE(form.projectLabelVisible);
     for (const ResultBox& box : form.results) EXPECT_EQ(box.text, "") << "cancelled dialog";
-    EXPECT_FALSE(form.staffeEqVisible);
+    EXPECT_FALSE(form.equivalentStirrupMarkVisible);
 }
 
 } // namespace

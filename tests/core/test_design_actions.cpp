@@ -146,7 +146,7 @@ DomainTable rectangle(double nMin, double nMax, double m)
 TEST(DesignActionCheck, ColumnOnBothSidesOfBothDomains)
 {
     beamcolumn::BeamColumnForm form;
-    form.optPilastro = true;
+    form.columnOption = true;
     form.record.emplace();
     form.domains = {rectangle(-1000, 3000, 200), rectangle(-2000, 5000, 400), 2800, 4500};
     const std::vector<NamedAction> actions = {

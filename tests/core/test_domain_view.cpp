@@ -18,11 +18,11 @@
 
 #include "BeamColumnFixture.h"
 #include "TestFiles.h"
-#include "domain/DomainChart.h"
-#include "domain/DomainLock.h"
-#include "domain/DomainViewTexts.h"
+#include "interaction/DomainChart.h"
+#include "interaction/DomainLock.h"
+#include "interaction/DomainViewTexts.h"
 #include "test_analysis_fixtures.h"
-#include "vb/VbError.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc {
 namespace {
@@ -49,7 +49,7 @@ DomainTable lensDomain(double nt_kN, double nc_kN, double mMax_kNm)
 
 DomainTable workedExistingDomain()
 {
-    CParametri p = beamcolumn::fixtures::existingRecord(1000);
+    SectionRecord p = beamcolumn::fixtures::existingRecord(1000);
     beamcolumn::ExistingSectionEvents events;
     beamcolumn::analyseExistingSection(p, beamcolumn::MemberType::Column, beamcolumn::fixtures::kGammaSteelShear,
                                        events);
@@ -128,11 +128,11 @@ TEST(DomainTableReading, FaultyFilesRaiseTheRuntimeErrors)
         int error;
     };
     const Case cases[] = {
-        {"204 lines", good.substr(0, good.size() - 26), vb::InputPastEndOfFile},
-        {"empty file", "", vb::InputPastEndOfFile},
-        {"letters in a field", "        abc        1,00\r\n" + good.substr(26), vb::TypeMismatch},
+        {"204 lines", good.substr(0, good.size() - 26), runtime::InputPastEndOfFile},
+        {"empty file", "", runtime::InputPastEndOfFile},
+        {"letters in a field", "        abc        1,00\r\n" + good.substr(26), runtime::TypeMismatch},
         {"point where the comma is expected", good.substr(0, 26 * 7) + "      100.5.0        1,00\r\n" + good.substr(26 * 8),
-         vb::TypeMismatch},
+         runtime::TypeMismatch},
     };
     const auto folder = freshFolder(testFolderName());
     for (const Case& c : cases) {
@@ -140,7 +140,7 @@ TEST(DomainTableReading, FaultyFilesRaiseTheRuntimeErrors)
         try {
             readDomainTable(folder / "SdF.txt", ',');
             ADD_FAILURE() << c.name << ": no error";
-        } catch (const vb::RuntimeError& e) {
+        } catch (const runtime::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error) << c.name;
         }
     }
@@ -172,10 +172,10 @@ TEST(DomainFileDeletion, EverySpellingGoesAndAFolderOfThatNameIsNamed)
         try {
             deleteDomainFiles(folder);
             EXPECT_EQ(c.namedInError, nullptr) << c.name << ": no error";
-        } catch (const vb::RuntimeError& e) {
+        } catch (const runtime::RuntimeError& e) {
             ASSERT_NE(c.namedInError, nullptr) << c.name << ": " << e.description();
-            EXPECT_EQ(e.number(), vb::PathFileAccessError) << c.name;
-            EXPECT_EQ(e.description(), vb::RuntimeError(vb::PathFileAccessError).description() + ": " +
+            EXPECT_EQ(e.number(), runtime::PathFileAccessError) << c.name;
+            EXPECT_EQ(e.description(), runtime::RuntimeError(runtime::PathFileAccessError).description() + ": " +
                                            (folder / c.namedInError).string())
                 << c.name;
         }
@@ -209,7 +209,7 @@ TEST(DomainFolderLock, ALockFileThatIsNotARegularFileIsRefusedNamingIt)
             try {
                 DomainFolderLock held(folder, mode);
                 ADD_FAILURE() << c.name << ": locked";
-            } catch (const vb::RuntimeError& e) {
+            } catch (const runtime::RuntimeError& e) {
                 EXPECT_NE(e.description().find(lock.string() + " is not a regular file"), std::string::npos)
                     << c.name << ": " << e.description();
             }
@@ -383,7 +383,7 @@ TEST(SafetyFactorOfADesignPoint, ScaledByItsFactorThePointLiesOnTheBoundary)
 TEST(SafetyFactorLine, EachLanguageAndSeparator)
 {
     struct Case {
-        std::int16_t lingua;
+        std::int16_t language;
         bool strengthened;
         SafetyFactor factor;
         char separator;
@@ -409,7 +409,7 @@ TEST(SafetyFactorLine, EachLanguageAndSeparator)
         {English, false, {0, false}, '.', "Unstrengthened section: \u03bb = 0.00 (NOT verified)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(safetyFactorLine(c.lingua, c.strengthened, c.factor, c.separator), c.text);
+        EXPECT_EQ(safetyFactorLine(c.language, c.strengthened, c.factor, c.separator), c.text);
 }
 
 // ---- The chart ---------------------------------------------------------------------
@@ -422,7 +422,7 @@ protected:
     DomainChart draw()
     {
         DomainChart chart;
-        EXPECT_TRUE(DisegnaDominio(input, chart));
+        EXPECT_TRUE(layOutDomainChart(input, chart));
         return chart;
     }
 };
@@ -449,7 +449,7 @@ TEST_F(DomainChartTest, WithoutTheExistingDomainNothingIsDrawn)
     writeDomainFile(folder / "SdP.txt", lensDomain(-100, 300, 50), ',');
     DomainChart chart;
     chart.labelNLeft = 123;
-    EXPECT_FALSE(DisegnaDominio(input, chart));
+    EXPECT_FALSE(layOutDomainChart(input, chart));
     EXPECT_TRUE(chart.items.empty());
     EXPECT_EQ(chart.labelNLeft, 123);
 }
@@ -530,10 +530,10 @@ TEST_F(DomainChartTest, FactorsAreCappedByTheMaximumAxialLoads)
     input.designN = "200";
     input.designM = "1";
     DomainChart uncapped;
-    ASSERT_TRUE(DisegnaDominio(input, uncapped));
+    ASSERT_TRUE(layOutDomainChart(input, uncapped));
     ASSERT_TRUE(uncapped.existingFactor && uncapped.existingFactor->inside);
     DomainChart capped;
-    ASSERT_TRUE(DisegnaDominio(input, capped, MaxAxialLoads{180, 500}));
+    ASSERT_TRUE(layOutDomainChart(input, capped, MaxAxialLoads{180, 500}));
     ASSERT_TRUE(capped.existingFactor && capped.strengthenedFactor);
     EXPECT_NEAR(capped.existingFactor->lambda, 0.9, 1e-12);
     EXPECT_FALSE(capped.existingFactor->inside);
@@ -574,19 +574,19 @@ TEST_F(DomainChartTest, FaultyDomainsStopTheDrawingWithTheirError)
         int error;
     };
     const Case cases[] = {
-        {"short", good.substr(0, 26 * 100), vb::InputPastEndOfFile},
+        {"short", good.substr(0, 26 * 100), runtime::InputPastEndOfFile},
         {"not a number", good.substr(0, 26 * 9) + "        x,00        1,00\r\n" + good.substr(26 * 10),
-         vb::TypeMismatch},
-        {"all zeros", zeros, vb::DivisionByZero},
-        {"no moment", flat, vb::DivisionByZero},
+         runtime::TypeMismatch},
+        {"all zeros", zeros, runtime::DivisionByZero},
+        {"no moment", flat, runtime::DivisionByZero},
     };
     for (const Case& c : cases) {
         writeBytes(folder / "SdF.txt", c.existing);
         DomainChart chart;
         try {
-            DisegnaDominio(input, chart);
+            layOutDomainChart(input, chart);
             ADD_FAILURE() << c.name << ": no error";
-        } catch (const vb::RuntimeError& e) {
+        } catch (const runtime::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error) << c.name;
         }
         EXPECT_TRUE(chart.items.empty()) << c.name;

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "beamcolumn/AnalysisCommon.h"
-#include "domain/SafetyFactor.h"
+#include "interaction/SafetyFactor.h"
 #include "test_analysis_fixtures.h"
-#include "vb/VbError.h"
-#include "vb/VbFormat.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Format.h"
 
 namespace hpc::beamcolumn {
 namespace {
@@ -22,7 +22,7 @@ using fixtures::kGammaSteelShear;
 
 constexpr double kWorkedNRd_N = 3518580; // 300*25*0.8*500 + 1206*430
 
-ExistingSectionEvents analyse(CParametri& p, MemberType member = MemberType::Beam)
+ExistingSectionEvents analyse(SectionRecord& p, MemberType member = MemberType::Beam)
 {
     ExistingSectionEvents events;
     analyseExistingSection(p, member, kGammaSteelShear, events);
@@ -31,26 +31,26 @@ ExistingSectionEvents analyse(CParametri& p, MemberType member = MemberType::Bea
 
 TEST(ExistingSection, SquashLoadOfTheWorkedSectionShowsAs3519kN)
 {
-    CParametri p = existingRecord();
+    SectionRecord p = existingRecord();
     analyse(p);
     EXPECT_DOUBLE_EQ(p.NRd, kWorkedNRd_N);
-    EXPECT_EQ(vb::format(p.NRd / 1000, "###", ','), "3519");
+    EXPECT_EQ(runtime::format(p.NRd / 1000, "###", ','), "3519");
 }
 
 TEST(ExistingSection, GateLetsTheSquashLoadItselfThroughButNotOneNewtonMore)
 {
-    CParametri atLimit = existingRecord(kWorkedNRd_N);
+    SectionRecord atLimit = existingRecord(kWorkedNRd_N);
     const ExistingSectionEvents passed = analyse(atLimit, MemberType::Column);
     EXPECT_FALSE(passed.axialLoadTooHigh);
-    EXPECT_GT(atLimit.asse_n, 0);
+    EXPECT_GT(atLimit.neutralAxis, 0);
     EXPECT_TRUE(passed.domain.has_value());
 
-    CParametri above = existingRecord(kWorkedNRd_N + 1);
+    SectionRecord above = existingRecord(kWorkedNRd_N + 1);
     const ExistingSectionEvents stopped = analyse(above, MemberType::Column);
     EXPECT_TRUE(stopped.axialLoadTooHigh);
     EXPECT_DOUBLE_EQ(above.NRd, kWorkedNRd_N);
     EXPECT_EQ(above.MRd, 0);
-    EXPECT_EQ(above.asse_n, 0);
+    EXPECT_EQ(above.neutralAxis, 0);
     EXPECT_EQ(above.eps_sup, 0);
     EXPECT_EQ(above.Vrd, 0);
     EXPECT_FALSE(stopped.domain.has_value());
@@ -58,7 +58,7 @@ TEST(ExistingSection, GateLetsTheSquashLoadItselfThroughButNotOneNewtonMore)
 
 // Rebuilds the sweep's trial depths by repeated addition and returns the
 // residual of the section at depth x (N).
-double residualAt(const CParametri& p, double x)
+double residualAt(const SectionRecord& p, double x)
 {
     const double eyd = p.fyd / p.Esteel;
     auto clamp = [eyd](double e) { return e > eyd ? eyd : (e < -eyd ? -eyd : e); };
@@ -70,13 +70,13 @@ double residualAt(const CParametri& p, double x)
 TEST(ExistingSection, SweepStopsAtTheFirstDepthWithinTheTolerance)
 {
     // A beam: tolerance NRd / 1000 = 3518.58 N.
-    CParametri p = existingRecord(1000);
+    SectionRecord p = existingRecord(1000);
     analyse(p);
     const double tolerance = kWorkedNRd_N / 1000;
     const double step = p.H / 10000.0;
-    const double r = residualAt(p, p.asse_n);
+    const double r = residualAt(p, p.neutralAxis);
     EXPECT_TRUE(-tolerance <= r && r < tolerance) << r;
-    const double before = residualAt(p, p.asse_n - step);
+    const double before = residualAt(p, p.neutralAxis - step);
     EXPECT_FALSE(-tolerance <= before && before < tolerance) << before;
     EXPECT_GT(p.MRd, 0);
 }
@@ -86,20 +86,20 @@ TEST(ExistingSection, ToleranceNeverFallsBelow50N)
     // No bars, 10 x 10 section: NRd = 2000 N, so NRd / 1000 would be 2 N. The
     // residual is 200 x - Nsd: with 50 N the first accepted depth is 4.75 mm,
     // with 2 N it would be 4.99 mm.
-    CParametri p = existingRecord(1000);
+    SectionRecord p = existingRecord(1000);
     p.b = 10;
     p.H = 10;
     p.C = 2;
     p.Afinf = 0;
     p.Afsup = 0;
     analyse(p);
-    EXPECT_NEAR(p.asse_n, 4.75, 0.0011);
+    EXPECT_NEAR(p.neutralAxis, 4.75, 0.0011);
 }
 
 TEST(ExistingSection, WithoutEquilibriumTheSweepEndsOneStepPastH)
 {
     // A tension beyond what the bars can carry: no depth balances it.
-    const CParametri p = existingRecord(-2e6);
+    const SectionRecord p = existingRecord(-2e6);
     const double x = detail::existingNeutralAxis(p, 3518.58);
     EXPECT_GT(x, 500);
     EXPECT_LE(x, 500 + 0.05 + 1e-9);
@@ -114,7 +114,7 @@ struct FlexureCase {
     double nsd_kN;
     FlexureOutcome outcome;
     double mRd_kNm; // expected within 1 %; unused when nothing is carried
-    double asse_n_mm;
+    double axisDepth_mm;
 };
 
 void PrintTo(const FlexureCase& c, std::ostream* os) { *os << "Nsd = " << c.nsd_kN << " kN"; }
@@ -125,20 +125,20 @@ TEST_P(ExistingFlexureCorner, MomentFromTheDomainOrNone)
 {
     const FlexureCase& c = GetParam();
     for (MemberType member : {MemberType::Column, MemberType::Beam}) {
-        CParametri p = existingRecord(c.nsd_kN * 1000);
+        SectionRecord p = existingRecord(c.nsd_kN * 1000);
         const ExistingSectionEvents events = analyse(p, member);
         EXPECT_EQ(events.flexure, c.outcome);
         EXPECT_EQ(events.domain.has_value(), member == MemberType::Column);
         EXPECT_GT(p.Vrds, 0);
         if (c.outcome == FlexureOutcome::TensionBeyondCapacity) {
             EXPECT_EQ(p.MRd, 0);
-            EXPECT_EQ(p.asse_n, 0);
+            EXPECT_EQ(p.neutralAxis, 0);
             EXPECT_EQ(p.eps_sup, 0);
             EXPECT_EQ(p.eps_inf, 0);
             continue;
         }
         EXPECT_NEAR(p.MRd, c.mRd_kNm, 0.01 * std::fabs(c.mRd_kNm) + 0.005);
-        EXPECT_NEAR(p.asse_n, c.asse_n_mm, 0.005);
+        EXPECT_NEAR(p.neutralAxis, c.axisDepth_mm, 0.005);
     }
 }
 
@@ -168,15 +168,15 @@ class ExistingStrut : public ::testing::TestWithParam<StrutCase> {};
 TEST_P(ExistingStrut, AxialStressScalesTheStrut)
 {
     auto withLoad = [](double nsd) {
-        CParametri p = existingRecord(nsd);
+        SectionRecord p = existingRecord(nsd);
         p.fcd = 24;
         return p;
     };
-    CParametri reference = withLoad(0);
+    SectionRecord reference = withLoad(0);
     analyse(reference, MemberType::Column);
     // alpha_c = 1: (H - C) 0.9 b (0.5 f'cd) (cot alpha + 1) / 2, cot alpha a residue of 1e-15.
     ASSERT_NEAR(reference.Vrdc, 470 * 0.9 * 300 * (0.5 * 16) / 2, 1e-6);
-    CParametri p = withLoad(GetParam().nsd_N);
+    SectionRecord p = withLoad(GetParam().nsd_N);
     const ExistingSectionEvents events = analyse(p, MemberType::Column);
     EXPECT_NEAR(p.Vrdc, GetParam().alphaC * reference.Vrdc, 1e-9 * reference.Vrdc);
     EXPECT_EQ(events.strutCrushed, GetParam().crushed);
@@ -194,22 +194,22 @@ INSTANTIATE_TEST_SUITE_P(AlphaCBranches, ExistingStrut,
 TEST(ExistingSection, StirrupShearOfTheWorkedSection)
 {
     // 470 * 1.8 * (64 pi / 4) / 200 * 430 / 1.15, cot(alpha) a residue of 1e-15.
-    CParametri p = existingRecord();
+    SectionRecord p = existingRecord();
     analyse(p);
-    EXPECT_NEAR(p.Vrds, 470 * 1.8 * (64 * kPiGreco / 4) / 200 * 430 / 1.15, 1e-6);
+    EXPECT_NEAR(p.Vrds, 470 * 1.8 * (64 * kPi / 4) / 200 * 430 / 1.15, 1e-6);
     EXPECT_EQ(p.Vrd, std::min(p.Vrds, p.Vrdc));
 }
 
 TEST(ExistingSection, ZeroStirrupSpacingRaisesAfterTheFlexuralResults)
 {
-    CParametri p = existingRecord();
-    p.s_staffe = 0;
+    SectionRecord p = existingRecord();
+    p.stirrupSpacing = 0;
     ExistingSectionEvents events;
     try {
         analyseExistingSection(p, MemberType::Column, kGammaSteelShear, events);
         FAIL() << "expected a division by zero";
-    } catch (const vb::RuntimeError& e) {
-        EXPECT_EQ(e.number(), vb::DivisionByZero);
+    } catch (const runtime::RuntimeError& e) {
+        EXPECT_EQ(e.number(), runtime::DivisionByZero);
     }
     EXPECT_GT(p.MRd, 0);
     EXPECT_EQ(p.Vrds, 0);
@@ -224,7 +224,7 @@ struct DomainRow {
 
 TEST(ExistingDomain, RowsOfTheWorkedColumn)
 {
-    CParametri p = existingRecord(1000);
+    SectionRecord p = existingRecord(1000);
     const ExistingSectionEvents events = analyse(p, MemberType::Column);
     ASSERT_TRUE(events.domain.has_value());
     const DomainRow rows[] = {
@@ -233,14 +233,14 @@ TEST(ExistingDomain, RowsOfTheWorkedColumn)
     };
     for (const DomainRow& r : rows) {
         const DomainPoint& point = (*events.domain)[r.row - 1];
-        EXPECT_EQ(vb::format(point.N_kN, "##0.00", '.'), r.n_kN) << "row " << r.row;
-        EXPECT_EQ(vb::format(point.M_kNm, "##0.00", '.'), r.m_kNm) << "row " << r.row;
+        EXPECT_EQ(runtime::format(point.N_kN, "##0.00", '.'), r.n_kN) << "row " << r.row;
+        EXPECT_EQ(runtime::format(point.M_kNm, "##0.00", '.'), r.m_kNm) << "row " << r.row;
     }
 }
 
 TEST(ExistingDomain, SymmetricSectionMirrorsItsHalves)
 {
-    CParametri p = existingRecord(1000);
+    SectionRecord p = existingRecord(1000);
     const ExistingSectionEvents events = analyse(p, MemberType::Column);
     ASSERT_TRUE(events.domain.has_value());
     for (int k = 0; k <= 100; ++k) {
@@ -252,7 +252,7 @@ TEST(ExistingDomain, SymmetricSectionMirrorsItsHalves)
 // 1206 mm2 at the bottom, 402 at the top.
 DomainTable asymmetricDomain(std::int32_t afinf = 1206, std::int32_t afsup = 402)
 {
-    CParametri p = existingRecord(800000);
+    SectionRecord p = existingRecord(800000);
     p.Afinf = afinf;
     p.Afsup = afsup;
     const ExistingSectionEvents events = analyse(p, MemberType::Column);
@@ -301,7 +301,7 @@ TEST(ExistingDomain, AsymmetricDesignPointsBeyondTheBottomCompressedHalfAreOutsi
 
 TEST(ExistingDomain, OnlyAColumnGetsADomain)
 {
-    CParametri p = existingRecord(1000);
+    SectionRecord p = existingRecord(1000);
     EXPECT_FALSE(analyse(p, MemberType::Beam).domain.has_value());
 }
 
@@ -310,29 +310,29 @@ TEST(ExistingDomain, OnlyAColumnGetsADomain)
 // leaves finite values; never inf or NaN.
 TEST(ExistingSection, DegenerateInputsNeverLeaveNonFiniteValues)
 {
-    auto zeroed = [](auto field) { return [field](CParametri& p) { p.*field = 0; }; };
-    const std::function<void(CParametri&)> changes[] = {
-        zeroed(&CParametri::b),
-        zeroed(&CParametri::H),
-        zeroed(&CParametri::fcd),
-        zeroed(&CParametri::fyd),
-        zeroed(&CParametri::Esteel),
-        zeroed(&CParametri::pi_greco),
-        zeroed(&CParametri::d_staffe),
-        [](CParametri& p) { p.C = 250; }, // bottom bars at mid-depth
-        [](CParametri& p) { p.C = 600; }, // bars outside the section
-        [](CParametri& p) { p.H = -500; },
-        [](CParametri& p) { p.fcd = 1e308; }, // overflows the squash load
-        [](CParametri& p) { p.b = 2000000000; }, // b * H beyond 32 bits
-        [](CParametri& p) { p.Nsd = -1e300; },
+    auto zeroed = [](auto field) { return [field](SectionRecord& p) { p.*field = 0; }; };
+    const std::function<void(SectionRecord&)> changes[] = {
+        zeroed(&SectionRecord::b),
+        zeroed(&SectionRecord::H),
+        zeroed(&SectionRecord::fcd),
+        zeroed(&SectionRecord::fyd),
+        zeroed(&SectionRecord::Esteel),
+        zeroed(&SectionRecord::pi),
+        zeroed(&SectionRecord::stirrupDiameter),
+        [](SectionRecord& p) { p.C = 250; }, // bottom bars at mid-depth
+        [](SectionRecord& p) { p.C = 600; }, // bars outside the section
+        [](SectionRecord& p) { p.H = -500; },
+        [](SectionRecord& p) { p.fcd = 1e308; }, // overflows the squash load
+        [](SectionRecord& p) { p.b = 2000000000; }, // b * H beyond 32 bits
+        [](SectionRecord& p) { p.Nsd = -1e300; },
     };
     for (const auto& change : changes) {
-        CParametri p = existingRecord(1000);
+        SectionRecord p = existingRecord(1000);
         change(p);
         ExistingSectionEvents events;
         try {
             analyseExistingSection(p, MemberType::Column, kGammaSteelShear, events);
-        } catch (const vb::RuntimeError&) {
+        } catch (const runtime::RuntimeError&) {
         }
         fixtures::expectEveryFieldFinite(p);
         if (events.domain) {

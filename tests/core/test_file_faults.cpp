@@ -17,10 +17,14 @@
 
 #include "BeamColumnFixture.h"
 #include "TestFiles.h"
-#include "domain/DomainLock.h"
-#include "floor/FloorLogic.h"
+#include "interaction/DomainLock.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "project/LineFile.h"
-#include "shell/SharedMessages.h"
+#include "session/SharedMessages.h"
 
 namespace hpc::testing {
 namespace {
@@ -66,12 +70,12 @@ TEST_F(FileFaults, OnlyRegularFilesUpTo64KiBAreRead)
         }
         // The windows' "Apri" of both modules refuses it with the reason in the user's language.
         beamcolumn::BeamColumnForm form;
-        EXPECT_FALSE(beamcolumn::Aprifile(form, file.string(), session));
+        EXPECT_FALSE(beamcolumn::loadProjectFile(form, file.string(), session));
         EXPECT_NE(lastMessage().find(c.reason == FileRefused::TooLarge ? "troppo grande" : "Non è un file ordinario"),
                   std::string::npos)
             << lastMessage();
         floor::FloorForm floorForm;
-        EXPECT_FALSE(floor::Aprifile(floorForm, file.string(), session));
+        EXPECT_FALSE(floor::loadProjectFile(floorForm, file.string(), session));
     }
     writeBytes(folder / "limit.txt", std::string(kMaxReadableFileBytes, '1'));
     EXPECT_EQ(readSmallFile(folder / "limit.txt").size(), kMaxReadableFileBytes);
@@ -79,13 +83,13 @@ TEST_F(FileFaults, OnlyRegularFilesUpTo64KiBAreRead)
 
 TEST_F(FileFaults, MissingFileAndFolderKeepTheirErrors)
 {
-    const std::pair<fs::path, int> cases[] = {{folder / "missing.hpc", vb::FileNotFound},
-                                              {folder / "no-folder" / "x.hpc", vb::PathNotFound}};
+    const std::pair<fs::path, int> cases[] = {{folder / "missing.hpc", runtime::FileNotFound},
+                                              {folder / "no-folder" / "x.hpc", runtime::PathNotFound}};
     for (const auto& [file, number] : cases) {
         try {
             readSmallFile(file);
             ADD_FAILURE() << file;
-        } catch (const vb::RuntimeError& e) {
+        } catch (const runtime::RuntimeError& e) {
             EXPECT_EQ(e.number(), number) << file;
         }
     }
@@ -113,12 +117,12 @@ const NegativeCase kNegative[] = {
     {"beam/column", beamColumnLines, {3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17},
      [](const fs::path& f, const Session& s) {
          beamcolumn::BeamColumnForm form;
-         return beamcolumn::Aprifile(form, f.string(), s);
+         return beamcolumn::loadProjectFile(form, f.string(), s);
      }},
     {"floor", floorLines, {3, 4, 5, 6, 7, 10, 12},
      [](const fs::path& f, const Session& s) {
          floor::FloorForm form;
-         return floor::Aprifile(form, f.string(), s);
+         return floor::loadProjectFile(form, f.string(), s);
      }},
 };
 
@@ -184,13 +188,13 @@ TEST_F(FileFaults, RefusedProjectFilesAreNamedWithTheReason)
         {"beam/column, saved into a missing folder",
          [&] {
              beamcolumn::BeamColumnForm form;
-             return beamcolumn::Salvafile(form, noFolder.string(), session);
+             return beamcolumn::saveProjectFile(form, noFolder.string(), session);
          },
          messages::projectNotSaved(Italian) + "\n" + noFolder.string() + ".hpc\nPath not found"},
         {"floor, saved into a missing folder",
          [&] {
              floor::FloorForm form;
-             return floor::Salvafile(form, noFolder.string(), session);
+             return floor::saveProjectFile(form, noFolder.string(), session);
          },
          messages::projectNotSaved(Italian) + "\n" + noFolder.string() + ".hpcf\nPath not found"},
     };

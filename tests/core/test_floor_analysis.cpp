@@ -9,47 +9,47 @@
 
 #include "floor/FloorAnalysis.h"
 #include "test_floor_fixture.h"
-#include "vb/VbFormat.h"
+#include "runtime/Format.h"
 
 namespace hpc::testing {
 namespace {
 
 using floor::AnalysisProgress;
-using floor::CalcoloSolaioEsistente;
-using floor::CalcoloSolaioRinforzato;
+using floor::analyseExistingFloor;
+using floor::analyseToppedFloor;
 
-std::string twoDecimals(double v) { return vb::format(v, "##0.00", ','); }
+std::string twoDecimals(double v) { return runtime::format(v, "##0.00", ','); }
 std::string kN(double newtons) { return twoDecimals(newtons / 1000); }
 
 constexpr bool kMidSpan = true;
 constexpr bool kSupport = false;
 
-double yieldStrain(const CParametri& p) { return p.fyd / p.Esteel; }
+double yieldStrain(const SectionRecord& p) { return p.fyd / p.Esteel; }
 
 TEST(FloorAnalysis, WorkedStripAtMidSpanBeforeTheTopping)
 {
-    CParametri p = workedFloorRecord();
-    const AnalysisProgress progress = CalcoloSolaioEsistente(p, kMidSpan);
+    SectionRecord p = workedFloorRecord();
+    const AnalysisProgress progress = analyseExistingFloor(p, kMidSpan);
     ASSERT_TRUE(progress.complete());
-    EXPECT_EQ(twoDecimals(p.asse_n), "10,97");
-    EXPECT_LT(p.asse_n, p.hs); // compressed zone inside the slab
+    EXPECT_EQ(twoDecimals(p.neutralAxis), "10,97");
+    EXPECT_LT(p.neutralAxis, p.hs); // compressed zone inside the slab
     EXPECT_EQ(twoDecimals(p.MRd), "11,21");
     // Top bars just below the neutral axis yield in tension; the bottom bars
     // yield too, tension positive until the driver turns the sign.
     EXPECT_DOUBLE_EQ(p.eps_sup, -yieldStrain(p));
     EXPECT_DOUBLE_EQ(p.eps_inf, yieldStrain(p));
-    EXPECT_EQ(p.hut, 220);
+    EXPECT_EQ(p.effectiveDepth, 220);
     EXPECT_EQ(kN(p.Vrd), "20,93");
     EXPECT_EQ(kN(p.Vrd_min), "8,67");
-    EXPECT_EQ(p.calcoloeseguito, 1);
+    EXPECT_EQ(p.calculated, 1);
 }
 
 TEST(FloorAnalysis, WorkedStripOverTheSupportBeforeTheTopping)
 {
-    CParametri p = workedFloorRecord();
-    ASSERT_TRUE(CalcoloSolaioEsistente(p, kSupport).complete());
-    EXPECT_EQ(twoDecimals(p.asse_n), "20,21");
-    EXPECT_LT(p.asse_n, p.ha); // compressed zone inside the web
+    SectionRecord p = workedFloorRecord();
+    ASSERT_TRUE(analyseExistingFloor(p, kSupport).complete());
+    EXPECT_EQ(twoDecimals(p.neutralAxis), "20,21");
+    EXPECT_LT(p.neutralAxis, p.ha); // compressed zone inside the web
     EXPECT_EQ(twoDecimals(p.MRd), "-6,66");
     EXPECT_DOUBLE_EQ(p.eps_sup, -yieldStrain(p)); // top bars in tension
     EXPECT_GT(p.eps_inf, 0); // bottom bars compressed
@@ -58,16 +58,16 @@ TEST(FloorAnalysis, WorkedStripOverTheSupportBeforeTheTopping)
 
 TEST(FloorAnalysis, WorkedStripAtMidSpanWithA40mmTopping)
 {
-    CParametri p = workedFloorRecord(40);
-    const AnalysisProgress progress = CalcoloSolaioRinforzato(p, kMidSpan);
+    SectionRecord p = workedFloorRecord(40);
+    const AnalysisProgress progress = analyseToppedFloor(p, kMidSpan);
     ASSERT_TRUE(progress.complete());
     EXPECT_TRUE(progress.bendingDone);
-    EXPECT_EQ(twoDecimals(p.asse_n_post), "4,94");
-    EXPECT_LE(p.asse_n_post, p.hR); // inside the topping
+    EXPECT_EQ(twoDecimals(p.neutralAxis_post), "4,94");
+    EXPECT_LE(p.neutralAxis_post, p.hR); // inside the topping
     EXPECT_DOUBLE_EQ(p.eps_sup_post, -yieldStrain(p));
     EXPECT_DOUBLE_EQ(p.eps_inf_post, -yieldStrain(p));
     EXPECT_EQ(twoDecimals(p.MRd_post / 1e6), "14,62"); // stored in N*mm
-    EXPECT_EQ(p.hut_post, 260);
+    EXPECT_EQ(p.effectiveDepth_post, 260);
     EXPECT_EQ(kN(p.Vrd_post), "22,48");
     EXPECT_EQ(kN(p.Vrdf_min), "9,65");
     // The existing section's strains are not touched by the topped analysis.
@@ -77,28 +77,28 @@ TEST(FloorAnalysis, WorkedStripAtMidSpanWithA40mmTopping)
 
 TEST(FloorAnalysis, WorkedStripOverTheSupportWithA40mmTopping)
 {
-    CParametri p = workedFloorRecord(40);
+    SectionRecord p = workedFloorRecord(40);
     const double toppingCrackingStrain = p.eps_HPC;
-    ASSERT_TRUE(CalcoloSolaioRinforzato(p, kSupport).complete());
-    EXPECT_EQ(twoDecimals(p.asse_n_post), "80,50");
-    EXPECT_LE(p.asse_n_post, p.ha);
+    ASSERT_TRUE(analyseToppedFloor(p, kSupport).complete());
+    EXPECT_EQ(twoDecimals(p.neutralAxis_post), "80,50");
+    EXPECT_LE(p.neutralAxis_post, p.ha);
     EXPECT_EQ(twoDecimals(p.MRd_post / 1e6), "-30,02");
     // The curvature is governed by the topping: its top keeps its cracking
     // strain while the bottom fibre stays below 0.0035.
     const int HT = p.H + p.hR;
-    const double curvature = toppingCrackingStrain / (HT - p.asse_n_post);
-    EXPECT_LT(curvature, 0.0035 / p.asse_n_post);
+    const double curvature = toppingCrackingStrain / (HT - p.neutralAxis_post);
+    EXPECT_LT(curvature, 0.0035 / p.neutralAxis_post);
     EXPECT_NEAR(p.eps_HPC, toppingCrackingStrain, 1e-15);
-    EXPECT_NEAR(p.eps_inf_post, (p.asse_n_post - p.C) * curvature, 1e-12);
+    EXPECT_NEAR(p.eps_inf_post, (p.neutralAxis_post - p.C) * curvature, 1e-12);
 }
 
 TEST(FloorAnalysis, BarsTooHeavyToBalanceLeaveTheAxisJustBeyondTheDepth)
 {
-    CParametri p = workedFloorRecord();
+    SectionRecord p = workedFloorRecord();
     p.Afinf = 100000, p.Afsup = 100000; // one step of the search moves the force sum by far more than the band
-    ASSERT_TRUE(CalcoloSolaioEsistente(p, kMidSpan).complete());
-    EXPECT_GT(p.asse_n, p.H);
-    EXPECT_LE(p.asse_n, p.H + p.H / 10000.0 + 1e-9);
+    ASSERT_TRUE(analyseExistingFloor(p, kMidSpan).complete());
+    EXPECT_GT(p.neutralAxis, p.H);
+    EXPECT_LE(p.neutralAxis, p.H + p.H / 10000.0 + 1e-9);
     EXPECT_TRUE(std::isfinite(p.MRd));
     EXPECT_NE(p.MRd, 0);
 }
@@ -112,24 +112,24 @@ TEST(FloorAnalysis, ShearSizeFactorIsCappedAtTwo)
     };
     for (const Case c : {Case{120, 40, 20, 2.0}, Case{180, 40, 20, 2.0}, Case{200, 40, 20, 1 + std::sqrt(200.0 / 220)},
                          Case{400, 60, 60, 1 + std::sqrt(200.0 / 400)}}) {
-        CParametri p = workedFloorRecord();
+        SectionRecord p = workedFloorRecord();
         p.ha = c.ha, p.hs = c.hs, p.H = c.ha + c.hs, p.C = c.C;
-        ASSERT_TRUE(CalcoloSolaioEsistente(p, kMidSpan).complete());
-        const double expectedMin = 0.035 * std::pow(c.k, 1.5) * std::sqrt(p.fck) * p.b * p.hut;
-        EXPECT_NEAR(p.Vrd_min, expectedMin, 1e-9 * expectedMin) << "d = " << p.hut;
+        ASSERT_TRUE(analyseExistingFloor(p, kMidSpan).complete());
+        const double expectedMin = 0.035 * std::pow(c.k, 1.5) * std::sqrt(p.fck) * p.b * p.effectiveDepth;
+        EXPECT_NEAR(p.Vrd_min, expectedMin, 1e-9 * expectedMin) << "d = " << p.effectiveDepth;
     }
 }
 
 TEST(FloorAnalysis, ShearBelowTheMinimumIsRaisedToIt)
 {
     for (bool topped : {false, true}) {
-        CParametri p = workedFloorRecord();
+        SectionRecord p = workedFloorRecord();
         p.Afinf = 1, p.Afsup = 1; // almost no longitudinal steel
         if (topped) {
-            ASSERT_TRUE(CalcoloSolaioRinforzato(p, kSupport).complete());
+            ASSERT_TRUE(analyseToppedFloor(p, kSupport).complete());
             EXPECT_EQ(p.Vrd_post, p.Vrdf_min);
         } else {
-            ASSERT_TRUE(CalcoloSolaioEsistente(p, kSupport).complete());
+            ASSERT_TRUE(analyseExistingFloor(p, kSupport).complete());
             EXPECT_EQ(p.Vrd, p.Vrd_min);
         }
     }
@@ -139,9 +139,9 @@ TEST(FloorAnalysis, ShearBelowTheMinimumIsRaisedToIt)
 // shear stops with the run-time error and keeps the zeros of the fresh record.
 TEST(FloorAnalysis, ConcreteBelowEightMPaStopsAtTheShear)
 {
-    CParametri p = workedFloorRecord();
+    SectionRecord p = workedFloorRecord();
     p.fcm = 7, p.fcd = 7 / 1.35, p.fck = -1;
-    const AnalysisProgress before = CalcoloSolaioEsistente(p, kMidSpan);
+    const AnalysisProgress before = analyseExistingFloor(p, kMidSpan);
     EXPECT_TRUE(before.bendingDone);
     EXPECT_FALSE(before.shearDone);
     ASSERT_TRUE(before.interruptedBy);
@@ -149,9 +149,9 @@ TEST(FloorAnalysis, ConcreteBelowEightMPaStopsAtTheShear)
     EXPECT_NE(p.MRd, 0);
     EXPECT_EQ(p.Vrd, 0);
     EXPECT_EQ(p.Vrd_min, 0);
-    EXPECT_EQ(p.calcoloeseguito, 0);
+    EXPECT_EQ(p.calculated, 0);
 
-    const AnalysisProgress after = CalcoloSolaioRinforzato(p, kMidSpan);
+    const AnalysisProgress after = analyseToppedFloor(p, kMidSpan);
     EXPECT_TRUE(after.bendingDone);
     EXPECT_FALSE(after.shearDone);
     EXPECT_EQ(p.Vrd_post, 0);
@@ -161,21 +161,21 @@ TEST(FloorAnalysis, ConcreteBelowEightMPaStopsAtTheShear)
 
 struct FailureCase {
     const char* name;
-    void (*spoil)(CParametri&);
+    void (*spoil)(SectionRecord&);
     bool topped;
     const char* error;
     bool bendingDone;
 };
 
 const FailureCase kFailures[] = {
-    {"cover equal to the depth", [](CParametri& p) { p.C = p.H; }, false, "Division by zero", true},
-    {"gross area beyond 32 bits", [](CParametri& p) { p.b = 100000, p.ha = 100000; }, false, "Overflow", false},
-    {"depth with topping beyond 32 bits", [](CParametri& p) { p.hR = std::numeric_limits<std::int32_t>::max(); }, true,
+    {"cover equal to the depth", [](SectionRecord& p) { p.C = p.H; }, false, "Division by zero", true},
+    {"gross area beyond 32 bits", [](SectionRecord& p) { p.b = 100000, p.ha = 100000; }, false, "Overflow", false},
+    {"depth with topping beyond 32 bits", [](SectionRecord& p) { p.hR = std::numeric_limits<std::int32_t>::max(); }, true,
      "Overflow", false},
-    {"no steel modulus", [](CParametri& p) { p.Esteel = 0; }, false, "Division by zero", false},
-    {"no steel modulus, topped", [](CParametri& p) { p.Esteel = 0; }, true, "Division by zero", false},
-    {"zero web width", [](CParametri& p) { p.b = 0; }, false, "Division by zero", true},
-    {"zero web width, topped", [](CParametri& p) { p.b = 0; }, true, "Division by zero", true},
+    {"no steel modulus", [](SectionRecord& p) { p.Esteel = 0; }, false, "Division by zero", false},
+    {"no steel modulus, topped", [](SectionRecord& p) { p.Esteel = 0; }, true, "Division by zero", false},
+    {"zero web width", [](SectionRecord& p) { p.b = 0; }, false, "Division by zero", true},
+    {"zero web width, topped", [](SectionRecord& p) { p.b = 0; }, true, "Division by zero", true},
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -188,16 +188,16 @@ TEST_P(FloorAnalysisFailure, EndsAtTheErrorWithFiniteValues)
 {
     const FailureCase& c = GetParam();
     for (bool midSpan : {kMidSpan, kSupport}) {
-        CParametri p = workedFloorRecord();
+        SectionRecord p = workedFloorRecord();
         c.spoil(p);
         const AnalysisProgress progress =
-            c.topped ? CalcoloSolaioRinforzato(p, midSpan) : CalcoloSolaioEsistente(p, midSpan);
+            c.topped ? analyseToppedFloor(p, midSpan) : analyseExistingFloor(p, midSpan);
         ASSERT_TRUE(progress.interruptedBy) << c.name;
         EXPECT_EQ(progress.interruptedBy->description(), c.error) << c.name;
         EXPECT_EQ(progress.bendingDone, c.bendingDone) << c.name;
         EXPECT_FALSE(progress.shearDone) << c.name;
         if (!c.bendingDone) {
-            EXPECT_EQ(c.topped ? p.asse_n_post : p.asse_n, 0) << c.name;
+            EXPECT_EQ(c.topped ? p.neutralAxis_post : p.neutralAxis, 0) << c.name;
         }
         forEachField(p, [&](const char* field, double v) { EXPECT_TRUE(std::isfinite(v)) << c.name << " " << field; });
     }
@@ -209,13 +209,13 @@ INSTANTIATE_TEST_SUITE_P(FloorAnalysis, FloorAnalysisFailure, ::testing::ValuesI
 // block, the topped mid-span section has no flexural result; shear still runs.
 TEST(FloorAnalysis, TinyBarsUnderAToppingSkipTheMidSpanBending)
 {
-    CParametri p = workedFloorRecord();
+    SectionRecord p = workedFloorRecord();
     p.Afinf = 1, p.Afsup = 1;
-    const AnalysisProgress progress = CalcoloSolaioRinforzato(p, kMidSpan);
+    const AnalysisProgress progress = analyseToppedFloor(p, kMidSpan);
     EXPECT_TRUE(progress.complete());
     EXPECT_TRUE(progress.bendingSkipped);
     EXPECT_FALSE(progress.bendingDone);
-    EXPECT_EQ(p.asse_n_post, 0);
+    EXPECT_EQ(p.neutralAxis_post, 0);
     EXPECT_EQ(p.MRd_post, 0);
     EXPECT_TRUE(progress.shearDone);
     EXPECT_GT(p.Vrd_post, 0);
@@ -227,15 +227,15 @@ TEST(FloorAnalysis, TinyBarsUnderAToppingSkipTheMidSpanBending)
 TEST(FloorAnalysis, ZeroToppingKeepsTheExistingDepths)
 {
     for (bool midSpan : {kMidSpan, kSupport}) {
-        CParametri p = workedFloorRecord(0);
-        ASSERT_TRUE(CalcoloSolaioEsistente(p, midSpan).complete());
-        ASSERT_TRUE(CalcoloSolaioRinforzato(p, midSpan).complete());
-        EXPECT_EQ(p.hut_post, p.hut);
+        SectionRecord p = workedFloorRecord(0);
+        ASSERT_TRUE(analyseExistingFloor(p, midSpan).complete());
+        ASSERT_TRUE(analyseToppedFloor(p, midSpan).complete());
+        EXPECT_EQ(p.effectiveDepth_post, p.effectiveDepth);
         EXPECT_EQ(kN(p.Vrd_post), kN(p.Vrd));
-        EXPECT_GT(p.asse_n_post, 0);
-        EXPECT_LE(p.asse_n_post, p.H);
+        EXPECT_GT(p.neutralAxis_post, 0);
+        EXPECT_LE(p.neutralAxis_post, p.H);
         if (midSpan) {
-            EXPECT_NEAR(p.asse_n_post, p.asse_n, 0.05);
+            EXPECT_NEAR(p.neutralAxis_post, p.neutralAxis, 0.05);
             EXPECT_NEAR(p.MRd_post / 1e6, p.MRd, 0.005 * p.MRd); // the tolerance of the search differs
         }
     }
@@ -247,9 +247,9 @@ TEST(FloorAnalysis, ZeroToppingKeepsTheExistingDepths)
 // their moment about the bottom face, computed here independently.
 TEST(FloorAnalysis, SupportAxisInsideTheToppingGivesTheMomentOfTheBalancedForces)
 {
-    CParametri p = workedFloorRecord(400);
-    ASSERT_TRUE(CalcoloSolaioRinforzato(p, kSupport).complete());
-    const double x = p.asse_n_post;
+    SectionRecord p = workedFloorRecord(400);
+    ASSERT_TRUE(analyseToppedFloor(p, kSupport).complete());
+    const double x = p.neutralAxis_post;
     ASSERT_GT(x, p.H);
     const double HT = p.H + p.hR, Es = p.Esteel;
     struct Force {
@@ -280,11 +280,11 @@ TEST(FloorAnalysis, SupportAxisInsideTheToppingGivesTheMomentOfTheBalancedForces
 // area beyond 32 bits), before and after the topping, at mid-span and over the
 // support, the record, progress and error must be bit for bit those of the
 // searches run trial by trial, wherever the axis ends.
-using Analysis = AnalysisProgress (*)(CParametri&, bool);
+using Analysis = AnalysisProgress (*)(SectionRecord&, bool);
 
-void expectSameAnalysis(const CParametri& start, bool midSpan, Analysis fast, Analysis plain, int& interrupted)
+void expectSameAnalysis(const SectionRecord& start, bool midSpan, Analysis fast, Analysis plain, int& interrupted)
 {
-    CParametri p = start, reference = start;
+    SectionRecord p = start, reference = start;
     const AnalysisProgress got = fast(p, midSpan);
     const AnalysisProgress expected = plain(reference, midSpan);
     ASSERT_EQ(got.interruptedBy.has_value(), expected.interruptedBy.has_value());
@@ -295,7 +295,7 @@ void expectSameAnalysis(const CParametri& start, bool midSpan, Analysis fast, An
     EXPECT_EQ(got.bendingDone, expected.bendingDone);
     EXPECT_EQ(got.bendingSkipped, expected.bendingSkipped);
     EXPECT_EQ(got.shearDone, expected.shearDone);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(got.eps_cls), std::bit_cast<std::uint64_t>(expected.eps_cls));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(got.eps_concrete), std::bit_cast<std::uint64_t>(expected.eps_concrete));
     std::vector<std::uint64_t> fields;
     forEachField(reference, [&](const char*, double v) { fields.push_back(std::bit_cast<std::uint64_t>(v)); });
     std::size_t field = 0;
@@ -310,7 +310,7 @@ TEST(FloorAnalysis, SearchShortCutsMatchTheTrialByTrialSearches)
     const auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
     int inWeb = 0, inSlab = 0, inTopping = 0, unbalanced = 0, interrupted = 0;
     for (int i = 0; i < 600; ++i) {
-        CParametri p = workedFloorRecord(whole(0, 120));
+        SectionRecord p = workedFloorRecord(whole(0, 120));
         const bool odd = i % 4 == 3;
         p.b = whole(odd ? 0 : 60, odd ? 3000 : 200);
         p.Bs = whole(odd ? 0 : 300, odd ? 5000 : 1200);
@@ -323,20 +323,20 @@ TEST(FloorAnalysis, SearchShortCutsMatchTheTrialByTrialSearches)
         p.fcd = real(odd ? 0 : 8, 45) / 1.35;
         p.fyd = real(220, odd ? 2000 : 500) / 1.35;
         p.fftd = real(odd ? 0 : 3, 12) / 1.5;
-        p.eps_HPC = i % 10 == 9 ? real(0, 0.05) * (i % 20 == 19 ? 0 : 1) : p.fftd / p.Ecls_fibro_traz;
+        p.eps_HPC = i % 10 == 9 ? real(0, 0.05) * (i % 20 == 19 ? 0 : 1) : p.fftd / p.hpcTensileModulus;
         if (i % 50 == 49) p.hR = 60000, p.Bs = 40000; // the topping's tension beyond 32 bits: "Overflow"
         SCOPED_TRACE(::testing::Message()
                      << "case " << i << ": b " << p.b << " Bs " << p.Bs << " ha " << p.ha << " hs " << p.hs << " C "
                      << p.C << " hR " << p.hR << " Af " << p.Afinf << "/" << p.Afsup);
         for (bool midSpan : {kMidSpan, kSupport}) {
-            expectSameAnalysis(p, midSpan, CalcoloSolaioEsistente, floor::detail::CalcoloSolaioEsistenteTrialByTrial,
+            expectSameAnalysis(p, midSpan, analyseExistingFloor, floor::detail::analyseExistingFloorTrialByTrial,
                                interrupted);
-            expectSameAnalysis(p, midSpan, CalcoloSolaioRinforzato, floor::detail::CalcoloSolaioRinforzatoTrialByTrial,
+            expectSameAnalysis(p, midSpan, analyseToppedFloor, floor::detail::analyseToppedFloorTrialByTrial,
                                interrupted);
         }
-        CParametri support = p;
-        CalcoloSolaioRinforzato(support, kSupport);
-        const double x = support.asse_n_post;
+        SectionRecord support = p;
+        analyseToppedFloor(support, kSupport);
+        const double x = support.neutralAxis_post;
         if (x > p.H + p.hR)
             ++unbalanced;
         else if (x > p.H)

@@ -69,7 +69,7 @@ TEST_F(FloorBatch, WorkedToppedStripGivesOneJsonLineWithTheWindowsTexts)
     EXPECT_EQ(j["record"]["hut_post"], 260);
     EXPECT_NEAR(j["record"]["MRd_post"].get<double>(), 14.62e6, 0.005e6); // N*mm
     std::size_t fields = 0;
-    forEachField(CParametri{}, [&](const char*, double) { ++fields; });
+    forEachField(SectionRecord{}, [&](const char*, double) { ++fields; });
     EXPECT_EQ(j["record"].size(), fields); // every field of the record by its name
     EXPECT_TRUE(j["messages"].empty());
 }
@@ -213,7 +213,7 @@ TEST_F(FloorBatch, MutatedProjectsNeverCrashOrShowNonFiniteValues)
             }
         }
         options.decimalSeparator = round % 2 ? ',' : '.';
-        options.lingua = static_cast<std::int16_t>(round % 4);
+        options.language = static_cast<std::int16_t>(round % 4);
         const cli::FileReport report = cli::runFloorFile(write(bytes), options);
         const Json j = Json::parse(report.text);
         if (report.status == cli::Unreadable) continue;

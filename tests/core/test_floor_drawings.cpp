@@ -44,7 +44,7 @@ void expectRect(const SketchRect& r, double left, double top, double right, doub
 TEST(FloorDrawings, SectionCanvasOfTheWorkedStripWithTopping)
 {
     std::vector<SketchItem> items;
-    floor::DisegnaSezione(workedFloorRecord(40), DrawingOptions{true, true}, items);
+    floor::drawSection(workedFloorRecord(40), DrawingOptions{true, true}, items);
     const double c = 1912.0 / 280.0;
     const auto lines = itemsOf<SketchLine>(items);
     ASSERT_EQ(lines.size(), 8u);
@@ -75,11 +75,11 @@ TEST(FloorDrawings, BarRadiiFollowTheAreasNotTheScale)
         double rTop, rBottom;
     };
     for (const Case& k : {Case{100, 200, 25, 50}, Case{300, 300, 50, 50}, Case{400, 100, 50, 12.5}}) {
-        CParametri p = workedFloorRecord();
+        SectionRecord p = workedFloorRecord();
         p.Afsup = k.Afsup;
         p.Afinf = k.Afinf;
         std::vector<SketchItem> items;
-        floor::DisegnaSezione(p, {}, items);
+        floor::drawSection(p, {}, items);
         const auto bars = itemsOf<SketchCircle>(items);
         EXPECT_EQ(bars[0].radius, k.rTop) << k.Afsup << "/" << k.Afinf;
         EXPECT_EQ(bars[1].radius, k.rBottom) << k.Afsup << "/" << k.Afinf;
@@ -90,10 +90,10 @@ TEST(FloorDrawings, BarRadiiFollowTheAreasNotTheScale)
 // margins of 250 twips.
 TEST(FloorDrawings, WideSlabIsScaledToTheWidth)
 {
-    CParametri p = workedFloorRecord();
+    SectionRecord p = workedFloorRecord();
     p.Bs = 2000;
     std::vector<SketchItem> items;
-    floor::DisegnaSezione(p, {}, items);
+    floor::drawSection(p, {}, items);
     const auto slab = itemsOf<SketchRect>(items)[1];
     EXPECT_NEAR(slab.left, 250, 1e-9);
     EXPECT_NEAR(slab.right, 4692 - 250, 1e-9);
@@ -120,10 +120,10 @@ TEST_P(FloorAxisDrawing, AxisAndCompressedZoneWhereTheNumbersPutThem)
     typeWorkedSection();
     if (k.support) support();
     tickTopping("40");
-    ASSERT_EQ(floor::Calcola(form, session), std::nullopt);
+    ASSERT_EQ(floor::calculate(form, session), std::nullopt);
     ASSERT_TRUE(ui.messages.empty());
-    const CParametri& p = *form.record;
-    const double x = k.post ? p.asse_n_post : p.asse_n;
+    const SectionRecord& p = *form.record;
+    const double x = k.post ? p.neutralAxis_post : p.neutralAxis;
     ASSERT_GT(x, 0);
     if (!k.support) {
         ASSERT_LT(x, 40); // within the slab (and topping): one hatched rectangle
@@ -169,12 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Axis below the slab at mid-span: the whole slab and the web down to the axis.
 TEST(FloorDrawings, DeepAxisHatchesTheSlabAndTheWebAboveIt)
 {
-    CParametri p = workedFloorRecord();
-    p.asse_n = 100;
-    p.asse_n_post = 150;
+    SectionRecord p = workedFloorRecord();
+    p.neutralAxis = 100;
+    p.neutralAxis_post = 150;
     std::vector<SketchItem> pre, post;
-    floor::asseNeutroPre(p, DrawingOptions{true, true}, pre);
-    floor::asseNeutroPost(p, DrawingOptions{true, true}, post);
+    floor::drawExistingAxis(p, DrawingOptions{true, true}, pre);
+    floor::drawToppedAxis(p, DrawingOptions{true, true}, post);
     const auto zonesPre = hatched(pre);
     ASSERT_EQ(zonesPre.size(), 2u);
     expectRect(zonesPre[0], 250, 698, 2100, 698 + 3.7 * 40);
@@ -187,10 +187,10 @@ TEST(FloorDrawings, DeepAxisHatchesTheSlabAndTheWebAboveIt)
 
 TEST(FloorDrawings, WithoutToppingTheToppedCanvasHasNoAxis)
 {
-    CParametri p = workedFloorRecord();
-    p.asse_n_post = 20;
+    SectionRecord p = workedFloorRecord();
+    p.neutralAxis_post = 20;
     std::vector<SketchItem> items;
-    floor::asseNeutroPost(p, DrawingOptions{false, true}, items);
+    floor::drawToppedAxis(p, DrawingOptions{false, true}, items);
     EXPECT_TRUE(hatched(items).empty());
     EXPECT_TRUE(itemsOf<SketchText>(items).empty());
     EXPECT_EQ(itemsOf<SketchLine>(items).size(), 8u);
@@ -202,8 +202,8 @@ TEST(FloorDrawings, WithoutToppingTheToppedCanvasHasNoAxis)
 TEST_F(FloorFixture, BothBarAreasZeroLeaveTheOutlineWithoutBars)
 {
     typeWorkedSection();
-    txInt(IntBox::Afinf) = "0";
-    txInt(IntBox::Afsup) = "0";
+    wholeBoxes(IntBox::Afinf) = "0";
+    wholeBoxes(IntBox::Afsup) = "0";
     floor::canvasClick(form, session);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Overflow");
@@ -215,11 +215,11 @@ TEST_F(FloorFixture, BothBarAreasZeroLeaveTheOutlineWithoutBars)
 TEST_F(FloorFixture, ZeroSlabWidthIsRefusedAndReportedByEachDrawing)
 {
     typeWorkedSection();
-    txDec(DecBox::Bs) = "0";
-    EXPECT_EQ(floor::Calcola(form, session), boxRef(DecBox::Bs)); // refused at mid-span too
+    decimalBoxes(DecBox::Bs) = "0";
+    EXPECT_EQ(floor::calculate(form, session), boxRef(DecBox::Bs)); // refused at mid-span too
     // A record of no slab width stops each drawing on its own.
-    txDec(DecBox::Bs) = "500";
-    ASSERT_EQ(floor::Calcola(form, session), std::nullopt);
+    decimalBoxes(DecBox::Bs) = "500";
+    ASSERT_EQ(floor::calculate(form, session), std::nullopt);
     form.record->Bs = 0;
     ui.messages.clear();
     floor::drawSectionPicture(form, session);

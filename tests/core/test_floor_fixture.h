@@ -8,7 +8,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "BatchFolder.h"
 
 namespace hpc::testing {
@@ -24,11 +28,11 @@ protected:
 
     // A freshly loaded window; the test's folder is made on the first load and
     // kept by the following ones.
-    void load(char separator, std::int16_t lingua)
+    void load(char separator, std::int16_t language)
     {
         std::filesystem::path folder = session.dataDir;
         if (folder.empty()) folder = freshTestFolder("hpc-floor-test");
-        session = Session{separator, lingua, folder, &ui};
+        session = Session{separator, language, folder, &ui};
         form = floor::FloorForm{};
         floor::formLoad(form, session);
     }
@@ -40,41 +44,41 @@ protected:
     static constexpr DecBox kHpcBoxes[] = {DecBox::partialFactor, DecBox::fck,  DecBox::Ec,   DecBox::eta,
                                            DecBox::fFtk,          DecBox::fFcd, DecBox::fFtd, DecBox::lambda};
 
-    std::string& txInt(IntBox box) { return form.txInt[box].text; }
-    std::string& txDec(DecBox box) { return form.txDec[box].text; }
+    std::string& wholeBoxes(IntBox box) { return form.wholeBoxes[box].text; }
+    std::string& decimalBoxes(DecBox box) { return form.decimalBoxes[box].text; }
     const std::string& shown(floor::ResultId id) const { return form.result(id).text; }
 
     // The worked strip: web 100 x 200 under a slab 500 x 40, cover 20, 157 mm2
     // bottom and 100 mm2 top bars, fcm 25, fym 430, FC 1.35 (selected at load).
     void typeWorkedSection()
     {
-        txInt(IntBox::b) = "100";
-        txInt(IntBox::hs) = "40";
-        txInt(IntBox::cover) = "20";
-        txInt(IntBox::Afinf) = "157";
-        txInt(IntBox::Afsup) = "100";
-        txInt(IntBox::ha) = "200";
-        txDec(DecBox::fcm) = "25";
-        txDec(DecBox::fym) = "430";
-        txDec(DecBox::Bs) = "500";
+        wholeBoxes(IntBox::b) = "100";
+        wholeBoxes(IntBox::hs) = "40";
+        wholeBoxes(IntBox::cover) = "20";
+        wholeBoxes(IntBox::Afinf) = "157";
+        wholeBoxes(IntBox::Afsup) = "100";
+        wholeBoxes(IntBox::ha) = "200";
+        decimalBoxes(DecBox::fcm) = "25";
+        decimalBoxes(DecBox::fym) = "430";
+        decimalBoxes(DecBox::Bs) = "500";
     }
 
-    void support() { floor::clickAppoggi(form, session); }
+    void support() { floor::clickSupport(form, session); }
 
     void tickTopping(const std::string& thickness_mm)
     {
-        form.ckRinforzo = 1;
-        floor::OPT_RINFORZO(form, session);
-        txInt(IntBox::hR) = thickness_mm;
+        form.strengthenBox = true;
+        floor::strengtheningChanged(form, session);
+        wholeBoxes(IntBox::hR) = thickness_mm;
     }
 };
 
 // The worked strip as the loaders fill the record (mid-span or support), with
 // the HPC presets and a topping of hR mm.
-inline CParametri workedFloorRecord(std::int32_t hR = 40)
+inline SectionRecord workedFloorRecord(std::int32_t hR = 40)
 {
-    CParametri p;
-    p.pi_greco = kPiGreco;
+    SectionRecord p;
+    p.pi = kPi;
     p.b = 100;
     p.Bs = 500;
     p.ha = 200;
@@ -91,13 +95,13 @@ inline CParametri workedFloorRecord(std::int32_t hR = 40)
     p.fyd = p.fym / p.FC;
     p.fck = p.fcm - 8;
     p.hR = hR;
-    p.fck_fibro = 70;
-    p.Ecls_fibro = 38000;
+    p.fck_hpc = 70;
+    p.hpcModulus = 38000;
     p.fftk = 8.5;
     p.ffcd = 70 * 0.85 / 1.5;
     p.fftd = 8.5 / 1.5;
-    p.Ecls_fibro_traz = 3800;
-    p.eps_HPC = p.fftd / p.Ecls_fibro_traz;
+    p.hpcTensileModulus = 3800;
+    p.eps_HPC = p.fftd / p.hpcTensileModulus;
     p.eta = 0.825;
     p.lambda = 0.712;
     return p;

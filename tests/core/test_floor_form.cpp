@@ -20,17 +20,17 @@ class FloorForm : public FloorFixture {};
 
 TEST_F(FloorForm, StartsAtMidSpanWithoutToppingAndFC135)
 {
-    EXPECT_TRUE(form.optCampata);
-    EXPECT_FALSE(form.optAppoggi);
-    EXPECT_EQ(form.InCampata, 1);
-    EXPECT_EQ(form.LABZONA, "Zona Tesa");
+    EXPECT_TRUE(form.midSpanOption);
+    EXPECT_FALSE(form.supportOption);
+    EXPECT_EQ(form.midSpanLoaded, 1);
+    EXPECT_EQ(form.schemeCaption, "Zona Tesa");
     EXPECT_EQ(form.scheme, floor::Scheme::MidSpan);
-    EXPECT_EQ(form.ckRinforzo, 0);
-    EXPECT_FALSE(form.txInt[IntBox::hR].enabled);
-    EXPECT_EQ(form.txInt[IntBox::hR].background, colours::panel);
-    for (DecBox box : kHpcBoxes) EXPECT_TRUE(txDec(box).empty()) << boxRef(box).name();
-    EXPECT_TRUE(form.optFC3 && !form.optFC1 && !form.optFC2);
-    EXPECT_FALSE(form.stampaEnabled);
+    EXPECT_FALSE(form.strengthenBox);
+    EXPECT_FALSE(form.wholeBoxes[IntBox::hR].enabled);
+    EXPECT_EQ(form.wholeBoxes[IntBox::hR].background, colours::panel);
+    for (DecBox box : kHpcBoxes) EXPECT_TRUE(decimalBoxes(box).empty()) << boxRef(box).name();
+    EXPECT_TRUE(form.fc135Option && !form.fc100Option && !form.fc120Option);
+    EXPECT_FALSE(form.printEnabled);
     EXPECT_FALSE(form.record);
 }
 
@@ -45,9 +45,9 @@ TEST_F(FloorForm, ToppingShowsTheHpcPresetsInTheUsersFormat)
         load(c.sep, Italian);
         tickTopping("");
         for (std::size_t i = 0; i < std::size(kHpcBoxes); ++i)
-            EXPECT_EQ(txDec(kHpcBoxes[i]), c.texts[i]) << boxRef(kHpcBoxes[i]).name() << " with " << c.sep;
-        EXPECT_TRUE(form.txInt[IntBox::hR].enabled);
-        EXPECT_EQ(form.txInt[IntBox::hR].background, colours::white);
+            EXPECT_EQ(decimalBoxes(kHpcBoxes[i]), c.texts[i]) << boxRef(kHpcBoxes[i]).name() << " with " << c.sep;
+        EXPECT_TRUE(form.wholeBoxes[IntBox::hR].enabled);
+        EXPECT_EQ(form.wholeBoxes[IntBox::hR].background, colours::white);
     }
 }
 
@@ -55,40 +55,40 @@ TEST_F(FloorForm, TickingAgainEmptiesTheThicknessAndUntickingKeepsTheFactors)
 {
     tickTopping("40");
     tickTopping("");
-    EXPECT_TRUE(txInt(IntBox::hR).empty());
-    EXPECT_EQ(txDec(DecBox::fFcd), "39,67");
+    EXPECT_TRUE(wholeBoxes(IntBox::hR).empty());
+    EXPECT_EQ(decimalBoxes(DecBox::fFcd), "39,67");
 
-    txInt(IntBox::hR) = "40";
-    form.ckRinforzo = 0;
-    floor::OPT_RINFORZO(form, session);
+    wholeBoxes(IntBox::hR) = "40";
+    form.strengthenBox = false;
+    floor::strengtheningChanged(form, session);
     for (DecBox box : {DecBox::fck, DecBox::Ec, DecBox::fFtk, DecBox::fFcd, DecBox::fFtd})
-        EXPECT_TRUE(txDec(box).empty()) << boxRef(box).name();
-    EXPECT_EQ(txDec(DecBox::partialFactor), "1,5");
-    EXPECT_EQ(txDec(DecBox::eta), "0,825");
-    EXPECT_EQ(txDec(DecBox::lambda), "0,712");
-    EXPECT_TRUE(txInt(IntBox::hR).empty());
-    EXPECT_FALSE(form.txInt[IntBox::hR].enabled);
+        EXPECT_TRUE(decimalBoxes(box).empty()) << boxRef(box).name();
+    EXPECT_EQ(decimalBoxes(DecBox::partialFactor), "1,5");
+    EXPECT_EQ(decimalBoxes(DecBox::eta), "0,825");
+    EXPECT_EQ(decimalBoxes(DecBox::lambda), "0,712");
+    EXPECT_TRUE(wholeBoxes(IntBox::hR).empty());
+    EXPECT_FALSE(form.wholeBoxes[IntBox::hR].enabled);
 }
 
 TEST_F(FloorForm, SectionSwitchesFollowTheLanguage)
 {
     struct Case {
-        std::int16_t lingua;
+        std::int16_t language;
         const char* tension;
         const char* compression;
     };
     for (const Case& c :
          {Case{NotChosen, "Zona Tesa", "Zona Compressa"}, Case{Italian, "Zona Tesa", "Zona Compressa"},
           Case{Spanish, "Zona Tracionada", "Zona Comprimida"}, Case{English, "Tensile Area", "Compressive Area"}}) {
-        load(',', c.lingua);
+        load(',', c.language);
         support();
-        EXPECT_EQ(form.LABZONA, c.compression);
-        EXPECT_EQ(form.InCampata, 0);
-        EXPECT_TRUE(form.optAppoggi && !form.optCampata);
+        EXPECT_EQ(form.schemeCaption, c.compression);
+        EXPECT_EQ(form.midSpanLoaded, 0);
+        EXPECT_TRUE(form.supportOption && !form.midSpanOption);
         EXPECT_EQ(form.scheme, floor::Scheme::Support);
-        floor::clickCampata(form, session);
-        EXPECT_EQ(form.LABZONA, c.tension);
-        EXPECT_EQ(form.InCampata, 1);
+        floor::clickMidSpan(form, session);
+        EXPECT_EQ(form.schemeCaption, c.tension);
+        EXPECT_EQ(form.midSpanLoaded, 1);
     }
 }
 
@@ -103,14 +103,14 @@ TEST_F(FloorForm, ThinToppingIsQuestionedUntilAccepted)
               "Attenzione è consigliato uno spessore minimo di Strativ HPC non inferiore a 10 mm. Continuare con "
               "questo spessore?");
     EXPECT_EQ(form.focus, boxRef(IntBox::hR));
-    EXPECT_EQ(txInt(IntBox::hR), "8"); // a No keeps the text and only brings the focus back
+    EXPECT_EQ(wholeBoxes(IntBox::hR), "8"); // a No keeps the text and only brings the focus back
 
     floor::lostFocusWholeNumber(form, session); // asked again, answered Yes
     floor::lostFocusWholeNumber(form, session);
-    txInt(IntBox::hR) = "3";
+    wholeBoxes(IntBox::hR) = "3";
     floor::lostFocusWholeNumber(form, session);
     EXPECT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(form.SpessoreMinimoAccettato, 1);
+    EXPECT_TRUE(form.thinLayerAccepted);
 }
 
 TEST_F(FloorForm, ThinToppingQuestionIsItalianInEveryLanguage)
@@ -125,7 +125,7 @@ TEST_F(FloorForm, ThinToppingQuestionIsItalianInEveryLanguage)
 TEST_F(FloorForm, ThickToppingIsWarnedOncePerWindow)
 {
     struct Case {
-        std::int16_t lingua;
+        std::int16_t language;
         const char* text; // null: nothing shown
     };
     for (const Case& c :
@@ -135,13 +135,13 @@ TEST_F(FloorForm, ThickToppingIsWarnedOncePerWindow)
                "Attention! With thickness greater than 40 mm of Strativ HPC is suggested the use of metallic grid"},
           Case{NotChosen, nullptr}}) {
         ui.messages.clear();
-        load(',', c.lingua);
+        load(',', c.language);
         tickTopping("40");
         floor::lostFocusWholeNumber(form, session);
         EXPECT_TRUE(ui.messages.empty()); // 40 mm itself is fine
-        txInt(IntBox::hR) = "45";
+        wholeBoxes(IntBox::hR) = "45";
         floor::lostFocusWholeNumber(form, session);
-        txInt(IntBox::hR) = "50";
+        wholeBoxes(IntBox::hR) = "50";
         floor::lostFocusWholeNumber(form, session);
         if (c.text) {
             ASSERT_EQ(ui.messages.size(), 1u);
@@ -149,24 +149,24 @@ TEST_F(FloorForm, ThickToppingIsWarnedOncePerWindow)
         } else {
             EXPECT_TRUE(ui.messages.empty());
         }
-        EXPECT_EQ(form.AvvisoSpessoreDato, 1);
+        EXPECT_TRUE(form.thickToppingWarned);
     }
 }
 
 TEST_F(FloorForm, ToppingWarningsNeedTheToppingTicked)
 {
-    txInt(IntBox::hR) = "5";
+    wholeBoxes(IntBox::hR) = "5";
     floor::lostFocusWholeNumber(form, session);
-    txInt(IntBox::hR) = "60";
+    wholeBoxes(IntBox::hR) = "60";
     floor::lostFocusWholeNumber(form, session);
     EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(FloorForm, EditingADecimalBoxWhitensTheSlabWidth)
 {
-    form.txDec[DecBox::Bs].background = colours::yellow;
+    form.decimalBoxes[DecBox::Bs].background = colours::yellow;
     floor::decimalChanged(form);
-    EXPECT_EQ(form.txDec[DecBox::Bs].background, colours::white);
+    EXPECT_EQ(form.decimalBoxes[DecBox::Bs].background, colours::white);
 }
 
 // ---- Strength information panel ---------------------------------------------------
@@ -174,44 +174,44 @@ TEST_F(FloorForm, EditingADecimalBoxWhitensTheSlabWidth)
 TEST_F(FloorForm, OpeningTheInfoPanelKeepsTheStrengthsUntilSomethingIsChosen)
 {
     typeWorkedSection();
-    form.optFC1 = false, form.optFC3 = true;
+    form.fc100Option = false, form.fc135Option = true;
     floor::clickInfoLabel(form);
     EXPECT_TRUE(form.infoPanelVisible && form.infoMarkHighlighted);
-    EXPECT_EQ(form.InfoAperta, 1);
-    EXPECT_EQ(txDec(DecBox::fcm), "25");
-    EXPECT_EQ(txDec(DecBox::fym), "430");
-    EXPECT_TRUE(!form.optFC1 && form.optFC3) << "nothing taken over, FC as chosen";
+    EXPECT_TRUE(form.infoOpen);
+    EXPECT_EQ(decimalBoxes(DecBox::fcm), "25");
+    EXPECT_EQ(decimalBoxes(DecBox::fym), "430");
+    EXPECT_TRUE(!form.fc100Option && form.fc135Option) << "nothing taken over, FC as chosen";
 
     floor::clickConcreteClass(form, 4, session); // C25/30
     floor::clickSteelGrade(form, 0, session); // B450C
-    EXPECT_EQ(form.txRck0, "33,00");
-    EXPECT_EQ(form.txACC1, "391,30");
+    EXPECT_EQ(form.proposedFcm, "33,00");
+    EXPECT_EQ(form.proposedFym, "391,30");
     EXPECT_TRUE(form.fcmUnitVisible && form.fymUnitVisible);
     floor::clickInfoLabel(form); // closes and takes the proposals over
     EXPECT_FALSE(form.infoPanelVisible || form.infoMarkHighlighted);
-    EXPECT_EQ(form.InfoAperta, 0);
-    EXPECT_EQ(txDec(DecBox::fcm), "33,00");
-    EXPECT_EQ(txDec(DecBox::fym), "391,30");
+    EXPECT_FALSE(form.infoOpen);
+    EXPECT_EQ(decimalBoxes(DecBox::fcm), "33,00");
+    EXPECT_EQ(decimalBoxes(DecBox::fym), "391,30");
 
-    form.optFC3 = true, form.optFC1 = false;
+    form.fc135Option = true, form.fc100Option = false;
     floor::clickConcreteClass(form, -1, session);
     floor::closeInfoPanel(form);
-    EXPECT_EQ(txDec(DecBox::fcm), "8,00"); // no class selected
-    EXPECT_TRUE(form.optFC1);
+    EXPECT_EQ(decimalBoxes(DecBox::fcm), "8,00"); // no class selected
+    EXPECT_TRUE(form.fc100Option);
 }
 
 TEST_F(FloorForm, SteelProposalsFollowTheLanguagesGradeList)
 {
     struct Case {
-        std::int16_t lingua;
+        std::int16_t language;
         int index;
         const char* proposal;
     };
     for (const Case& c : {Case{Italian, 1, "373,91"}, Case{Italian, 3, "273,91"}, Case{Italian, 4, "0,00"},
                           Case{Spanish, 1, "434,78"}, Case{Spanish, 2, "0,00"}, Case{English, 0, "391,30"}}) {
-        load(',', c.lingua);
+        load(',', c.language);
         floor::clickSteelGrade(form, c.index, session);
-        EXPECT_EQ(form.txACC1, c.proposal) << c.lingua << " " << c.index;
+        EXPECT_EQ(form.proposedFym, c.proposal) << c.language << " " << c.index;
     }
 }
 
@@ -235,12 +235,12 @@ TEST_P(FloorCheck, FindsTheFirstMissingInput)
 {
     const CheckCase& c = GetParam();
     typeWorkedSection();
-    txDec(DecBox::Bs) = c.slabWidth;
+    decimalBoxes(DecBox::Bs) = c.slabWidth;
     if (c.support) support();
     if (c.topping) tickTopping(c.topping);
-    if (c.emptiedBox) txInt(*c.emptiedBox).clear();
-    if (c.zeroedBox) txInt(*c.zeroedBox) = "0";
-    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), c.expected) << c.what;
+    if (c.emptiedBox) wholeBoxes(*c.emptiedBox).clear();
+    if (c.zeroedBox) wholeBoxes(*c.zeroedBox) = "0";
+    EXPECT_EQ(boxOf(floor::checkInputs(form, session)), c.expected) << c.what;
     if (c.expected) {
         EXPECT_EQ(form.focus, c.expected) << c.what;
     }
@@ -265,18 +265,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FloorForm, CheckNeedsTheStrengthsAndTheHpcValues)
 {
-    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), boxRef(IntBox::b));
+    EXPECT_EQ(boxOf(floor::checkInputs(form, session)), boxRef(IntBox::b));
     typeWorkedSection();
-    txDec(DecBox::fym) = "0,0";
-    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), boxRef(DecBox::fym));
-    txDec(DecBox::fym) = "430";
+    decimalBoxes(DecBox::fym) = "0,0";
+    EXPECT_EQ(boxOf(floor::checkInputs(form, session)), boxRef(DecBox::fym));
+    decimalBoxes(DecBox::fym) = "430";
     tickTopping("40");
-    txDec(DecBox::fFtd).clear();
-    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), boxRef(DecBox::fFtd));
-    txDec(DecBox::eta).clear(); // the stress-block factors are not checked
-    txDec(DecBox::lambda).clear();
-    txDec(DecBox::fFtd) = "5,67";
-    EXPECT_EQ(boxOf(floor::ControllaDati(form, session)), std::nullopt);
+    decimalBoxes(DecBox::fFtd).clear();
+    EXPECT_EQ(boxOf(floor::checkInputs(form, session)), boxRef(DecBox::fFtd));
+    decimalBoxes(DecBox::eta).clear(); // the stress-block factors are not checked
+    decimalBoxes(DecBox::lambda).clear();
+    decimalBoxes(DecBox::fFtd) = "5,67";
+    EXPECT_EQ(boxOf(floor::checkInputs(form, session)), std::nullopt);
 }
 
 TEST_F(FloorForm, TextThatIsNotANumberStopsTheCalculationOnItsBox)
@@ -296,7 +296,7 @@ TEST_F(FloorForm, TextThatIsNotANumberStopsTheCalculationOnItsBox)
         load(c.separator, Spanish);
         typeWorkedSection();
         form.box(c.box).text = c.text;
-        EXPECT_EQ(floor::Calcola(form, session), c.box) << c.what;
+        EXPECT_EQ(floor::calculate(form, session), c.box) << c.what;
         EXPECT_EQ(form.focus, c.box) << c.what;
         EXPECT_EQ(form.status.caption, "¡Atención! El campo seleccionado no contiene un número válido.") << c.what;
         EXPECT_EQ(form.status.background, colours::yellow) << c.what;
@@ -310,30 +310,30 @@ TEST_F(FloorForm, TextThatIsNotANumberStopsTheCalculationOnItsBox)
 TEST_F(FloorForm, LoadersDeriveTheDesignValues)
 {
     typeWorkedSection();
-    txDec(DecBox::fcm) = "25,5";
-    form.optFC3 = false, form.optFC2 = true;
+    decimalBoxes(DecBox::fcm) = "25,5";
+    form.fc135Option = false, form.fc120Option = true;
     tickTopping("41");
     form.record.emplace();
-    EXPECT_FALSE(floor::CaricaDatiEsistente(form, session));
-    EXPECT_FALSE(floor::CaricaDatiRinforzo(form, session));
-    const CParametri& p = *form.record;
+    EXPECT_FALSE(floor::loadExistingInputs(form, session));
+    EXPECT_FALSE(floor::loadStrengtheningInputs(form, session));
+    const SectionRecord& p = *form.record;
     EXPECT_EQ(p.b, 100);
     EXPECT_EQ(p.Bs, 500);
     EXPECT_EQ(p.H, 240);
-    EXPECT_EQ(p.d_staffe, 200); // the joist depth, kept where the beam keeps its stirrups
+    EXPECT_EQ(p.stirrupDiameter, 200); // the joist depth, kept where the beam keeps its stirrups
     EXPECT_EQ(p.Esteel, 210000);
     EXPECT_EQ(p.FC, 1.2);
     EXPECT_DOUBLE_EQ(p.fcd, 25.5 / 1.2);
     EXPECT_DOUBLE_EQ(p.fck, 17.5);
-    EXPECT_EQ(shown(ResultId::Txfcd), "21,25");
-    EXPECT_EQ(shown(ResultId::Txfyd), "358");
+    EXPECT_EQ(shown(ResultId::fcd), "21,25");
+    EXPECT_EQ(shown(ResultId::fyd), "358");
     EXPECT_EQ(p.hR, 41);
-    EXPECT_EQ(p.fck_fibro, 70);
+    EXPECT_EQ(p.fck_hpc, 70);
     EXPECT_DOUBLE_EQ(p.ffcd, 70 * 0.85 / 1.5);
     EXPECT_DOUBLE_EQ(p.eps_HPC, (8.5 / 1.5) / 3800);
     EXPECT_EQ(p.eta, 0.825);
     EXPECT_EQ(p.lambda, 0.712);
-    EXPECT_EQ(txDec(DecBox::fcm), "25,5"); // the box keeps what the user typed
+    EXPECT_EQ(decimalBoxes(DecBox::fcm), "25,5"); // the box keeps what the user typed
 }
 
 TEST_F(FloorForm, ToppingThicknessIsRoundedHalfToEven)
@@ -342,7 +342,7 @@ TEST_F(FloorForm, ToppingThicknessIsRoundedHalfToEven)
     for (const auto& [typed, hR] : {std::pair{"40,5", 40}, std::pair{"41,5", 42}}) {
         tickTopping(typed);
         form.record.emplace();
-        floor::CaricaDatiRinforzo(form, session);
+        floor::loadStrengtheningInputs(form, session);
         EXPECT_EQ(form.record->hR, hR) << typed;
     }
 }
@@ -350,10 +350,10 @@ TEST_F(FloorForm, ToppingThicknessIsRoundedHalfToEven)
 TEST_F(FloorForm, LoaderStopsAtAConversionErrorKeepingWhatItRead)
 {
     typeWorkedSection();
-    txDec(DecBox::Bs).clear();
-    form.result(ResultId::Txfcd).text = "18,52";
+    decimalBoxes(DecBox::Bs).clear();
+    form.result(ResultId::fcd).text = "18,52";
     form.record.emplace();
-    const auto error = floor::CaricaDatiEsistente(form, session);
+    const auto error = floor::loadExistingInputs(form, session);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->description(), "Type mismatch");
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -361,7 +361,7 @@ TEST_F(FloorForm, LoaderStopsAtAConversionErrorKeepingWhatItRead)
     EXPECT_EQ(ui.messages[0].text, "Type mismatch");
     EXPECT_EQ(form.record->b, 100);
     EXPECT_EQ(form.record->ha, 0);
-    EXPECT_TRUE(shown(ResultId::Txfcd).empty()); // no design strength of an earlier record
+    EXPECT_TRUE(shown(ResultId::fcd).empty()); // no design strength of an earlier record
 }
 
 // ---- Driver ------------------------------------------------------------------
@@ -396,13 +396,13 @@ TEST_P(FloorWorked, ShowsTheWorkedStripBeforeAndAfterTheTopping)
     typeWorkedSection();
     if (c.support) support();
     tickTopping("40");
-    EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
+    EXPECT_EQ(floor::calculate(form, session), std::nullopt);
     EXPECT_EQ(display(), c.texts);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(form.status.caption.empty());
     EXPECT_EQ(form.status.background, colours::statusBar);
-    EXPECT_EQ(form.record->calcoloeseguito, 1);
-    EXPECT_TRUE(form.stampaEnabled);
+    EXPECT_EQ(form.record->calculated, 1);
+    EXPECT_TRUE(form.printEnabled);
     EXPECT_TRUE(form.picture2Visible && form.picture3Visible && form.axisPanelsVisible);
 }
 
@@ -449,19 +449,19 @@ INSTANTIATE_TEST_SUITE_P(FloorDriver, FloorWorked,
 TEST_F(FloorDriver, BottomStrainIsStoredCompressionPositive)
 {
     typeWorkedSection();
-    floor::Calcola(form, session);
+    floor::calculate(form, session);
     EXPECT_LT(form.record->eps_inf, 0);
     support();
-    floor::Calcola(form, session);
+    floor::calculate(form, session);
     EXPECT_GT(form.record->eps_inf, 0);
 }
 
 TEST_F(FloorDriver, MissingInputBeepsAndTurnsTheStatusBarYellow)
 {
-    for (std::int16_t lingua : {Italian, English}) {
-        load(',', lingua);
+    for (std::int16_t language : {Italian, English}) {
+        load(',', language);
         ui.beeps = 0;
-        EXPECT_EQ(floor::Calcola(form, session), boxRef(IntBox::b));
+        EXPECT_EQ(floor::calculate(form, session), boxRef(IntBox::b));
         EXPECT_EQ(ui.beeps, 1);
         EXPECT_EQ(form.status.caption, "Attenzione! E' necessario valorizzare tutti i campi richiesti.");
         EXPECT_EQ(form.status.background, colours::yellow);
@@ -499,18 +499,18 @@ TEST_F(FloorDriver, ImpossibleGeometryIsRefusedWithItsReason)
          "Attention! The slab width cannot be smaller than the web width."},
     };
     for (const Case& c : cases) {
-        for (std::int16_t lingua : {Italian, Spanish, English}) {
-            SCOPED_TRACE(std::string(c.change) + ", language " + std::to_string(lingua));
-            load(',', lingua);
+        for (std::int16_t language : {Italian, Spanish, English}) {
+            SCOPED_TRACE(std::string(c.change) + ", language " + std::to_string(language));
+            load(',', language);
             typeWorkedSection();
             const std::string change = c.change;
-            if (change == "c 250 with H 240") txInt(IntBox::cover) = "250";
-            if (change == "c 120 with H 240 (bars meet at mid-depth)") txInt(IntBox::cover) = "120";
-            if (change == "hs 200 as deep as ha") txInt(IntBox::hs) = "200";
-            if (change == "Bs 90 under b 100") txDec(DecBox::Bs) = "90";
-            EXPECT_EQ(floor::Calcola(form, session), c.box);
+            if (change == "c 250 with H 240") wholeBoxes(IntBox::cover) = "250";
+            if (change == "c 120 with H 240 (bars meet at mid-depth)") wholeBoxes(IntBox::cover) = "120";
+            if (change == "hs 200 as deep as ha") wholeBoxes(IntBox::hs) = "200";
+            if (change == "Bs 90 under b 100") decimalBoxes(DecBox::Bs) = "90";
+            EXPECT_EQ(floor::calculate(form, session), c.box);
             EXPECT_EQ(form.focus, c.box);
-            EXPECT_EQ(form.status.caption, byLanguage(lingua, c.it, c.es, c.en));
+            EXPECT_EQ(form.status.caption, byLanguage(language, c.it, c.es, c.en));
             EXPECT_EQ(form.status.background, colours::yellow);
             EXPECT_FALSE(form.record.has_value()); // nothing calculated, no runtime message
             EXPECT_TRUE(ui.messages.empty());
@@ -520,9 +520,9 @@ TEST_F(FloorDriver, ImpossibleGeometryIsRefusedWithItsReason)
     // deeper than twice the cover are calculated.
     load(',', Italian);
     typeWorkedSection();
-    txDec(DecBox::Bs) = "100";
-    txInt(IntBox::cover) = "119";
-    EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
+    decimalBoxes(DecBox::Bs) = "100";
+    wholeBoxes(IntBox::cover) = "119";
+    EXPECT_EQ(floor::calculate(form, session), std::nullopt);
 }
 
 // Results are never shown beside inputs they were not computed from: after a
@@ -539,15 +539,15 @@ TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
     const Case cases[] = {
         {"a box typed into",
          [](Form& f, const Session&) {
-             f.txInt[IntBox::hs].text = "50";
+             f.wholeBoxes[IntBox::hs].text = "50";
              floor::inputEdited(f);
          }},
         {"topping unticked",
          [](Form& f, const Session& s) {
-             f.ckRinforzo = 0;
-             floor::OPT_RINFORZO(f, s);
+             f.strengthenBox = false;
+             floor::strengtheningChanged(f, s);
          }},
-        {"Campata to Appoggi", [](Form& f, const Session& s) { floor::clickAppoggi(f, s); }},
+        {"Campata to Appoggi", [](Form& f, const Session& s) { floor::clickSupport(f, s); }},
         {"confidence factor", [](Form& f, const Session&) { floor::selectConfidenceFactor(f, true, false, false); }},
         {"strengths taken over from the information panel",
          [](Form& f, const Session& s) {
@@ -556,13 +556,13 @@ TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
          }},
         {"input check failed (hs empty)",
          [](Form& f, const Session& s) {
-             f.txInt[IntBox::hs].text.clear();
-             floor::Calcola(f, s);
+             f.wholeBoxes[IntBox::hs].text.clear();
+             floor::calculate(f, s);
          }},
         {"input not a number",
          [](Form& f, const Session& s) {
-             f.txDec[DecBox::fym].text = "4,3,0";
-             floor::Calcola(f, s);
+             f.decimalBoxes[DecBox::fym].text = "4,3,0";
+             floor::calculate(f, s);
          }},
     };
     for (const Case& c : cases) {
@@ -570,35 +570,35 @@ TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
         load(',', Italian);
         typeWorkedSection();
         tickTopping("40");
-        ASSERT_EQ(floor::Calcola(form, session), std::nullopt);
-        ASSERT_EQ(shown(ResultId::txMRd2), "14,62");
-        ASSERT_TRUE(form.stampaEnabled && form.picture3Visible && !form.picture3.empty());
+        ASSERT_EQ(floor::calculate(form, session), std::nullopt);
+        ASSERT_EQ(shown(ResultId::momentStrengthened), "14,62");
+        ASSERT_TRUE(form.printEnabled && form.picture3Visible && !form.picture3.empty());
 
         c.apply(form, session);
         for (int i = 0; i < floor::kResultCount; ++i)
             EXPECT_TRUE(form.results[i].text.empty()) << floor::resultName(ResultId(i));
-        EXPECT_FALSE(form.stampaEnabled);
+        EXPECT_FALSE(form.printEnabled);
         EXPECT_FALSE(form.picture2Visible || form.picture3Visible || form.axisPanelsVisible);
         EXPECT_TRUE(form.picture2.empty() && form.picture3.empty());
-        EXPECT_EQ(form.record.value_or(CParametri{}).calcoloeseguito, 0);
+        EXPECT_EQ(form.record.value_or(SectionRecord{}).calculated, 0);
     }
 }
 
 // Without the topping, "Calcola" leaves no result of an earlier topped
 // calculation in the boxes of the strengthened section.
-TEST_F(FloorDriver, CalcolaWithoutToppingEmptiesTheToppedBoxes)
+TEST_F(FloorDriver, CalculateWithoutToppingEmptiesTheToppedBoxes)
 {
     typeWorkedSection();
     tickTopping("40");
-    floor::Calcola(form, session);
-    ASSERT_EQ(shown(ResultId::txMRd2), "14,62");
-    form.ckRinforzo = 0; // unticked without its click handler: only "Calcola" runs
-    txDec(DecBox::fcm) = "30";
-    floor::Calcola(form, session);
-    for (ResultId id : {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post, ResultId::txepsinf_post,
-                        ResultId::txVRd2, ResultId::txVRdc_post, ResultId::txVRdfmin})
+    floor::calculate(form, session);
+    ASSERT_EQ(shown(ResultId::momentStrengthened), "14,62");
+    form.strengthenBox = false; // unticked without its click handler: only "Calcola" runs
+    decimalBoxes(DecBox::fcm) = "30";
+    floor::calculate(form, session);
+    for (ResultId id : {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened,
+                        ResultId::shearStrengthened, ResultId::strutShearStrengthened, ResultId::minShearStrengthened})
         EXPECT_TRUE(shown(id).empty()) << floor::resultName(id);
-    EXPECT_NE(shown(ResultId::txMRd), "11,21");
+    EXPECT_NE(shown(ResultId::momentExisting), "11,21");
     EXPECT_EQ(form.record->MRd_post, 0); // the record is new
 }
 
@@ -608,10 +608,10 @@ TEST_F(FloorDriver, LoaderStopNeverShowsResultsOfTheIncompleteRecord)
 {
     typeWorkedSection();
     tickTopping("40");
-    floor::Calcola(form, session); // earlier results on display
-    form.stampaEnabled = true;
-    txDec(DecBox::Bs).clear();
-    EXPECT_EQ(floor::Calcola(form, session), std::nullopt);
+    floor::calculate(form, session); // earlier results on display
+    form.printEnabled = true;
+    decimalBoxes(DecBox::Bs).clear();
+    EXPECT_EQ(floor::calculate(form, session), std::nullopt);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Type mismatch");
     for (int i = 0; i < floor::kResultCount; ++i)
@@ -619,8 +619,8 @@ TEST_F(FloorDriver, LoaderStopNeverShowsResultsOfTheIncompleteRecord)
     EXPECT_EQ(form.status.caption,
               "Attenzione! Calcolo non completato (Type mismatch): i risultati non calcolati sono lasciati vuoti.");
     EXPECT_EQ(form.status.background, colours::yellow);
-    EXPECT_EQ(form.record->calcoloeseguito, 0);
-    EXPECT_FALSE(form.stampaEnabled);
+    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.printEnabled);
 }
 
 // A slab width below 1 mm, whose section drawings would divide by zero, is
@@ -629,23 +629,23 @@ TEST_F(FloorDriver, LoaderStopNeverShowsResultsOfTheIncompleteRecord)
 TEST_F(FloorDriver, SlabWidthBelowOneMillimetreOffersNoReport)
 {
     typeWorkedSection();
-    floor::Calcola(form, session); // earlier results on display
-    form.stampaEnabled = true;
-    txDec(DecBox::Bs) = "0,001";
-    EXPECT_EQ(floor::Calcola(form, session), boxRef(DecBox::Bs));
-    EXPECT_EQ(form.record->calcoloeseguito, 0);
-    EXPECT_FALSE(form.stampaEnabled);
+    floor::calculate(form, session); // earlier results on display
+    form.printEnabled = true;
+    decimalBoxes(DecBox::Bs) = "0,001";
+    EXPECT_EQ(floor::calculate(form, session), boxRef(DecBox::Bs));
+    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.printEnabled);
 }
 
 TEST_F(FloorDriver, NotCompletedCaptionFollowsTheLanguage)
 {
-    for (const auto& [lingua, start] : {std::pair{Spanish, "¡Atención! Cálculo no completado (Type mismatch)"},
+    for (const auto& [language, start] : {std::pair{Spanish, "¡Atención! Cálculo no completado (Type mismatch)"},
                                         std::pair{English, "Attention! Calculation not completed (Type mismatch)"},
                                         std::pair{NotChosen, "Attenzione! Calcolo non completato (Type mismatch)"}}) {
-        load(',', lingua);
+        load(',', language);
         typeWorkedSection();
-        txDec(DecBox::Bs).clear();
-        floor::Calcola(form, session);
+        decimalBoxes(DecBox::Bs).clear();
+        floor::calculate(form, session);
         EXPECT_EQ(form.status.caption.substr(0, std::string(start).size()), start);
     }
 }
@@ -656,20 +656,20 @@ TEST_F(FloorDriver, NotCompletedCaptionFollowsTheLanguage)
 TEST_F(FloorDriver, ShearErrorLeavesOnlyTheShearBoxesEmpty)
 {
     typeWorkedSection();
-    txDec(DecBox::fcm) = "7";
+    decimalBoxes(DecBox::fcm) = "7";
     tickTopping("40");
-    floor::Calcola(form, session);
+    floor::calculate(form, session);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Invalid procedure call or argument");
-    for (ResultId id : {ResultId::txMRd, ResultId::txasse, ResultId::txepssup, ResultId::txepsinf, ResultId::txMRd2,
-                        ResultId::txasse_post, ResultId::txepssup_post, ResultId::txepsinf_post})
+    for (ResultId id : {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting, ResultId::bottomStrainExisting, ResultId::momentStrengthened,
+                        ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened})
         EXPECT_FALSE(shown(id).empty()) << floor::resultName(id);
-    for (ResultId id : {ResultId::txVRd, ResultId::txVRdc, ResultId::txVRdmin, ResultId::txVRd2, ResultId::txVRdc_post,
-                        ResultId::txVRdfmin})
+    for (ResultId id : {ResultId::shearExisting, ResultId::strutShearExisting, ResultId::minShearExisting, ResultId::shearStrengthened, ResultId::strutShearStrengthened,
+                        ResultId::minShearStrengthened})
         EXPECT_TRUE(shown(id).empty()) << floor::resultName(id);
     EXPECT_NE(form.status.caption.find("Invalid procedure call or argument"), std::string::npos);
-    EXPECT_FALSE(form.stampaEnabled);
-    EXPECT_EQ(form.record->calcoloeseguito, 1);
+    EXPECT_FALSE(form.printEnabled);
+    EXPECT_EQ(form.record->calculated, 1);
 }
 
 // With bars too small to balance a 0.1 mm HPC block the topped mid-span section
@@ -677,25 +677,25 @@ TEST_F(FloorDriver, ShearErrorLeavesOnlyTheShearBoxesEmpty)
 TEST_F(FloorDriver, TinyBarsUnderAToppingShowZeroMoment)
 {
     typeWorkedSection();
-    txInt(IntBox::Afinf) = "1";
-    txInt(IntBox::Afsup) = "1";
+    wholeBoxes(IntBox::Afinf) = "1";
+    wholeBoxes(IntBox::Afsup) = "1";
     tickTopping("40");
-    floor::Calcola(form, session);
-    EXPECT_EQ(shown(ResultId::txMRd2), "0,00");
-    EXPECT_EQ(shown(ResultId::txasse_post), "0,00");
-    EXPECT_EQ(shown(ResultId::txepssup_post), "0,00‰");
-    EXPECT_FALSE(shown(ResultId::txVRd2).empty());
+    floor::calculate(form, session);
+    EXPECT_EQ(shown(ResultId::momentStrengthened), "0,00");
+    EXPECT_EQ(shown(ResultId::axisStrengthened), "0,00");
+    EXPECT_EQ(shown(ResultId::topStrainStrengthened), "0,00‰");
+    EXPECT_FALSE(shown(ResultId::shearStrengthened).empty());
     EXPECT_TRUE(form.status.caption.empty());
 }
 
 TEST_F(FloorDriver, ReportMenuIsForItalianAndSpanish)
 {
-    for (const auto& [lingua, enabled] :
+    for (const auto& [language, enabled] :
          {std::pair{Italian, true}, std::pair{Spanish, true}, std::pair{English, false}}) {
-        load(',', lingua);
+        load(',', language);
         typeWorkedSection();
-        floor::Calcola(form, session);
-        EXPECT_EQ(form.stampaEnabled, enabled) << lingua;
+        floor::calculate(form, session);
+        EXPECT_EQ(form.printEnabled, enabled) << language;
     }
 }
 
@@ -703,7 +703,7 @@ TEST_F(FloorDriver, DeletesTheDomainFilesWhateverTheirLetterCase)
 {
     for (const char* name : {"SDF.TXT", "sdp.txt", "other.txt"}) std::ofstream(session.dataDir / name) << "x";
     typeWorkedSection();
-    floor::Calcola(form, session);
+    floor::calculate(form, session);
     EXPECT_FALSE(std::filesystem::exists(session.dataDir / "SDF.TXT"));
     EXPECT_FALSE(std::filesystem::exists(session.dataDir / "sdp.txt"));
     EXPECT_TRUE(std::filesystem::exists(session.dataDir / "other.txt"));
@@ -713,18 +713,18 @@ TEST_F(FloorDriver, CanvasClickReloadsWithoutCalculating)
 {
     typeWorkedSection();
     tickTopping("40");
-    floor::Calcola(form, session);
+    floor::calculate(form, session);
     floor::canvasClick(form, session); // the results on show belong to the inputs as typed: kept
-    EXPECT_EQ(form.record->calcoloeseguito, 1);
-    EXPECT_EQ(shown(ResultId::txMRd), "11,21");
-    EXPECT_TRUE(form.stampaEnabled);
+    EXPECT_EQ(form.record->calculated, 1);
+    EXPECT_EQ(shown(ResultId::momentExisting), "11,21");
+    EXPECT_TRUE(form.printEnabled);
 
-    txInt(IntBox::b) = "120";
+    wholeBoxes(IntBox::b) = "120";
     floor::inputEdited(form); // as typing does
     floor::canvasClick(form, session);
     EXPECT_EQ(form.record->b, 120);
     EXPECT_EQ(form.record->hR, 40);
-    EXPECT_EQ(form.record->calcoloeseguito, 0);
+    EXPECT_EQ(form.record->calculated, 0);
     EXPECT_EQ(form.record->MRd, 0);
     EXPECT_FALSE(form.picture1.empty());
 }

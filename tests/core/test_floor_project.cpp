@@ -36,35 +36,35 @@ protected:
 TEST_F(FloorProject, SavesAToppedMidSpanStripLineByLine)
 {
     typeWorkedSection();
-    txDec(DecBox::fcm) = "25,5";
+    decimalBoxes(DecBox::fcm) = "25,5";
     tickTopping("40");
-    ASSERT_TRUE(floor::Salvafile(form, (folder() / "solaio").string(), session));
+    ASSERT_TRUE(floor::saveProjectFile(form, (folder() / "solaio").string(), session));
     EXPECT_EQ(fileBytes(folder() / "solaio.hpcf"), lines(kWorkedToppedMidSpan));
-    EXPECT_EQ(form.nomefile, (folder() / "solaio").string());
+    EXPECT_EQ(form.projectName, (folder() / "solaio").string());
 }
 
 TEST_F(FloorProject, WithoutToppingTheThicknessLineIsEmptyAndComesBackLocked)
 {
     typeWorkedSection();
     support();
-    form.optFC3 = false, form.optFC1 = true;
-    ASSERT_TRUE(floor::Salvafile(form, (folder() / "appoggio").string(), session));
+    form.fc135Option = false, form.fc100Option = true;
+    ASSERT_TRUE(floor::saveProjectFile(form, (folder() / "appoggio").string(), session));
     const fs::path file = folder() / "appoggio.hpcf";
     EXPECT_EQ(fileBytes(file), lines({"True", " 0 ", "100", "40", "20", "157", "100", "25", "430", "200", "500", "",
                                       "True", "False", "False"}));
 
     load(',', Italian);
     tickTopping("30"); // whatever the window held before
-    ASSERT_TRUE(floor::Aprifile(form, file.string(), session));
-    EXPECT_EQ(form.ckRinforzo, 0);
-    EXPECT_TRUE(txInt(IntBox::hR).empty());
-    EXPECT_FALSE(form.txInt[IntBox::hR].enabled);
-    EXPECT_TRUE(txDec(DecBox::fFcd).empty());
-    EXPECT_TRUE(form.optAppoggi);
-    EXPECT_EQ(form.InCampata, 0);
+    ASSERT_TRUE(floor::loadProjectFile(form, file.string(), session));
+    EXPECT_FALSE(form.strengthenBox);
+    EXPECT_TRUE(wholeBoxes(IntBox::hR).empty());
+    EXPECT_FALSE(form.wholeBoxes[IntBox::hR].enabled);
+    EXPECT_TRUE(decimalBoxes(DecBox::fFcd).empty());
+    EXPECT_TRUE(form.supportOption);
+    EXPECT_EQ(form.midSpanLoaded, 0);
     EXPECT_EQ(form.scheme, floor::Scheme::Support);
-    EXPECT_EQ(form.LABZONA, "Zona Compressa");
-    EXPECT_TRUE(form.optFC1 && !form.optFC2 && !form.optFC3);
+    EXPECT_EQ(form.schemeCaption, "Zona Compressa");
+    EXPECT_TRUE(form.fc100Option && !form.fc120Option && !form.fc135Option);
 }
 
 TEST_F(FloorProject, DecimalsTravelWithAPointAndComeBackInTheUsersFormat)
@@ -72,13 +72,13 @@ TEST_F(FloorProject, DecimalsTravelWithAPointAndComeBackInTheUsersFormat)
     const fs::path file = write("p.hpcf", lines(kWorkedToppedMidSpan));
     for (const auto& [sep, shownFcm] : {std::pair{',', "25,5"}, std::pair{'.', "25.5"}}) {
         load(sep, Italian);
-        ASSERT_TRUE(floor::Aprifile(form, file.string(), session));
-        EXPECT_EQ(txDec(DecBox::fcm), shownFcm);
-        EXPECT_EQ(txInt(IntBox::hR), "40");
-        EXPECT_TRUE(form.txInt[IntBox::hR].enabled);
-        EXPECT_EQ(form.ckRinforzo, 1);
-        EXPECT_EQ(txDec(DecBox::fFcd), sep == ',' ? "39,67" : "39.67"); // the presets are restored
-        EXPECT_EQ(form.InCampata, 1);
+        ASSERT_TRUE(floor::loadProjectFile(form, file.string(), session));
+        EXPECT_EQ(decimalBoxes(DecBox::fcm), shownFcm);
+        EXPECT_EQ(wholeBoxes(IntBox::hR), "40");
+        EXPECT_TRUE(form.wholeBoxes[IntBox::hR].enabled);
+        EXPECT_TRUE(form.strengthenBox);
+        EXPECT_EQ(decimalBoxes(DecBox::fFcd), sep == ',' ? "39,67" : "39.67"); // the presets are restored
+        EXPECT_EQ(form.midSpanLoaded, 1);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(FloorProject, ExtensionIsAppendedOnlyWhenMissing)
 {
     typeWorkedSection();
     for (const char* name : {"a", "b.hpcf", "c.HPCF"})
-        ASSERT_TRUE(floor::Salvafile(form, (folder() / name).string(), session));
+        ASSERT_TRUE(floor::saveProjectFile(form, (folder() / name).string(), session));
     EXPECT_TRUE(fs::exists(folder() / "a.hpcf"));
     EXPECT_TRUE(fs::exists(folder() / "b.hpcf"));
     EXPECT_TRUE(fs::exists(folder() / "c.HPCF"));
@@ -97,13 +97,13 @@ TEST_F(FloorProject, ExtensionIsAppendedOnlyWhenMissing)
 TEST_F(FloorProject, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
 {
     typeWorkedSection();
-    EXPECT_FALSE(floor::Salvafile(form, (folder() / "no-such-folder" / "p").string(), session));
+    EXPECT_FALSE(floor::saveProjectFile(form, (folder() / "no-such-folder" / "p").string(), session));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(ui.messages[0].text.find("Il progetto non è stato salvato."), 0u);
 
     const fs::path target = write("p.hpcf", "old");
-    ASSERT_TRUE(floor::Salvafile(form, target.string(), session));
+    ASSERT_TRUE(floor::saveProjectFile(form, target.string(), session));
     EXPECT_EQ(fileBytes(target).substr(0, 7), "False\r\n");
     int files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder())) ++files;
@@ -113,10 +113,10 @@ TEST_F(FloorProject, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
 TEST_F(FloorProject, LineFeedsAloneAndTrailingBlankLinesAreAccepted)
 {
     const fs::path lf = write("lf.hpcf", lines(kWorkedToppedMidSpan, "\n"));
-    ASSERT_TRUE(floor::Aprifile(form, lf.string(), session));
-    EXPECT_EQ(txDec(DecBox::fcm), "25,5");
+    ASSERT_TRUE(floor::loadProjectFile(form, lf.string(), session));
+    EXPECT_EQ(decimalBoxes(DecBox::fcm), "25,5");
     const fs::path trailing = write("t.hpcf", lines(kWorkedToppedMidSpan) + "\r\n\r\n");
-    EXPECT_TRUE(floor::Aprifile(form, trailing.string(), session));
+    EXPECT_TRUE(floor::loadProjectFile(form, trailing.string(), session));
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -146,16 +146,16 @@ TEST_P(FloorMalformed, IsReportedAndChangesNothing)
 
     typeWorkedSection();
     const floor::FloorForm before = form;
-    EXPECT_FALSE(floor::Aprifile(form, file.string(), session)) << c.what;
+    EXPECT_FALSE(floor::loadProjectFile(form, file.string(), session)) << c.what;
     ASSERT_EQ(ui.messages.size(), 1u) << c.what;
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
     EXPECT_NE(ui.messages[0].text.find("riga " + std::to_string(c.reportedLine) + "."), std::string::npos)
         << c.what << ": " << ui.messages[0].text;
-    for (std::size_t i = 0; i < form.txInt.size(); ++i) EXPECT_EQ(form.txInt[i].text, before.txInt[i].text) << c.what;
-    for (std::size_t i = 0; i < form.txDec.size(); ++i) EXPECT_EQ(form.txDec[i].text, before.txDec[i].text) << c.what;
-    EXPECT_EQ(form.optAppoggi, before.optAppoggi);
-    EXPECT_EQ(form.ckRinforzo, before.ckRinforzo);
-    EXPECT_EQ(form.optFC3, before.optFC3);
+    for (std::size_t i = 0; i < form.wholeBoxes.size(); ++i) EXPECT_EQ(form.wholeBoxes[i].text, before.wholeBoxes[i].text) << c.what;
+    for (std::size_t i = 0; i < form.decimalBoxes.size(); ++i) EXPECT_EQ(form.decimalBoxes[i].text, before.decimalBoxes[i].text) << c.what;
+    EXPECT_EQ(form.supportOption, before.supportOption);
+    EXPECT_EQ(form.strengthenBox, before.strengthenBox);
+    EXPECT_EQ(form.fc135Option, before.fc135Option);
 }
 
 INSTANTIATE_TEST_SUITE_P(FloorProject, FloorMalformed,
@@ -176,7 +176,7 @@ TEST_F(FloorProject, ABeamColumnProjectIsNamedAsSuch)
     for (const auto& entry : fs::directory_iterator(HPC_EXAMPLES_DIR)) {
         if (entry.path().extension() != ".hpc") continue;
         ui.messages.clear();
-        EXPECT_FALSE(floor::Aprifile(form, entry.path().string(), session)) << entry.path();
+        EXPECT_FALSE(floor::loadProjectFile(form, entry.path().string(), session)) << entry.path();
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text.rfind("Il file è un progetto di trave o pilastro", 0), 0u)
             << ui.messages[0].text;
@@ -186,18 +186,18 @@ TEST_F(FloorProject, ABeamColumnProjectIsNamedAsSuch)
 TEST_F(FloorProject, MissingFileIsReportedAndChangesNothing)
 {
     typeWorkedSection();
-    EXPECT_FALSE(floor::Aprifile(form, (folder() / "none.hpcf").string(), session));
+    EXPECT_FALSE(floor::loadProjectFile(form, (folder() / "none.hpcf").string(), session));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("File not found"), std::string::npos);
-    EXPECT_EQ(txInt(IntBox::b), "100");
+    EXPECT_EQ(wholeBoxes(IntBox::b), "100");
 }
 
 TEST_F(FloorProject, OpeningEmptiesTheResultsAndLeavesTheInputsUncalculated)
 {
     typeWorkedSection();
     tickTopping("40");
-    floor::Calcola(form, session);
-    ASSERT_EQ(shown(ResultId::txMRd2), "14,62");
+    floor::calculate(form, session);
+    ASSERT_EQ(shown(ResultId::momentStrengthened), "14,62");
     const fs::path file = write("worked.hpcf", lines(kWorkedToppedMidSpan));
     form.status = StatusBar{"Relazione salvata in /tmp: Relazione solaio (.odt e .pdf)"};
 
@@ -205,35 +205,35 @@ TEST_F(FloorProject, OpeningEmptiesTheResultsAndLeavesTheInputsUncalculated)
     EXPECT_TRUE(form.status.caption.empty()); // nothing said about the earlier project
     for (int i = 0; i < floor::kResultCount; ++i) {
         const ResultId id = ResultId(i);
-        const bool designStrength = id == ResultId::Txfcd || id == ResultId::Txfyd;
+        const bool designStrength = id == ResultId::fcd || id == ResultId::fyd;
         EXPECT_EQ(shown(id).empty(), !designStrength) << floor::resultName(id);
     }
-    EXPECT_EQ(shown(ResultId::Txfcd), "18,89"); // 25.5 / 1.35, reloaded from the opened inputs
-    EXPECT_EQ(form.record->calcoloeseguito, 0);
+    EXPECT_EQ(shown(ResultId::fcd), "18,89"); // 25.5 / 1.35, reloaded from the opened inputs
+    EXPECT_EQ(form.record->calculated, 0);
     EXPECT_EQ(form.record->hR, 40);
     EXPECT_FALSE(form.picture2Visible || form.picture3Visible || form.axisPanelsVisible);
     EXPECT_TRUE(form.projectLabelVisible);
     EXPECT_EQ(form.projectLabel, " worked ");
-    EXPECT_FALSE(form.stampaEnabled); // no report of inputs that were not calculated
+    EXPECT_FALSE(form.printEnabled); // no report of inputs that were not calculated
 }
 
 TEST_F(FloorProject, CancelledOpenReloadsTheCurrentInputsAndKeepsTheLabel)
 {
     const fs::path file = write("worked.hpcf", lines(kWorkedToppedMidSpan));
     floor::openProject(form, file.string(), folder(), session);
-    floor::Calcola(form, session);
+    floor::calculate(form, session);
     floor::openProject(form, "", folder(), session);
     EXPECT_EQ(form.projectLabel, " worked ");
-    EXPECT_TRUE(shown(ResultId::txMRd).empty());
-    EXPECT_EQ(form.record->calcoloeseguito, 0);
+    EXPECT_TRUE(shown(ResultId::momentExisting).empty());
+    EXPECT_EQ(form.record->calculated, 0);
 }
 
 TEST_F(FloorProject, FailedOpenKeepsTheResultsOnDisplay)
 {
     typeWorkedSection();
-    floor::Calcola(form, session);
+    floor::calculate(form, session);
     floor::openProject(form, (folder() / "none.hpcf").string(), folder(), session);
-    EXPECT_EQ(shown(ResultId::txMRd), "11,21");
+    EXPECT_EQ(shown(ResultId::momentExisting), "11,21");
     EXPECT_FALSE(form.projectLabelVisible);
 }
 
@@ -247,9 +247,9 @@ TEST_F(FloorProject, ExampleProjectsSurviveOpenAndSaveByteForByte)
         ++examples;
         for (char sep : {',', '.'}) {
             load(sep, Italian);
-            ASSERT_TRUE(floor::Aprifile(form, example.string(), session)) << example;
+            ASSERT_TRUE(floor::loadProjectFile(form, example.string(), session)) << example;
             const fs::path copy = folder() / example.filename();
-            ASSERT_TRUE(floor::Salvafile(form, copy.string(), session));
+            ASSERT_TRUE(floor::saveProjectFile(form, copy.string(), session));
             EXPECT_EQ(fileBytes(copy), fileBytes(example)) << example << " with " << sep;
         }
     }

@@ -10,7 +10,7 @@
 
 #include "BeamColumnFixture.h"
 #include "beamcolumn/JacketSizing.h"
-#include "domain/SafetyFactor.h"
+#include "interaction/SafetyFactor.h"
 
 namespace hpc {
 namespace {
@@ -24,16 +24,16 @@ class JacketSizingTest : public testing::BeamColumnFixture {
 protected:
     // Whether "Calcola" with a jacket of t mm (0: none) carries the actions,
     // judged from what it shows and writes: the domain file, MRd and VRd.
-    bool calcolaHolds(int t, const DesignActions& a)
+    bool calculateHolds(int t, const DesignActions& a)
     {
         const beamcolumn::BeamColumnForm typed = form;
         if (t > 0) {
             tickJacket();
-            const std::string mm = std::to_string(t), slab = typed.txInt[IntBox::slab].text;
+            const std::string mm = std::to_string(t), slab = typed.wholeBoxes[IntBox::slab].text;
             typeJacket(mm.c_str(), mm.c_str(), mm.c_str(), form.isColumn() ? mm.c_str() : slab.c_str());
         }
-        EXPECT_FALSE(beamcolumn::Calcola(form, session).has_value());
-        const CParametri p = *form.record;
+        EXPECT_FALSE(beamcolumn::calculate(form, session).has_value());
+        const SectionRecord p = *form.record;
         const auto domainFile = session.dataDir / (t > 0 ? kJacketedDomainFile : kExistingDomainFile);
         bool bending = false;
         if (form.isColumn())
@@ -55,8 +55,8 @@ protected:
     void typeBeam(const char* slab_mm)
     {
         typeWorkedSection();
-        beamcolumn::APRI_TRAVE(form, session);
-        txInt(IntBox::slab) = slab_mm;
+        beamcolumn::selectBeam(form, session);
+        wholeBoxes(IntBox::slab) = slab_mm;
     }
 };
 
@@ -83,9 +83,9 @@ TEST_F(JacketSizingTest, TheFoundThicknessHoldsAndOneMillimetreLessDoesNot)
         }
         const JacketSizing s = beamcolumn::sizeJacket(form, session, c.actions);
         ASSERT_EQ(s.outcome, SizingOutcome::Found) << c.name;
-        EXPECT_TRUE(calcolaHolds(s.t_mm, c.actions)) << c.name << " at " << s.t_mm;
+        EXPECT_TRUE(calculateHolds(s.t_mm, c.actions)) << c.name << " at " << s.t_mm;
         if (s.t_mm > beamcolumn::kSizingMinJacket_mm) {
-            EXPECT_FALSE(calcolaHolds(s.t_mm - 1, c.actions)) << c.name << " at " << s.t_mm - 1;
+            EXPECT_FALSE(calculateHolds(s.t_mm - 1, c.actions)) << c.name << " at " << s.t_mm - 1;
         }
         EXPECT_EQ(s.lambda.has_value(), c.column) << c.name;
         if (s.lambda) {
@@ -120,12 +120,12 @@ TEST_F(JacketSizingTest, OtherOutcomes)
         const JacketSizing s = beamcolumn::sizeJacket(form, session, c.actions);
         EXPECT_EQ(s.outcome, c.outcome) << c.name;
         if (c.outcome == SizingOutcome::ExistingHolds) {
-            EXPECT_TRUE(calcolaHolds(0, c.actions)) << c.name;
+            EXPECT_TRUE(calculateHolds(0, c.actions)) << c.name;
         } else {
-            EXPECT_FALSE(calcolaHolds(beamcolumn::kSizingMaxJacket_mm, c.actions)) << c.name;
+            EXPECT_FALSE(calculateHolds(beamcolumn::kSizingMaxJacket_mm, c.actions)) << c.name;
         }
     }
-    txInt(IntBox::H).clear();
+    wholeBoxes(IntBox::H).clear();
     EXPECT_EQ(beamcolumn::sizeJacket(form, session, {0, 100, {}}).outcome, SizingOutcome::InputsMissing);
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -153,14 +153,14 @@ TEST_F(JacketSizingTest, EveryActionOfAListHolds)
         const JacketSizing all = beamcolumn::sizeJacket(form, session, std::span<const DesignActions>(c.actions));
         ASSERT_EQ(all.outcome, SizingOutcome::Found) << c.name;
         for (const DesignActions& a : c.actions) {
-            EXPECT_TRUE(calcolaHolds(all.t_mm, a)) << c.name << " M = " << a.M_kNm;
+            EXPECT_TRUE(calculateHolds(all.t_mm, a)) << c.name << " M = " << a.M_kNm;
             const JacketSizing alone = beamcolumn::sizeJacket(form, session, a);
             if (alone.outcome == SizingOutcome::Found) {
                 EXPECT_GE(all.t_mm, alone.t_mm) << c.name;
             }
         }
         bool oneFails = false;
-        for (const DesignActions& a : c.actions) oneFails = oneFails || !calcolaHolds(all.t_mm - 1, a);
+        for (const DesignActions& a : c.actions) oneFails = oneFails || !calculateHolds(all.t_mm - 1, a);
         EXPECT_TRUE(oneFails) << c.name << " at " << all.t_mm - 1;
     }
     const std::vector<DesignActions> none;
@@ -171,7 +171,7 @@ TEST_F(JacketSizingTest, EveryActionOfAListHolds)
 TEST(JacketSizingLine, EachOutcomeAndLanguage)
 {
     struct Case {
-        std::int16_t lingua;
+        std::int16_t language;
         JacketSizing sizing;
         const char* text;
     };
@@ -182,7 +182,7 @@ TEST(JacketSizingLine, EachOutcomeAndLanguage)
         {English, {SizingOutcome::NoneUpToMax, 0, std::nullopt, 0, 0}, "No jacket up to 150 mm carries this point"},
         {NotChosen, {SizingOutcome::ExistingHolds, 0, 1.5, 0, 0}, "La sezione esistente regge questo punto senza ringrosso"},
     };
-    for (const Case& c : cases) EXPECT_EQ(beamcolumn::sizingLine(c.lingua, c.sizing, ','), c.text);
+    for (const Case& c : cases) EXPECT_EQ(beamcolumn::sizingLine(c.language, c.sizing, ','), c.text);
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 
 #include "beamcolumn/AnalysisJacketed.h"
 #include "test_analysis_fixtures.h"
-#include "vb/VbError.h"
-#include "vb/VbFormat.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Format.h"
 
 namespace hpc::beamcolumn {
 namespace {
@@ -24,11 +24,11 @@ using fixtures::kGammaSteelShear;
 constexpr double kSentinel = 12345.678; // a result the analysis must leave alone
 
 struct JacketedRun {
-    CParametri p;
+    SectionRecord p;
     JacketedSectionEvents events;
 };
 
-JacketedRun analyse(CParametri p, MemberType member, bool coverRemoval = false,
+JacketedRun analyse(SectionRecord p, MemberType member, bool coverRemoval = false,
                     const std::function<void(const DomainTable&)>& writeDomain = nullptr)
 {
     JacketedRun run{p, {}};
@@ -49,11 +49,11 @@ JacketedRun setUp(MemberType member, double nsd_N, Jacket jacket = {})
 
 // The final search written out plainly: the first trial depth whose N lies
 // within the tolerance of Nsd.
-std::optional<double> firstBalancedDepth(const CParametri& p, const JacketedGeometry& g, double tolerance)
+std::optional<double> firstBalancedDepth(const SectionRecord& p, const JacketedGeometry& g, double tolerance)
 {
     const double step = g.Htot / 10000.0;
     for (double x = -g.Htot / 2.0; x <= 1.5 * g.Htot; x = x + step)
-        if (std::fabs(rispostaSezioneRinforzata(p, g, x, false).N - p.Nsd) < tolerance) return x;
+        if (std::fabs(jacketedSectionResponse(p, g, x, false).N - p.Nsd) < tolerance) return x;
     return std::nullopt;
 }
 
@@ -93,7 +93,7 @@ TEST(JacketedSetUp, SizesStrengthsAndSquashLoad)
     EXPECT_DOUBLE_EQ(column.p.fck, 17);
     // 0.8*300*500*25 + 1206*430 + 90000*39.667*0.9
     EXPECT_NEAR(column.p.NRd_max, 6731580, 1e-6);
-    EXPECT_EQ(vb::format(column.p.NRd_max / 1000, "###", ','), "6732");
+    EXPECT_EQ(runtime::format(column.p.NRd_max / 1000, "###", ','), "6732");
 
     // Beam under a 150 mm slab: side jackets below the slab, no top jacket.
     const JacketedRun beam = analyse(jacketedRecord(MemberType::Beam, 1000), MemberType::Beam);
@@ -110,23 +110,23 @@ TEST(JacketedGate, SquashLoadItselfPassesOneNewtonMoreTouchesNothing)
     EXPECT_FALSE(atLimit.events.axialLoadTooHigh);
     EXPECT_TRUE(atLimit.events.shearComputed);
 
-    CParametri p = jacketedRecord(MemberType::Column, nrdMax + 1);
-    p.MRd_post = p.Vrd_post = p.asse_n_post = p.eps_sup_post = p.Nrd_post = kSentinel;
+    SectionRecord p = jacketedRecord(MemberType::Column, nrdMax + 1);
+    p.MRd_post = p.Vrd_post = p.neutralAxis_post = p.eps_sup_post = p.Nrd_post = kSentinel;
     const JacketedRun above = analyse(p, MemberType::Column);
     EXPECT_TRUE(above.events.axialLoadTooHigh);
     EXPECT_EQ(above.p.NRd_max, nrdMax);
     EXPECT_EQ(above.p.MRd_post, kSentinel);
     EXPECT_EQ(above.p.Vrd_post, kSentinel);
-    EXPECT_EQ(above.p.asse_n_post, kSentinel);
+    EXPECT_EQ(above.p.neutralAxis_post, kSentinel);
     EXPECT_EQ(above.p.eps_sup_post, kSentinel);
     EXPECT_EQ(above.p.Nrd_post, kSentinel);
-    EXPECT_FALSE(above.events.VrdStaffeEq.has_value());
+    EXPECT_FALSE(above.events.equivalentStirrupShear.has_value());
     EXPECT_FALSE(above.events.domain.has_value());
 }
 
 TEST(JacketedSetUp, TheExistingSectionStrainsAreLeftAlone)
 {
-    CParametri p = jacketedRecord(MemberType::Column, 1000);
+    SectionRecord p = jacketedRecord(MemberType::Column, 1000);
     p.eps_sup = 0.001;
     p.eps_inf = 0.002;
     const JacketedRun run = analyse(p, MemberType::Column);
@@ -141,12 +141,12 @@ TEST(JacketedFinalSearch, ToleranceNeverFallsBelow100N)
     auto [p, events] = setUp(MemberType::Column, 0, kSixteenthStepJacket);
     const JacketedGeometry& g = events.geometry;
     p.NRd = 50000; // one thousandth would be 50 N
-    p.Nsd = rispostaSezioneRinforzata(p, g, 80, false).N + 75;
+    p.Nsd = jacketedSectionResponse(p, g, 80, false).N + 75;
     ASSERT_EQ(firstBalancedDepth(p, g, 100), 80.0);
     ASSERT_NE(firstBalancedDepth(p, g, 50), 80.0);
     const JacketedRun run = analyse(p, MemberType::Column);
     EXPECT_TRUE(run.events.finalSearchAccepted);
-    EXPECT_EQ(run.p.asse_n_post, 80.0);
+    EXPECT_EQ(run.p.neutralAxis_post, 80.0);
 }
 
 // With the 1/16 mm step the exact-equality cases are reached: an Nsd equal to N
@@ -168,12 +168,12 @@ TEST_P(JacketedExactBarDepth, IsReachedByTheSweep)
     auto [p, events] = setUp(MemberType::Column, 0, kSixteenthStepJacket);
     const JacketedGeometry& g = events.geometry;
     p.NRd = 0; // tolerance 100 N, well below the change of N over one step
-    const JacketedResponse expected = rispostaSezioneRinforzata(p, g, depth, false);
+    const JacketedResponse expected = jacketedSectionResponse(p, g, depth, false);
     ASSERT_EQ(expected.caseNumber, caseNumber);
     p.Nsd = expected.N;
     const JacketedRun run = analyse(p, MemberType::Column);
     EXPECT_TRUE(run.events.finalSearchAccepted);
-    EXPECT_EQ(run.p.asse_n_post, depth);
+    EXPECT_EQ(run.p.neutralAxis_post, depth);
     EXPECT_EQ(run.p.Nrd_post, expected.N);
     ASSERT_TRUE(run.events.domain.has_value());
     if (!limitedToDomain) {
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(TopAndBottomBars, JacketedExactBarDepth,
 // search's and the depth ends one step past 1.5 Htot.
 struct UnbalancedCase {
     const char* what;
-    std::function<double(const CParametri&, const JacketedGeometry&)> nsd_N;
+    std::function<double(const SectionRecord&, const JacketedGeometry&)> nsd_N;
 };
 
 void PrintTo(const UnbalancedCase& c, std::ostream* os) { *os << c.what; }
@@ -212,8 +212,8 @@ TEST_P(JacketedUnbalanced, KeepsTheSimplifiedMoment)
     const JacketedRun run = analyse(p, MemberType::Column);
     ASSERT_FALSE(run.events.axialLoadTooHigh);
     EXPECT_FALSE(run.events.finalSearchAccepted);
-    EXPECT_GT(run.p.asse_n_post, 900);
-    EXPECT_LE(run.p.asse_n_post, 900 + 0.06 + 1e-9);
+    EXPECT_GT(run.p.neutralAxis_post, 900);
+    EXPECT_LE(run.p.neutralAxis_post, 900 + 0.06 + 1e-9);
     const detail::SimplifiedSearchResult simplified =
         detail::simplifiedNeutralAxis(p, MemberType::Column, g, tolerance);
     ASSERT_TRUE(simplified.moment_Nmm.has_value());
@@ -225,10 +225,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, JacketedUnbalanced,
                              // N jumps upwards where the axis leaves the core for the bottom jacket
                              // (core concrete from 0.8 b fcd (x - h2) to b fcd H).
                              UnbalancedCase{"in the jump below the core",
-                                            [](const CParametri& p, const JacketedGeometry& g) {
+                                            [](const SectionRecord& p, const JacketedGeometry& g) {
                                                 const double coreBottom = p.h2 + p.H;
-                                                return (rispostaSezioneRinforzata(p, g, coreBottom, false).N +
-                                                        rispostaSezioneRinforzata(p, g, coreBottom + 0.001, false).N) /
+                                                return (jacketedSectionResponse(p, g, coreBottom, false).N +
+                                                        jacketedSectionResponse(p, g, coreBottom + 0.001, false).N) /
                                                        2;
                                             }}));
 
@@ -244,7 +244,7 @@ TEST(JacketedTension, BeyondTheCapacityNoMomentAxisOrStrains)
         const JacketedRun beyond = analyse(jacketedRecord(member, capacity - 1), member);
         EXPECT_EQ(beyond.events.flexure, FlexureOutcome::TensionBeyondCapacity);
         EXPECT_EQ(beyond.p.MRd_post, 0);
-        EXPECT_EQ(beyond.p.asse_n_post, 0);
+        EXPECT_EQ(beyond.p.neutralAxis_post, 0);
         EXPECT_EQ(beyond.p.eps_sup_post, 0);
         EXPECT_EQ(beyond.p.eps_inf_post, 0);
         EXPECT_TRUE(beyond.events.shearComputed);
@@ -252,14 +252,14 @@ TEST(JacketedTension, BeyondTheCapacityNoMomentAxisOrStrains)
     }
     const JacketedRun at = analyse(jacketedRecord(MemberType::Column, capacity), MemberType::Column);
     EXPECT_NE(at.events.flexure, FlexureOutcome::TensionBeyondCapacity);
-    EXPECT_NE(at.p.asse_n_post, 0);
+    EXPECT_NE(at.p.neutralAxis_post, 0);
 }
 
 TEST(JacketedFinalSearch, UnloadedSymmetricColumnBalancesInTheUpperCore)
 {
     const JacketedRun run = analyse(jacketedRecord(MemberType::Column, 0), MemberType::Column);
     EXPECT_TRUE(run.events.finalSearchAccepted);
-    const int caseNumber = rispostaSezioneRinforzata(run.p, run.events.geometry, run.p.asse_n_post, false).caseNumber;
+    const int caseNumber = jacketedSectionResponse(run.p, run.events.geometry, run.p.neutralAxis_post, false).caseNumber;
     EXPECT_TRUE(caseNumber == 3 || caseNumber == 5) << caseNumber;
     EXPECT_GT(run.p.MRd_post, 0);
 }
@@ -271,7 +271,7 @@ TEST(JacketedFinalSearch, SlabDepthDoesNotChangeTheBeamsFinalAxis)
     const JacketedRun thick =
         analyse(jacketedRecord(MemberType::Beam, 1000, Jacket{50, 50, 50, 0, 250}), MemberType::Beam);
     ASSERT_TRUE(thin.events.finalSearchAccepted);
-    EXPECT_EQ(thin.p.asse_n_post, thick.p.asse_n_post);
+    EXPECT_EQ(thin.p.neutralAxis_post, thick.p.neutralAxis_post);
     EXPECT_EQ(thin.p.MRd_post, thick.p.MRd_post);
 }
 
@@ -285,7 +285,7 @@ TEST(JacketedSimplifiedSearch, TopBarsInTensionCountAgainstTheAxialLoad)
     const detail::SimplifiedSearchResult simplified =
         detail::simplifiedNeutralAxis(run.p, MemberType::Column, run.events.geometry, run.p.NRd / 1000);
     EXPECT_GT(simplified.x, 50);
-    EXPECT_NEAR(simplified.x, run.p.asse_n_post, 5);
+    EXPECT_NEAR(simplified.x, run.p.neutralAxis_post, 5);
     EXPECT_EQ(run.p.eps_sup_post, simplified.epsSup);
     EXPECT_EQ(run.p.eps_inf_post, simplified.epsInf);
 }
@@ -311,8 +311,8 @@ TEST_P(JacketedDomainForm, ReducesOnlyTheSideJacketCompression)
     const auto [p, events] = setUp(MemberType::Column, 0);
     const JacketedGeometry& g = events.geometry;
     ASSERT_GT(p.ffcd, 0);
-    const JacketedResponse search = rispostaSezioneRinforzata(p, g, c.x, false);
-    const JacketedResponse domain = rispostaSezioneRinforzata(p, g, c.x, true);
+    const JacketedResponse search = jacketedSectionResponse(p, g, c.x, false);
+    const JacketedResponse domain = jacketedSectionResponse(p, g, c.x, true);
     ASSERT_EQ(search.caseNumber, c.caseNumber);
     EXPECT_NEAR(search.N - domain.N, (1 - p.eta) * p.ffcd * c.reducedArea_mm2, 1e-6);
     EXPECT_EQ(search.M, domain.M);
@@ -331,13 +331,13 @@ TEST(JacketedDomain, FixedPointsAndTheEndOfTheSweep)
     const JacketedRun run = analyse(jacketedRecord(MemberType::Column, 1000), MemberType::Column);
     ASSERT_TRUE(run.events.domain.has_value());
     const DomainTable& t = *run.events.domain;
-    auto text = [](double v) { return vb::format(v, "##0.00", '.'); };
+    auto text = [](double v) { return runtime::format(v, "##0.00", '.'); };
     // Tension: -(1206*430 + 90000*8.5/1.5); compression: 1206*430 + 300*500*25 + 90000*70*0.85/1.5.
     EXPECT_EQ(text(t[0].N_kN), "-1028.58");
     EXPECT_EQ(text(t[204].N_kN), "-1028.58");
     EXPECT_EQ(text(t[102].N_kN), "7838.58");
     EXPECT_EQ(t[102].M_kNm, 0);
-    const JacketedResponse last = rispostaSezioneRinforzata(run.p, run.events.geometry, 900, true);
+    const JacketedResponse last = jacketedSectionResponse(run.p, run.events.geometry, 900, true);
     EXPECT_EQ(t[101].N_kN, last.N / 1000);
     EXPECT_EQ(t[101].M_kNm, last.M / 1000000);
     EXPECT_EQ(t[103].M_kNm, -last.M / 1000000);
@@ -349,10 +349,10 @@ TEST(JacketedDomain, FixedPointsAndTheEndOfTheSweep)
 TEST(JacketedDomain, BottomCompressedHalfIsTheSectionUpsideDown)
 {
     const Jacket asymmetric{50, 50, 30, 70, 0};
-    CParametri p = jacketedRecord(MemberType::Column, 1000, asymmetric);
+    SectionRecord p = jacketedRecord(MemberType::Column, 1000, asymmetric);
     p.Afinf = 1206;
     p.Afsup = 402;
-    CParametri upsideDown = jacketedRecord(MemberType::Column, 1000, Jacket{50, 50, 70, 30, 0});
+    SectionRecord upsideDown = jacketedRecord(MemberType::Column, 1000, Jacket{50, 50, 70, 30, 0});
     upsideDown.Afinf = 402;
     upsideDown.Afsup = 1206;
     const JacketedRun run = analyse(p, MemberType::Column);
@@ -393,7 +393,7 @@ TEST(JacketedDomain, OnlyAColumnGetsADomain)
 // ---- Shear after strengthening --------------------------------------------------
 
 // Nsd = 0: the jacket's contribution is its minimum,
-// 0.035 k^1.5 fck_fibro^0.5 (b1 + b2)(h1 + H - q), with k = 1 + (200 / (h2 + H))^0.5 <= 2.
+// 0.035 k^1.5 fck_hpc^0.5 (b1 + b2)(h1 + H - q), with k = 1 + (200 / (h2 + H))^0.5 <= 2.
 struct MinimumShearCase {
     MemberType member;
     std::int32_t H;
@@ -411,7 +411,7 @@ class JacketedMinimumShear : public ::testing::TestWithParam<MinimumShearCase> {
 TEST_P(JacketedMinimumShear, SizeFactorIsCappedAt2)
 {
     const MinimumShearCase& c = GetParam();
-    CParametri p = jacketedRecord(c.member, 0, c.jacket);
+    SectionRecord p = jacketedRecord(c.member, 0, c.jacket);
     p.H = c.H;
     const JacketedRun run = analyse(p, c.member);
     ASSERT_TRUE(run.events.shearComputed);
@@ -466,16 +466,16 @@ TEST(JacketedShear, EquivalentStirrupsAddTheJacketToTheStirrups)
 {
     // (2 Asw1 / s + (fftuk / 1.5)(b1 + b2) / fyd) 0.9 (H - C) fyd / 1.15
     const JacketedRun run = analyse(jacketedRecord(MemberType::Column, 1000), MemberType::Column);
-    ASSERT_TRUE(run.events.VrdStaffeEq.has_value());
-    const double area = 2 * (64 * kPiGreco / 4) / 200 + 8.5 / 1.5 * 100 / 430;
-    EXPECT_NEAR(*run.events.VrdStaffeEq, area * 0.9 * 470 * 430 / 1.15, 1e-6);
+    ASSERT_TRUE(run.events.equivalentStirrupShear.has_value());
+    const double area = 2 * (64 * kPi / 4) / 200 + 8.5 / 1.5 * 100 / 430;
+    EXPECT_NEAR(*run.events.equivalentStirrupShear, area * 0.9 * 470 * 430 / 1.15, 1e-6);
 }
 
 // ---- JacketedRun-time errors end silently at the common ending ---------------------------
 
 struct OverflowCase {
     const char* what;
-    std::function<void(CParametri&)> change;
+    std::function<void(SectionRecord&)> change;
 };
 
 void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.what; }
@@ -484,37 +484,37 @@ class JacketedOverflow : public ::testing::TestWithParam<OverflowCase> {};
 
 TEST_P(JacketedOverflow, EndsAtTheCommonEndingWithTheAxisAtZero)
 {
-    CParametri p = jacketedRecord(MemberType::Column, 1000);
+    SectionRecord p = jacketedRecord(MemberType::Column, 1000);
     GetParam().change(p);
-    p.asse_n_post = p.NRd_max = p.MRd_post = kSentinel;
+    p.neutralAxis_post = p.NRd_max = p.MRd_post = kSentinel;
     const JacketedRun run = analyse(p, MemberType::Column);
     ASSERT_TRUE(run.events.interruptedBy.has_value());
-    EXPECT_EQ(run.events.interruptedBy->number(), vb::Overflow);
+    EXPECT_EQ(run.events.interruptedBy->number(), runtime::Overflow);
     EXPECT_FALSE(run.events.axialLoadTooHigh);
-    EXPECT_EQ(run.p.asse_n_post, 0);
+    EXPECT_EQ(run.p.neutralAxis_post, 0);
     EXPECT_EQ(run.p.NRd_max, kSentinel);
     EXPECT_EQ(run.p.MRd_post, kSentinel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Int32Sizes, JacketedOverflow,
-                         ::testing::Values(OverflowCase{"Btot", [](CParametri& p) { p.b = INT_MAX - 60; }},
-                                           OverflowCase{"Arinf", [](CParametri& p) {
+                         ::testing::Values(OverflowCase{"Btot", [](SectionRecord& p) { p.b = INT_MAX - 60; }},
+                                           OverflowCase{"Arinf", [](SectionRecord& p) {
                                                             p.H = 60000;
                                                             p.b1 = p.b2 = 20000;
                                                         }}));
 
 TEST(JacketedCommonEnding, DomainFileErrorSkipsTheFinalSearch)
 {
-    CParametri p = jacketedRecord(MemberType::Column, 1000);
+    SectionRecord p = jacketedRecord(MemberType::Column, 1000);
     p.Nrd_post = kSentinel;
     const JacketedRun run =
-        analyse(p, MemberType::Column, false, [](const DomainTable&) { throw vb::RuntimeError(vb::PermissionDenied); });
+        analyse(p, MemberType::Column, false, [](const DomainTable&) { throw runtime::RuntimeError(runtime::PermissionDenied); });
     ASSERT_TRUE(run.events.interruptedBy.has_value());
-    EXPECT_EQ(run.events.interruptedBy->number(), vb::PermissionDenied);
+    EXPECT_EQ(run.events.interruptedBy->number(), runtime::PermissionDenied);
     EXPECT_TRUE(run.events.domain.has_value());
     EXPECT_FALSE(run.events.finalSearchAccepted);
     EXPECT_EQ(run.p.Nrd_post, kSentinel);
-    EXPECT_EQ(run.p.asse_n_post, 900); // the last trial depth of the domain, 1.5 Htot
+    EXPECT_EQ(run.p.neutralAxis_post, 900); // the last trial depth of the domain, 1.5 Htot
     const detail::SimplifiedSearchResult simplified =
         detail::simplifiedNeutralAxis(run.p, MemberType::Column, run.events.geometry, run.p.NRd / 1000);
     EXPECT_EQ(run.p.MRd_post, *simplified.moment_Nmm / 1000000);
@@ -522,61 +522,61 @@ TEST(JacketedCommonEnding, DomainFileErrorSkipsTheFinalSearch)
 
 TEST(JacketedCommonEnding, ZeroStirrupSpacingLeavesTheLaterShearUndone)
 {
-    CParametri p = jacketedRecord(MemberType::Column, 1000);
-    p.s_staffe = 0;
+    SectionRecord p = jacketedRecord(MemberType::Column, 1000);
+    p.stirrupSpacing = 0;
     const JacketedRun run = analyse(p, MemberType::Column);
     ASSERT_TRUE(run.events.interruptedBy.has_value());
-    EXPECT_EQ(run.events.interruptedBy->number(), vb::DivisionByZero);
-    EXPECT_FALSE(run.events.VrdStaffeEq.has_value());
+    EXPECT_EQ(run.events.interruptedBy->number(), runtime::DivisionByZero);
+    EXPECT_FALSE(run.events.equivalentStirrupShear.has_value());
     EXPECT_EQ(run.p.Vrdc_post, 0);
     EXPECT_NE(run.p.eps_sup_post, 0); // the simplified search had run
-    EXPECT_EQ(run.p.asse_n_post, 0);
+    EXPECT_EQ(run.p.neutralAxis_post, 0);
 }
 
 TEST(JacketedCommonEnding, SectionWithNoOverallDepthEndsTheFinalSearch)
 {
     // A negative bottom jacket cancelling the core: Htot = 0, so the step of the
     // final search is 0 and only the depth 0 can be tried.
-    CParametri p = jacketedRecord(MemberType::Column, 1000, Jacket{50, 50, -100, 0, 0});
+    SectionRecord p = jacketedRecord(MemberType::Column, 1000, Jacket{50, 50, -100, 0, 0});
     p.H = 100;
     p.Nrd_post = kSentinel;
     const JacketedRun run = analyse(p, MemberType::Column);
     ASSERT_EQ(run.events.geometry.Htot, 0);
     EXPECT_FALSE(run.events.interruptedBy.has_value());
     EXPECT_NE(run.p.Nrd_post, kSentinel);
-    EXPECT_EQ(run.p.asse_n_post, 0);
+    EXPECT_EQ(run.p.neutralAxis_post, 0);
 }
 
 TEST(JacketedCommonEnding, DegenerateInputsNeverLeaveNonFiniteValues)
 {
-    auto zeroed = [](auto field) { return [field](CParametri& p) { p.*field = 0; }; };
-    const std::function<void(CParametri&)> changes[] = {
-        zeroed(&CParametri::b),
-        zeroed(&CParametri::H),
-        zeroed(&CParametri::fcd),
-        zeroed(&CParametri::fyd),
-        zeroed(&CParametri::Esteel),
-        zeroed(&CParametri::pi_greco),
-        zeroed(&CParametri::s_staffe),
-        zeroed(&CParametri::b1),
-        zeroed(&CParametri::h1),
-        zeroed(&CParametri::eta),
-        zeroed(&CParametri::lambda),
-        zeroed(&CParametri::fck_fibro),
-        [](CParametri& p) { p.C = 260; }, // bottom bars above the top bars
-        [](CParametri& p) {
+    auto zeroed = [](auto field) { return [field](SectionRecord& p) { p.*field = 0; }; };
+    const std::function<void(SectionRecord&)> changes[] = {
+        zeroed(&SectionRecord::b),
+        zeroed(&SectionRecord::H),
+        zeroed(&SectionRecord::fcd),
+        zeroed(&SectionRecord::fyd),
+        zeroed(&SectionRecord::Esteel),
+        zeroed(&SectionRecord::pi),
+        zeroed(&SectionRecord::stirrupSpacing),
+        zeroed(&SectionRecord::b1),
+        zeroed(&SectionRecord::h1),
+        zeroed(&SectionRecord::eta),
+        zeroed(&SectionRecord::lambda),
+        zeroed(&SectionRecord::fck_hpc),
+        [](SectionRecord& p) { p.C = 260; }, // bottom bars above the top bars
+        [](SectionRecord& p) {
             p.H = -50;
             p.h2 = 25;
             p.h1 = 25;
         }, // no overall depth, no shear depth
-        [](CParametri& p) { p.h2 = -550; }, // bottom bars at the top face
-        [](CParametri& p) { p.fcd = 1e308; },
-        [](CParametri& p) { p.Nsd = -1e300; },
-        [](CParametri& p) { p.fck_fibro = -70; },
+        [](SectionRecord& p) { p.h2 = -550; }, // bottom bars at the top face
+        [](SectionRecord& p) { p.fcd = 1e308; },
+        [](SectionRecord& p) { p.Nsd = -1e300; },
+        [](SectionRecord& p) { p.fck_hpc = -70; },
     };
     for (MemberType member : {MemberType::Column, MemberType::Beam, MemberType::None}) {
         for (const auto& change : changes) {
-            CParametri p = jacketedRecord(member, 1000);
+            SectionRecord p = jacketedRecord(member, 1000);
             change(p);
             const JacketedRun run = analyse(p, member);
             fixtures::expectEveryFieldFinite(run.p);

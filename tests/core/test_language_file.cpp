@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/LanguageFile.h"
-#include "shell/Startup.h"
-#include "vb/VbError.h"
+#include "session/LanguageFile.h"
+#include "session/Startup.h"
+#include "runtime/RuntimeError.h"
 
 using namespace hpc;
 namespace fs = std::filesystem;
@@ -40,7 +40,7 @@ TEST_F(LanguageFileTest, StartLanguageFromTheFile)
         const char* what;
         const char* contents; // nullptr: no file
         int systemLanguage;
-        std::int16_t lingua;
+        std::int16_t language;
         const char* fileAfter;
         Modulo moduleAfter;
     };
@@ -57,7 +57,7 @@ TEST_F(LanguageFileTest, StartLanguageFromTheFile)
         fs::remove(file);
         if (c.contents) writeRaw(c.contents);
         Modulo modulo = Modulo::BeamColumn;
-        EXPECT_EQ(loadStartLanguage(folder, c.systemLanguage, modulo), c.lingua);
+        EXPECT_EQ(loadStartLanguage(folder, c.systemLanguage, modulo), c.language);
         EXPECT_EQ(readRaw(), c.fileAfter);
         EXPECT_EQ(modulo, c.moduleAfter);
     }
@@ -70,16 +70,16 @@ TEST_F(LanguageFileTest, UnreadableFileStopsTheStartWithItsErrorNumber)
         int error;
     };
     const Case cases[] = {
-        {"empty file", vb::InputPastEndOfFile},
-        {"a folder in place of the file", vb::PathFileAccessError},
-        {"code beyond 16 bits", vb::Overflow},
+        {"empty file", runtime::InputPastEndOfFile},
+        {"a folder in place of the file", runtime::PathFileAccessError},
+        {"code beyond 16 bits", runtime::Overflow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(file);
-        if (c.error == vb::InputPastEndOfFile)
+        if (c.error == runtime::InputPastEndOfFile)
             writeRaw("");
-        else if (c.error == vb::Overflow)
+        else if (c.error == runtime::Overflow)
             writeRaw("99999\r\n");
         else
             fs::create_directory(file);
@@ -87,7 +87,7 @@ TEST_F(LanguageFileTest, UnreadableFileStopsTheStartWithItsErrorNumber)
         try {
             loadStartLanguage(folder, 1040, modulo);
             ADD_FAILURE() << "no error";
-        } catch (const vb::RuntimeError& e) {
+        } catch (const runtime::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error);
             EXPECT_EQ(startupErrorText(e).rfind("[Index 1001] Errore n. " + std::to_string(c.error) + ": ", 0), 0u)
                 << startupErrorText(e);
@@ -105,5 +105,5 @@ TEST_F(LanguageFileTest, FlagClickRewritesTheFileWhole)
 
 TEST(StartupError, MessageText)
 {
-    EXPECT_EQ(startupErrorText(vb::RuntimeError(vb::FileNotFound)), "[Index 1001] Errore n. 53: File not found");
+    EXPECT_EQ(startupErrorText(runtime::RuntimeError(runtime::FileNotFound)), "[Index 1001] Errore n. 53: File not found");
 }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "BeamColumnFixture.h"
-#include "domain/SafetyFactor.h"
+#include "interaction/SafetyFactor.h"
 
 namespace hpc::testing {
 namespace {
@@ -27,20 +27,20 @@ protected:
     // Checks both sections of the calculated column; `what` names it.
     void expectMomentsInsideTheirDomains(const std::string& what)
     {
-        const CParametri& p = *form.record;
+        const SectionRecord& p = *form.record;
         const double n_kN = p.Nsd / 1000;
         // Where the tension branch meets the first rows below the top face the
         // domain's chord cuts a notch into the curve (the safe side): a neutral
         // axis within two rows of the top face is not judged against it.
-        if (form.domains.existing && !shown(ResultId::txMRd).empty() && p.asse_n >= 2 * p.H / 50.0) {
+        if (form.domains.existing && !shown(ResultId::momentExisting).empty() && p.neutralAxis >= 2 * p.H / 50.0) {
             ++judged;
             EXPECT_GE(safetyFactor(asWritten(*form.domains.existing, ','), {n_kN, p.MRd}).lambda, 0.99)
-                << what << ": existing, MRd = " << p.MRd << ", x = " << p.asse_n;
+                << what << ": existing, MRd = " << p.MRd << ", x = " << p.neutralAxis;
         }
-        if (form.domains.jacketed && !shown(ResultId::txMRd2).empty() && p.asse_n_post >= 2 * form.Htot / 50.0) {
+        if (form.domains.jacketed && !shown(ResultId::momentStrengthened).empty() && p.neutralAxis_post >= 2 * form.Htot / 50.0) {
             ++judged;
             EXPECT_GE(safetyFactor(asWritten(*form.domains.jacketed, ','), {n_kN, p.MRd_post}).lambda, 0.99)
-                << what << ": jacketed, MRd = " << p.MRd_post << ", x = " << p.asse_n_post;
+                << what << ": jacketed, MRd = " << p.MRd_post << ", x = " << p.neutralAxis_post;
         }
     }
 
@@ -52,10 +52,10 @@ TEST_F(MomentInsideDomain, ExampleColumns)
     for (const auto& entry : fs::directory_iterator(HPC_EXAMPLES_DIR)) {
         if (entry.path().extension() != ".hpc") continue;
         load(',', Italian);
-        ASSERT_TRUE(beamcolumn::Aprifile(form, entry.path().string(), session)) << entry.path();
+        ASSERT_TRUE(beamcolumn::loadProjectFile(form, entry.path().string(), session)) << entry.path();
         beamcolumn::openProject(form, "", entry.path().parent_path(), session);
         if (!form.isColumn()) continue;
-        ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt) << entry.path();
+        ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt) << entry.path();
         expectMomentsInsideTheirDomains(entry.path().filename().string());
     }
     EXPECT_GE(judged, 4);
@@ -85,18 +85,18 @@ TEST_F(MomentInsideDomain, GeneratedColumns)
         const int afinf = draw.between(100, 3000), afsup = draw.between(100, 3000);
         const int fcm = draw.between(12, 60), fym = draw.between(200, 520);
         const double fc = draw.chance(34) ? 1.0 : draw.chance(50) ? 1.2 : 1.35;
-        txInt(IntBox::b) = std::to_string(b);
-        txInt(IntBox::H) = std::to_string(h);
-        txInt(IntBox::cover) = std::to_string(c);
-        txInt(IntBox::Afinf) = std::to_string(afinf);
-        txInt(IntBox::Afsup) = std::to_string(afsup);
-        txInt(IntBox::stirrupDiameter) = std::to_string(draw.between(6, 12));
-        txInt(IntBox::stirrupSpacing) = std::to_string(draw.between(80, 300));
-        txDec(DecBox::fcm) = std::to_string(fcm);
-        txDec(DecBox::fym) = std::to_string(fym);
-        form.optFC1 = fc == 1.0;
-        form.optFC2 = fc == 1.2;
-        form.optFC3 = fc == 1.35;
+        wholeBoxes(IntBox::b) = std::to_string(b);
+        wholeBoxes(IntBox::H) = std::to_string(h);
+        wholeBoxes(IntBox::cover) = std::to_string(c);
+        wholeBoxes(IntBox::Afinf) = std::to_string(afinf);
+        wholeBoxes(IntBox::Afsup) = std::to_string(afsup);
+        wholeBoxes(IntBox::stirrupDiameter) = std::to_string(draw.between(6, 12));
+        wholeBoxes(IntBox::stirrupSpacing) = std::to_string(draw.between(80, 300));
+        decimalBoxes(DecBox::fcm) = std::to_string(fcm);
+        decimalBoxes(DecBox::fym) = std::to_string(fym);
+        form.fc100Option = fc == 1.0;
+        form.fc120Option = fc == 1.2;
+        form.fc135Option = fc == 1.35;
         // From beyond the tensile capacity to a little above the maximum axial load.
         const double tension_kN = (afinf + afsup) * fym / fc / 1000;
         const double squash_kN = (0.8 * b * h * fcm + (afinf + afsup) * fym) / fc / 1000;
@@ -110,10 +110,10 @@ TEST_F(MomentInsideDomain, GeneratedColumns)
                       h2 = draw.between(10, 100);
             typeJacket(std::to_string(b1).c_str(), std::to_string(b2).c_str(), std::to_string(h1).c_str(),
                        std::to_string(h2).c_str());
-            form.Check1 = draw.chance(30) ? 1 : 0;
-            inputs << " jacket " << b1 << "/" << b2 << "/" << h1 << "/" << h2 << (form.Check1 ? " cover removed" : "");
+            form.coverRemovalBox = draw.chance(30);
+            inputs << " jacket " << b1 << "/" << b2 << "/" << h1 << "/" << h2 << (form.coverRemovalBox ? " cover removed" : "");
         }
-        ASSERT_EQ(beamcolumn::Calcola(form, session), std::nullopt) << inputs.str();
+        ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt) << inputs.str();
         expectMomentsInsideTheirDomains(inputs.str());
     }
     EXPECT_GE(judged, 200);

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/MaterialPresets.h"
-#include "shell/Session.h"
+#include "model/MaterialPresets.h"
+#include "session/Session.h"
 
 using namespace hpc;
 
@@ -25,7 +25,7 @@ TEST(MaterialPresets, ConcreteClassGivesFckPlusEight)
 TEST(MaterialPresets, SteelGradeOverItsPartialFactorByLanguage)
 {
     struct Case {
-        std::int16_t lingua;
+        std::int16_t language;
         int index;
         char sep;
         const char* text;
@@ -40,7 +40,7 @@ TEST(MaterialPresets, SteelGradeOverItsPartialFactorByLanguage)
         {Italian, -1, '.', "0.00"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(steelPresetText(c.lingua, c.index, c.sep), c.text) << c.lingua << " " << c.index;
+        EXPECT_EQ(steelPresetText(c.language, c.index, c.sep), c.text) << c.language << " " << c.index;
 }
 
 TEST(MaterialPresets, SteelListFollowsTheLanguage)
@@ -67,9 +67,9 @@ TEST(MaterialPresets, OnlyProposalsThatHoldAValueAreTakenOver)
         {"33,00", "391,30", "33,00", "391,30", true},
     };
     for (const Case& c : cases) {
-        InputBox fcm{"25"}, fym{"430"};
+        std::string fcm = "25", fym = "430";
         EXPECT_EQ(takeOverStrengthProposals(fcm, fym, c.proposedFcm, c.proposedFym), c.taken) << c.proposedFcm;
-        EXPECT_EQ(fcm.text, c.fcm);
-        EXPECT_EQ(fym.text, c.fym);
+        EXPECT_EQ(fcm, c.fcm);
+        EXPECT_EQ(fym, c.fym);
     }
 }

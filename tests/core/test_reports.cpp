@@ -7,13 +7,20 @@
 #include <algorithm>
 
 #include "BeamColumnFixture.h"
-#include "beamcolumn/FormLogic.h"
-#include "floor/FloorLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
 #include "reports/ReportCommon.h"
-#include "vb/VbConvert.h"
-#include "vb/VbFormat.h"
+#include "runtime/Convert.h"
+#include "runtime/Format.h"
 
 namespace hpc::reports {
 namespace {
@@ -21,59 +28,59 @@ namespace {
 using Row = std::vector<std::string>;
 
 // A calculated beam/column record with values that exercise every pattern.
-CParametri beamColumnRecord()
+SectionRecord beamColumnRecord()
 {
-    CParametri p;
-    p.b = 300, p.H = 500, p.C = 30, p.Afinf = 603, p.Afsup = 402, p.d_staffe = 8, p.s_staffe = 200;
+    SectionRecord p;
+    p.b = 300, p.H = 500, p.C = 30, p.Afinf = 603, p.Afsup = 402, p.stirrupDiameter = 8, p.stirrupSpacing = 200;
     p.Nsd = 850400; // 850.4 kN
     p.fcm = 25, p.fym = 430.456, p.FC = 1.35, p.fcd = 25 / 1.35, p.fyd = 430.456 / 1.35;
     p.NRd = 2345000; // a whole number of kN
     p.NRd_max = 3100567; // 3100.567 kN
     p.MRd = 187.5, p.MRd_post = 240.125;
-    p.asse_n = 120.5, p.asse_n_post = 98.4;
+    p.neutralAxis = 120.5, p.neutralAxis_post = 98.4;
     p.eps_sup = -0.0035, p.eps_inf = 0.00213456;
     p.eps_sup_post = 0.0012, p.eps_inf_post = 0.01;
     p.Vrd = 98765, p.Vrdc = 450000, p.Vrds = 98765, p.Vrd_post = 150000, p.Vrdc_post = 520000, p.Vrdf = 51235;
     p.b1 = 40, p.b2 = 35, p.h1 = 50, p.h2 = 45, p.q = 150;
-    p.fck_fibro = 70, p.fctk = 3, p.fftk = 8.5, p.ffcd = 39.666667, p.fftd = 5.666667;
+    p.fck_hpc = 70, p.fctk = 3, p.fftk = 8.5, p.ffcd = 39.666667, p.fftd = 5.666667;
     p.lambda = 0.75, p.eta = 0.9;
-    p.calcoloeseguito = 1;
+    p.calculated = 1;
     return p;
 }
 
-beamcolumn::BeamColumnForm beamColumnForm(bool column, const CParametri& p = beamColumnRecord())
+beamcolumn::BeamColumnForm beamColumnForm(bool column, const SectionRecord& p = beamColumnRecord())
 {
     beamcolumn::BeamColumnForm form;
-    form.optPilastro = column;
-    form.optTrave = !column;
-    form.ckRinforzo = 1;
+    form.columnOption = column;
+    form.beamOption = !column;
+    form.strengthenBox = true;
     form.record = p;
     return form;
 }
 
-CParametri floorRecord()
+SectionRecord floorRecord()
 {
-    CParametri p;
+    SectionRecord p;
     p.b = 100, p.Bs = 500, p.H = 240, p.hs = 40, p.C = 20, p.Afsup = 100, p.Afinf = 157, p.hR = 35;
     p.fcm = 25, p.fym = 430, p.FC = 1.2, p.fcd = 25 / 1.2, p.fyd = 430 / 1.2;
     p.MRd = 14.0, p.MRd_post = 21456789.0; // N*mm after the topping
-    p.asse_n = 18.6, p.asse_n_post = 30.2;
+    p.neutralAxis = 18.6, p.neutralAxis_post = 30.2;
     p.eps_sup = 0.00012, p.eps_inf = -0.01;
     p.eps_sup_post = 0.002, p.eps_inf_post = -0.00456789;
-    p.Vrd = 15234, p.hut = 220, p.Vrd_min = 12000, p.Vrd_post = 19876, p.hut_post = 255, p.Vrdf_min = 14321;
-    p.fck_fibro = 70, p.fftk = 8.5, p.ffcd = 39.666667, p.fftd = 5.666667;
+    p.Vrd = 15234, p.effectiveDepth = 220, p.Vrd_min = 12000, p.Vrd_post = 19876, p.effectiveDepth_post = 255, p.Vrdf_min = 14321;
+    p.fck_hpc = 70, p.fftk = 8.5, p.ffcd = 39.666667, p.fftd = 5.666667;
     p.lambda = 0.712, p.eta = 0.825;
-    p.calcoloeseguito = 1;
+    p.calculated = 1;
     return p;
 }
 
-floor::FloorForm floorForm(bool support, const CParametri& p = floorRecord())
+floor::FloorForm floorForm(bool support, const SectionRecord& p = floorRecord())
 {
     floor::FloorForm form;
-    form.optAppoggi = support;
-    form.optCampata = !support;
-    form.InCampata = support ? 0 : 1;
-    form.ckRinforzo = 1;
+    form.supportOption = support;
+    form.midSpanOption = !support;
+    form.midSpanLoaded = support ? 0 : 1;
+    form.strengthenBox = true;
     form.record = p;
     return form;
 }
@@ -112,7 +119,7 @@ TEST(ReportConfidence, KnowledgeLevelFollowsTheSelectableFactorsOnly)
              Case{1.3499999, "pari a1,3499999 corrispondente ad un Livello di Conoscenza pari a 0.",
                   "de 1,3499999 correspondiente a un nivel de conocimiento igual a  0."},
          }) {
-        CParametri p = beamColumnRecord();
+        SectionRecord p = beamColumnRecord();
         p.FC = c.fc;
         const std::string it = confidenceSentence(p, ReportLanguage{true}, ',');
         const std::string es = confidenceSentence(p, ReportLanguage{false}, ',');
@@ -139,7 +146,7 @@ TEST(ReportConfidence, BothReportsWriteTheSentenceWithTheDesignValuesLead)
 struct BeamColumnCase {
     const char* name;
     bool column;
-    std::int16_t lingua;
+    std::int16_t language;
     const char* intro;
     const char* lastJacketLine;
     ReportPicture picture;
@@ -150,8 +157,8 @@ class BeamColumnReportTest : public ::testing::TestWithParam<BeamColumnCase> {};
 TEST_P(BeamColumnReportTest, NamesTheMemberItsPictureAndItsJacket)
 {
     const BeamColumnCase& c = GetParam();
-    const ReportDocument d = beamColumnReport(beamColumnForm(c.column), c.lingua, ',');
-    EXPECT_EQ(d.member, c.lingua == Italian ? (c.column ? "pilastro" : "trave") : (c.column ? "pilar" : "viga"));
+    const ReportDocument d = beamColumnReport(beamColumnForm(c.column), c.language, ',');
+    EXPECT_EQ(d.member, c.language == Italian ? (c.column ? "pilastro" : "trave") : (c.column ? "pilar" : "viga"));
     EXPECT_TRUE(hasText(d, c.intro)) << d.texts()[1];
     const ReportTable& jacket = *d.tables()[3];
     ASSERT_EQ(jacket.rows * jacket.columns, 2);
@@ -307,12 +314,12 @@ TEST(BeamColumnReport, ItalianTextsComeInOrderWithTheirStyles)
 
 TEST(BeamColumnReport, AnnexFollowsTheLastTableWithTheSketch)
 {
-    for (std::int16_t lingua : {Italian, Spanish}) {
-        const ReportDocument d = beamColumnReport(beamColumnForm(true), lingua, ',');
+    for (std::int16_t language : {Italian, Spanish}) {
+        const ReportDocument d = beamColumnReport(beamColumnForm(true), language, ',');
         ASSERT_TRUE(std::holds_alternative<SectionDrawing>(d.blocks.back()));
         EXPECT_FALSE(std::get<SectionDrawing>(d.blocks.back()).items.empty());
         const auto texts = d.texts();
-        EXPECT_EQ(texts.back(), lingua == Italian ? "Allegato: sezione" : "Anexo: sección");
+        EXPECT_EQ(texts.back(), language == Italian ? "Allegato: sezione" : "Anexo: sección");
     }
 }
 
@@ -331,8 +338,8 @@ TEST(BeamColumnReport, RefusesAFormWithoutCalculation)
 {
     beamcolumn::BeamColumnForm form;
     EXPECT_THROW(beamColumnReport(form, Italian, ','), std::logic_error);
-    CParametri loadedOnly = beamColumnRecord();
-    loadedOnly.calcoloeseguito = 0;
+    SectionRecord loadedOnly = beamColumnRecord();
+    loadedOnly.calculated = 0;
     EXPECT_THROW(beamColumnReport(beamColumnForm(true, loadedOnly), Italian, ','), std::logic_error);
 }
 
@@ -352,7 +359,7 @@ TEST(ReportNumbers, PatternsKeepTheSeparatorAndTheDecimalsAsked)
           Case{-0.0035, kUpToFourDecimalsPattern, ',', "-0,0035"}, Case{0.01, kUpToFourDecimalsPattern, '.', "0.01"},
           Case{0.002, kFourDecimalsPattern, ',', "0,0020"}, Case{-0.00456789, kFourDecimalsPattern, '.', "-0.0046"},
           Case{14.0, kTwoDecimalsPattern, ',', "14,00"}, Case{0.5, kWholePattern, ',', "1"}}) {
-        EXPECT_EQ(vb::format(c.value, c.pattern, c.sep), c.text) << c.value << " " << c.pattern;
+        EXPECT_EQ(runtime::format(c.value, c.pattern, c.sep), c.text) << c.value << " " << c.pattern;
     }
 }
 
@@ -361,7 +368,7 @@ TEST(ReportNumbers, PatternsKeepTheSeparatorAndTheDecimalsAsked)
 struct FloorCase {
     const char* name;
     bool support;
-    std::int16_t lingua;
+    std::int16_t language;
     const char* sectionText;
 };
 
@@ -370,8 +377,8 @@ class FloorReportTest : public ::testing::TestWithParam<FloorCase> {};
 TEST_P(FloorReportTest, NamesTheSectionAndItsTensionedFibres)
 {
     const FloorCase& c = GetParam();
-    const ReportDocument d = floorReport(floorForm(c.support), c.lingua, ',');
-    EXPECT_EQ(d.member, c.lingua == Italian ? "solaio" : "forjado");
+    const ReportDocument d = floorReport(floorForm(c.support), c.language, ',');
+    EXPECT_EQ(d.member, c.language == Italian ? "solaio" : "forjado");
     EXPECT_TRUE(hasText(d, c.sectionText));
     EXPECT_EQ(d.tables()[3]->cell(1, 1).picture, ReportPicture::Floor);
     EXPECT_EQ(d.tables()[3]->cell(1, 2).text, "");
@@ -494,7 +501,7 @@ TEST(FloorReport, AnnexShowsTheSectionAndItsNeutralAxes)
     };
     for (const Case& c : {Case{true, 3}, Case{false, 2}}) {
         floor::FloorForm form = floorForm(false);
-        form.ckRinforzo = c.topping ? 1 : 0;
+        form.strengthenBox = c.topping;
         const ReportDocument d = floorReport(form, Italian, ',');
         const auto heading = std::find_if(d.blocks.begin(), d.blocks.end(), [](const ReportBlock& b) {
             const auto* run = std::get_if<TextRun>(&b);
@@ -537,8 +544,8 @@ TEST(ReportStrains, RowsAreLabelledBySignCompressedFirst)
          }) {
         for (bool italian : {true, false}) {
             const auto rows = strainRows(c.top, c.bottom, ReportLanguage{italian});
-            const Row got{rows[0].label, vb::format(rows[0].strain, kUpToFourDecimalsPattern, ','), rows[1].label,
-                          vb::format(rows[1].strain, kUpToFourDecimalsPattern, ',')};
+            const Row got{rows[0].label, runtime::format(rows[0].strain, kUpToFourDecimalsPattern, ','), rows[1].label,
+                          runtime::format(rows[1].strain, kUpToFourDecimalsPattern, ',')};
             EXPECT_EQ(got, italian ? c.italian : c.spanish) << c.top << " " << c.bottom;
         }
     }
@@ -557,9 +564,9 @@ TEST(ReportWithoutStrengthening, DescribesTheExistingSectionOnly)
         const char* resultsLead;
     };
     beamcolumn::BeamColumnForm column = beamColumnForm(true);
-    column.ckRinforzo = 0;
+    column.strengthenBox = false;
     floor::FloorForm floorSection = floorForm(true);
-    floorSection.ckRinforzo = 0;
+    floorSection.strengthenBox = false;
     const Case cases[] = {
         {"column, Italian", beamColumnReport(column, Italian, ','), "VERIFICA DELLA SEZIONE IN C.A. ESISTENTE\n",
          " INTERVENTO DI RINFORZO \n", {{"Calcestruzzo esistente", "λ =", "0,80", "η =", "1,00"}},
@@ -616,13 +623,13 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     template <typename Form>
-    void calculate(Form& form, const char* example)
+    void calculateExample(Form& form, const char* example)
     {
         formLoad(form, session);
         const std::string file = std::string(HPC_EXAMPLES_DIR) + "/" + example;
-        ASSERT_TRUE(Aprifile(form, file, session)) << example;
-        EXPECT_FALSE(Calcola(form, session)) << example;
-        ASSERT_TRUE(form.stampaEnabled) << example;
+        ASSERT_TRUE(loadProjectFile(form, file, session)) << example;
+        EXPECT_FALSE(calculate(form, session)) << example;
+        ASSERT_TRUE(form.printEnabled) << example;
     }
 
     // The two strain rows of a resistance table against the window's per mille
@@ -630,10 +637,10 @@ protected:
     static void expectStrains(const ReportTable& t, int firstRow, const std::string& top, const std::string& bottom,
                               const char* example)
     {
-        auto shown = [](const std::string& perMille) { return vb::toDouble(perMille.substr(0, perMille.size() - 3), ',') / 1000; };
+        auto shown = [](const std::string& perMille) { return runtime::toDouble(perMille.substr(0, perMille.size() - 3), ',') / 1000; };
         std::vector<double> window{shown(top), shown(bottom)}, report;
         for (int row = firstRow; row < firstRow + 2; ++row) {
-            const double value = vb::toDouble(t.cell(row, 3).text, ',');
+            const double value = runtime::toDouble(t.cell(row, 3).text, ',');
             const std::string& label = t.cell(row, 1).text;
             EXPECT_EQ(label.find(value >= 0 ? "compresso" : "teso") != std::string::npos, true)
                 << example << ": " << label << " " << value;
@@ -650,17 +657,17 @@ TEST_F(ReportAgainstWindow, BeamsAndColumns)
     using beamcolumn::ResultId, beamcolumn::DecBox;
     for (const char* example : {"column-jacket.hpc", "beam-jacket.hpc", "worked-column.hpc", "beam.hpc"}) {
         beamcolumn::BeamColumnForm form;
-        calculate(form, example);
+        calculateExample(form, example);
         const ReportDocument d = beamColumnReport(form, Italian, ',', folder);
         const auto tables = d.tables();
-        const bool jacket = form.ckRinforzo == 1;
+        const bool jacket = form.strengthenBox;
         ASSERT_EQ(tables.size(), jacket ? 8u : 5u) << example;
-        expectStrains(*tables[jacket ? 6 : 4], 4, form.result(ResultId::txepssup).text,
-                      form.result(ResultId::txepsinf).text, example);
+        expectStrains(*tables[jacket ? 6 : 4], 4, form.result(ResultId::topStrainExisting).text,
+                      form.result(ResultId::bottomStrainExisting).text, example);
         if (!jacket) continue;
-        expectStrains(*tables[7], 4, form.result(ResultId::txepssup_post).text,
-                      form.result(ResultId::txepsinf_post).text, example);
-        EXPECT_EQ(tables[4]->cell(2, 2).text, vb::format(vb::toDouble(form.txDec[DecBox::fFtk].text, ','), "0.#0", ','))
+        expectStrains(*tables[7], 4, form.result(ResultId::topStrainStrengthened).text,
+                      form.result(ResultId::bottomStrainStrengthened).text, example);
+        EXPECT_EQ(tables[4]->cell(2, 2).text, runtime::format(runtime::toDouble(form.decimalBoxes[DecBox::fFtk].text, ','), "0.#0", ','))
             << example;
         EXPECT_EQ(tables[5]->rowTexts(2), (Row{"Strativ HPC®", "λ =", "0,75", "η =", "0,90"})) << example;
     }
@@ -672,20 +679,20 @@ TEST_F(ReportAgainstWindow, Floors)
     for (const char* example : {"floor-support-topping.hpcf", "floor-midspan-topping.hpcf", "floor-support.hpcf",
                                 "floor-midspan.hpcf"}) {
         floor::FloorForm form;
-        calculate(form, example);
+        calculateExample(form, example);
         const ReportDocument d = floorReport(form, Italian, ',');
         const auto tables = d.tables();
         const bool topping = form.strengthened();
         ASSERT_EQ(tables.size(), topping ? 8u : 5u) << example;
-        expectStrains(*tables[topping ? 6 : 4], 4, form.result(ResultId::txepssup).text,
-                      form.result(ResultId::txepsinf).text, example);
+        expectStrains(*tables[topping ? 6 : 4], 4, form.result(ResultId::topStrainExisting).text,
+                      form.result(ResultId::bottomStrainExisting).text, example);
         if (!topping) continue;
-        expectStrains(*tables[7], 4, form.result(ResultId::txepssup_post).text,
-                      form.result(ResultId::txepsinf_post).text, example);
+        expectStrains(*tables[7], 4, form.result(ResultId::topStrainStrengthened).text,
+                      form.result(ResultId::bottomStrainStrengthened).text, example);
         const Row hpc = tables[5]->rowTexts(2);
-        EXPECT_EQ(vb::toDouble(hpc[2], ','), vb::toDouble(form.txDec[DecBox::lambda].text, ',')) << example;
-        EXPECT_EQ(vb::toDouble(hpc[4], ','), vb::toDouble(form.txDec[DecBox::eta].text, ',')) << example;
-        EXPECT_EQ(tables[4]->cell(2, 2).text, vb::format(vb::toDouble(form.txDec[DecBox::fFtk].text, ','), "0.#0", ','))
+        EXPECT_EQ(runtime::toDouble(hpc[2], ','), runtime::toDouble(form.decimalBoxes[DecBox::lambda].text, ',')) << example;
+        EXPECT_EQ(runtime::toDouble(hpc[4], ','), runtime::toDouble(form.decimalBoxes[DecBox::eta].text, ',')) << example;
+        EXPECT_EQ(tables[4]->cell(2, 2).text, runtime::format(runtime::toDouble(form.decimalBoxes[DecBox::fFtk].text, ','), "0.#0", ','))
             << example;
     }
 }

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "beamcolumn/SectionSketch.h"
-#include "vb/VbError.h"
+#include "runtime/RuntimeError.h"
 
 using namespace hpc;
 using namespace hpc::beamcolumn;
 
 namespace {
 
-CParametri section(int b, int H, int C, int Afsup, int Afinf)
+SectionRecord section(int b, int H, int C, int Afsup, int Afinf)
 {
-    CParametri p;
+    SectionRecord p;
     p.b = b;
     p.H = H;
     p.C = C;
@@ -22,17 +22,17 @@ CParametri section(int b, int H, int C, int Afsup, int Afinf)
     return p;
 }
 
-CParametri jacketedColumn()
+SectionRecord jacketedColumn()
 {
-    CParametri p = section(300, 300, 30, 603, 603);
+    SectionRecord p = section(300, 300, 30, 603, 603);
     p.b1 = p.b2 = p.h1 = p.h2 = 50;
     return p;
 }
 
-std::vector<SketchItem> draw(const CParametri& p, SketchOptions o = {})
+std::vector<SketchItem> draw(const SectionRecord& p, SketchOptions o = {})
 {
     std::vector<SketchItem> items;
-    DisegnaSezione(p, o, items);
+    drawSection(p, o, items);
     return items;
 }
 
@@ -81,7 +81,7 @@ TEST(SectionSketch, JacketedColumnDrawsGreyOutlineThenHatchedSectionInside)
 
 TEST(SectionSketch, BeamJacketStopsUnderTheSlab)
 {
-    CParametri p = section(300, 500, 30, 603, 603);
+    SectionRecord p = section(300, 500, 30, 603, 603);
     p.b1 = p.b2 = 40;
     p.h1 = 50;
     p.q = 150;
@@ -96,15 +96,15 @@ TEST(SectionSketch, BeamJacketStopsUnderTheSlab)
 
 TEST(SectionSketch, NeutralAxesOnlyAfterACalculation)
 {
-    CParametri p = jacketedColumn();
+    SectionRecord p = jacketedColumn();
     SketchOptions o;
     o.jacket = o.column = true;
     EXPECT_TRUE(itemsOf<SketchLine>(draw(p, o)).empty());
     EXPECT_TRUE(itemsOf<SketchText>(draw(p, o)).empty());
 
-    p.calcoloeseguito = 1;
-    p.asse_n = 100;
-    p.asse_n_post = 120;
+    p.calculated = 1;
+    p.neutralAxis = 100;
+    p.neutralAxis_post = 120;
     const auto items = draw(p, o);
     const auto lines = itemsOf<SketchLine>(items);
     const auto texts = itemsOf<SketchText>(items);
@@ -135,7 +135,7 @@ TEST(SectionSketch, AxisLabelsStayInsideAndApart)
     struct Case {
         const char* what;
         int b, H;
-        double asse_n, asse_n_post;
+        double neutralAxis, neutralAxis_post;
     };
     const Case cases[] = {
         {"axes 1 mm apart", 300, 500, 200, 201},
@@ -146,11 +146,11 @@ TEST(SectionSketch, AxisLabelsStayInsideAndApart)
         {"axes at the bottom face", 300, 500, 500, 600},
     };
     for (const Case& c : cases) {
-        CParametri p = section(c.b, c.H, 30, 603, 603);
+        SectionRecord p = section(c.b, c.H, 30, 603, 603);
         p.b1 = p.b2 = p.h1 = p.h2 = 50;
-        p.calcoloeseguito = 1;
-        p.asse_n = c.asse_n;
-        p.asse_n_post = c.asse_n_post;
+        p.calculated = 1;
+        p.neutralAxis = c.neutralAxis;
+        p.neutralAxis_post = c.neutralAxis_post;
         SketchOptions o;
         o.jacket = o.column = true;
         const auto texts = itemsOf<SketchText>(draw(p, o));
@@ -168,8 +168,8 @@ TEST(SectionSketch, AxisLabelsStayInsideAndApart)
 
 TEST(SectionSketch, NoAxisWhereTheAxialLoadCheckStoppedTheAnalysis)
 {
-    CParametri p = jacketedColumn();
-    p.calcoloeseguito = 1;
+    SectionRecord p = jacketedColumn();
+    p.calculated = 1;
     SketchOptions o;
     o.jacket = o.column = true;
     o.existingAxisFound = false;
@@ -183,11 +183,11 @@ TEST(SectionSketch, NoAxisWhereTheAxialLoadCheckStoppedTheAnalysis)
 
 TEST(SectionSketch, BeamAxisAfterStrengtheningIsMeasuredFromTheExistingTop)
 {
-    CParametri p = section(300, 500, 30, 603, 603);
+    SectionRecord p = section(300, 500, 30, 603, 603);
     p.h1 = 50;
     p.q = 150;
-    p.calcoloeseguito = 1;
-    p.asse_n_post = 80;
+    p.calculated = 1;
+    p.neutralAxis_post = 80;
     SketchOptions o;
     o.jacket = true;
     const auto items = draw(p, o);
@@ -232,34 +232,34 @@ TEST(SectionSketch, BarSymbols)
 
 TEST(SectionSketch, BarOutlineTakesTheColourOfTheLastAxisLabel)
 {
-    CParametri p = section(300, 500, 30, 603, 603);
+    SectionRecord p = section(300, 500, 30, 603, 603);
     EXPECT_EQ(itemsOf<SketchCircle>(draw(p))[0].outline, colours::black);
-    p.calcoloeseguito = 1;
+    p.calculated = 1;
     EXPECT_EQ(itemsOf<SketchCircle>(draw(p))[0].outline, colours::red);
 }
 
 TEST(SectionSketch, DegenerateRecordsRaiseAndKeepWhatWasDrawn)
 {
-    CParametri tooWide = section(2147483647, 500, 30, 603, 603);
+    SectionRecord tooWide = section(2147483647, 500, 30, 603, 603);
     tooWide.b1 = 1;
     struct Case {
         const char* what;
-        CParametri p;
+        SectionRecord p;
         int error;
         size_t itemsDrawn;
     };
     const Case cases[] = {
-        {"empty form: zero width", section(0, 0, 0, 0, 0), vb::DivisionByZero, 0},
-        {"both bar areas 0", section(300, 500, 30, 0, 0), vb::Overflow, 1},
-        {"dimensions overflow 32 bits", tooWide, vb::Overflow, 0},
+        {"empty form: zero width", section(0, 0, 0, 0, 0), runtime::DivisionByZero, 0},
+        {"both bar areas 0", section(300, 500, 30, 0, 0), runtime::Overflow, 1},
+        {"dimensions overflow 32 bits", tooWide, runtime::Overflow, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<SketchItem> items;
         try {
-            DisegnaSezione(c.p, {}, items);
+            drawSection(c.p, {}, items);
             ADD_FAILURE() << "no error raised";
-        } catch (const vb::RuntimeError& e) {
+        } catch (const runtime::RuntimeError& e) {
             EXPECT_EQ(e.number(), c.error);
         }
         EXPECT_EQ(items.size(), c.itemsDrawn);

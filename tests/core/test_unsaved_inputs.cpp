@@ -4,8 +4,12 @@
 #include <functional>
 
 #include "BeamColumnFixture.h"
-#include "floor/FloorLogic.h"
-#include "shell/Startup.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
+#include "session/Startup.h"
 #include "test_floor_fixture.h"
 
 namespace hpc::testing {
@@ -63,12 +67,12 @@ class BeamColumnUnsaved : public BeamColumnFixture {};
 TEST_F(BeamColumnUnsaved, ChangedOnlyWhenTheInputsDifferFromTheLastOpenOrSave)
 {
     checkTracking({[&] { return beamcolumn::inputsChangedSinceSaved(form); },
-                   [&](const std::string& name) { return beamcolumn::Salvafile(form, name, session); },
-                   [&](const std::string& name) { return beamcolumn::Aprifile(form, name + ".hpc", session); },
-                   [&]() -> std::string& { return txInt(IntBox::b); },
-                   [&]() -> std::string& { return txDec(DecBox::fcm); }, [&] { typeWorkedSection(); },
+                   [&](const std::string& name) { return beamcolumn::saveProjectFile(form, name, session); },
+                   [&](const std::string& name) { return beamcolumn::loadProjectFile(form, name + ".hpc", session); },
+                   [&]() -> std::string& { return wholeBoxes(IntBox::b); },
+                   [&]() -> std::string& { return decimalBoxes(DecBox::fcm); }, [&] { typeWorkedSection(); },
                    session.dataDir});
-    beamcolumn::APRI_PILASTRO(form, session);
+    beamcolumn::selectColumn(form, session);
     EXPECT_TRUE(beamcolumn::inputsChangedSinceSaved(form)) << "the member type is an input";
 }
 
@@ -77,13 +81,13 @@ class FloorUnsaved : public FloorFixture {};
 TEST_F(FloorUnsaved, ChangedOnlyWhenTheInputsDifferFromTheLastOpenOrSave)
 {
     checkTracking({[&] { return floor::inputsChangedSinceSaved(form); },
-                   [&](const std::string& name) { return floor::Salvafile(form, name, session); },
-                   [&](const std::string& name) { return floor::Aprifile(form, name + ".hpcf", session); },
-                   [&]() -> std::string& { return txInt(IntBox::b); },
-                   [&]() -> std::string& { return txDec(DecBox::fcm); }, [&] { typeWorkedSection(); },
+                   [&](const std::string& name) { return floor::saveProjectFile(form, name, session); },
+                   [&](const std::string& name) { return floor::loadProjectFile(form, name + ".hpcf", session); },
+                   [&]() -> std::string& { return wholeBoxes(IntBox::b); },
+                   [&]() -> std::string& { return decimalBoxes(DecBox::fcm); }, [&] { typeWorkedSection(); },
                    session.dataDir});
-    form.optAppoggi = true;
-    floor::clickAppoggi(form, session);
+    form.supportOption = true;
+    floor::clickSupport(form, session);
     EXPECT_TRUE(floor::inputsChangedSinceSaved(form)) << "the section choice is an input";
 }
 

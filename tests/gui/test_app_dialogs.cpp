@@ -23,7 +23,7 @@ private slots:
 
 void AppDialogsTest::saveAsksAboutTheNameWithItsExtension_data()
 {
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("existing");
@@ -44,12 +44,12 @@ void AppDialogsTest::saveAsksAboutTheNameWithItsExtension_data()
 
 void AppDialogsTest::saveAsksAboutTheNameWithItsExtension()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QString, typed);
     QFETCH(QString, suffix);
     QFETCH(QString, existing);
     QFETCH(QString, replaceWord);
-    QVERIFY(hpcapp::useQtTranslations(static_cast<std::int16_t>(lingua)));
+    QVERIFY(hpcapp::useQtTranslations(static_cast<std::int16_t>(language)));
     QTemporaryDir folder;
     QFile(folder.filePath(existing)).open(QIODevice::WriteOnly);
 

@@ -81,8 +81,8 @@ private slots:
     void symmetricJacketCopiesB1OnLeavingABox();
     void presets_data();
     void presets();
-    void calcolaShowsWhatTheBatchCalculatorPrints_data();
-    void calcolaShowsWhatTheBatchCalculatorPrints();
+    void calculateShowsWhatTheBatchCalculatorPrints_data();
+    void calculateShowsWhatTheBatchCalculatorPrints();
     void missingInputsTurnTheStatusBarYellow();
     void resultsGoWithTheirInputs_data();
     void resultsGoWithTheirInputs();
@@ -90,8 +90,8 @@ private slots:
     void wholeNumberBoxSaysWhatItRefuses();
     void canvasClickOnAnEmptyFormReportsTheErrors();
     void saveAndReopen();
-    void salvaWritesTheProjectsOwnFile_data();
-    void salvaWritesTheProjectsOwnFile();
+    void saveWritesTheProjectsOwnFile_data();
+    void saveWritesTheProjectsOwnFile();
     void guideWithoutAPdfProgramSaysWhereItIs();
     void cancelledDialogs();
     void keyboard();
@@ -105,7 +105,7 @@ private slots:
     void guideDataSheetAndWebSite();
 
 private:
-    BeamColumnWindow& open(std::int16_t lingua, char separator = ',');
+    BeamColumnWindow& open(std::int16_t language, char separator = ',');
     void leave(hpcapp::NumericBox* from, hpcapp::NumericBox* to);
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -120,10 +120,10 @@ void BeamColumnWindowTest::init()
     dialogs = std::make_unique<ScriptedDialogs>();
 }
 
-BeamColumnWindow& BeamColumnWindowTest::open(std::int16_t lingua, char separator)
+BeamColumnWindow& BeamColumnWindowTest::open(std::int16_t language, char separator)
 {
     session = hpc::Session{};
-    session.lingua = lingua;
+    session.language = language;
     session.decimalSeparator = separator;
     session.dataDir = dir->path().toStdString();
     session.ui = dialogs.get();
@@ -222,7 +222,7 @@ void BeamColumnWindowTest::memberChangeEmptiesAxialLoadAndTopJacket()
 
 void BeamColumnWindowTest::thinJacketQuestions_data()
 {
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<int>("questions");
     QTest::addColumn<QStringList>("jacketAfter"); // b1, b2, h1
@@ -236,12 +236,12 @@ void BeamColumnWindowTest::thinJacketQuestions_data()
 
 void BeamColumnWindowTest::thinJacketQuestions()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QList<bool>, answers);
     QFETCH(int, questions);
     QFETCH(QStringList, jacketAfter);
     QFETCH(bool, focusOnH1);
-    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(language));
     named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
     for (bool a : answers) dialogs->answers.push_back(a);
     box(w, IntBox::b1)->setText("5");
@@ -271,7 +271,7 @@ void BeamColumnWindowTest::symmetricJacketCopiesB1OnLeavingABox()
 
 void BeamColumnWindowTest::presets_data()
 {
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<char>("separator");
     QTest::addColumn<int>("concreteClass");
     QTest::addColumn<int>("steelGrade");
@@ -289,13 +289,13 @@ void BeamColumnWindowTest::presets_data()
 
 void BeamColumnWindowTest::presets()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(char, separator);
     QFETCH(int, concreteClass);
     QFETCH(int, steelGrade);
     QFETCH(QString, fcm);
     QFETCH(QString, fym);
-    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua), separator);
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(language), separator);
     box(w, DecBox::fcm)->setText("30");
     box(w, DecBox::fym)->setText("450");
     named<QRadioButton>(w, QStringLiteral("optFC2"))->click();
@@ -320,10 +320,10 @@ void BeamColumnWindowTest::presets()
     QVERIFY(named<QRadioButton>(w, QStringLiteral("optFC1"))->isChecked());
 }
 
-void BeamColumnWindowTest::calcolaShowsWhatTheBatchCalculatorPrints_data()
+void BeamColumnWindowTest::calculateShowsWhatTheBatchCalculatorPrints_data()
 {
     QTest::addColumn<QString>("project");
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<char>("separator");
     for (const char* project :
          {"column-jacket.hpc", "column-jacket-cover-removal.hpc", "worked-column.hpc", "beam-jacket.hpc", "beam.hpc"}) {
@@ -332,13 +332,13 @@ void BeamColumnWindowTest::calcolaShowsWhatTheBatchCalculatorPrints_data()
     }
 }
 
-void BeamColumnWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
+void BeamColumnWindowTest::calculateShowsWhatTheBatchCalculatorPrints()
 {
     QFETCH(QString, project);
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(char, separator);
     const fs::path file = fs::path(HPC_EXAMPLES_DIR) / project.toStdString();
-    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua), separator);
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(language), separator);
     dialogs->fileNames.push_back(QString::fromStdString(file.string()));
     named<QAction>(w, QStringLiteral("Apri"))->trigger();
     QElapsedTimer clock;
@@ -350,7 +350,7 @@ void BeamColumnWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
     hpc::cli::BatchOptions options;
     options.json = true;
     options.decimalSeparator = separator;
-    options.lingua = static_cast<std::int16_t>(lingua);
+    options.language = static_cast<std::int16_t>(language);
     options.domainDir = batchDir.path().toStdString();
     const auto report = nlohmann::json::parse(hpc::cli::runBeamColumnFile(file, options).text);
     const auto& display = report.at("display");
@@ -363,7 +363,7 @@ void BeamColumnWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
     QVERIFY(!named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->items().empty());
     const bool column = named<QRadioButton>(w, QStringLiteral("optPilastro"))->isChecked();
     QCOMPARE(named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled(), column);
-    QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->isEnabled(), lingua != 3);
+    QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->isEnabled(), language != 3);
     QCOMPARE(fs::exists(session.dataDir / "SdF.txt"), column);
 }
 
@@ -375,9 +375,12 @@ void BeamColumnWindowTest::missingInputsTurnTheStatusBarYellow()
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(), QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
     QTRY_VERIFY(box(w, IntBox::b)->hasFocus());
-    // Typing into a decimal box leaves the status bar as it is.
-    box(w, IntBox::b)->setText("300");
-    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
+    // Typing into a decimal box drops the notice of the last "Calcola" with its
+    // results: the status bar is empty and back to its normal colour.
+    QTest::keyClicks(box(w, DecBox::fcm), "25");
+    QCOMPARE(box(w, DecBox::fcm)->text(), QStringLiteral("25"));
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(), QString());
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::statusBar);
 }
 
 static bool sketchShowsNeutralAxis(const QObject& w)
@@ -438,7 +441,7 @@ void BeamColumnWindowTest::resultsGoWithTheirInputs()
 // refused, and the status bar says so in the user's language.
 void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses_data()
 {
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<bool>("decimal"); // into fcm, else into the bar area
     QTest::addColumn<bool>("paste");
     QTest::addColumn<QString>("incoming");
@@ -461,13 +464,13 @@ void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses_data()
 
 void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(bool, decimal);
     QFETCH(bool, paste);
     QFETCH(QString, incoming);
     QFETCH(QString, expected);
     QFETCH(QString, hint);
-    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(language));
     hpcapp::NumericBox* area = decimal ? box(w, DecBox::fcm) : box(w, IntBox::Afinf);
     area->setFocus();
     if (paste) {
@@ -535,9 +538,9 @@ void BeamColumnWindowTest::saveAndReopen()
 // "Salva" on a project that has a file writes it again without a dialog; a new
 // project gets the dialog with a name proposed; Ctrl+Shift+S always asks. The
 // dialogs are titled in the interface language.
-void BeamColumnWindowTest::salvaWritesTheProjectsOwnFile_data()
+void BeamColumnWindowTest::saveWritesTheProjectsOwnFile_data()
 {
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("openTitle");
     QTest::addColumn<QString>("saveTitle");
     QTest::addColumn<QString>("newName");
@@ -546,9 +549,9 @@ void BeamColumnWindowTest::salvaWritesTheProjectsOwnFile_data()
     QTest::newRow("English") << 3 << "Open" << "Save" << "Project.hpc";
 }
 
-void BeamColumnWindowTest::salvaWritesTheProjectsOwnFile()
+void BeamColumnWindowTest::saveWritesTheProjectsOwnFile()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QString, openTitle);
     QFETCH(QString, saveTitle);
     QFETCH(QString, newName);
@@ -557,14 +560,14 @@ void BeamColumnWindowTest::salvaWritesTheProjectsOwnFile()
     QFile::setPermissions(project, QFile::ReadOwner | QFile::WriteOwner);
 
     // A new project: the dialog, with a name proposed.
-    BeamColumnWindow& fresh = open(static_cast<std::int16_t>(lingua));
+    BeamColumnWindow& fresh = open(static_cast<std::int16_t>(language));
     named<QAction>(fresh, QStringLiteral("Salva"))->trigger();
     QCOMPARE(dialogs->fileRequests.size(), std::size_t(1));
     QCOMPARE(dialogs->fileRequests.back().title, saveTitle);
     QCOMPARE(dialogs->fileRequests.back().suggestedName, newName);
 
     // An opened project: written back where it came from, no dialog.
-    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(language));
     dialogs->fileNames.push_back(project);
     named<QAction>(w, QStringLiteral("Apri"))->trigger();
     QCOMPARE(dialogs->fileRequests.back().title, openTitle);
@@ -626,28 +629,28 @@ void BeamColumnWindowTest::cancelledDialogs()
 void BeamColumnWindowTest::keyboard()
 {
     BeamColumnWindow& w = open(1);
-    auto* trave = named<QRadioButton>(w, QStringLiteral("optTrave"));
-    auto* pilastro = named<QRadioButton>(w, QStringLiteral("optPilastro"));
+    auto* beamButton = named<QRadioButton>(w, QStringLiteral("optTrave"));
+    auto* columnButton = named<QRadioButton>(w, QStringLiteral("optPilastro"));
     // Tab enters each option group at its selected button only.
-    QCOMPARE(trave->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(pilastro->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(beamButton->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(columnButton->focusPolicy(), Qt::ClickFocus);
     QCOMPARE(named<QRadioButton>(w, QStringLiteral("optFC3"))->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(named<QRadioButton>(w, QStringLiteral("optFC1"))->focusPolicy(), Qt::ClickFocus);
     // Space on the selected member type changes nothing; an arrow moves within the group.
-    trave->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(trave, Qt::Key_Space);
-    QVERIFY(trave->isChecked());
-    QTest::keyClick(trave, Qt::Key_Right);
-    QVERIFY(pilastro->isChecked());
+    beamButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(beamButton, Qt::Key_Space);
+    QVERIFY(beamButton->isChecked());
+    QTest::keyClick(beamButton, Qt::Key_Right);
+    QVERIFY(columnButton->isChecked());
     QVERIFY(box(w, DecBox::Nsd)->isEnabled()); // the column's axial load
-    QCOMPARE(pilastro->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(trave->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(columnButton->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(beamButton->focusPolicy(), Qt::ClickFocus);
     // Enter on a focused button presses it; in a box it does nothing.
-    auto* calcola = named<QPushButton>(w, QStringLiteral("pCalcola"));
+    auto* calculateButton = named<QPushButton>(w, QStringLiteral("pCalcola"));
     QTest::keyClick(box(w, IntBox::b), Qt::Key_Return);
     QCOMPARE(dialogs->beeps, 0);
-    calcola->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(calcola, Qt::Key_Return);
+    calculateButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(calculateButton, Qt::Key_Return);
     QCOMPARE(dialogs->beeps, 1); // the input check ran: nothing typed
 }
 
@@ -700,8 +703,8 @@ void BeamColumnWindowTest::symmetricProjectReopensAsTyped()
 
 void BeamColumnWindowTest::languageTexts_data()
 {
-    QTest::addColumn<int>("lingua");
-    QTest::addColumn<QStringList>("texts"); // pCalcola, optTrave, labtitolo, Label68, stirrup-spacing tooltip, panel
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("texts"); // calculateButton, beamOption, pictureTitle, projectCaption, stirrup-spacing tooltip, panel
     QTest::addColumn<bool>("printVisible");
     QTest::addColumn<QStringList>("steelGrades");
     const QStringList italianSteel{"B450C", "FeB 44k", "FeB38k", "FeB32k"};
@@ -721,18 +724,18 @@ void BeamColumnWindowTest::languageTexts_data()
 
 void BeamColumnWindowTest::languageTexts()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QStringList, texts);
     QFETCH(bool, printVisible);
     QFETCH(QStringList, steelGrades);
-    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(language));
     QCOMPARE(named<QPushButton>(w, QStringLiteral("pCalcola"))->text(), texts[0]);
     QCOMPARE(named<QRadioButton>(w, QStringLiteral("optTrave"))->text(), texts[1]);
     // Each entry of the menu bar answers to an Alt+letter of its own.
     QStringList menu;
     for (const QAction* entry : w.findChild<QMenuBar*>()->actions()) menu << entry->text();
-    const QStringList expectedMenu = lingua == 2   ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir"}
-                                     : lingua == 3 ? QStringList{"&Open", "&Save", "&Go to Floor", "G&uide", "&Print"}
+    const QStringList expectedMenu = language == 2   ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir"}
+                                     : language == 3 ? QStringList{"&Open", "&Save", "&Go to Floor", "G&uide", "&Print"}
                                                    : QStringList{"&Apri", "&Salva", "&Passa a Solaio", "&Guida", "S&tampa"};
     QCOMPARE(menu, expectedMenu);
     QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -750,7 +753,7 @@ void BeamColumnWindowTest::languageTexts()
 
 void BeamColumnWindowTest::coverRemovalHelp_data()
 {
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("textStart");
     QTest::addColumn<QString>("picture");
     QTest::newRow("none chosen: design state") << 0 << ""
@@ -765,15 +768,15 @@ void BeamColumnWindowTest::coverRemovalHelp_data()
 
 void BeamColumnWindowTest::coverRemovalHelp()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QString, textStart);
     QFETCH(QString, picture);
-    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(language));
     QString text, shown;
     ModalScript script({[&](QWidget* help) {
         auto* h = qobject_cast<hpcapp::HelpWindow*>(help);
-        text = h->Label1->text();
-        for (hpcapp::Picture* p : {h->ImagITA, h->ImagESP, h->ImagENG})
+        text = h->textLabel->text();
+        for (hpcapp::Picture* p : {h->italianPicture, h->spanishPicture, h->englishPicture})
             if (p->isVisible()) shown += p->objectName();
         help->close();
     }});
@@ -789,7 +792,7 @@ void BeamColumnWindowTest::coverRemovalHelp()
 void BeamColumnWindowTest::guideDataSheetAndWebSite_data()
 {
     QTest::addColumn<QString>("programFolder");
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("dataSheet");
     QTest::addColumn<QString>("site");
@@ -806,13 +809,13 @@ void BeamColumnWindowTest::guideDataSheetAndWebSite_data()
 void BeamColumnWindowTest::guideDataSheetAndWebSite()
 {
     QFETCH(QString, programFolder);
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QString, guide);
     QFETCH(QString, dataSheet);
     QFETCH(QString, site);
     QTemporaryDir empty;
     hpcapp::setProgramFolder(programFolder.isEmpty() ? empty.path() : programFolder);
-    BeamColumnWindow& w = open(static_cast<std::int16_t>(lingua));
+    BeamColumnWindow& w = open(static_cast<std::int16_t>(language));
     named<QAction>(w, QStringLiteral("Guida"))->trigger();
     QTest::mouseClick(named<hpcapp::Picture>(w, QStringLiteral("Image4")), Qt::LeftButton);
     QTest::mouseClick(named<hpcapp::Picture>(w, QStringLiteral("Image3")), Qt::LeftButton);

@@ -24,7 +24,7 @@
 #include "app/shell/NumericBox.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
-#include "domain/DomainChart.h"
+#include "interaction/DomainChart.h"
 
 using hpcapp::named;
 namespace fs = std::filesystem;
@@ -67,7 +67,7 @@ private slots:
     void openedFromTheBeamColumnWindow();
 
 private:
-    DomainViewer& open(std::int16_t lingua = hpc::Italian, std::uint8_t iRinforzo = 1);
+    DomainViewer& open(std::int16_t language = hpc::Italian, std::uint8_t showStrengthened = 1);
     QImage canvasImage();
     QPoint toPixel(double x_twips, double y_twips) const;
     bool anyNear(const QImage& image, QPoint centre, bool (*test)(QRgb)) const;
@@ -98,11 +98,11 @@ void DomainViewerTest::cleanup()
     fs::remove_all(folder);
 }
 
-DomainViewer& DomainViewerTest::open(std::int16_t lingua, std::uint8_t iRinforzo)
+DomainViewer& DomainViewerTest::open(std::int16_t language, std::uint8_t showStrengthened)
 {
-    session.lingua = lingua;
+    session.language = language;
     viewer = std::make_unique<DomainViewer>(session, dialogs, exportFolder);
-    viewer->iRinforzo = iRinforzo;
+    viewer->showStrengthened = showStrengthened;
     viewer->show();
     QCoreApplication::processEvents();
     return *viewer;
@@ -157,10 +157,10 @@ void DomainViewerTest::oneMarkerAfterTwoRedraws()
     QVERIFY(anyNear(canvasImage(), toPixel(x0 + 100, yAxis - 40), isRed));
     w.txX->setText(QStringLiteral("4000"));
     w.txY->setText(QStringLiteral("-300"));
-    QTest::mouseClick(w.pVisualizza, Qt::LeftButton);
+    QTest::mouseClick(w.viewButton, Qt::LeftButton);
     w.txX->setText(QStringLiteral("500"));
     w.txY->setText(QStringLiteral("600"));
-    QTest::mouseClick(w.pVisualizza, Qt::LeftButton);
+    QTest::mouseClick(w.viewButton, Qt::LeftButton);
     const QImage image = canvasImage();
     QVERIFY(anyNear(image, toPixel(x0 + 500 * sx, yAxis - 600 * sy), isBlack));
     QVERIFY(anyNear(image, toPixel(x0 + 500 * sx + 100, yAxis - 600 * sy), isRed));
@@ -168,8 +168,8 @@ void DomainViewerTest::oneMarkerAfterTwoRedraws()
     QVERIFY(!anyNear(image, toPixel(x0 + 4000 * sx + 100, yAxis + 300 * sy), isRed));
     QVERIFY(!anyNear(image, toPixel(x0 + 100, yAxis - 40), isRed));
     // 600 t = 400 sin(pi (500 t + 1000) / 4000) at t = 0.5625.
-    QCOMPARE(w.LabSdF->text(), QStringLiteral("Sezione non rinforzata: \u03bb = 0,56 (NON verificata)"));
-    QVERIFY(w.LabSdP->text().endsWith(QStringLiteral("(verificata)")));
+    QCOMPARE(w.existingFactorLabel->text(), QStringLiteral("Sezione non rinforzata: \u03bb = 0,56 (NON verificata)"));
+    QVERIFY(w.strengthenedFactorLabel->text().endsWith(QStringLiteral("(verificata)")));
 }
 
 void DomainViewerTest::axisLabelFollowsTheMAxis()
@@ -177,16 +177,16 @@ void DomainViewerTest::axisLabelFollowsTheMAxis()
     DomainViewer& w = open(hpc::Italian, 0);
     // N from -1000 to 3000 kN: the M axis a quarter of the way across.
     const double x0 = 200 + (hpc::kDomainCanvasWidth - 400) / 4;
-    QCOMPARE(w.Label1->x(), hpcapp::px(static_cast<int>(x0 + 200)));
-    QCOMPARE(w.Label2->pos(), QPoint(hpcapp::px(1560), hpcapp::px(120)));
-    w.iRinforzo = 1;
-    QTest::mouseClick(w.pVisualizza, Qt::LeftButton);
-    QCOMPARE(w.Label1->x(), hpcapp::px(static_cast<int>(200 + (hpc::kDomainCanvasWidth - 400) / 4 + 200)));
+    QCOMPARE(w.nAxisLabel->x(), hpcapp::px(static_cast<int>(x0 + 200)));
+    QCOMPARE(w.mAxisLabel->pos(), QPoint(hpcapp::px(1560), hpcapp::px(120)));
+    w.showStrengthened = true;
+    QTest::mouseClick(w.viewButton, Qt::LeftButton);
+    QCOMPARE(w.nAxisLabel->x(), hpcapp::px(static_cast<int>(200 + (hpc::kDomainCanvasWidth - 400) / 4 + 200)));
 }
 
 void DomainViewerTest::texts_data()
 {
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("captions"); // title, VERIFICA, export, redraw
     QTest::addColumn<QString>("existingLine");
     QTest::addColumn<QString>("strengthenedLine");
@@ -205,24 +205,24 @@ void DomainViewerTest::texts_data()
 
 void DomainViewerTest::texts()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QStringList, captions);
     QFETCH(QString, existingLine);
     QFETCH(QString, strengthenedLine);
-    DomainViewer& w = open(static_cast<std::int16_t>(lingua));
+    DomainViewer& w = open(static_cast<std::int16_t>(language));
     QCOMPARE(w.windowTitle(), captions[0]);
-    QCOMPARE(w.Label3->text(), captions[1]);
-    QCOMPARE(w.Command3->text(), captions[2]);
-    QCOMPARE(w.pVisualizza->text(), captions[3]);
+    QCOMPARE(w.checkCaption->text(), captions[1]);
+    QCOMPARE(w.exportButton->text(), captions[2]);
+    QCOMPARE(w.viewButton->text(), captions[3]);
     QCOMPARE(w.txX->toolTip(), QStringLiteral("Inserire il valore dello sforzo normale di progetto"));
-    QVERIFY(w.LabSdF->text().isEmpty() && w.LabSdP->text().isEmpty());
+    QVERIFY(w.existingFactorLabel->text().isEmpty() && w.strengthenedFactorLabel->text().isEmpty());
     w.txX->setText(QStringLiteral("-750"));
-    QTest::mouseClick(w.pVisualizza, Qt::LeftButton);
-    QCOMPARE(w.LabSdF->text(), existingLine);
-    QCOMPARE(w.LabSdP->text(), strengthenedLine);
+    QTest::mouseClick(w.viewButton, Qt::LeftButton);
+    QCOMPARE(w.existingFactorLabel->text(), existingLine);
+    QCOMPARE(w.strengthenedFactorLabel->text(), strengthenedLine);
     w.txX->clear();
-    QTest::mouseClick(w.pVisualizza, Qt::LeftButton);
-    QVERIFY(w.LabSdF->text().isEmpty() && w.LabSdP->text().isEmpty());
+    QTest::mouseClick(w.viewButton, Qt::LeftButton);
+    QVERIFY(w.existingFactorLabel->text().isEmpty() && w.strengthenedFactorLabel->text().isEmpty());
 }
 
 void DomainViewerTest::faultyDomainFiles_data()
@@ -251,7 +251,7 @@ void DomainViewerTest::faultyDomainFiles()
     QVERIFY(w.isVisible());
     // The window stays usable: a good file draws on the next press.
     hpc::writeDomainFile(folder / "data" / "SdF.txt", lens(-1000, 3000, 400), ',');
-    QTest::mouseClick(w.pVisualizza, Qt::LeftButton);
+    QTest::mouseClick(w.viewButton, Qt::LeftButton);
     QVERIFY(!w.Picture1->items().empty());
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
 }
@@ -259,8 +259,8 @@ void DomainViewerTest::faultyDomainFiles()
 void DomainViewerTest::exportWritesANewWorkbookAndOpensIt()
 {
     DomainViewer& w = open();
-    QTest::mouseClick(w.Command3, Qt::LeftButton);
-    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    QTest::mouseClick(w.exportButton, Qt::LeftButton);
+    QTest::mouseClick(w.exportButton, Qt::LeftButton);
     QCOMPARE(dialogs.opened.size(), std::size_t(2));
     QVERIFY(dialogs.opened[0] != dialogs.opened[1]);
     for (const QUrl& url : dialogs.opened) {
@@ -285,7 +285,7 @@ void DomainViewerTest::exportWritesANewWorkbookAndOpensIt()
     QVERIFY(dialogs.messages.empty());
     // Nothing on the desktop opens it: the user is told where it is.
     dialogs.desktopOpens = false;
-    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    QTest::mouseClick(w.exportButton, Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
     QVERIFY(QString::fromStdString(dialogs.messages[0].text)
                 .contains(dialogs.opened.back().toLocalFile()));
@@ -296,7 +296,7 @@ void DomainViewerTest::exportFailures()
     DomainViewer& w = open();
     // A documents folder that is gone: reported, nothing opened.
     fs::remove_all(exportFolder);
-    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    QTest::mouseClick(w.exportButton, Qt::LeftButton);
     QCOMPARE(dialogs.count(hpc::MessageKind::Error), 1);
     QVERIFY(dialogs.opened.empty());
     // A workbook that cannot take its name once written (a folder is there):
@@ -311,14 +311,14 @@ void DomainViewerTest::exportFailures()
     // A short domain file: its error, no workbook.
     std::ofstream(folder / "data" / "SdP.txt", std::ios::binary) << "      100,00        1,00\r\n";
     dialogs.messages.clear();
-    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    QTest::mouseClick(w.exportButton, Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
     QCOMPARE(dialogs.messages[0].text, std::string("Input past end of file"));
     QCOMPARE(std::distance(fs::directory_iterator(exportFolder), fs::directory_iterator()), 0);
     // Without "SdF.txt" nothing happens.
     fs::remove(folder / "data" / "SdF.txt");
     dialogs.messages.clear();
-    QTest::mouseClick(w.Command3, Qt::LeftButton);
+    QTest::mouseClick(w.exportButton, Qt::LeftButton);
     QVERIFY(dialogs.messages.empty() && dialogs.opened.empty());
 }
 
@@ -347,15 +347,15 @@ void DomainViewerTest::openedFromTheBeamColumnWindow()
     ModalScript script({[&](QWidget* modal) {
         auto* v = qobject_cast<DomainViewer*>(modal);
         QVERIFY(v);
-        rinforzo = v->iRinforzo;
+        rinforzo = v->showStrengthened;
         v->txX->setText(QStringLiteral("1500"));
         v->txY->setText(QStringLiteral("450"));
-        QTest::mouseClick(v->pVisualizza, Qt::LeftButton);
-        existingLine = v->LabSdF->text();
-        sizingBefore = v->LabSpessore->text();
+        QTest::mouseClick(v->viewButton, Qt::LeftButton);
+        existingLine = v->existingFactorLabel->text();
+        sizingBefore = v->thicknessLabel->text();
         v->txY->setText(QStringLiteral("700"));
-        QTest::mouseClick(v->pVisualizza, Qt::LeftButton);
-        sizingAfter = v->LabSpessore->text();
+        QTest::mouseClick(v->viewButton, Qt::LeftButton);
+        sizingAfter = v->thicknessLabel->text();
         v->close();
     }});
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("pVisualizza")), Qt::LeftButton);

@@ -19,7 +19,7 @@ private slots:
 
 void FloorDocumentsTest::guideAndDataSheet_data()
 {
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("dataSheet");
     QTest::newRow("none chosen") << 0 << ""
@@ -34,13 +34,13 @@ void FloorDocumentsTest::guideAndDataSheet_data()
 
 void FloorDocumentsTest::guideAndDataSheet()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QString, guide);
     QFETCH(QString, dataSheet);
     QTemporaryDir data;
     ScriptedDialogs dialogs;
     hpc::Session session;
-    session.lingua = static_cast<std::int16_t>(lingua);
+    session.language = static_cast<std::int16_t>(language);
     session.dataDir = data.path().toStdString();
     session.ui = &dialogs;
     const QString built = QStringLiteral(HPC_PROGRAM_DIR);

@@ -86,8 +86,8 @@ private slots:
     void thinToppingQuestion();
     void thickToppingWarnedOnce();
     void strengthInformationPanel();
-    void calcolaShowsWhatTheBatchCalculatorPrints_data();
-    void calcolaShowsWhatTheBatchCalculatorPrints();
+    void calculateShowsWhatTheBatchCalculatorPrints_data();
+    void calculateShowsWhatTheBatchCalculatorPrints();
     void missingInputsTurnTheStatusBarYellow();
     void resultsGoWithTheirInputs_data();
     void resultsGoWithTheirInputs();
@@ -107,7 +107,7 @@ private slots:
     void pilTraAsksForTheOtherModule();
 
 private:
-    FloorWindow& open(std::int16_t lingua, char separator = ',');
+    FloorWindow& open(std::int16_t language, char separator = ',');
     void typeWorkedStrip(FloorWindow& w);
     void leave(hpcapp::NumericBox* from, hpcapp::NumericBox* to);
     QStringList inputTexts(FloorWindow& w);
@@ -124,11 +124,11 @@ void FloorWindowTest::init()
     dialogs = std::make_unique<ScriptedDialogs>();
 }
 
-FloorWindow& FloorWindowTest::open(std::int16_t lingua, char separator)
+FloorWindow& FloorWindowTest::open(std::int16_t language, char separator)
 {
     window.reset();
     session = hpc::Session{};
-    session.lingua = lingua;
+    session.language = language;
     session.decimalSeparator = separator;
     session.dataDir = dir->path().toStdString();
     session.ui = dialogs.get();
@@ -326,10 +326,10 @@ void FloorWindowTest::strengthInformationPanel()
              QColor(43, 109, 166));
 }
 
-void FloorWindowTest::calcolaShowsWhatTheBatchCalculatorPrints_data()
+void FloorWindowTest::calculateShowsWhatTheBatchCalculatorPrints_data()
 {
     QTest::addColumn<QString>("project");
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<char>("separator");
     for (const auto& entry : fs::directory_iterator(HPC_EXAMPLES_DIR)) {
         if (entry.path().extension() != ".hpcf") continue;
@@ -339,13 +339,13 @@ void FloorWindowTest::calcolaShowsWhatTheBatchCalculatorPrints_data()
     }
 }
 
-void FloorWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
+void FloorWindowTest::calculateShowsWhatTheBatchCalculatorPrints()
 {
     QFETCH(QString, project);
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(char, separator);
     const fs::path file = fs::path(HPC_EXAMPLES_DIR) / project.toStdString();
-    FloorWindow& w = open(static_cast<std::int16_t>(lingua), separator);
+    FloorWindow& w = open(static_cast<std::int16_t>(language), separator);
     dialogs->fileNames.push_back(QString::fromStdString(file.string()));
     named<QAction>(w, "Apri")->trigger();
     named<QPushButton>(w, "pCalcola")->click();
@@ -354,7 +354,7 @@ void FloorWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
     hpc::cli::BatchOptions options;
     options.json = true;
     options.decimalSeparator = separator;
-    options.lingua = static_cast<std::int16_t>(lingua);
+    options.language = static_cast<std::int16_t>(language);
     options.domainDir = batchDir.path().toStdString();
     const auto report = nlohmann::json::parse(hpc::cli::runFloorFile(file, options).text);
     const auto& display = report.at("display");
@@ -373,8 +373,8 @@ void FloorWindowTest::calcolaShowsWhatTheBatchCalculatorPrints()
             QCOMPARE(box(w, name)->text(), QString::fromStdString(display.at(boxRef(name).name())));
     QVERIFY(dialogs->messages.empty());
     QCOMPARE(report.at("messages").size(), size_t(0));
-    QCOMPARE(named<QAction>(w, "Stampa")->isEnabled(), lingua != 3);
-    QCOMPARE(named<QAction>(w, "Stampa")->isVisible(), lingua != 3);
+    QCOMPARE(named<QAction>(w, "Stampa")->isEnabled(), language != 3);
+    QCOMPARE(named<QAction>(w, "Stampa")->isVisible(), language != 3);
     for (const char* canvas : {"Picture1", "Picture2", "Picture3"}) {
         const auto* c = named<hpcapp::SketchCanvas>(w, canvas);
         QVERIFY(c->isVisible());
@@ -423,7 +423,7 @@ void FloorWindowTest::resultsGoWithTheirInputs()
     dialogs->fileNames.push_back(QStringLiteral(HPC_EXAMPLES_DIR "/floor-midspan-topping.hpcf"));
     named<QAction>(w, QStringLiteral("Apri"))->trigger();
     named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
-    QVERIFY(!result(w, ResultId::txMRd2)->text().isEmpty());
+    QVERIFY(!result(w, ResultId::momentStrengthened)->text().isEmpty());
     QVERIFY(named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
     QVERIFY(named<hpcapp::SketchCanvas>(w, "Picture3")->isVisible());
 
@@ -483,7 +483,7 @@ void FloorWindowTest::drawingErrorLeavesTheResultsAndOtherDrawings()
     FloorWindow& w = open(1);
     typeWorkedStrip(w);
     named<QPushButton>(w, "pCalcola")->click();
-    QVERIFY(!result(w, ResultId::txMRd)->text().isEmpty());
+    QVERIFY(!result(w, ResultId::momentExisting)->text().isEmpty());
     QVERIFY(dialogs->messages.empty());
     // A slab of no width, which no drawing can scale, is refused before the
     // calculation: no drawing is left half done beside results.
@@ -491,7 +491,7 @@ void FloorWindowTest::drawingErrorLeavesTheResultsAndOtherDrawings()
     named<QPushButton>(w, "pCalcola")->click();
     QVERIFY(dialogs->messages.empty());
     QTRY_VERIFY(box(w, DecBox::Bs)->hasFocus());
-    QVERIFY(result(w, ResultId::txMRd)->text().isEmpty());
+    QVERIFY(result(w, ResultId::momentExisting)->text().isEmpty());
     QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture2")->isVisible());
     QVERIFY(w.isVisible());
 }
@@ -517,7 +517,7 @@ void FloorWindowTest::drawingErrorsAsTheBatchCalculatorReportsThem()
 
     hpc::cli::BatchOptions options;
     options.json = true;
-    options.lingua = 1;
+    options.language = 1;
     options.domainDir = dir->path().toStdString();
     const auto report = nlohmann::json::parse(hpc::cli::runFloorFile(path.toStdString(), options).text);
     QStringList listed;
@@ -541,7 +541,7 @@ void FloorWindowTest::canvasClickOnAnEmptyFormReportsTheErrors()
     QTest::mouseClick(named<hpcapp::SketchCanvas>(w, "Picture1"), Qt::LeftButton);
     QVERIFY(dialogs->messages.empty());
     QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture1")->items().empty());
-    QCOMPARE(result(w, ResultId::txMRd)->text(), QString());
+    QCOMPARE(result(w, ResultId::momentExisting)->text(), QString());
 }
 
 void FloorWindowTest::saveAndReopen()
@@ -573,7 +573,7 @@ void FloorWindowTest::saveAndReopen()
     QCOMPARE(named<QLabel>(b, "LabNomeFile")->text(), QStringLiteral(" solaio1 "));
     // Opened, not calculated: the section only, no results, no axes, no report yet.
     for (hpcapp::ResultField* r : resultFields(b))
-        if (r != result(b, ResultId::Txfcd) && r != result(b, ResultId::Txfyd)) QCOMPARE(r->text(), QString());
+        if (r != result(b, ResultId::fcd) && r != result(b, ResultId::fyd)) QCOMPARE(r->text(), QString());
     QVERIFY(!named<hpcapp::SketchCanvas>(b, "Picture1")->items().empty());
     QVERIFY(!named<hpcapp::BorderedPanel>(b, "asxPanel13")->isVisible() &&
             !named<hpcapp::BorderedPanel>(b, "asxPanel15")->isVisible());
@@ -607,13 +607,13 @@ void FloorWindowTest::refusedProjectFilesChangeNothing()
     typeWorkedStrip(w);
     named<QPushButton>(w, "pCalcola")->click();
     const QStringList before = inputTexts(w);
-    const QString moment = result(w, ResultId::txMRd)->text();
+    const QString moment = result(w, ResultId::momentExisting)->text();
     dialogs->fileNames.push_back(path);
     named<QAction>(w, "Apri")->trigger();
     QCOMPARE(dialogs->messages.size(), size_t(1));
     QVERIFY(QString::fromStdString(dialogs->messages[0].text).contains(name));
     QCOMPARE(inputTexts(w), before);
-    QCOMPARE(result(w, ResultId::txMRd)->text(), moment);
+    QCOMPARE(result(w, ResultId::momentExisting)->text(), moment);
     QVERIFY(!named<QLabel>(w, "Label68")->isVisible());
 }
 
@@ -627,14 +627,15 @@ void FloorWindowTest::cancelledOpenEmptiesTheLabel()
     named<QAction>(w, "Apri")->trigger(); // cancelled: the current inputs are reloaded, the results emptied
     QVERIFY(named<QLabel>(w, "LabNomeFile")->isVisible());
     QCOMPARE(named<QLabel>(w, "LabNomeFile")->text(), QString());
-    QCOMPARE(result(w, ResultId::txMRd)->text(), QString());
+    QCOMPARE(result(w, ResultId::momentExisting)->text(), QString());
     QCOMPARE(box(w, IntBox::b)->text(), QStringLiteral("100"));
 }
 
 void FloorWindowTest::languageTexts_data()
 {
-    QTest::addColumn<int>("lingua");
-    // pCalcola, optCampata, PilTra, Label68, hs tooltip, asxPanel11, Label16, zone
+    QTest::addColumn<int>("language");
+    // Calculate button, mid-span option, module switch, project caption, hs tooltip, results header,
+    // axis caption, zone caption
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("printVisible");
     QTest::addColumn<QStringList>("steelGrades");
@@ -656,11 +657,11 @@ void FloorWindowTest::languageTexts_data()
 
 void FloorWindowTest::languageTexts()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QStringList, texts);
     QFETCH(bool, printVisible);
     QFETCH(QStringList, steelGrades);
-    FloorWindow& w = open(static_cast<std::int16_t>(lingua));
+    FloorWindow& w = open(static_cast<std::int16_t>(language));
     QCOMPARE(named<QPushButton>(w, "pCalcola")->text(), texts[0]);
     QCOMPARE(named<QRadioButton>(w, "optCampata")->text(), texts[1]);
     QCOMPARE(named<QAction>(w, "PilTra")->text(), texts[2]);
@@ -681,7 +682,7 @@ void FloorWindowTest::languageTexts()
 
 void FloorWindowTest::missingDocumentsAndWebSite_data()
 {
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("guide");
     QTest::addColumn<QString>("dataSheet");
     QTest::addColumn<QString>("site");
@@ -693,11 +694,11 @@ void FloorWindowTest::missingDocumentsAndWebSite_data()
 
 void FloorWindowTest::missingDocumentsAndWebSite()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QString, guide);
     QFETCH(QString, dataSheet);
     QFETCH(QString, site);
-    FloorWindow& w = open(static_cast<std::int16_t>(lingua));
+    FloorWindow& w = open(static_cast<std::int16_t>(language));
     named<QAction>(w, "Guida")->trigger();
     QTest::mouseClick(named<hpcapp::Picture>(w, "Image4"), Qt::LeftButton);
     QTest::mouseClick(named<hpcapp::Picture>(w, "Image3"), Qt::LeftButton);

@@ -11,11 +11,11 @@
 #include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/floor/FloorWindow.h"
-#include "app/shell/Avvio.h"
+#include "app/shell/StartupSequence.h"
 #include "app/shell/IntroWindow.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Twips.h"
-#include "shell/Startup.h"
+#include "session/Startup.h"
 
 using hpcapp::named;
 namespace fs = std::filesystem;
@@ -54,7 +54,7 @@ private slots:
     void infoShowsThePanelOfTheLanguage();
 
 private:
-    int runAvvio(std::vector<std::function<void(QWidget*)>> steps, int systemLanguage = kEnglishSystem);
+    int runStartupSequence(std::vector<std::function<void(QWidget*)>> steps, int systemLanguage = kEnglishSystem);
     fs::path languageFile() const { return fs::path(dir->path().toStdString()) / "L.txt"; }
     void writeLanguageFile(const std::string& bytes) { std::ofstream(languageFile(), std::ios::binary) << bytes; }
     std::string readLanguageFile() const
@@ -78,10 +78,10 @@ void LauncherTest::init()
     session.ui = dialogs.get();
 }
 
-int LauncherTest::runAvvio(std::vector<std::function<void(QWidget*)>> steps, int systemLanguage)
+int LauncherTest::runStartupSequence(std::vector<std::function<void(QWidget*)>> steps, int systemLanguage)
 {
     ModalScript script(std::move(steps));
-    const int status = hpcapp::Avvio(session, *dialogs, {session.dataDir, session.dataDir}, systemLanguage);
+    const int status = hpcapp::runStartupSequence(session, *dialogs, {session.dataDir, session.dataDir}, systemLanguage);
     seen = script.seen;
     return status;
 }
@@ -90,7 +90,7 @@ void LauncherTest::startLanguage_data()
 {
     QTest::addColumn<QByteArray>("contents"); // "missing": no file
     QTest::addColumn<int>("system");
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("beamColumnCaption");
     QTest::addColumn<QByteArray>("fileAfter");
     // The captions as centred lines: product name, then the module.
@@ -113,19 +113,19 @@ void LauncherTest::startLanguage()
 {
     QFETCH(QByteArray, contents);
     QFETCH(int, system);
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QString, beamColumnCaption);
     QFETCH(QByteArray, fileAfter);
     if (contents != "missing") writeLanguageFile(contents.toStdString());
     QString caption;
-    const int status = runAvvio({[&](QWidget* w) {
+    const int status = runStartupSequence({[&](QWidget* w) {
                                     auto* launcher = as<IntroWindow>(w);
-                                    caption = launcher->Label6->text();
-                                    QTest::mouseClick(launcher->imgClose, Qt::LeftButton);
+                                    caption = launcher->beamColumnBox->text();
+                                    QTest::mouseClick(launcher->closeButton, Qt::LeftButton);
                                 }},
                                 system);
     QCOMPARE(status, 0);
-    QCOMPARE(session.lingua, lingua);
+    QCOMPARE(session.language, language);
     QCOMPARE(caption, beamColumnCaption);
     QCOMPARE(QByteArray::fromStdString(readLanguageFile()), fileAfter);
     QVERIFY(dialogs->messages.empty());
@@ -134,7 +134,7 @@ void LauncherTest::startLanguage()
 void LauncherTest::unreadableLanguageFileStopsBeforeAnyWindow()
 {
     fs::create_directory(languageFile()); // exists, cannot be read as a file
-    const int status = runAvvio({});
+    const int status = runStartupSequence({});
     QCOMPARE(status, 1);
     QVERIFY(seen.isEmpty());
     QCOMPARE(dialogs->messages.size(), size_t(1));
@@ -144,14 +144,14 @@ void LauncherTest::unreadableLanguageFileStopsBeforeAnyWindow()
 void LauncherTest::closingTheLauncherEndsTheProgram()
 {
     writeLanguageFile("1\r\n");
-    QCOMPARE(runAvvio({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->imgClose, Qt::LeftButton); }}), 0);
+    QCOMPARE(runStartupSequence({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->closeButton, Qt::LeftButton); }}), 0);
     QCOMPARE(seen, QStringList{"frmIntro"});
 }
 
 void LauncherTest::beamColumnBoxOpensTheWindow()
 {
     writeLanguageFile("1\r\n");
-    runAvvio({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label6, Qt::LeftButton); },
+    runStartupSequence({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->beamColumnBox, Qt::LeftButton); },
               [](QWidget* w) { w->close(); }});
     QCOMPARE(seen, (QStringList{"frmIntro", "frmRingrosso"}));
 }
@@ -160,14 +160,14 @@ void LauncherTest::moduleSwitchReopensTheLastModuleWithEmptyInputs()
 {
     writeLanguageFile("1\r\n");
     QString widthAfterSwitch = QStringLiteral("not reopened");
-    runAvvio({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label6, Qt::LeftButton); },
+    runStartupSequence({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->beamColumnBox, Qt::LeftButton); },
               [](QWidget* w) {
                   auto* window = as<BeamColumnWindow>(w);
                   named<hpcapp::NumericBox>(*window, hpc::beamcolumn::IntBox::b)->setText(QStringLiteral("300"));
                   named<QAction>(*window, QStringLiteral("Solaio"))->trigger();
               },
               // Closing the launcher without a choice reopens the module chosen last.
-              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->imgClose, Qt::LeftButton); },
+              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->closeButton, Qt::LeftButton); },
               [&](QWidget* w) {
                   widthAfterSwitch =
                       named<hpcapp::NumericBox>(*as<BeamColumnWindow>(w), hpc::beamcolumn::IntBox::b)->text();
@@ -195,18 +195,18 @@ void LauncherTest::keyboardChoosesLanguageAndModule()
     launcher.show();
     launcher.activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&launcher));
-    launcher.imglangITA->setFocus(Qt::TabFocusReason);
+    launcher.italianFlag->setFocus(Qt::TabFocusReason);
     // Tab walks the flags and the module boxes in order; Space and Enter activate.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), launcher.imglang);
-    QTest::keyClick(launcher.imglang, Qt::Key_Space);
-    QCOMPARE(session.lingua, 2);
+    QCOMPARE(QApplication::focusWidget(), launcher.spanishFlag);
+    QTest::keyClick(launcher.spanishFlag, Qt::Key_Space);
+    QCOMPARE(session.language, 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), launcher.Label6);
+    QCOMPARE(QApplication::focusWidget(), launcher.beamColumnBox);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), launcher.Label7);
-    QTest::keyClick(launcher.Label7, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), launcher.floorBox);
+    QTest::keyClick(launcher.floorBox, Qt::Key_Return);
     QCOMPARE(modulo, hpc::Modulo::Floor);
     QVERIFY(!launcher.isVisible());
 }
@@ -220,22 +220,22 @@ void LauncherTest::flagsRewriteTheFileAndTheTexts()
     hpc::Modulo modulo = hpc::Modulo::None;
     IntroWindow launcher(session, modulo, *dialogs);
     launcher.show();
-    hpcapp::Picture* flags[] = {nullptr, launcher.imglangITA, launcher.imglang, launcher.imglangENG};
+    hpcapp::Picture* flags[] = {nullptr, launcher.italianFlag, launcher.spanishFlag, launcher.englishFlag};
     QTest::mouseClick(flags[flag], Qt::LeftButton);
-    QCOMPARE(session.lingua, flag);
+    QCOMPARE(session.language, flag);
     QCOMPARE(QByteArray::fromStdString(readLanguageFile()), fileAfter);
-    QCOMPARE(launcher.Label16->text(), floorCaption);
-    QCOMPARE(launcher.Label16->geometry(), launcher.Label7->geometry()); // centred in its box
+    QCOMPARE(launcher.floorCaption->text(), floorCaption);
+    QCOMPARE(launcher.floorCaption->geometry(), launcher.floorBox->geometry()); // centred in its box
     for (int i = 0; i < 3; ++i) QCOMPARE(launcher.affiliations[i]->isVisible(), i == flag - 1);
 }
 
 void LauncherTest::floorBoxChoosesTheFloorModule()
 {
-    session.lingua = 3;
+    session.language = 3;
     hpc::Modulo modulo = hpc::Modulo::BeamColumn;
     IntroWindow launcher(session, modulo, *dialogs);
     launcher.show();
-    QTest::mouseClick(launcher.Label16, Qt::LeftButton);
+    QTest::mouseClick(launcher.floorCaption, Qt::LeftButton);
     QCOMPARE(modulo, hpc::Modulo::Floor);
     QVERIFY(!launcher.isVisible());
     QVERIFY(dialogs->messages.empty());
@@ -246,21 +246,21 @@ void LauncherTest::infoShowsThePanelOfTheLanguage()
     hpc::Modulo modulo = hpc::Modulo::None;
     IntroWindow launcher(session, modulo, *dialogs);
     launcher.show();
-    session.lingua = 0;
-    QTest::mouseClick(launcher.LabInfo, Qt::LeftButton);
-    QVERIFY(!launcher.PicInfo->isVisible() && !launcher.Picture3->isVisible() && !launcher.Picture2->isVisible());
-    session.lingua = 3;
-    QTest::mouseClick(launcher.LabInfo, Qt::LeftButton);
+    session.language = 0;
+    QTest::mouseClick(launcher.infoLink, Qt::LeftButton);
+    QVERIFY(!launcher.italianInfo->isVisible() && !launcher.Picture3->isVisible() && !launcher.Picture2->isVisible());
+    session.language = 3;
+    QTest::mouseClick(launcher.infoLink, Qt::LeftButton);
     QVERIFY(launcher.Picture2->isVisible());
     QTest::mouseClick(launcher.Picture2, Qt::LeftButton); // only the Italian panel hides on a click
     QVERIFY(launcher.Picture2->isVisible());
-    QTest::mouseClick(launcher.LabInfo, Qt::LeftButton);
+    QTest::mouseClick(launcher.infoLink, Qt::LeftButton);
     QVERIFY(!launcher.Picture2->isVisible());
-    session.lingua = 1;
-    QTest::mouseClick(launcher.LabInfo, Qt::LeftButton);
-    QVERIFY(launcher.PicInfo->isVisible());
-    QTest::mouseClick(launcher.PicInfo, Qt::LeftButton);
-    QVERIFY(!launcher.PicInfo->isVisible());
+    session.language = 1;
+    QTest::mouseClick(launcher.infoLink, Qt::LeftButton);
+    QVERIFY(launcher.italianInfo->isVisible());
+    QTest::mouseClick(launcher.italianInfo, Qt::LeftButton);
+    QVERIFY(!launcher.italianInfo->isVisible());
 }
 
 void LauncherTest::moduleSwitchBothWaysGivesFreshWindows()
@@ -269,7 +269,7 @@ void LauncherTest::moduleSwitchBothWaysGivesFreshWindows()
     writeLanguageFile("1\r\n");
     QStringList floorAfterSwitch;
     QString beamWidth = QStringLiteral("not opened");
-    runAvvio({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label16, Qt::LeftButton); },
+    runStartupSequence({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->floorCaption, Qt::LeftButton); },
               [](QWidget* w) {
                   auto* window = as<FloorWindow>(w);
                   named<QRadioButton>(*window, "optAppoggi")->click();
@@ -277,13 +277,13 @@ void LauncherTest::moduleSwitchBothWaysGivesFreshWindows()
                   named<hpcapp::NumericBox>(*window, hpc::floor::IntBox::b)->setText(QStringLiteral("120"));
                   named<QAction>(*window, "PilTra")->trigger();
               },
-              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label6, Qt::LeftButton); },
+              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->beamColumnBox, Qt::LeftButton); },
               [&](QWidget* w) {
                   auto* window = as<BeamColumnWindow>(w);
                   beamWidth = named<hpcapp::NumericBox>(*window, hpc::beamcolumn::IntBox::b)->text();
                   named<QAction>(*window, QStringLiteral("Solaio"))->trigger();
               },
-              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->Label7, Qt::LeftButton); },
+              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->floorBox, Qt::LeftButton); },
               [&](QWidget* w) {
                   auto* window = as<FloorWindow>(w);
                   floorAfterSwitch << named<hpcapp::NumericBox>(*window, hpc::floor::IntBox::b)->text()

@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "domain/DomainLock.h"
+#include "interaction/DomainLock.h"
 #include "ScriptedDialogs.h"
 #include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
@@ -23,9 +23,16 @@
 #include "app/reports/ReportFiles.h"
 #include "app/reports/ReportRendering.h"
 #include "app/shell/BorderedPanel.h"
-#include "beamcolumn/FormLogic.h"
-#include "domain/DomainChart.h"
-#include "floor/FloorLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
+#include "interaction/DomainChart.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
 #include "reports/ReportMessages.h"
@@ -38,24 +45,24 @@ namespace {
 
 // Opens an example project and calculates it, as "Apri" and "Calcola" do.
 template <typename Form>
-Form calculated(const QString& project, std::int16_t lingua, const QString& dataDir)
+Form calculated(const QString& project, std::int16_t language, const QString& dataDir)
 {
     hpc::RecordingUserInterface ui;
-    const hpc::Session session{',', lingua, dataDir.toStdString(), &ui};
+    const hpc::Session session{',', language, dataDir.toStdString(), &ui};
     const fs::path file = fs::path(HPC_EXAMPLES_DIR) / project.toStdString();
     Form form;
     formLoad(form, session);
-    if (!Aprifile(form, file.string(), session)) return form;
+    if (!loadProjectFile(form, file.string(), session)) return form;
     openProject(form, "", file.parent_path(), session);
-    Calcola(form, session);
+    calculate(form, session);
     return form;
 }
 
-ReportDocument exampleReport(const QString& project, std::int16_t lingua, const QString& dataDir)
+ReportDocument exampleReport(const QString& project, std::int16_t language, const QString& dataDir)
 {
     if (project.endsWith(QLatin1String(".hpcf")))
-        return floorReport(calculated<hpc::floor::FloorForm>(project, lingua, dataDir), lingua, ',');
-    return beamColumnReport(calculated<hpc::beamcolumn::BeamColumnForm>(project, lingua, dataDir), lingua, ',',
+        return floorReport(calculated<hpc::floor::FloorForm>(project, language, dataDir), language, ',');
+    return beamColumnReport(calculated<hpc::beamcolumn::BeamColumnForm>(project, language, dataDir), language, ',',
                             dataDir.toStdString());
 }
 
@@ -121,9 +128,9 @@ private slots:
     void annexShowsTheDomainsOfAColumnOnly();
     void filesGetUniqueNamesAndAreWholePdfAndOdt();
     void aFailedWriteLeavesNothingAndSaysWhy();
-    void stampaWritesOpensAndTellsWhere_data();
-    void stampaWritesOpensAndTellsWhere();
-    void stampaWithoutAProgramToOpenSaysWhereTheFilesAre();
+    void printWritesOpensAndTellsWhere_data();
+    void printWritesOpensAndTellsWhere();
+    void printWithoutAProgramToOpenSaysWhereTheFilesAre();
     void pageStyleIsAddedOnlyToAPackageItCanRead();
 
 private:
@@ -147,7 +154,7 @@ void ReportsTest::cleanup() { dialogs.reset(); }
 void ReportsTest::documentHoldsTheDescription_data()
 {
     QTest::addColumn<QString>("project");
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("firstCell");
     QTest::newRow("beam, Italian") << "beam-jacket.hpc" << 1
@@ -170,10 +177,10 @@ void ReportsTest::documentHoldsTheDescription_data()
 void ReportsTest::documentHoldsTheDescription()
 {
     QFETCH(QString, project);
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QString, title);
     QFETCH(QString, firstCell);
-    const ReportDocument report = exampleReport(project, static_cast<std::int16_t>(lingua), dir->path());
+    const ReportDocument report = exampleReport(project, static_cast<std::int16_t>(language), dir->path());
     QTextDocument document;
     hpcapp::reports::renderReport(report, document, hpcapp::reports::kOdfUnits);
     ReadBack back = readBack(document);
@@ -226,7 +233,7 @@ void ReportsTest::tablesKeepTheirWidthsAndPagesBreakBeforeHeadings()
 void ReportsTest::annexShowsTheDomainsOfAColumnOnly_data()
 {
     QTest::addColumn<QString>("project");
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<int>("drawings");
     QTest::newRow("column, Italian") << "column-jacket.hpc" << 1 << "Allegato: sezione e dominio di interazione" << 2;
@@ -237,10 +244,10 @@ void ReportsTest::annexShowsTheDomainsOfAColumnOnly_data()
 void ReportsTest::annexShowsTheDomainsOfAColumnOnly()
 {
     QFETCH(QString, project);
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QString, heading);
     QFETCH(int, drawings);
-    const ReportDocument report = exampleReport(project, static_cast<std::int16_t>(lingua), dir->path());
+    const ReportDocument report = exampleReport(project, static_cast<std::int16_t>(language), dir->path());
     QCOMPARE(QString::fromStdString(report.texts().back()), heading);
     const auto count = std::count_if(report.blocks.begin(), report.blocks.end(),
                                      [](const ReportBlock& b) { return std::holds_alternative<SectionDrawing>(b); });
@@ -282,7 +289,7 @@ void ReportsTest::aFailedWriteLeavesNothingAndSaysWhy()
     blocker.close();
     auto form = calculated<hpc::beamcolumn::BeamColumnForm>(QStringLiteral("beam-jacket.hpc"), 1, dir->path());
     const hpc::Session session{',', hpc::Italian, dir->path().toStdString(), dialogs.get()};
-    hpcapp::reports::Stampa(form, session, *dialogs, notAFolder);
+    hpcapp::reports::printAction(form, session, *dialogs, notAFolder);
     QCOMPARE(dialogs->messages.size(), std::size_t(1));
     QCOMPARE(dialogs->messages[0].kind, hpc::MessageKind::Error);
     QVERIFY(QString::fromStdString(dialogs->messages[0].text)
@@ -294,9 +301,9 @@ void ReportsTest::aFailedWriteLeavesNothingAndSaysWhy()
     QCOMPARE(files, QStringList{QStringLiteral("plain-file")});
 }
 
-void ReportsTest::stampaWritesOpensAndTellsWhere_data()
+void ReportsTest::printWritesOpensAndTellsWhere_data()
 {
-    QTest::addColumn<int>("lingua");
+    QTest::addColumn<int>("language");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("caption");
     QTest::newRow("Italian") << 1 << "Relazione pilastro "
@@ -305,12 +312,12 @@ void ReportsTest::stampaWritesOpensAndTellsWhere_data()
                              << "Informe guardado en %1: %2 (.odt y .pdf)";
 }
 
-void ReportsTest::stampaWritesOpensAndTellsWhere()
+void ReportsTest::printWritesOpensAndTellsWhere()
 {
-    QFETCH(int, lingua);
+    QFETCH(int, language);
     QFETCH(QString, prefix);
     QFETCH(QString, caption);
-    hpc::Session session{',', static_cast<std::int16_t>(lingua), dir->path().toStdString(), dialogs.get()};
+    hpc::Session session{',', static_cast<std::int16_t>(language), dir->path().toStdString(), dialogs.get()};
     hpcapp::beamcolumn::BeamColumnWindow window({session, *dialogs, session.dataDir});
     window.show();
     QVERIFY(!named<QAction>(window, QStringLiteral("Stampa"))->isEnabled());
@@ -332,13 +339,13 @@ void ReportsTest::stampaWritesOpensAndTellsWhere()
     QVERIFY(dialogs->messages.empty());
 }
 
-void ReportsTest::stampaWithoutAProgramToOpenSaysWhereTheFilesAre()
+void ReportsTest::printWithoutAProgramToOpenSaysWhereTheFilesAre()
 {
     dialogs->desktopOpens = false;
     auto form = calculated<hpc::floor::FloorForm>(QStringLiteral("floor-midspan-topping.hpcf"), 2, dir->path());
-    QVERIFY(form.stampaEnabled);
+    QVERIFY(form.printEnabled);
     const hpc::Session session{',', hpc::Spanish, dir->path().toStdString(), dialogs.get()};
-    hpcapp::reports::Stampa(form, session, *dialogs, dir->path());
+    hpcapp::reports::printAction(form, session, *dialogs, dir->path());
     const QStringList files =
         QDir(dir->path()).entryList({QStringLiteral("Informe forjado *")}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), 2);

@@ -12,10 +12,10 @@
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/floor/FloorWindow.h"
 #include "app/shell/AppDialogs.h"
-#include "app/shell/Avvio.h"
+#include "app/shell/StartupSequence.h"
 #include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
-#include "shell/LanguageFile.h"
+#include "session/LanguageFile.h"
 
 using hpcapp::SaveChoice;
 
@@ -91,7 +91,7 @@ void UnsavedInputsTest::init()
     dir = std::make_unique<QTemporaryDir>();
     dialogs = std::make_unique<ScriptedDialogs>();
     session = hpc::Session{};
-    session.lingua = 1;
+    session.language = 1;
     session.decimalSeparator = ',';
     session.dataDir = dir->path().toStdString();
     session.ui = dialogs.get();
@@ -218,10 +218,10 @@ void UnsavedInputsTest::commandLineOpensTheRightWindow()
         label = child<QLabel>(w, "LabNomeFile")->text();
         w->close();
     }});
-    const int status = hpcapp::Avvio(session, *dialogs, {session.dataDir, session.dataDir}, 0, opened);
+    const int status = hpcapp::runStartupSequence(session, *dialogs, {session.dataDir, session.dataDir}, 0, opened);
     QCOMPARE(status, 0);
     QCOMPARE(script.seen, QStringList{window}); // no launcher before it
-    QCOMPARE(session.lingua, std::int16_t(3)); // the remembered language
+    QCOMPARE(session.language, std::int16_t(3)); // the remembered language
     QCOMPARE(dialogs->messages.size(), readable ? size_t(0) : size_t(1));
     QCOMPARE(!width.isEmpty(), readable); // an unreadable file leaves an empty window
     if (readable) QVERIFY(!label.isEmpty());

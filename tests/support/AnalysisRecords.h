@@ -10,14 +10,14 @@
 #include "beamcolumn/BeamColumnForm.h"
 
 #include "beamcolumn/SectionAnalysis.h"
-#include "shell/CParametri.h"
+#include "model/SectionRecord.h"
 
 namespace hpc::beamcolumn::fixtures {
 
-inline CParametri existingRecord(double nsd_N = 1000)
+inline SectionRecord existingRecord(double nsd_N = 1000)
 {
-    CParametri p;
-    p.pi_greco = kPiGreco;
+    SectionRecord p;
+    p.pi = kPi;
     p.b = 300;
     p.H = 500;
     p.C = 30;
@@ -30,8 +30,8 @@ inline CParametri existingRecord(double nsd_N = 1000)
     p.fyd = 430;
     p.Esteel = kEsteel;
     p.Nsd = nsd_N;
-    p.d_staffe = 8;
-    p.s_staffe = 200;
+    p.stirrupDiameter = 8;
+    p.stirrupSpacing = 200;
     return p;
 }
 
@@ -43,19 +43,19 @@ struct Jacket {
 };
 
 // A record after both loaders; NRd set as the existing-section analysis sets it.
-inline CParametri jacketedRecord(MemberType member, double nsd_N, Jacket j = {})
+inline SectionRecord jacketedRecord(MemberType member, double nsd_N, Jacket j = {})
 {
-    CParametri p = existingRecord(nsd_N);
+    SectionRecord p = existingRecord(nsd_N);
     p.NRd = p.b * p.fcd * 0.8 * p.H + (p.Afinf + p.Afsup) * p.fyd;
     p.b1 = j.b1;
     p.b2 = j.b2;
     p.h1 = j.h1;
     p.h2 = member == MemberType::Column ? j.h2 : 0;
     p.q = member == MemberType::Beam ? j.q : 0;
-    p.fck_fibro = 70;
+    p.fck_hpc = 70;
     p.fftk = 8.5;
     p.fftuk = 8.5;
-    p.Ecls_fibro = 38000;
+    p.hpcModulus = 38000;
     p.lambda = 0.75;
     p.eta = 0.9;
     p.fctk = 3;

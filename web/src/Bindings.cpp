@@ -20,7 +20,7 @@ val runProjectFromJs(const val& request)
     run.json = request["json"].as<bool>();
     const std::string separator = request["separator"].as<std::string>();
     run.decimalSeparator = separator == "." ? '.' : ',';
-    run.lingua = static_cast<std::int16_t>(request["language"].as<int>());
+    run.language = static_cast<std::int16_t>(request["language"].as<int>());
     run.designPoint = request["designPoint"].isString() ? request["designPoint"].as<std::string>() : "";
     run.sizeJacket = request["sizeJacket"].isString() ? request["sizeJacket"].as<std::string>() : "";
     const hpc::web::RunOutcome outcome = hpc::web::runProject(run);
@@ -57,8 +57,8 @@ EMSCRIPTEN_BINDINGS(hpc_core)
     emscripten::function("materialPresets", &hpc::web::materialPresets);
     emscripten::class_<BeamColumnPage>("BeamColumnPage")
         .constructor<int, std::string>()
-        .function("setSession", emscripten::optional_override([](BeamColumnPage& page, int lingua, const std::string& separator) {
-            page.setSession(lingua, separator);
+        .function("setSession", emscripten::optional_override([](BeamColumnPage& page, int language, const std::string& separator) {
+            page.setSession(language, separator);
         }))
         .function("state", &BeamColumnPage::state)
         .function("setBox", &BeamColumnPage::setBox)
@@ -70,7 +70,7 @@ EMSCRIPTEN_BINDINGS(hpc_core)
         .function("setConfidence", &BeamColumnPage::setConfidence)
         .function("calculate", &BeamColumnPage::calculate)
         .function("canvasClick", &BeamColumnPage::canvasClick)
-        .function("staffeEqMessage", &BeamColumnPage::staffeEqMessage)
+        .function("staffeEqMessage", &BeamColumnPage::equivalentStirrupMessage)
         .function("presetProposals", &BeamColumnPage::presetProposals)
         .function("takeOverPresets", &BeamColumnPage::takeOverPresets)
         .function("sketch", &BeamColumnPage::sketch)
@@ -83,8 +83,8 @@ EMSCRIPTEN_BINDINGS(hpc_core)
                   emscripten::optional_override([](const BeamColumnPage& page) { return page.saveChangesQuestion(); }));
     emscripten::class_<FloorPage>("FloorPage")
         .constructor<int, std::string>()
-        .function("setSession", emscripten::optional_override([](FloorPage& page, int lingua, const std::string& separator) {
-            page.setSession(lingua, separator);
+        .function("setSession", emscripten::optional_override([](FloorPage& page, int language, const std::string& separator) {
+            page.setSession(language, separator);
         }))
         .function("state", &FloorPage::state)
         .function("setBox", &FloorPage::setBox)

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "reports/ReportDocument.h"
-#include "shell/FormState.h"
-#include "shell/Sketch.h"
-#include "shell/Ui.h"
+#include "form/FormState.h"
+#include "drawing/Sketch.h"
+#include "session/UserInterface.h"
 
 namespace hpc::web {
 

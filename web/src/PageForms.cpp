@@ -8,18 +8,25 @@
 #include <system_error>
 
 #include "JsonViews.h"
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/JacketSizing.h"
 #include "beamcolumn/SectionSketch.h"
-#include "domain/DomainChart.h"
-#include "domain/DomainViewTexts.h"
+#include "interaction/DomainChart.h"
+#include "interaction/DomainViewTexts.h"
 #include "floor/FloorDrawings.h"
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
-#include "shell/MaterialPresets.h"
-#include "shell/SharedMessages.h"
-#include "vb/VbError.h"
+#include "model/MaterialPresets.h"
+#include "session/SharedMessages.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::web {
 
@@ -27,7 +34,7 @@ namespace {
 
 char separatorOf(const std::string& separator) { return separator == "." ? '.' : ','; }
 
-std::int16_t languageOf(int lingua) { return lingua >= 0 && lingua <= 3 ? static_cast<std::int16_t>(lingua) : 0; }
+std::int16_t languageOf(int language) { return language >= 0 && language <= 3 ? static_cast<std::int16_t>(language) : 0; }
 
 std::string fileNameOnly(const std::string& fileName)
 {
@@ -72,7 +79,7 @@ bool PageUserInterface::askYesNo(const Message& question)
     return ask(question.title, question.text).as<bool>();
 }
 
-PageModule::PageModule(const std::string& folder, int lingua, const std::string& separator) : folder_(folder)
+PageModule::PageModule(const std::string& folder, int language, const std::string& separator) : folder_(folder)
 {
     std::error_code ec;
     std::filesystem::create_directories(folder_ + "/data", ec);
@@ -80,18 +87,18 @@ PageModule::PageModule(const std::string& folder, int lingua, const std::string&
     session_.dataDir = folder_ + "/data";
     session_.ui = &ui_;
     session_.domainFilesShared = true; // the domain chart and the report read them back
-    setSession(lingua, separator);
+    setSession(language, separator);
 }
 
-void PageModule::setSession(int lingua, const std::string& separator)
+void PageModule::setSession(int language, const std::string& separator)
 {
-    session_.lingua = languageOf(lingua);
+    session_.language = languageOf(language);
     session_.decimalSeparator = separatorOf(separator);
 }
 
 std::string PageModule::saveChangesQuestion() const
 {
-    const messages::SaveChangesQuestion question = messages::saveChangesQuestion(session_.lingua);
+    const messages::SaveChangesQuestion question = messages::saveChangesQuestion(session_.language);
     const Json texts = {{"question", question.text}, {"save", question.save}, {"dontSave", question.discard},
                         {"cancel", question.cancel}};
     return texts.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -102,7 +109,7 @@ void PageModule::run(Operation&& operation)
 {
     try {
         operation();
-    } catch (const vb::RuntimeError& e) {
+    } catch (const runtime::RuntimeError& e) {
         showError(ui_, e.description());
     } catch (const std::exception& e) {
         showError(ui_, e.what());
@@ -141,18 +148,18 @@ std::string PageModule::takeMessages()
     return text;
 }
 
-std::string materialPresets(int lingua)
+std::string materialPresets(int language)
 {
     Json concrete = Json::array(), steel = Json::array();
     for (const ConcreteClass& c : kConcreteClasses) concrete.push_back(c.name);
-    for (const SteelGrade& g : steelGrades(languageOf(lingua))) steel.push_back(g.name);
+    for (const SteelGrade& g : steelGrades(languageOf(language))) steel.push_back(g.name);
     return Json{{"concrete", concrete}, {"steel", steel}}.dump();
 }
 
 // ---- Beam/column ------------------------------------------------------------------
 
-BeamColumnPage::BeamColumnPage(int lingua, const std::string& separator)
-    : PageModule("/page/beamcolumn", lingua, separator)
+BeamColumnPage::BeamColumnPage(int language, const std::string& separator)
+    : PageModule("/page/beamcolumn", language, separator)
 {
     run([&] { beamcolumn::formLoad(form_, session_); });
 }
@@ -163,24 +170,24 @@ std::string BeamColumnPage::state()
     for (int i = 0; i < beamcolumn::kResultCount; ++i)
         results[beamcolumn::resultName(beamcolumn::ResultId(i))] = form_.results[i].text;
     const Json state = {
-        {"txInt", boxesJson(form_.txInt)},
-        {"txDec", boxesJson(form_.txDec)},
+        {"txInt", boxesJson(form_.wholeBoxes)},
+        {"txDec", boxesJson(form_.decimalBoxes)},
         {"results", results},
         {"column", form_.isColumn()},
-        {"jacket", form_.ckRinforzo == 1},
-        {"coverRemoval", form_.Check1 == 1},
-        {"symmetric", form_.Check2 == 1},
-        {"confidence", form_.optFC1 ? 1 : form_.optFC2 ? 2 : form_.optFC3 ? 3 : 0},
+        {"jacket", form_.strengthenBox},
+        {"coverRemoval", form_.coverRemovalBox},
+        {"symmetric", form_.symmetricJacketBox},
+        {"confidence", form_.fc100Option ? 1 : form_.fc120Option ? 2 : form_.fc135Option ? 3 : 0},
         {"jacketPanelEnabled", form_.jacketPanelEnabled},
-        {"title", form_.labtitolo},
+        {"title", form_.pictureTitle},
         {"illustration", static_cast<int>(form_.illustration)},
         {"status", form_.status.caption},
-        {"domainEnabled", form_.pVisualizzaEnabled},
-        {"domainVisible", form_.pVisualizzaVisible},
-        {"printEnabled", form_.stampaEnabled},
+        {"domainEnabled", form_.viewButtonEnabled},
+        {"domainVisible", form_.viewButtonVisible},
+        {"printEnabled", form_.printEnabled},
         {"sketchVisible", form_.sketchVisible},
         {"resultPanelsVisible", form_.resultPanelsVisible},
-        {"staffeEqVisible", form_.staffeEqVisible},
+        {"staffeEqVisible", form_.equivalentStirrupMarkVisible},
         {"projectLabel", form_.projectLabelVisible ? form_.projectLabel : ""},
         {"focus", focusJson(form_.focus)},
         {"messages", Json::parse(takeMessages())},
@@ -191,8 +198,8 @@ std::string BeamColumnPage::state()
 std::string BeamColumnPage::setBox(const std::string& kind, int index, const std::string& text)
 {
     const bool decimal = kind == "dec";
-    if (index < 1 || index >= (decimal ? int(form_.txDec.size()) : int(form_.txInt.size()))) return state();
-    InputBox& box = decimal ? form_.txDec[index] : form_.txInt[index];
+    if (index < 1 || index >= (decimal ? int(form_.decimalBoxes.size()) : int(form_.wholeBoxes.size()))) return state();
+    InputBox& box = decimal ? form_.decimalBoxes[index] : form_.wholeBoxes[index];
     if (!box.enabled || box.text == text) return state();
     box.text = text;
     if (decimal) run([&] { beamcolumn::decimalChanged(form_); });
@@ -207,45 +214,45 @@ std::string BeamColumnPage::lostFocus()
 
 std::string BeamColumnPage::setMember(bool column)
 {
-    run([&] { column ? beamcolumn::APRI_PILASTRO(form_, session_) : beamcolumn::APRI_TRAVE(form_, session_); });
+    run([&] { column ? beamcolumn::selectColumn(form_, session_) : beamcolumn::selectBeam(form_, session_); });
     return state();
 }
 
 std::string BeamColumnPage::setJacket(bool on)
 {
     run([&] {
-        form_.ckRinforzo = on ? 1 : 0;
-        beamcolumn::OPT_RINFORZO(form_, session_);
+        form_.strengthenBox = on;
+        beamcolumn::strengtheningChanged(form_, session_);
     });
     return state();
 }
 
 std::string BeamColumnPage::setCoverRemoval(bool on)
 {
-    form_.Check1 = on ? 1 : 0;
+    form_.coverRemovalBox = on;
     return state();
 }
 
 std::string BeamColumnPage::setSymmetric(bool on)
 {
     run([&] {
-        form_.Check2 = on ? 1 : 0;
-        beamcolumn::clickCheck2(form_);
+        form_.symmetricJacketBox = on;
+        beamcolumn::clickSymmetricJacket(form_);
     });
     return state();
 }
 
 std::string BeamColumnPage::setConfidence(int choice)
 {
-    form_.optFC1 = choice == 1;
-    form_.optFC2 = choice == 2;
-    form_.optFC3 = choice == 3;
+    form_.fc100Option = choice == 1;
+    form_.fc120Option = choice == 2;
+    form_.fc135Option = choice == 3;
     return state();
 }
 
 std::string BeamColumnPage::calculate()
 {
-    run([&] { beamcolumn::Calcola(form_, session_); });
+    run([&] { beamcolumn::calculate(form_, session_); });
     return state();
 }
 
@@ -259,39 +266,39 @@ std::string BeamColumnPage::presetProposals(int concreteIndex, int steelIndex) c
 {
     const Json proposals = {
         {"fcm", concreteIndex < 0 ? "" : concretePresetText(concreteIndex, session_.decimalSeparator)},
-        {"fym", steelIndex < 0 ? "" : steelPresetText(session_.lingua, steelIndex, session_.decimalSeparator)}};
+        {"fym", steelIndex < 0 ? "" : steelPresetText(session_.language, steelIndex, session_.decimalSeparator)}};
     return proposals.dump();
 }
 
 std::string BeamColumnPage::takeOverPresets(const std::string& proposedFcm, const std::string& proposedFym)
 {
     run([&] {
-        if (!takeOverStrengthProposals(form_.txDec[beamcolumn::DecBox::fcm], form_.txDec[beamcolumn::DecBox::fym],
+        if (!takeOverStrengthProposals(form_.decimalBoxes[beamcolumn::DecBox::fcm].text, form_.decimalBoxes[beamcolumn::DecBox::fym].text,
                                        proposedFcm, proposedFym))
             return; // nothing chosen: the inputs and the confidence factor stay as typed
-        form_.optFC1 = true;
-        form_.optFC2 = form_.optFC3 = false;
+        form_.fc100Option = true;
+        form_.fc120Option = form_.fc135Option = false;
     });
     return state();
 }
 
-std::string BeamColumnPage::staffeEqMessage()
+std::string BeamColumnPage::equivalentStirrupMessage()
 {
-    return messagesJson({beamcolumn::staffeEqMessage(form_, session_.decimalSeparator)})
+    return messagesJson({beamcolumn::equivalentStirrupMessage(form_, session_.decimalSeparator)})
         .dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string BeamColumnPage::sketch()
 {
     beamcolumn::SketchOptions options;
-    options.jacket = form_.ckRinforzo == 1;
-    options.coverRemoval = form_.Check1 == 1;
+    options.jacket = form_.strengthenBox;
+    options.coverRemoval = form_.coverRemovalBox;
     options.column = form_.isColumn();
     options.existingAxisFound = form_.existingAxisFound;
     options.jacketedAxisFound = form_.jacketedAxisFound;
     std::vector<SketchItem> items;
     // A run-time error stops the drawing where it was; what was drawn stays.
-    run([&] { beamcolumn::DisegnaSezione(form_.record.value_or(CParametri{}), options, items); });
+    run([&] { beamcolumn::drawSection(form_.record.value_or(SectionRecord{}), options, items); });
     const Json drawing = {{"width", options.canvasWidth}, {"height", options.canvasHeight},
                           {"items", sketchJson(items)}, {"messages", Json::parse(takeMessages())}};
     return drawing.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -302,16 +309,16 @@ std::string BeamColumnPage::domainChart(const std::string& designN, const std::s
     DomainChartInput input;
     input.folder = session_.dataDir;
     input.decimalSeparator = session_.decimalSeparator;
-    input.strengthened = form_.ckRinforzo == 1;
+    input.strengthened = form_.strengthenBox;
     input.designN = designN;
     input.designM = designM;
     DomainChart chart;
     bool drawn = false;
-    run([&] { drawn = DisegnaDominio(input, chart); });
+    run([&] { drawn = layOutDomainChart(input, chart); });
     Json lines = Json::array();
     for (const auto& [factor, strengthened] : {std::pair{&chart.existingFactor, false}, {&chart.strengthenedFactor, true}})
         if (*factor)
-            lines.push_back({{"text", safetyFactorLine(session_.lingua, strengthened, **factor, session_.decimalSeparator)},
+            lines.push_back({{"text", safetyFactorLine(session_.language, strengthened, **factor, session_.decimalSeparator)},
                              {"inside", (*factor)->inside}});
     // As the desktop viewer: the thinnest jacket when the point lies outside the
     // domain of the section as calculated (the strengthened one, or the existing one).
@@ -321,12 +328,12 @@ std::string BeamColumnPage::domainChart(const std::string& designN, const std::s
         run([&] {
             const beamcolumn::JacketSizing found =
                 beamcolumn::sizeJacket(form_, session_, {chart.design.N_kN, chart.design.M_kNm, {}});
-            sizing = beamcolumn::sizingLine(session_.lingua, found, session_.decimalSeparator);
+            sizing = beamcolumn::sizingLine(session_.language, found, session_.decimalSeparator);
         });
-    const DomainViewCaptions captions = domainViewCaptions(session_.lingua);
+    const DomainViewCaptions captions = domainViewCaptions(session_.language);
     const Json result = {{"drawn", drawn},
                          {"title", captions.title ? captions.title : ""},
-                         {"verifica", captions.verifica ? captions.verifica : ""},
+                         {"verifica", captions.checkFont ? captions.checkFont : ""},
                          {"lines", lines},
                          {"sizing", sizing},
                          {"width", kDomainCanvasWidth},
@@ -344,7 +351,7 @@ std::string BeamColumnPage::report()
     Json result = {{"report", nullptr}};
     run([&] {
         result["report"] =
-            reportJson(reports::beamColumnReport(form_, session_.lingua, session_.decimalSeparator, session_.dataDir));
+            reportJson(reports::beamColumnReport(form_, session_.language, session_.decimalSeparator, session_.dataDir));
     });
     result["messages"] = Json::parse(takeMessages());
     return result.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -360,14 +367,14 @@ std::string BeamColumnPage::open(const std::string& fileName, const std::string&
 SavedProject BeamColumnPage::save(const std::string& fileName)
 {
     return savedFile(fileName, ".hpc",
-                     [&](const std::string& path) { return beamcolumn::Salvafile(form_, path, session_); });
+                     [&](const std::string& path) { return beamcolumn::saveProjectFile(form_, path, session_); });
 }
 
 bool BeamColumnPage::changedSinceSaved() const { return beamcolumn::inputsChangedSinceSaved(form_); }
 
 // ---- Floor ------------------------------------------------------------------------
 
-FloorPage::FloorPage(int lingua, const std::string& separator) : PageModule("/page/floor", lingua, separator)
+FloorPage::FloorPage(int language, const std::string& separator) : PageModule("/page/floor", language, separator)
 {
     run([&] { floor::formLoad(form_, session_); });
 }
@@ -378,20 +385,20 @@ std::string FloorPage::state()
     for (int i = 0; i < floor::kResultCount; ++i)
         results[floor::resultName(floor::ResultId(i))] = form_.results[i].text;
     const Json state = {
-        {"txInt", boxesJson(form_.txInt)},
-        {"txDec", boxesJson(form_.txDec)},
+        {"txInt", boxesJson(form_.wholeBoxes)},
+        {"txDec", boxesJson(form_.decimalBoxes)},
         {"results", results},
-        {"midSpan", form_.optCampata},
-        {"topping", form_.ckRinforzo == 1},
-        {"confidence", form_.optFC1 ? 1 : form_.optFC2 ? 2 : form_.optFC3 ? 3 : 0},
-        {"zone", form_.LABZONA},
+        {"midSpan", form_.midSpanOption},
+        {"topping", form_.strengthenBox},
+        {"confidence", form_.fc100Option ? 1 : form_.fc120Option ? 2 : form_.fc135Option ? 3 : 0},
+        {"zone", form_.schemeCaption},
         {"scheme", form_.scheme == floor::Scheme::MidSpan ? "midSpan" : "support"},
         {"infoPanelVisible", form_.infoPanelVisible},
         {"infoMarkHighlighted", form_.infoMarkHighlighted},
-        {"proposedFcm", form_.fcmUnitVisible ? form_.txRck0 + " MPa" : form_.txRck0},
-        {"proposedFym", form_.fymUnitVisible ? form_.txACC1 + " MPa" : form_.txACC1},
+        {"proposedFcm", form_.fcmUnitVisible ? form_.proposedFcm + " MPa" : form_.proposedFcm},
+        {"proposedFym", form_.fymUnitVisible ? form_.proposedFym + " MPa" : form_.proposedFym},
         {"status", form_.status.caption},
-        {"printEnabled", form_.stampaEnabled},
+        {"printEnabled", form_.printEnabled},
         {"resultPanelsVisible", form_.resultPanelsVisible},
         {"axisPanelsVisible", form_.axisPanelsVisible},
         {"picture1", sketchJson(form_.picture1)},
@@ -405,7 +412,7 @@ std::string FloorPage::state()
     };
     // The HPC boxes only show the fixed material values and their design values.
     Json shown = state;
-    for (std::size_t i = 0; i < form_.txDec.size(); ++i)
+    for (std::size_t i = 0; i < form_.decimalBoxes.size(); ++i)
         shown["txDec"][i]["locked"] = floor::isLockedBox({BoxRef::Dec, static_cast<int>(i)});
     return shown.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -413,7 +420,7 @@ std::string FloorPage::state()
 std::string FloorPage::setBox(const std::string& kind, int index, const std::string& text)
 {
     const bool decimal = kind == "dec";
-    if (index < 0 || index >= (decimal ? int(form_.txDec.size()) : int(form_.txInt.size()))) return state();
+    if (index < 0 || index >= (decimal ? int(form_.decimalBoxes.size()) : int(form_.wholeBoxes.size()))) return state();
     const BoxRef ref{decimal ? BoxRef::Dec : BoxRef::Int, index};
     InputBox& box = form_.box(ref);
     if (floor::isLockedBox(ref) || !box.enabled || box.text == text) return state();
@@ -431,9 +438,9 @@ std::string FloorPage::lostFocus()
 std::string FloorPage::setSection(bool midSpan)
 {
     run([&] {
-        form_.optCampata = midSpan;
-        form_.optAppoggi = !midSpan;
-        midSpan ? floor::clickCampata(form_, session_) : floor::clickAppoggi(form_, session_);
+        form_.midSpanOption = midSpan;
+        form_.supportOption = !midSpan;
+        midSpan ? floor::clickMidSpan(form_, session_) : floor::clickSupport(form_, session_);
     });
     return state();
 }
@@ -441,17 +448,17 @@ std::string FloorPage::setSection(bool midSpan)
 std::string FloorPage::setTopping(bool on)
 {
     run([&] {
-        form_.ckRinforzo = on ? 1 : 0;
-        floor::OPT_RINFORZO(form_, session_);
+        form_.strengthenBox = on;
+        floor::strengtheningChanged(form_, session_);
     });
     return state();
 }
 
 std::string FloorPage::setConfidence(int choice)
 {
-    form_.optFC1 = choice == 1;
-    form_.optFC2 = choice == 2;
-    form_.optFC3 = choice == 3;
+    form_.fc100Option = choice == 1;
+    form_.fc120Option = choice == 2;
+    form_.fc135Option = choice == 3;
     return state();
 }
 
@@ -481,14 +488,14 @@ std::string FloorPage::chooseSteelGrade(int index)
 
 std::string FloorPage::calculate()
 {
-    run([&] { floor::Calcola(form_, session_); });
+    run([&] { floor::calculate(form_, session_); });
     return state();
 }
 
 std::string FloorPage::report()
 {
     Json result = {{"report", nullptr}};
-    run([&] { result["report"] = reportJson(reports::floorReport(form_, session_.lingua, session_.decimalSeparator)); });
+    run([&] { result["report"] = reportJson(reports::floorReport(form_, session_.language, session_.decimalSeparator)); });
     result["messages"] = Json::parse(takeMessages());
     return result.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -503,7 +510,7 @@ std::string FloorPage::open(const std::string& fileName, const std::string& byte
 SavedProject FloorPage::save(const std::string& fileName)
 {
     return savedFile(fileName, floor::kFloorProjectExtension,
-                     [&](const std::string& path) { return floor::Salvafile(form_, path, session_); });
+                     [&](const std::string& path) { return floor::saveProjectFile(form_, path, session_); });
 }
 
 bool FloorPage::changedSinceSaved() const { return floor::inputsChangedSinceSaved(form_); }

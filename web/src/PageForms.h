@@ -8,8 +8,8 @@
 
 #include "beamcolumn/BeamColumnForm.h"
 #include "floor/FloorForm.h"
-#include "shell/Session.h"
-#include "shell/Ui.h"
+#include "session/Session.h"
+#include "session/UserInterface.h"
 
 namespace hpc::web {
 
@@ -31,10 +31,10 @@ struct SavedProject {
 
 class PageModule {
 public:
-    PageModule(const std::string& folder, int lingua, const std::string& separator);
+    PageModule(const std::string& folder, int language, const std::string& separator);
     PageModule(const PageModule&) = delete;
     PageModule& operator=(const PageModule&) = delete;
-    void setSession(int lingua, const std::string& separator);
+    void setSession(int language, const std::string& separator);
     // The question asked before inputs that were not saved are dropped, with its
     // button texts: {"question", "save", "dontSave", "cancel"}.
     std::string saveChangesQuestion() const;
@@ -58,11 +58,11 @@ protected:
 
 // The material presets' lists: {"concrete": [...], "steel": [...]} (the steel
 // grades of the interface language).
-std::string materialPresets(int lingua);
+std::string materialPresets(int language);
 
 class BeamColumnPage : public PageModule {
 public:
-    BeamColumnPage(int lingua, const std::string& separator);
+    BeamColumnPage(int language, const std::string& separator);
     std::string state();
     std::string setBox(const std::string& kind, int index, const std::string& text);
     std::string lostFocus();
@@ -77,7 +77,7 @@ public:
     // {"fcm", "fym"}; taking them over into fcm and fym selects FC 1.0.
     std::string presetProposals(int concreteIndex, int steelIndex) const;
     std::string takeOverPresets(const std::string& proposedFcm, const std::string& proposedFym);
-    std::string staffeEqMessage(); // JSON list holding the equivalent-stirrup message
+    std::string equivalentStirrupMessage(); // JSON list holding the equivalent-stirrup message
     std::string sketch();
     // The domains with the design point typed, its safety factors and, when it
     // lies outside, the thinnest jacket that carries it.
@@ -93,7 +93,7 @@ private:
 
 class FloorPage : public PageModule {
 public:
-    FloorPage(int lingua, const std::string& separator);
+    FloorPage(int language, const std::string& separator);
     std::string state();
     std::string setBox(const std::string& kind, int index, const std::string& text);
     std::string lostFocus();

@@ -41,7 +41,7 @@ RunOutcome runProject(const RunRequest& request)
     cli::BatchOptions options;
     options.json = request.json;
     options.decimalSeparator = request.decimalSeparator == '.' ? '.' : ',';
-    options.lingua = request.lingua >= 0 && request.lingua <= 3 ? request.lingua : std::int16_t{0};
+    options.language = request.language >= 0 && request.language <= 3 ? request.language : std::int16_t{0};
     if (!request.designPoint.empty()) {
         options.designPoint = cli::parseDesignPoint(request.designPoint);
         if (!options.designPoint) return {cli::Unreadable, "not a design point (N,M): " + request.designPoint + "\n"};

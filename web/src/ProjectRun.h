@@ -13,7 +13,7 @@ struct RunRequest {
     std::string bytes; // the file as stored
     bool json = true;
     char decimalSeparator = ',';
-    std::int16_t lingua = 0;
+    std::int16_t language = 0;
     std::string designPoint; // "N,M" as hpc-calc's --design-point, or empty
     std::string sizeJacket; // "N,M[,V]" as hpc-calc's --size-jacket, or empty
 };

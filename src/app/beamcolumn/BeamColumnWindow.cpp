@@ -20,9 +20,12 @@
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/SectionSketch.h"
-#include "shell/MaterialPresets.h"
+#include "model/MaterialPresets.h"
 
 namespace hpcapp::beamcolumn {
 
@@ -51,7 +54,7 @@ BeamColumnWindow::BeamColumnWindow(ModuleContext context, QWidget* parent)
     buildInputs();
     buildButtons();
     buildOutputs();
-    asxPanel8 = buildStatusBar();
+    statusPanel = buildStatusBar();
     applyTexts(hpc::Italian, true);
 
     run([&] { hpc::beamcolumn::formLoad(form_, session_); });
@@ -77,46 +80,46 @@ void BeamColumnWindow::buildOutputs()
 
 void BeamColumnWindow::buildMenus()
 {
-    Apri = addMenuEntry("Apri", QKeySequence::Open, [this] { clickApri(); });
-    Salva = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSalva(); });
-    Solaio = addMenuEntry("Solaio", [this] { requestSwitch(); });
-    Guida = addMenuEntry("Guida", QKeySequence::HelpContents,
-                         [this] { openUserGuide(dialogs_, session_.lingua); });
-    Stampa = addMenuEntry("Stampa", QKeySequence::Print,
-                          [this] { runUserAction([&] { reports::Stampa(form_, session_, dialogs_); }); });
+    openAction = addMenuEntry("Apri", QKeySequence::Open, [this] { clickOpen(); });
+    saveAction = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSave(); });
+    floorAction = addMenuEntry("Solaio", [this] { requestSwitch(); });
+    guideAction = addMenuEntry("Guida", QKeySequence::HelpContents,
+                         [this] { openUserGuide(dialogs_, session_.language); });
+    printAction = addMenuEntry("Stampa", QKeySequence::Print,
+                          [this] { runUserAction([&] { reports::printAction(form_, session_, dialogs_); }); });
 }
 
 void BeamColumnWindow::buildPictureArea()
 {
     auto* area = panel(client(), "asxPanel6", 120, 120, 4935, 4830);
     area->setBackgroundColour(hpc::colours::white);
-    labtitolo = areaHeading(area, "labtitolo", 12, 120, 75, 4695, 420);
+    pictureTitle = areaHeading(area, "labtitolo", 12, 120, 75, 4695, 420);
     // The member's pictures, one upon the other; the state shows one of them.
     auto picture = [area](const char* name, const char* resource) {
         auto* p = placed(new Picture(QString::fromUtf8(resource), area), name, 120, 540, 4695, 4200);
         p->hide();
         return p;
     };
-    Image1 = picture("Image1", ":/assets/section-column.svg");
-    Image2 = picture("Image2", ":/assets/section-beam-it.svg");
-    ImageViga = picture("ImageViga", ":/assets/section-beam-es.svg");
-    ImageSlab = picture("ImageSlab", ":/assets/section-beam-en.svg");
+    columnPicture = picture("Image1", ":/assets/section-column.svg");
+    italianBeamPicture = picture("Image2", ":/assets/section-beam-it.svg");
+    spanishBeamPicture = picture("ImageViga", ":/assets/section-beam-es.svg");
+    englishBeamPicture = picture("ImageSlab", ":/assets/section-beam-en.svg");
 }
 
 void BeamColumnWindow::buildMemberType()
 {
     auto* member = panel(client(), "asxPanel1", 5160, 75, 2700, 450);
-    optTrave = optionButton(member, "optTrave", 150, 75, 1150, 300);
-    optPilastro = optionButton(member, "optPilastro", 1350, 75, 1300, 300);
-    connect(optTrave, &QRadioButton::clicked, this, &BeamColumnWindow::clickOptTrave);
-    connect(optPilastro, &QRadioButton::clicked, this, &BeamColumnWindow::clickOptPilastro);
+    beamOption = optionButton(member, "optTrave", 150, 75, 1150, 300);
+    columnOption = optionButton(member, "optPilastro", 1350, 75, 1300, 300);
+    connect(beamOption, &QRadioButton::clicked, this, &BeamColumnWindow::clickBeamOption);
+    connect(columnOption, &QRadioButton::clicked, this, &BeamColumnWindow::clickColumnOption);
 
-    Image3 = linkPicture(client(), ":/assets/logo-dark.svg", "Image3", 7980, 45, 2040, 540);
-    Image4 = linkPicture(client(), ":/assets/datasheet.svg", "Image4", 10110, 45, 450, 540);
-    connect(Image3, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.lingua); });
-    connect(Image4, &Picture::clicked, this, [this] {
-        if (const char* sheet = hpc::byLanguage(session_.lingua, "tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"))
-            openProgramDocument(dialogs_, session_.lingua, QString::fromUtf8(sheet));
+    logoPicture = linkPicture(client(), ":/assets/logo-dark.svg", "Image3", 7980, 45, 2040, 540);
+    productPicture = linkPicture(client(), ":/assets/datasheet.svg", "Image4", 10110, 45, 450, 540);
+    connect(logoPicture, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.language); });
+    connect(productPicture, &Picture::clicked, this, [this] {
+        if (const char* sheet = hpc::byLanguage(session_.language, "tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"))
+            openProgramDocument(dialogs_, session_.language, QString::fromUtf8(sheet));
     });
 
     auto* header = panel(client(), "asxPanel11", 5160, 600, 2700, 360);
@@ -124,8 +127,8 @@ void BeamColumnWindow::buildMemberType()
     auto* jacketHeader = panel(client(), "asxPanel12", 7980, 600, 2580, 360);
     jacketHeader->setFont(uiFont(9, true));
     jacketHeader->setCaptionOffset(px(150), 0);
-    ckRinforzo = placed(new QCheckBox(jacketHeader), "ckRinforzo", 90, 45, 300, 270);
-    connect(ckRinforzo, &QCheckBox::clicked, this, &BeamColumnWindow::clickRinforzo);
+    strengthenBox = placed(new QCheckBox(jacketHeader), "ckRinforzo", 90, 45, 300, 270);
+    connect(strengthenBox, &QCheckBox::clicked, this, &BeamColumnWindow::clickStrengthen);
 }
 
 NumericBox* BeamColumnWindow::inputRow(QWidget* parent, const RowSpec& row)
@@ -138,10 +141,10 @@ NumericBox* BeamColumnWindow::inputRow(QWidget* parent, const RowSpec& row)
     if (row.symbol) symbolLabel(parent, row.symbol, c.symbolLeft, row.top, c.symbolWidth, row.height);
     if (row.unit) symbolLabel(parent, row.unit, c.unitLeft, row.top, c.unitWidth, row.height);
     if (decimal) {
-        txDec[row.box.index] = box;
+        decimalBoxes[row.box.index] = box;
         connect(box, &NumericBox::textEdited, this, &BeamColumnWindow::decimalEdited);
     } else {
-        txInt[row.box.index] = box;
+        wholeBoxes[row.box.index] = box;
         connect(box, &NumericBox::lostFocus, this, &BeamColumnWindow::wholeNumberLostFocus);
         connect(box, &NumericBox::textEdited, this,
                 [this] { run([&] { hpc::beamcolumn::inputEdited(form_); }); });
@@ -167,11 +170,11 @@ void BeamColumnWindow::buildExistingInputs()
     inputRow(inputs, {boxRef(IntBox::stirrupDiameter), top(7), 300, "φ", "[mm]", cols});
     inputRow(inputs, {boxRef(IntBox::stirrupSpacing), top(8), 300, "S", "[mm]", cols});
     for (auto [index, row] : {std::pair{15, 7}, std::pair{17, 8}}) {
-        auto* staffe = new QLabel(inputs);
-        staffe->setObjectName(QStringLiteral("Label3(%1)").arg(index));
-        staffe->setFont(uiFont(7));
-        setTextColour(staffe);
-        placeTw(staffe, 300, top(row) + 60, 420, 270);
+        auto* stirrupsLabel = new QLabel(inputs);
+        stirrupsLabel->setObjectName(QStringLiteral("Label3(%1)").arg(index));
+        stirrupsLabel->setFont(uiFont(7));
+        setTextColour(stirrupsLabel);
+        placeTw(stirrupsLabel, 300, top(row) + 60, 420, 270);
     }
     symbolLabel(inputs, "FC", kExistingColumns.symbolLeft, top(9), 450, 300);
     auto fc = [inputs, this](const char* name, const char* caption, int left, int width) {
@@ -180,113 +183,113 @@ void BeamColumnWindow::buildExistingInputs()
         placeTw(o, left, 75 + 9 * 390, width, 300);
         connect(o, &QRadioButton::clicked, this, [this] {
             runUserAction([&] {
-                hpc::beamcolumn::selectConfidenceFactor(form_, optFC1->isChecked(), optFC2->isChecked(),
-                                                        optFC3->isChecked());
+                hpc::beamcolumn::selectConfidenceFactor(form_, fc100Option->isChecked(), fc120Option->isChecked(),
+                                                        fc135Option->isChecked());
             });
         });
         return o;
     };
-    optFC1 = fc("optFC1", "1.0", 560, 660);
-    optFC2 = fc("optFC2", "1.2", 1230, 660);
-    optFC3 = fc("optFC3", "1.35", 1890, 780);
+    fc100Option = fc("optFC1", "1.0", 560, 660);
+    fc120Option = fc("optFC2", "1.2", 1230, 660);
+    fc135Option = fc("optFC3", "1.35", 1890, 780);
     inputRow(inputs, {boxRef(DecBox::Nsd), top(10), 300, "N<sub>Sd</sub>", "[kN]", cols});
 
-    Label7[8] = new ClickableLabel(QStringLiteral("?"), inputs);
-    Label7[8]->setObjectName(QStringLiteral("Label7(8)"));
-    Label7[8]->setAlignment(Qt::AlignCenter);
-    placeTw(Label7[8], 1320, top(5), 200, 300);
-    Label7[8]->setCursor(Qt::PointingHandCursor);
-    connect(Label7[8], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
+    presetMarks[8] = new ClickableLabel(QStringLiteral("?"), inputs);
+    presetMarks[8]->setObjectName(QStringLiteral("Label7(8)"));
+    presetMarks[8]->setAlignment(Qt::AlignCenter);
+    placeTw(presetMarks[8], 1320, top(5), 200, 300);
+    presetMarks[8]->setCursor(Qt::PointingHandCursor);
+    connect(presetMarks[8], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
     setPresetMarker(false);
 }
 
 void BeamColumnWindow::buildJacketInputs()
 {
-    asxPanel3 = panel(client(), "asxPanel3", 7980, 1005, 2580, 4380);
+    jacketPanel = panel(client(), "asxPanel3", 7980, 1005, 2580, 4380);
     const RowColumns* cols = &kJacketColumns;
     // Thirteen rows that end inside the panel's lower border.
     auto top = [](int row) { return 60 + row * 328; };
-    Check2 = placed(new QCheckBox(asxPanel3), "Check2", 60, top(0), 270, 290);
-    auto* label45 = placed(new QLabel(asxPanel3), "Label45", 345, top(0), 2220, 290);
-    label45->setFont(uiFont(8));
-    setTextColour(label45);
-    Check1 = placed(new QCheckBox(asxPanel3), "Check1", 60, top(1), 270, 290);
-    Label44 = placed(new ClickableLabel(QString(), asxPanel3), "Label44", 345, top(1), 2220, 290);
+    symmetricJacketBox = placed(new QCheckBox(jacketPanel), "Check2", 60, top(0), 270, 290);
+    auto* symmetricJacketLabel = placed(new QLabel(jacketPanel), "Label45", 345, top(0), 2220, 290);
+    symmetricJacketLabel->setFont(uiFont(8));
+    setTextColour(symmetricJacketLabel);
+    coverRemovalBox = placed(new QCheckBox(jacketPanel), "Check1", 60, top(1), 270, 290);
+    coverRemovalLabel = placed(new ClickableLabel(QString(), jacketPanel), "Label44", 345, top(1), 2220, 290);
     QFont link = uiFont(8);
     link.setUnderline(true);
-    Label44->setFont(link);
-    setTextColour(Label44);
-    Label44->setCursor(Qt::PointingHandCursor);
-    connect(Check2, &QCheckBox::clicked, this, &BeamColumnWindow::clickCheck2);
-    connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) {
+    coverRemovalLabel->setFont(link);
+    setTextColour(coverRemovalLabel);
+    coverRemovalLabel->setCursor(Qt::PointingHandCursor);
+    connect(symmetricJacketBox, &QCheckBox::clicked, this, &BeamColumnWindow::clickSymmetricJacket);
+    connect(coverRemovalBox, &QCheckBox::clicked, this, [this](bool ticked) {
         runUserAction([&] {
-            form_.Check1 = ticked ? 1 : 0;
-            hpc::beamcolumn::clickCheck1(form_);
+            form_.coverRemovalBox = ticked;
+            hpc::beamcolumn::clickCoverRemoval(form_);
         });
     });
-    connect(Label44, &ClickableLabel::clicked, this, &BeamColumnWindow::openCoverRemovalHelp);
+    connect(coverRemovalLabel, &ClickableLabel::clicked, this, &BeamColumnWindow::openCoverRemovalHelp);
 
-    inputRow(asxPanel3, {boxRef(IntBox::b1), top(2), 290, "b<sub>1</sub>", "[mm]", cols});
-    inputRow(asxPanel3, {boxRef(IntBox::b2), top(3), 290, "b<sub>2</sub>", "[mm]", cols});
-    inputRow(asxPanel3, {boxRef(IntBox::h1), top(4), 290, "h<sub>1</sub>", "[mm]", cols});
-    inputRow(asxPanel3, {boxRef(IntBox::h2), top(5), 290, "h<sub>2</sub>", "[mm]", cols});
-    inputRow(asxPanel3, {boxRef(IntBox::slab), top(6), 290, "h<sub>sol</sub>", "[mm]", cols});
-    inputRow(asxPanel3, {boxRef(DecBox::fck), top(7), 290, "f*<sub>Fck</sub>", "[MPa]", cols});
-    inputRow(asxPanel3, {boxRef(DecBox::fFtk), top(8), 290, "f*<sub>Ftk</sub>", "[MPa]", cols});
-    inputRow(asxPanel3, {boxRef(DecBox::Ec), top(9), 290, "E*<sub>c</sub>", "[MPa]", cols});
-    inputRow(asxPanel3, {boxRef(DecBox::density), top(10), 290, "γ<sub>c</sub>", "[kg/m³]", cols});
-    inputRow(asxPanel3, {boxRef(DecBox::lambda), top(11), 290, "λ", nullptr, cols});
-    inputRow(asxPanel3, {boxRef(DecBox::eta), top(12), 290, "η", nullptr, cols});
+    inputRow(jacketPanel, {boxRef(IntBox::b1), top(2), 290, "b<sub>1</sub>", "[mm]", cols});
+    inputRow(jacketPanel, {boxRef(IntBox::b2), top(3), 290, "b<sub>2</sub>", "[mm]", cols});
+    inputRow(jacketPanel, {boxRef(IntBox::h1), top(4), 290, "h<sub>1</sub>", "[mm]", cols});
+    inputRow(jacketPanel, {boxRef(IntBox::h2), top(5), 290, "h<sub>2</sub>", "[mm]", cols});
+    inputRow(jacketPanel, {boxRef(IntBox::slab), top(6), 290, "h<sub>sol</sub>", "[mm]", cols});
+    inputRow(jacketPanel, {boxRef(DecBox::fck), top(7), 290, "f*<sub>Fck</sub>", "[MPa]", cols});
+    inputRow(jacketPanel, {boxRef(DecBox::fFtk), top(8), 290, "f*<sub>Ftk</sub>", "[MPa]", cols});
+    inputRow(jacketPanel, {boxRef(DecBox::Ec), top(9), 290, "E*<sub>c</sub>", "[MPa]", cols});
+    inputRow(jacketPanel, {boxRef(DecBox::density), top(10), 290, "γ<sub>c</sub>", "[kg/m³]", cols});
+    inputRow(jacketPanel, {boxRef(DecBox::lambda), top(11), 290, "λ", nullptr, cols});
+    inputRow(jacketPanel, {boxRef(DecBox::eta), top(12), 290, "η", nullptr, cols});
     // The HPC values are fixed properties of the product: shown, not typed.
-    for (int i = hpc::boxIndex(DecBox::fck); i <= hpc::boxIndex(DecBox::eta); ++i) txDec[i]->setReadOnly(true);
+    for (int i = hpc::boxIndex(DecBox::fck); i <= hpc::boxIndex(DecBox::eta); ++i) decimalBoxes[i]->setReadOnly(true);
 }
 
 void BeamColumnWindow::buildPresetsPanel()
 {
-    asxPanel18 = panel(client(), "asxPanel18", 7980, 1005, 2580, 4380);
-    asxPanel18->setBackgroundColour(hpc::colours::white);
-    auto* label75 = placed(new QLabel(asxPanel18), "Label75", 105, 90, 2370, 2100);
-    label75->setWordWrap(true);
-    label75->setFont(uiFont(7.5));
-    label75->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(label75);
-    auto* formula = symbolLabel(asxPanel18, "<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>", 105, 2220, 2370, 330);
+    presetPanel = panel(client(), "asxPanel18", 7980, 1005, 2580, 4380);
+    presetPanel->setBackgroundColour(hpc::colours::white);
+    auto* strengthInfoText = placed(new QLabel(presetPanel), "Label75", 105, 90, 2370, 2100);
+    strengthInfoText->setWordWrap(true);
+    strengthInfoText->setFont(uiFont(7.5));
+    strengthInfoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(strengthInfoText);
+    auto* formula = symbolLabel(presetPanel, "<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>", 105, 2220, 2370, 330);
     formula->setAlignment(Qt::AlignCenter);
 
-    Combo1 = placed(new QComboBox(asxPanel18), "Combo1", 105, 2640, 1260, 330);
-    Combo2 = placed(new QComboBox(asxPanel18), "Combo2", 105, 3060, 1260, 330);
-    for (QComboBox* c : {Combo1, Combo2}) c->setFont(uiFont(8)); // "Classe Cls" whole in the box
-    fillConcreteClasses(Combo1);
-    fillSteelGrades(Combo2, hpc::Italian);
-    connect(Combo1, &QComboBox::activated, this, &BeamColumnWindow::selectConcreteClass);
-    connect(Combo2, &QComboBox::activated, this, &BeamColumnWindow::selectSteelGrade);
+    concreteClassList = placed(new QComboBox(presetPanel), "Combo1", 105, 2640, 1260, 330);
+    steelGradeList = placed(new QComboBox(presetPanel), "Combo2", 105, 3060, 1260, 330);
+    for (QComboBox* c : {concreteClassList, steelGradeList}) c->setFont(uiFont(8)); // "Classe Cls" whole in the box
+    fillConcreteClasses(concreteClassList);
+    fillSteelGrades(steelGradeList, hpc::Italian);
+    connect(concreteClassList, &QComboBox::activated, this, &BeamColumnWindow::selectConcreteClass);
+    connect(steelGradeList, &QComboBox::activated, this, &BeamColumnWindow::selectSteelGrade);
 
-    txRck0 = placed(new ResultField(asxPanel18), "txRck(0)", 1425, 2640, 690, 330);
-    txACC1 = placed(new ResultField(asxPanel18), "txACC(1)", 1425, 3060, 690, 330);
+    proposedFcm = placed(new ResultField(presetPanel), "txRck(0)", 1425, 2640, 690, 330);
+    proposedFym = placed(new ResultField(presetPanel), "txACC(1)", 1425, 3060, 690, 330);
     for (auto [index, top] : {std::pair{9, 2640}, std::pair{10, 3060}}) {
-        Label7[index] = new ClickableLabel(QStringLiteral("MPa"), asxPanel18);
-        Label7[index]->setObjectName(QStringLiteral("Label7(%1)").arg(index));
-        setTextColour(Label7[index]);
-        placeTw(Label7[index], 2145, top, 420, 330);
-        Label7[index]->hide();
-        connect(Label7[index], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
+        presetMarks[index] = new ClickableLabel(QStringLiteral("MPa"), presetPanel);
+        presetMarks[index]->setObjectName(QStringLiteral("Label7(%1)").arg(index));
+        setTextColour(presetMarks[index]);
+        placeTw(presetMarks[index], 2145, top, 420, 330);
+        presetMarks[index]->hide();
+        connect(presetMarks[index], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
     }
-    Command2 = placed(new QPushButton(asxPanel18), "Command2", 790, 3720, 1000, 390);
-    Command2->setAutoDefault(false);
-    styleCommandButton(Command2);
-    connect(Command2, &QPushButton::clicked, this, &BeamColumnWindow::clickChiudi);
-    asxPanel18->hide();
+    closePanelButton = placed(new QPushButton(presetPanel), "Command2", 790, 3720, 1000, 390);
+    closePanelButton->setAutoDefault(false);
+    styleCommandButton(closePanelButton);
+    connect(closePanelButton, &QPushButton::clicked, this, &BeamColumnWindow::clickClosePanel);
+    presetPanel->hide();
 }
 
 void BeamColumnWindow::buildButtons()
 {
-    pCalcola = placed(new QPushButton(client()), "pCalcola", 5160, 5460, 2700, 420);
-    pCalcola->setFont(uiFont(9, true));
-    pVisualizza = placed(new QPushButton(client()), "pVisualizza", 7980, 5460, 2580, 420);
-    connect(pCalcola, &QPushButton::clicked, this, &BeamColumnWindow::clickCalcola);
-    connect(pVisualizza, &QPushButton::clicked, this, &BeamColumnWindow::clickVisualizza);
+    calculateButton = placed(new QPushButton(client()), "pCalcola", 5160, 5460, 2700, 420);
+    calculateButton->setFont(uiFont(9, true));
+    viewButton = placed(new QPushButton(client()), "pVisualizza", 7980, 5460, 2580, 420);
+    connect(calculateButton, &QPushButton::clicked, this, &BeamColumnWindow::clickCalculate);
+    connect(viewButton, &QPushButton::clicked, this, &BeamColumnWindow::clickViewDomains);
     // Enter in a box does not press a button.
-    for (QPushButton* b : {pCalcola, pVisualizza}) {
+    for (QPushButton* b : {calculateButton, viewButton}) {
         b->setAutoDefault(false);
         styleCommandButton(b);
     }
@@ -311,20 +314,20 @@ void BeamColumnWindow::buildResults()
     };
     const FacingPanels panels[] = {
         {{"asxPanel14", "asxPanel13"},
-         {{{ResultId::Text1, "N<sub>Rd</sub>", "[kN]"}, {ResultId::Text4, "N*<sub>Rd</sub>", "[kN]"}},
-          {{ResultId::Txfcd, "f<sub>cd</sub>", "[MPa]"}, {ResultId::txffcd, "f*<sub>fcd</sub>", "[MPa]"}},
-          {{ResultId::TxFyd, "f<sub>yd</sub>", "[MPa]"}, {ResultId::TxFftd, "f*<sub>ftd</sub>", "[MPa]"}}}},
+         {{{ResultId::axialExisting, "N<sub>Rd</sub>", "[kN]"}, {ResultId::axialStrengthened, "N*<sub>Rd</sub>", "[kN]"}},
+          {{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {ResultId::hpcFcd, "f*<sub>fcd</sub>", "[MPa]"}},
+          {{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {ResultId::hpcFtd, "f*<sub>ftd</sub>", "[MPa]"}}}},
         {{"asxPanel4", "asxPanel9"},
-         {{{ResultId::txMRd, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::txMRd2, "M*<sub>Rd</sub>", "[kNm]"}},
-          {{ResultId::txasse, "x", "[mm]"}, {ResultId::txasse_post, "x*", "[mm]"}},
-          {{ResultId::txepssup, "ε<sub>sup</sub>", nullptr}, {ResultId::txepssup_post, "ε*<sub>sup</sub>", nullptr}},
-          {{ResultId::txepsinf, "ε<sub>inf</sub>", nullptr}, {ResultId::txepsinf_post, "ε*<sub>inf</sub>", nullptr}}},
-         {&asxPanel4, &asxPanel9}},
+         {{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}},
+          {{ResultId::axisExisting, "x", "[mm]"}, {ResultId::axisStrengthened, "x*", "[mm]"}},
+          {{ResultId::topStrainExisting, "ε<sub>sup</sub>", nullptr}, {ResultId::topStrainStrengthened, "ε*<sub>sup</sub>", nullptr}},
+          {{ResultId::bottomStrainExisting, "ε<sub>inf</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε*<sub>inf</sub>", nullptr}}},
+         {&existingFlexurePanel, &strengthenedFlexurePanel}},
         {{"asxPanel7", "asxPanel10"},
-         {{{ResultId::txVRd, "V<sub>Rd</sub>", "[kN]"}, {ResultId::txVRd2, "V*<sub>Rd</sub>", "[kN]"}},
-          {{ResultId::txVRdc, "V<sub>Rd,c</sub>", "[kN]"}, {ResultId::txVRdc_post, "V*<sub>Rd,c</sub>", "[kN]"}},
-          {{ResultId::txVRds, "V<sub>Rd,s</sub>", "[kN]"}, {ResultId::txVRdf, "V<sub>Rd,f</sub>", "[kN]"}}},
-         {nullptr, &asxPanel10}},
+         {{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}},
+          {{ResultId::strutShearExisting, "V<sub>Rd,c</sub>", "[kN]"}, {ResultId::strutShearStrengthened, "V*<sub>Rd,c</sub>", "[kN]"}},
+          {{ResultId::stirrupShearExisting, "V<sub>Rd,s</sub>", "[kN]"}, {ResultId::jacketShear, "V<sub>Rd,f</sub>", "[kN]"}}},
+         {nullptr, &strengthenedShearPanel}},
     };
     constexpr int kPitch = 315, kRowHeight = 300, kPadding = 30, kGap = 45, kFirstTop = 5940;
     constexpr int kLefts[] = {5160, 7980}, kWidths[] = {2700, 2580};
@@ -352,16 +355,16 @@ void BeamColumnWindow::buildResults()
         }
     }
     // The red "!" beside the jacket's shear share (third row of its panel).
-    StaffeEq = new ClickableLabel(QStringLiteral("!"), asxPanel10);
-    StaffeEq->setObjectName(QStringLiteral("StaffeEq(11)"));
-    StaffeEq->setFont(uiFont(10, true));
-    setTextColour(StaffeEq, hpc::colours::red);
-    StaffeEq->setAlignment(Qt::AlignCenter);
-    StaffeEq->setCursor(Qt::PointingHandCursor);
-    placeTw(StaffeEq, 1290, kPadding + 2 * kPitch, 195, kRowHeight);
-    StaffeEq->hide();
-    connect(StaffeEq, &ClickableLabel::clicked, this,
-            [this] { dialogs_.showMessage(hpc::beamcolumn::staffeEqMessage(form_, session_.decimalSeparator)); });
+    equivalentStirrupMark = new ClickableLabel(QStringLiteral("!"), strengthenedShearPanel);
+    equivalentStirrupMark->setObjectName(QStringLiteral("StaffeEq(11)"));
+    equivalentStirrupMark->setFont(uiFont(10, true));
+    setTextColour(equivalentStirrupMark, hpc::colours::red);
+    equivalentStirrupMark->setAlignment(Qt::AlignCenter);
+    equivalentStirrupMark->setCursor(Qt::PointingHandCursor);
+    placeTw(equivalentStirrupMark, 1290, kPadding + 2 * kPitch, 195, kRowHeight);
+    equivalentStirrupMark->hide();
+    connect(equivalentStirrupMark, &ClickableLabel::clicked, this,
+            [this] { dialogs_.showMessage(hpc::beamcolumn::equivalentStirrupMessage(form_, session_.decimalSeparator)); });
 }
 
 void BeamColumnWindow::buildSketchArea()
@@ -371,11 +374,11 @@ void BeamColumnWindow::buildSketchArea()
     Picture1 = placed(new SketchCanvas(kSketchCanvasWidth, kSketchCanvasHeight, area), "Picture1", 120, 90,
                       static_cast<int>(kSketchCanvasWidth), static_cast<int>(kSketchCanvasHeight));
     connect(Picture1, &SketchCanvas::clicked, this, &BeamColumnWindow::clickCanvas);
-    Label68 = placed(new QLabel(Picture1), "Label68", 60, 45, 1000, 270);
-    Label68->setFont(uiFont(8, true));
-    LabNomeFile = placed(new QLabel(Picture1), "LabNomeFile", 1000, 45, 3630, 270);
-    LabNomeFile->setFont(uiFont(8));
-    for (QLabel* l : {Label68, LabNomeFile}) {
+    projectCaption = placed(new QLabel(Picture1), "Label68", 60, 45, 1000, 270);
+    projectCaption->setFont(uiFont(8, true));
+    projectNameLabel = placed(new QLabel(Picture1), "LabNomeFile", 1000, 45, 3630, 270);
+    projectNameLabel->setFont(uiFont(8));
+    for (QLabel* l : {projectCaption, projectNameLabel}) {
         // Over the drawing the labels keep a background of their own, so that
         // neither hides the other's text; each is as wide as its text.
         l->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: white;")
@@ -388,33 +391,33 @@ void BeamColumnWindow::buildSketchArea()
 
 // ---- Texts --------------------------------------------------------------------
 
-void BeamColumnWindow::applyTexts(std::int16_t lingua, bool italianOnlyToo)
+void BeamColumnWindow::applyTexts(std::int16_t language, bool italianOnlyToo)
 {
-    applyModuleWindowTexts(*this, windowTexts(), lingua);
-    if (italianOnlyToo) applyWindowTexts(*this, italianOnlyTexts(), lingua);
+    applyModuleWindowTexts(*this, windowTexts(), language);
+    if (italianOnlyToo) applyWindowTexts(*this, italianOnlyTexts(), language);
 }
 
-void BeamColumnWindow::Lingua()
+void BeamColumnWindow::applyLanguage()
 {
-    const std::int16_t lingua = session_.lingua;
-    if (lingua != hpc::Spanish && lingua != hpc::English) return;
-    Stampa->setVisible(lingua == hpc::Spanish);
-    applyTexts(lingua, false);
-    if (lingua == hpc::Spanish) fillSteelGrades(Combo2, lingua);
+    const std::int16_t language = session_.language;
+    if (language != hpc::Spanish && language != hpc::English) return;
+    printAction->setVisible(language == hpc::Spanish);
+    applyTexts(language, false);
+    if (language == hpc::Spanish) fillSteelGrades(steelGradeList, language);
 }
 
 // ---- State binding ------------------------------------------------------------
 
 void BeamColumnWindow::pullTexts()
 {
-    for (int i = 1; i <= 12; ++i) form_.txInt[i].text = txInt[i]->text().toStdString();
-    for (int i = 1; i <= 9; ++i) form_.txDec[i].text = txDec[i]->text().toStdString();
+    for (int i = 1; i <= 12; ++i) form_.wholeBoxes[i].text = wholeBoxes[i]->text().toStdString();
+    for (int i = 1; i <= 9; ++i) form_.decimalBoxes[i].text = decimalBoxes[i]->text().toStdString();
 }
 
 std::vector<std::string> BeamColumnWindow::decimalTexts() const
 {
     std::vector<std::string> texts;
-    for (int i = 1; i <= 9; ++i) texts.push_back(form_.txDec[i].text);
+    for (int i = 1; i <= 9; ++i) texts.push_back(form_.decimalBoxes[i].text);
     return texts;
 }
 
@@ -422,40 +425,40 @@ void BeamColumnWindow::decimalBoxesChanged() { hpc::beamcolumn::decimalChanged(f
 
 void BeamColumnWindow::syncFromState()
 {
-    for (int i = 1; i <= 12; ++i) showInputBox(txInt[i], form_.txInt[i]);
-    for (int i = 1; i <= 9; ++i) showInputBox(txDec[i], form_.txDec[i]);
+    for (int i = 1; i <= 12; ++i) showInputBox(wholeBoxes[i], form_.wholeBoxes[i]);
+    for (int i = 1; i <= 9; ++i) showInputBox(decimalBoxes[i], form_.decimalBoxes[i]);
     for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i) showResult(results[i], form_.results[i]);
-    check(optTrave, form_.optTrave);
-    check(optPilastro, form_.optPilastro);
-    check(optFC1, form_.optFC1);
-    check(optFC2, form_.optFC2);
-    check(optFC3, form_.optFC3);
-    tabIntoSelected({optTrave, optPilastro});
-    tabIntoSelected({optFC1, optFC2, optFC3});
-    ckRinforzo->setChecked(form_.ckRinforzo == 1);
-    Check1->setChecked(form_.Check1 == 1);
-    Check2->setChecked(form_.Check2 == 1);
-    asxPanel3->setEnabled(form_.jacketPanelEnabled);
+    check(beamOption, form_.beamOption);
+    check(columnOption, form_.columnOption);
+    check(fc100Option, form_.fc100Option);
+    check(fc120Option, form_.fc120Option);
+    check(fc135Option, form_.fc135Option);
+    tabIntoSelected({beamOption, columnOption});
+    tabIntoSelected({fc100Option, fc120Option, fc135Option});
+    strengthenBox->setChecked(form_.strengthenBox);
+    coverRemovalBox->setChecked(form_.coverRemovalBox);
+    symmetricJacketBox->setChecked(form_.symmetricJacketBox);
+    jacketPanel->setEnabled(form_.jacketPanelEnabled);
 
-    labtitolo->setText(QString::fromStdString(form_.labtitolo));
-    Image1->setVisible(form_.illustration == Illustration::Image1);
-    Image2->setVisible(form_.illustration == Illustration::Image2);
-    ImageViga->setVisible(form_.illustration == Illustration::ImageViga);
-    ImageSlab->setVisible(form_.illustration == Illustration::ImageSlab);
+    pictureTitle->setText(QString::fromStdString(form_.pictureTitle));
+    columnPicture->setVisible(form_.illustration == Illustration::columnPicture);
+    italianBeamPicture->setVisible(form_.illustration == Illustration::italianBeamPicture);
+    spanishBeamPicture->setVisible(form_.illustration == Illustration::spanishBeamPicture);
+    englishBeamPicture->setVisible(form_.illustration == Illustration::englishBeamPicture);
 
-    asxPanel8->setCaption(QString::fromStdString(form_.status.caption));
-    asxPanel8->setBackgroundColour(form_.status.background);
-    pVisualizza->setEnabled(form_.pVisualizzaEnabled);
-    pVisualizza->setVisible(form_.pVisualizzaVisible);
-    Stampa->setEnabled(form_.stampaEnabled);
+    statusPanel->setCaption(QString::fromStdString(form_.status.caption));
+    statusPanel->setBackgroundColour(form_.status.background);
+    viewButton->setEnabled(form_.viewButtonEnabled);
+    viewButton->setVisible(form_.viewButtonVisible);
+    printAction->setEnabled(form_.printEnabled);
     Picture1->setItems(form_.sketch);
     Picture1->setVisible(form_.sketchVisible);
-    Label68->setVisible(form_.projectLabelVisible);
-    LabNomeFile->setVisible(form_.projectLabelVisible);
-    showProjectLabels(Label68, LabNomeFile, QString::fromStdString(form_.projectLabel));
-    StaffeEq->setVisible(form_.staffeEqVisible);
-    asxPanel4->setVisible(form_.resultPanelsVisible);
-    asxPanel9->setVisible(form_.resultPanelsVisible);
+    projectCaption->setVisible(form_.projectLabelVisible);
+    projectNameLabel->setVisible(form_.projectLabelVisible);
+    showProjectLabels(projectCaption, projectNameLabel, QString::fromStdString(form_.projectLabel));
+    equivalentStirrupMark->setVisible(form_.equivalentStirrupMarkVisible);
+    existingFlexurePanel->setVisible(form_.resultPanelsVisible);
+    strengthenedFlexurePanel->setVisible(form_.resultPanelsVisible);
     moveFocusAsAsked();
 }
 
@@ -464,7 +467,7 @@ void BeamColumnWindow::moveFocusAsAsked()
     if (!form_.focus) return;
     const hpc::BoxRef ref = *form_.focus;
     form_.focus.reset();
-    NumericBox* box = ref.kind == hpc::BoxRef::Int ? txInt[ref.index] : txDec[ref.index];
+    NumericBox* box = ref.kind == hpc::BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index];
     box->setFocus(Qt::OtherFocusReason);
 }
 
@@ -475,22 +478,22 @@ void BeamColumnWindow::drawSketch()
 
 // ---- Events -------------------------------------------------------------------
 
-void BeamColumnWindow::clickCalcola()
+void BeamColumnWindow::clickCalculate()
 {
     runPendingLostFocus();
     const WaitPointer hourglass;
     run([&] {
-        if (!hpc::beamcolumn::Calcola(form_, session_) && form_.sketchVisible)
+        if (!hpc::beamcolumn::calculate(form_, session_) && form_.sketchVisible)
             hpc::beamcolumn::drawSketch(form_, session_);
     });
 }
 
 // The domain viewer, modal; the sketch is drawn again once it closes.
-void BeamColumnWindow::clickVisualizza()
+void BeamColumnWindow::clickViewDomains()
 {
     runPendingLostFocus();
     domainview::DomainViewer viewer(session_, dialogs_, projectFolder_, this);
-    viewer.iRinforzo = form_.ckRinforzo == 1 ? 1 : 0;
+    viewer.showStrengthened = form_.strengthenBox;
     viewer.form = &form_;
     viewer.exec();
     drawSketch();
@@ -510,38 +513,38 @@ void BeamColumnWindow::openProjectFile(const QString& fileName)
     if (opened) drawSketch();
 }
 
-bool BeamColumnWindow::writeProject(const std::string& fileName)
+bool BeamColumnWindow::saveProjectFile(const std::string& fileName)
 {
     bool saved = false;
-    run([&] { saved = hpc::beamcolumn::Salvafile(form_, fileName, session_); });
+    run([&] { saved = hpc::beamcolumn::saveProjectFile(form_, fileName, session_); });
     return saved;
 }
 
 bool BeamColumnWindow::inputsChangedSinceSaved() const { return hpc::beamcolumn::inputsChangedSinceSaved(form_); }
 
-void BeamColumnWindow::clickOptTrave()
+void BeamColumnWindow::clickBeamOption()
 {
-    runUserAction([&] { hpc::beamcolumn::APRI_TRAVE(form_, session_); });
+    runUserAction([&] { hpc::beamcolumn::selectBeam(form_, session_); });
 }
 
-void BeamColumnWindow::clickOptPilastro()
+void BeamColumnWindow::clickColumnOption()
 {
-    runUserAction([&] { hpc::beamcolumn::APRI_PILASTRO(form_, session_); });
+    runUserAction([&] { hpc::beamcolumn::selectColumn(form_, session_); });
 }
 
-void BeamColumnWindow::clickRinforzo(bool ticked)
+void BeamColumnWindow::clickStrengthen(bool ticked)
 {
     runUserAction([&] {
-        form_.ckRinforzo = ticked ? 1 : 0;
-        hpc::beamcolumn::OPT_RINFORZO(form_, session_);
+        form_.strengthenBox = ticked;
+        hpc::beamcolumn::strengtheningChanged(form_, session_);
     });
 }
 
-void BeamColumnWindow::clickCheck2(bool ticked)
+void BeamColumnWindow::clickSymmetricJacket(bool ticked)
 {
     runUserAction([&] {
-        form_.Check2 = ticked ? 1 : 0;
-        hpc::beamcolumn::clickCheck2(form_);
+        form_.symmetricJacketBox = ticked;
+        hpc::beamcolumn::clickSymmetricJacket(form_);
     });
 }
 
@@ -561,7 +564,7 @@ void BeamColumnWindow::decimalEdited()
 void BeamColumnWindow::openCoverRemovalHelp()
 {
     runPendingLostFocus();
-    HelpWindow help(session_.lingua, this);
+    HelpWindow help(session_.language, this);
     help.exec();
 }
 
@@ -570,26 +573,26 @@ void BeamColumnWindow::openCoverRemovalHelp()
 void BeamColumnWindow::setPresetMarker(bool open)
 {
     QFont marker = uiFont(open ? 14 : 10, true);
-    Label7[8]->setFont(marker);
-    setTextColour(Label7[8], open ? hpc::colours::red : hpc::colours::label);
+    presetMarks[8]->setFont(marker);
+    setTextColour(presetMarks[8], open ? hpc::colours::red : hpc::colours::label);
 }
 
 void BeamColumnWindow::setPresetPanelOpen(bool open)
 {
-    asxPanel18->setVisible(open);
-    asxPanel18->raise();
+    presetPanel->setVisible(open);
+    presetPanel->raise();
     setPresetMarker(open);
-    InfoAperta = open ? 1 : 0;
+    infoOpen = open;
 }
 
 void BeamColumnWindow::copyPresetsIntoInputs()
 {
     run([&] {
-        const std::string fcm = form_.txDec[DecBox::fcm].text, fym = form_.txDec[DecBox::fym].text;
-        if (!hpc::takeOverStrengthProposals(form_.txDec[DecBox::fcm], form_.txDec[DecBox::fym],
-                                            txRck0->text().toStdString(), txACC1->text().toStdString()))
+        const std::string fcm = form_.decimalBoxes[DecBox::fcm].text, fym = form_.decimalBoxes[DecBox::fym].text;
+        if (!hpc::takeOverStrengthProposals(form_.decimalBoxes[DecBox::fcm].text, form_.decimalBoxes[DecBox::fym].text,
+                                            proposedFcm->text().toStdString(), proposedFym->text().toStdString()))
             return; // nothing chosen: the inputs and the confidence factor stay as typed
-        if (form_.txDec[DecBox::fcm].text != fcm || form_.txDec[DecBox::fym].text != fym)
+        if (form_.decimalBoxes[DecBox::fcm].text != fcm || form_.decimalBoxes[DecBox::fym].text != fym)
             hpc::beamcolumn::inputEdited(form_);
         hpc::beamcolumn::selectConfidenceFactor(form_, true, false, false);
     });
@@ -598,11 +601,11 @@ void BeamColumnWindow::copyPresetsIntoInputs()
 void BeamColumnWindow::clickPresetToggle()
 {
     runPendingLostFocus();
-    setPresetPanelOpen(InfoAperta == 0);
+    setPresetPanelOpen(!infoOpen);
     copyPresetsIntoInputs();
 }
 
-void BeamColumnWindow::clickChiudi()
+void BeamColumnWindow::clickClosePanel()
 {
     setPresetPanelOpen(false);
     copyPresetsIntoInputs();
@@ -610,14 +613,14 @@ void BeamColumnWindow::clickChiudi()
 
 void BeamColumnWindow::selectConcreteClass(int index)
 {
-    txRck0->setText(QString::fromStdString(hpc::concretePresetText(index, session_.decimalSeparator)));
-    Label7[9]->show();
+    proposedFcm->setText(QString::fromStdString(hpc::concretePresetText(index, session_.decimalSeparator)));
+    presetMarks[9]->show();
 }
 
 void BeamColumnWindow::selectSteelGrade(int index)
 {
-    txACC1->setText(QString::fromStdString(hpc::steelPresetText(session_.lingua, index, session_.decimalSeparator)));
-    Label7[10]->show();
+    proposedFym->setText(QString::fromStdString(hpc::steelPresetText(session_.language, index, session_.decimalSeparator)));
+    presetMarks[10]->show();
 }
 
 } // namespace hpcapp::beamcolumn

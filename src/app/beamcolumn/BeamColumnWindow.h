@@ -29,20 +29,20 @@ public:
     };
 
 private:
-    void Lingua() override;
+    void applyLanguage() override;
     // The controls' actions; the screenshot scenes and the tests drive them
     // through the controls, found by object name.
-    void clickCalcola();
+    void clickCalculate();
     void clickCanvas();
     void clickPresetToggle();
     void selectConcreteClass(int index);
     void selectSteelGrade(int index);
-    void clickVisualizza();
-    void clickOptTrave();
-    void clickOptPilastro();
-    void clickRinforzo(bool ticked);
-    void clickCheck2(bool ticked);
-    void clickChiudi();
+    void clickViewDomains();
+    void clickBeamOption();
+    void clickColumnOption();
+    void clickStrengthen(bool ticked);
+    void clickSymmetricJacket(bool ticked);
+    void clickClosePanel();
 
     NumericBox* inputRow(QWidget* parent, const RowSpec& row);
     void setPresetMarker(bool open);
@@ -58,7 +58,7 @@ private:
     void buildButtons();
     void buildResults();
     void buildSketchArea();
-    void applyTexts(std::int16_t lingua, bool italianOnlyToo);
+    void applyTexts(std::int16_t language, bool italianOnlyToo);
 
     void pullTexts() override;
     std::vector<std::string> decimalTexts() const override;
@@ -66,7 +66,7 @@ private:
     void syncFromState() override;
     bool inputsChangedSinceSaved() const override;
     std::string projectFile() const override { return form_.projectFile; }
-    bool writeProject(const std::string& fileName) override;
+    bool saveProjectFile(const std::string& fileName) override;
     void moveFocusAsAsked();
     void drawSketch();
     void lostFocusHandler() override;
@@ -76,28 +76,28 @@ private:
     void openSteelPanelDocument();
 
     // The controls, named as in the object names the tests find them by.
-    std::array<NumericBox*, 13> txInt{};
-    std::array<NumericBox*, 10> txDec{};
+    std::array<NumericBox*, 13> wholeBoxes{};
+    std::array<NumericBox*, 10> decimalBoxes{};
     std::array<ResultField*, hpc::beamcolumn::kResultCount> results{};
-    QRadioButton *optTrave = nullptr, *optPilastro = nullptr;
-    QRadioButton *optFC1 = nullptr, *optFC2 = nullptr, *optFC3 = nullptr;
-    QCheckBox *ckRinforzo = nullptr, *Check1 = nullptr, *Check2 = nullptr;
-    QPushButton *pCalcola = nullptr, *pVisualizza = nullptr, *Command2 = nullptr;
-    QAction *Apri = nullptr, *Salva = nullptr, *Solaio = nullptr, *Guida = nullptr, *Stampa = nullptr;
-    BorderedPanel *asxPanel3 = nullptr, *asxPanel8 = nullptr, *asxPanel18 = nullptr;
-    BorderedPanel *asxPanel4 = nullptr, *asxPanel9 = nullptr, *asxPanel10 = nullptr;
-    QLabel* labtitolo = nullptr;
-    Picture *Image1 = nullptr, *Image2 = nullptr, *ImageViga = nullptr, *ImageSlab = nullptr;
-    Picture *Image3 = nullptr, *Image4 = nullptr;
-    ClickableLabel *Label44 = nullptr, *StaffeEq = nullptr;
-    std::array<ClickableLabel*, 11> Label7{}; // elements 8, 9, 10
-    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
-    ResultField *txRck0 = nullptr, *txACC1 = nullptr;
+    QRadioButton *beamOption = nullptr, *columnOption = nullptr;
+    QRadioButton *fc100Option = nullptr, *fc120Option = nullptr, *fc135Option = nullptr;
+    QCheckBox *strengthenBox = nullptr, *coverRemovalBox = nullptr, *symmetricJacketBox = nullptr;
+    QPushButton *calculateButton = nullptr, *viewButton = nullptr, *closePanelButton = nullptr;
+    QAction *openAction = nullptr, *saveAction = nullptr, *floorAction = nullptr, *guideAction = nullptr, *printAction = nullptr;
+    BorderedPanel *jacketPanel = nullptr, *statusPanel = nullptr, *presetPanel = nullptr;
+    BorderedPanel *existingFlexurePanel = nullptr, *strengthenedFlexurePanel = nullptr, *strengthenedShearPanel = nullptr;
+    QLabel* pictureTitle = nullptr;
+    Picture *columnPicture = nullptr, *italianBeamPicture = nullptr, *spanishBeamPicture = nullptr, *englishBeamPicture = nullptr;
+    Picture *logoPicture = nullptr, *productPicture = nullptr;
+    ClickableLabel *coverRemovalLabel = nullptr, *equivalentStirrupMark = nullptr;
+    std::array<ClickableLabel*, 11> presetMarks{}; // elements 8, 9, 10
+    QComboBox *concreteClassList = nullptr, *steelGradeList = nullptr;
+    ResultField *proposedFcm = nullptr, *proposedFym = nullptr;
     SketchCanvas* Picture1 = nullptr;
-    QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
+    QLabel *projectCaption = nullptr, *projectNameLabel = nullptr;
 
     hpc::beamcolumn::BeamColumnForm form_;
-    int InfoAperta = 0;
+    bool infoOpen = false;
 };
 
 } // namespace hpcapp::beamcolumn

@@ -14,11 +14,11 @@
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
 #include "beamcolumn/JacketSizing.h"
-#include "domain/DomainChart.h"
-#include "domain/DomainLock.h"
-#include "domain/DomainViewTexts.h"
+#include "interaction/DomainChart.h"
+#include "interaction/DomainLock.h"
+#include "interaction/DomainViewTexts.h"
 #include "project/LineFile.h"
-#include "vb/VbError.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpcapp::domainview {
 
@@ -78,23 +78,23 @@ DomainViewer::DomainViewer(const hpc::Session& session, AppDialogs& dialogs, std
 
 void DomainViewer::buildChartArea()
 {
-    asxPanel5 = panel(this, "asxPanel5", 60, 60, 8655, 5910);
-    asxPanel5->setBackgroundColour(hpc::colours::white);
-    Picture1 = new SketchCanvas(hpc::kDomainCanvasWidth, hpc::kDomainCanvasHeight, asxPanel5);
+    chartPanel = panel(this, "asxPanel5", 60, 60, 8655, 5910);
+    chartPanel->setBackgroundColour(hpc::colours::white);
+    Picture1 = new SketchCanvas(hpc::kDomainCanvasWidth, hpc::kDomainCanvasHeight, chartPanel);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     placeTw(Picture1, 60, 60, static_cast<int>(hpc::kDomainCanvasWidth), static_cast<int>(hpc::kDomainCanvasHeight));
-    Label1 = axisLabel(Picture1, "Label1", "N", 8280, static_cast<int>(hpc::kDomainLabelNTop));
-    Label2 = axisLabel(Picture1, "Label2", "M", 1560, 120);
+    nAxisLabel = axisLabel(Picture1, "Label1", "N", 8280, static_cast<int>(hpc::kDomainLabelNTop));
+    mAxisLabel = axisLabel(Picture1, "Label2", "M", 1560, 120);
 }
 
 void DomainViewer::buildInputRow()
 {
-    Label3 = captionLabel(this, "Label3", QString(), 300, 6240);
-    QFont verifica = uiFont(8.25, true);
-    verifica.setItalic(true);
-    Label3->setFont(verifica);
-    Label5 = captionLabel(this, "Label5", QStringLiteral("N:"), 1680, 6240);
-    Label4 = captionLabel(this, "Label4", QStringLiteral("M:"), 3480, 6240);
+    checkCaption = captionLabel(this, "Label3", QString(), 300, 6240);
+    QFont checkFont = uiFont(8.25, true);
+    checkFont.setItalic(true);
+    checkCaption->setFont(checkFont);
+    nCaption = captionLabel(this, "Label5", QStringLiteral("N:"), 1680, 6240);
+    mCaption = captionLabel(this, "Label4", QStringLiteral("M:"), 3480, 6240);
     txX = new QLineEdit(this);
     txX->setObjectName(QStringLiteral("txX"));
     txX->setToolTip(QString::fromUtf8(kDesignNTooltip));
@@ -103,34 +103,34 @@ void DomainViewer::buildInputRow()
     txY->setObjectName(QStringLiteral("txY"));
     txY->setToolTip(QString::fromUtf8(kDesignMTooltip));
     placeTw(txY, 3780, 6180, 1095, 315);
-    pVisualizza = new QPushButton(this);
-    pVisualizza->setObjectName(QStringLiteral("pVisualizza"));
-    placeTw(pVisualizza, 5220, 6120, 1455, 435);
-    Command3 = new QPushButton(this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    placeTw(Command3, 6780, 6120, 1875, 435);
-    for (QPushButton* b : {pVisualizza, Command3}) b->setAutoDefault(false);
-    connect(pVisualizza, &QPushButton::clicked, this, &DomainViewer::DisegnaDominio);
-    connect(Command3, &QPushButton::clicked, this, &DomainViewer::EsportaExcel);
+    viewButton = new QPushButton(this);
+    viewButton->setObjectName(QStringLiteral("pVisualizza"));
+    placeTw(viewButton, 5220, 6120, 1455, 435);
+    exportButton = new QPushButton(this);
+    exportButton->setObjectName(QStringLiteral("Command3"));
+    placeTw(exportButton, 6780, 6120, 1875, 435);
+    for (QPushButton* b : {viewButton, exportButton}) b->setAutoDefault(false);
+    connect(viewButton, &QPushButton::clicked, this, &DomainViewer::drawDomain);
+    connect(exportButton, &QPushButton::clicked, this, &DomainViewer::exportWorkbook);
     // Enter in a box redraws, as the button does.
-    connect(txX, &QLineEdit::returnPressed, this, &DomainViewer::DisegnaDominio);
-    connect(txY, &QLineEdit::returnPressed, this, &DomainViewer::DisegnaDominio);
+    connect(txX, &QLineEdit::returnPressed, this, &DomainViewer::drawDomain);
+    connect(txY, &QLineEdit::returnPressed, this, &DomainViewer::drawDomain);
 
-    LabSdF = captionLabel(this, "LabSdF", QString(), 300, kResultLineTop);
-    LabSdP = captionLabel(this, "LabSdP", QString(), 300, kResultLineTop + kResultLineHeight);
-    LabSpessore = captionLabel(this, "LabSpessore", QString(), 300, kResultLineTop + 2 * kResultLineHeight);
-    for (QLabel* line : {LabSdF, LabSdP, LabSpessore}) line->setFixedWidth(px(kClientWidth - 600));
+    existingFactorLabel = captionLabel(this, "LabSdF", QString(), 300, kResultLineTop);
+    strengthenedFactorLabel = captionLabel(this, "LabSdP", QString(), 300, kResultLineTop + kResultLineHeight);
+    thicknessLabel = captionLabel(this, "LabSpessore", QString(), 300, kResultLineTop + 2 * kResultLineHeight);
+    for (QLabel* line : {existingFactorLabel, strengthenedFactorLabel, thicknessLabel}) line->setFixedWidth(px(kClientWidth - 600));
     applyTexts();
 }
 
 void DomainViewer::applyTexts()
 {
-    const hpc::DomainViewCaptions captions = hpc::domainViewCaptions(session_.lingua);
+    const hpc::DomainViewCaptions captions = hpc::domainViewCaptions(session_.language);
     setWindowTitle(QString::fromUtf8(captions.title));
-    Label3->setText(QString::fromUtf8(captions.verifica));
-    Label3->adjustSize();
-    Command3->setText(QString::fromUtf8(captions.exportButton));
-    pVisualizza->setText(QString::fromUtf8(captions.showButton));
+    checkCaption->setText(QString::fromUtf8(captions.checkFont));
+    checkCaption->adjustSize();
+    exportButton->setText(QString::fromUtf8(captions.exportButton));
+    viewButton->setText(QString::fromUtf8(captions.showButton));
 }
 
 // Drawn at the first showing and on the redraw button; the canvas repaints the
@@ -141,12 +141,12 @@ void DomainViewer::showEvent(QShowEvent* event)
     if (shown_) return;
     shown_ = true;
     applyTexts();
-    DisegnaDominio();
+    drawDomain();
 }
 
-void DomainViewer::DisegnaDominio()
+void DomainViewer::drawDomain()
 {
-    const hpc::DomainChartInput input{session_.dataDir, session_.decimalSeparator, iRinforzo == 1,
+    const hpc::DomainChartInput input{session_.dataDir, session_.decimalSeparator, showStrengthened,
                                       txX->text().toStdString(), txY->text().toStdString()};
     hpc::MaxAxialLoads maxAxial;
     if (form) maxAxial = {form->domains.existingMaxAxial_kN, form->domains.jacketedMaxAxial_kN};
@@ -156,26 +156,26 @@ void DomainViewer::DisegnaDominio()
     {
         const WaitPointer hourglass;
         try {
-            drawn = hpc::DisegnaDominio(input, chart, maxAxial);
-        } catch (const vb::RuntimeError& e) {
+            drawn = hpc::layOutDomainChart(input, chart, maxAxial);
+        } catch (const runtime::RuntimeError& e) {
             drawn = true; // what was drawn before the error stays
             error = e.description();
         }
     }
     if (!drawn) return;
     Picture1->setItems(std::move(chart.items));
-    if (chart.labelNLeft) Label1->move(px(static_cast<int>(*chart.labelNLeft)), Label1->y());
+    if (chart.labelNLeft) nAxisLabel->move(px(static_cast<int>(*chart.labelNLeft)), nAxisLabel->y());
     auto showFactor = [&](QLabel* line, const std::optional<hpc::SafetyFactor>& factor, bool strengthened) {
-        line->setText(factor ? QString::fromStdString(hpc::safetyFactorLine(session_.lingua, strengthened, *factor,
+        line->setText(factor ? QString::fromStdString(hpc::safetyFactorLine(session_.language, strengthened, *factor,
                                                                             session_.decimalSeparator))
                              : QString());
         line->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                                 .arg(toQColor(factor && !factor->inside ? hpc::colours::red : hpc::colours::label)
                                          .name()));
     };
-    showFactor(LabSdF, chart.existingFactor, false);
-    showFactor(LabSdP, chart.strengthenedFactor, true);
-    LabSpessore->setText(sizingText(chart));
+    showFactor(existingFactorLabel, chart.existingFactor, false);
+    showFactor(strengthenedFactorLabel, chart.strengthenedFactor, true);
+    thicknessLabel->setText(sizingText(chart));
     if (error) hpc::showError(dialogs_, *error);
 }
 
@@ -183,27 +183,27 @@ void DomainViewer::DisegnaDominio()
 // calculated: the strengthened one, or the existing one without a jacket.
 QString DomainViewer::sizingText(const hpc::DomainChart& chart) const
 {
-    const auto& judged = iRinforzo == 1 ? chart.strengthenedFactor : chart.existingFactor;
+    const auto& judged = showStrengthened ? chart.strengthenedFactor : chart.existingFactor;
     if (!form || !judged || judged->inside) return {};
     const WaitPointer hourglass;
     const hpc::beamcolumn::JacketSizing sizing =
         hpc::beamcolumn::sizeJacket(*form, session_, {chart.design.N_kN, chart.design.M_kNm, {}});
-    return QString::fromStdString(hpc::beamcolumn::sizingLine(session_.lingua, sizing, session_.decimalSeparator));
+    return QString::fromStdString(hpc::beamcolumn::sizingLine(session_.language, sizing, session_.decimalSeparator));
 }
 
-void DomainViewer::EsportaExcel()
+void DomainViewer::exportWorkbook()
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
     std::filesystem::path file = exportFolder_ / newWorkbookName(stamp.toStdString());
     ExportOutcome outcome;
     {
         const WaitPointer hourglass;
-        outcome = exportDomainWorkbook(session_, iRinforzo == 1, file, WorkbookName::NextFree);
+        outcome = exportDomainWorkbook(session_, showStrengthened, file, WorkbookName::NextFree);
     }
     if (outcome != ExportOutcome::Written) return;
     if (!dialogs_.openExternal(QUrl::fromLocalFile(QString::fromStdString(file.string()))))
         dialogs_.showMessage(
-            {hpc::MessageKind::Info, hpc::kApplicationTitle, hpc::workbookNotOpenedText(session_.lingua, file.string())});
+            {hpc::MessageKind::Info, hpc::kApplicationTitle, hpc::workbookNotOpenedText(session_.language, file.string())});
 }
 
 ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengthened, std::filesystem::path& file,
@@ -219,14 +219,14 @@ ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengt
         domains.existing = *existing;
         if (withStrengthened)
             domains.strengthened = readIfPresent(session.dataDir, hpc::kJacketedDomainFile, session.decimalSeparator);
-    } catch (const vb::RuntimeError& e) {
+    } catch (const runtime::RuntimeError& e) {
         hpc::showError(session.dialogs(), e.description());
         return ExportOutcome::Failed;
     }
     try {
         file = writeDomainWorkbook(file, domains, naming);
     } catch (const std::runtime_error& e) {
-        hpc::showError(session.dialogs(), hpc::workbookNotWrittenText(session.lingua, file.string(), e.what()));
+        hpc::showError(session.dialogs(), hpc::workbookNotWrittenText(session.language, file.string(), e.what()));
         return ExportOutcome::Failed;
     }
     return ExportOutcome::Written;

@@ -10,7 +10,7 @@
 
 #include "app/domainview/DomainWorkbook.h"
 #include "beamcolumn/BeamColumnForm.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 class QLabel;
 class QLineEdit;
@@ -36,22 +36,22 @@ public:
                  QWidget* parent = nullptr);
 
     // 1: the strengthened domain is drawn and exported too.
-    std::uint8_t iRinforzo = 0;
+    bool showStrengthened = false;
     // The calculated beam/column form, for the thinnest jacket that carries a
     // design point outside the domain; none: no such line.
     const hpc::beamcolumn::BeamColumnForm* form = nullptr;
 
-    void DisegnaDominio();
-    void EsportaExcel();
+    void drawDomain();
+    void exportWorkbook();
 
     // Controls by their names, for the tests.
-    BorderedPanel* asxPanel5 = nullptr;
+    BorderedPanel* chartPanel = nullptr;
     SketchCanvas* Picture1 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QLabel *nAxisLabel = nullptr, *mAxisLabel = nullptr, *checkCaption = nullptr, *mCaption = nullptr, *nCaption = nullptr;
     QLineEdit *txX = nullptr, *txY = nullptr;
-    QPushButton *pVisualizza = nullptr, *Command3 = nullptr;
-    QLabel *LabSdF = nullptr, *LabSdP = nullptr; // safety factors of the design point
-    QLabel* LabSpessore = nullptr; // the thinnest jacket for a point outside
+    QPushButton *viewButton = nullptr, *exportButton = nullptr;
+    QLabel *existingFactorLabel = nullptr, *strengthenedFactorLabel = nullptr; // safety factors of the design point
+    QLabel* thicknessLabel = nullptr; // the thinnest jacket for a point outside
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -7,13 +7,13 @@
 #include <optional>
 #include <stdexcept>
 
-#include "domain/DomainFile.h"
+#include "interaction/DomainFile.h"
 
 namespace hpcapp::domainview {
 
 struct WorkbookDomains {
     hpc::DomainTable existing;
-    bool withStrengthened = false; // iRinforzo = 1: columns C-D and the second series
+    bool withStrengthened = false; // showStrengthened = 1: columns C-D and the second series
     std::optional<hpc::DomainTable> strengthened; // absent: C-D headed but empty
 };
 

@@ -8,8 +8,11 @@
 #include <string>
 
 #include "app/domainview/DomainViewer.h"
-#include "beamcolumn/FormLogic.h"
-#include "shell/SharedMessages.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
+#include "session/SharedMessages.h"
 
 namespace hpcapp::domainview {
 
@@ -66,7 +69,7 @@ int exportFromCommandLine(int argc, char** argv, const hpc::Session& session)
         return 1;
     }
     hpc::RecordingUserInterface ui;
-    const hpc::Session run{session.decimalSeparator, session.lingua, domains.path().toStdString(), &ui};
+    const hpc::Session run{session.decimalSeparator, session.language, domains.path().toStdString(), &ui};
     const std::filesystem::path projectFile = project;
     hpc::beamcolumn::BeamColumnForm form;
     hpc::beamcolumn::formLoad(form, run);
@@ -75,7 +78,7 @@ int exportFromCommandLine(int argc, char** argv, const hpc::Session& session)
         return 1;
     }
     const std::size_t shownBefore = ui.messages.size();
-    if (const auto missing = hpc::beamcolumn::Calcola(form, run)) {
+    if (const auto missing = hpc::beamcolumn::calculate(form, run)) {
         printError(project + ": input check failed at " + missing->name());
         return 2;
     }
@@ -88,7 +91,7 @@ int exportFromCommandLine(int argc, char** argv, const hpc::Session& session)
         return 2;
     }
     std::filesystem::path file = target;
-    const ExportOutcome outcome = exportDomainWorkbook(run, form.ckRinforzo == 1, file, WorkbookName::Replace);
+    const ExportOutcome outcome = exportDomainWorkbook(run, form.strengthenBox, file, WorkbookName::Replace);
     printMessages(ui);
     if (outcome == ExportOutcome::NoDomain)
         printError(project + ": no interaction domain (not a column, or its axial load exceeds the maximum)");

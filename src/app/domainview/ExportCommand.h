@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpcapp::domainview {
 

@@ -20,8 +20,12 @@
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
 #include "floor/FloorDrawings.h"
-#include "floor/FloorLogic.h"
-#include "shell/MaterialPresets.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
+#include "model/MaterialPresets.h"
 
 namespace hpcapp::floor {
 
@@ -42,10 +46,10 @@ constexpr IntBox kWholeBoxes[] = {IntBox::b,     IntBox::hs, IntBox::cover, IntB
                                   IntBox::Afsup, IntBox::ha, IntBox::hR};
 
 // The data sheet of the floor product in the interface language.
-void openFloorDataSheet(AppDialogs& dialogs, std::int16_t lingua)
+void openFloorDataSheet(AppDialogs& dialogs, std::int16_t language)
 {
-    if (const char* sheet = hpc::byLanguage(lingua, "tdsFloor.pdf", "tdsFloor-Es.pdf", "tdsFloor-Eng.pdf"))
-        openProgramDocument(dialogs, lingua, QString::fromUtf8(sheet));
+    if (const char* sheet = hpc::byLanguage(language, "tdsFloor.pdf", "tdsFloor-Es.pdf", "tdsFloor-Eng.pdf"))
+        openProgramDocument(dialogs, language, QString::fromUtf8(sheet));
 }
 
 } // namespace
@@ -55,7 +59,7 @@ FloorWindow::FloorWindow(ModuleContext context, QWidget* parent) : ModuleWindow(
     buildMenus();
     buildInputs();
     buildOutputs();
-    asxPanel8 = buildStatusBar();
+    statusPanel = buildStatusBar();
     applyModuleWindowTexts(*this, windowTexts(), hpc::Italian);
     applyWindowTexts(*this, italianOnlyTexts(), hpc::Italian);
     placeSectionOptions();
@@ -85,48 +89,48 @@ void FloorWindow::buildOutputs()
 
 void FloorWindow::buildMenus()
 {
-    Apri = addMenuEntry("Apri", QKeySequence::Open, [this] { clickApri(); });
-    Salva = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSalva(); });
-    Guida = addMenuEntry("Guida", QKeySequence::HelpContents,
-                         [this] { openUserGuide(dialogs_, session_.lingua); });
+    openAction = addMenuEntry("Apri", QKeySequence::Open, [this] { clickOpen(); });
+    saveAction = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSave(); });
+    guideAction = addMenuEntry("Guida", QKeySequence::HelpContents,
+                         [this] { openUserGuide(dialogs_, session_.language); });
     PilTra = addMenuEntry("PilTra", [this] { requestSwitch(); });
     // The calculation report of the current language.
-    Stampa = addMenuEntry("Stampa", QKeySequence::Print,
-                          [this] { runUserAction([&] { reports::Stampa(form_, session_, dialogs_); }); });
-    Stampa->setVisible(false);
-    Stampa->setEnabled(false);
+    printAction = addMenuEntry("Stampa", QKeySequence::Print,
+                          [this] { runUserAction([&] { reports::printAction(form_, session_, dialogs_); }); });
+    printAction->setVisible(false);
+    printAction->setEnabled(false);
 }
 
 void FloorWindow::buildSchemeArea()
 {
     auto* area = panel(client(), "asxPanel6", 120, 60, 4935, 3300);
     area->setBackgroundColour(hpc::colours::white);
-    LABZONA = areaHeading(area, "LABZONA", 11, 120, 60, 4695, 360);
+    schemeCaption = areaHeading(area, "LABZONA", 11, 120, 60, 4695, 360);
     // The two static schemes, one upon the other; the state shows one of them.
-    Image5 = placed(new Picture(QStringLiteral(":/assets/floor-midspan.svg"), area), "Image5", 120, 450, 4695, 2760);
-    Image1 = placed(new Picture(QStringLiteral(":/assets/floor-support.svg"), area), "Image1", 120, 450, 4695, 2760);
+    midSpanPicture = placed(new Picture(QStringLiteral(":/assets/floor-midspan.svg"), area), "Image5", 120, 450, 4695, 2760);
+    supportPicture = placed(new Picture(QStringLiteral(":/assets/floor-support.svg"), area), "Image1", 120, 450, 4695, 2760);
 }
 
 void FloorWindow::buildSectionOptions()
 {
     auto* options = panel(client(), "asxPanel1", 5160, 60, 2820, 480);
-    optCampata = optionButton(options, "optCampata", 60, 90, 1350, 300);
-    optAppoggi = optionButton(options, "optAppoggi", 1500, 90, 1150, 300);
-    connect(optCampata, &QRadioButton::clicked, this, &FloorWindow::clickCampata);
-    connect(optAppoggi, &QRadioButton::clicked, this, &FloorWindow::clickAppoggi);
+    midSpanOption = optionButton(options, "optCampata", 60, 90, 1350, 300);
+    supportOption = optionButton(options, "optAppoggi", 1500, 90, 1150, 300);
+    connect(midSpanOption, &QRadioButton::clicked, this, &FloorWindow::clickMidSpan);
+    connect(supportOption, &QRadioButton::clicked, this, &FloorWindow::clickSupport);
 
-    Image4 = linkPicture(client(), ":/assets/floor-product.svg", "Image4", 8040, 60, 975, 495);
-    Image3 = linkPicture(client(), ":/assets/logo-dark.svg", "Image3", 9120, 60, 1500, 495);
-    connect(Image3, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.lingua); });
-    connect(Image4, &Picture::clicked, this, [this] { openFloorDataSheet(dialogs_, session_.lingua); });
+    productPicture = linkPicture(client(), ":/assets/floor-product.svg", "Image4", 8040, 60, 975, 495);
+    logoPicture = linkPicture(client(), ":/assets/logo-dark.svg", "Image3", 9120, 60, 1500, 495);
+    connect(logoPicture, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.language); });
+    connect(productPicture, &Picture::clicked, this, [this] { openFloorDataSheet(dialogs_, session_.language); });
 
     auto* header = panel(client(), "asxPanel11", 5160, 610, 2700, 380);
     header->setFont(uiFont(9, true));
     auto* toppingHeader = panel(client(), "asxPanel12", 7980, 610, 2640, 380);
     toppingHeader->setFont(uiFont(9, true));
     toppingHeader->setCaptionOffset(px(150), 0);
-    ckRinforzo = placed(new QCheckBox(toppingHeader), "ckRinforzo", 90, 45, 300, 290);
-    connect(ckRinforzo, &QCheckBox::clicked, this, &FloorWindow::clickRinforzo);
+    strengthenBox = placed(new QCheckBox(toppingHeader), "ckRinforzo", 90, 45, 300, 290);
+    connect(strengthenBox, &QCheckBox::clicked, this, &FloorWindow::clickStrengthen);
 }
 
 NumericBox* FloorWindow::inputRow(QWidget* parent, hpc::BoxRef ref, int top, const char* symbol, const char* unit)
@@ -139,7 +143,7 @@ NumericBox* FloorWindow::inputRow(QWidget* parent, hpc::BoxRef ref, int top, con
     symbolLabel(parent, symbol, kSymbolLeft, top, kSymbolWidth, kRowHeight);
     if (unit) symbolLabel(parent, unit, kUnitLeft, top, kUnitWidth, kRowHeight);
     if (decimal) {
-        txDec[ref.index] = box;
+        decimalBoxes[ref.index] = box;
         connect(box, &NumericBox::textEdited, this, [this] {
             run([&] {
                 decimalBoxesChanged();
@@ -147,7 +151,7 @@ NumericBox* FloorWindow::inputRow(QWidget* parent, hpc::BoxRef ref, int top, con
             });
         });
     } else {
-        txInt[ref.index] = box;
+        wholeBoxes[ref.index] = box;
         connect(box, &NumericBox::lostFocus, this, &FloorWindow::wholeNumberLostFocus);
         connect(box, &NumericBox::textEdited, this, [this] { run([&] { hpc::floor::inputEdited(form_); }); });
     }
@@ -171,10 +175,10 @@ void FloorWindow::buildExistingInputs()
     inputRow(inputs, boxRef(DecBox::fcm), top(7), "f<sub>cm</sub>", "[MPa]");
     inputRow(inputs, boxRef(DecBox::fym), top(8), "f<sub>ym</sub>", "[MPa]");
 
-    Label7_4 = placed(new ClickableLabel(QStringLiteral("?"), inputs), "Label7(4)", 560, top(7) - 30, 270, 360);
-    Label7_4->setAlignment(Qt::AlignCenter);
-    Label7_4->setCursor(Qt::PointingHandCursor);
-    connect(Label7_4, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
+    infoMark = placed(new ClickableLabel(QStringLiteral("?"), inputs), "Label7(4)", 560, top(7) - 30, 270, 360);
+    infoMark->setAlignment(Qt::AlignCenter);
+    infoMark->setCursor(Qt::PointingHandCursor);
+    connect(infoMark, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
 }
 
 void FloorWindow::buildToppingInputs()
@@ -199,63 +203,63 @@ void FloorWindow::buildToppingInputs()
         placeTw(o, left, 135, width, kRowHeight);
         connect(o, &QRadioButton::clicked, this, [this] {
             runUserAction([&] {
-                hpc::floor::selectConfidenceFactor(form_, optFC1->isChecked(), optFC2->isChecked(),
-                                                   optFC3->isChecked());
+                hpc::floor::selectConfidenceFactor(form_, fc100Option->isChecked(), fc120Option->isChecked(),
+                                                   fc135Option->isChecked());
             });
         });
         return o;
     };
-    optFC1 = fc("optFC1", "1.0", 600, 640);
-    optFC2 = fc("optFC2", "1.2", 1250, 640);
-    optFC3 = fc("optFC3", "1.35", 1900, 720);
+    fc100Option = fc("optFC1", "1.0", 600, 640);
+    fc120Option = fc("optFC2", "1.2", 1250, 640);
+    fc135Option = fc("optFC3", "1.35", 1900, 720);
 
-    pCalcola = placed(new QPushButton(client()), "pCalcola", 5160, 4740, 5460, 420);
-    pCalcola->setFont(uiFont(9, true));
-    pCalcola->setAutoDefault(false); // Enter in a box does not press the button
-    styleCommandButton(pCalcola);
-    connect(pCalcola, &QPushButton::clicked, this, &FloorWindow::clickCalcola);
+    calculateButton = placed(new QPushButton(client()), "pCalcola", 5160, 4740, 5460, 420);
+    calculateButton->setFont(uiFont(9, true));
+    calculateButton->setAutoDefault(false); // Enter in a box does not press the button
+    styleCommandButton(calculateButton);
+    connect(calculateButton, &QPushButton::clicked, this, &FloorWindow::clickCalculate);
 }
 
 void FloorWindow::buildInfoPanel()
 {
-    asxPanel18 = panel(client(), "asxPanel18", 7980, 1050, 2640, 3600);
-    asxPanel18->setBackgroundColour(hpc::colours::white);
-    auto* label75 = placed(new QLabel(asxPanel18), "Label75", 105, 90, 2430, 1900);
-    label75->setWordWrap(true);
-    label75->setFont(uiFont(7.5));
-    label75->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(label75);
+    presetPanel = panel(client(), "asxPanel18", 7980, 1050, 2640, 3600);
+    presetPanel->setBackgroundColour(hpc::colours::white);
+    auto* strengthInfoText = placed(new QLabel(presetPanel), "Label75", 105, 90, 2430, 1900);
+    strengthInfoText->setWordWrap(true);
+    strengthInfoText->setFont(uiFont(7.5));
+    strengthInfoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(strengthInfoText);
     auto* formula =
-        placed(new ClickableLabel(QStringLiteral("<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>"), asxPanel18),
+        placed(new ClickableLabel(QStringLiteral("<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>"), presetPanel),
                "Label7(7)", 105, 2010, 2430, 330);
     formula->setAlignment(Qt::AlignCenter);
     setTextColour(formula);
     connect(formula, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
 
-    Combo1 = placed(new QComboBox(asxPanel18), "Combo1", 105, 2430, 1260, 330);
-    Combo2 = placed(new QComboBox(asxPanel18), "Combo2", 105, 2850, 1260, 330);
-    fillConcreteClasses(Combo1);
-    fillSteelGrades(Combo2, hpc::Italian);
-    connect(Combo1, &QComboBox::activated, this, &FloorWindow::selectConcreteClass);
-    connect(Combo2, &QComboBox::activated, this, &FloorWindow::selectSteelGrade);
+    concreteClassList = placed(new QComboBox(presetPanel), "Combo1", 105, 2430, 1260, 330);
+    steelGradeList = placed(new QComboBox(presetPanel), "Combo2", 105, 2850, 1260, 330);
+    fillConcreteClasses(concreteClassList);
+    fillSteelGrades(steelGradeList, hpc::Italian);
+    connect(concreteClassList, &QComboBox::activated, this, &FloorWindow::selectConcreteClass);
+    connect(steelGradeList, &QComboBox::activated, this, &FloorWindow::selectSteelGrade);
 
     const int proposalTops[] = {2430, 2850};
     for (int i = 0; i < 2; ++i) {
-        auto* proposal = new ResultField(asxPanel18);
+        auto* proposal = new ResultField(presetPanel);
         proposal->setObjectName(i == 0 ? QStringLiteral("txRck(0)") : QStringLiteral("txACC(1)"));
         proposal->setFrame(false);
         placeTw(proposal, 1425, proposalTops[i], 690, 330);
-        (i == 0 ? txRck0 : txACC1) = proposal;
-        unitLabels[i] = new ClickableLabel(QStringLiteral("MPa"), asxPanel18);
+        (i == 0 ? proposedFcm : proposedFym) = proposal;
+        unitLabels[i] = new ClickableLabel(QStringLiteral("MPa"), presetPanel);
         unitLabels[i]->setObjectName(QStringLiteral("Label7(%1)").arg(8 + i));
         setTextColour(unitLabels[i]);
         placeTw(unitLabels[i], 2145, proposalTops[i], 450, 330);
         connect(unitLabels[i], &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
     }
-    Command2 = placed(new QPushButton(asxPanel18), "Command2", 820, 3240, 1000, 300);
-    Command2->setAutoDefault(false);
-    styleCommandButton(Command2);
-    connect(Command2, &QPushButton::clicked, this, &FloorWindow::clickChiudi);
+    closePanelButton = placed(new QPushButton(presetPanel), "Command2", 820, 3240, 1000, 300);
+    closePanelButton->setAutoDefault(false);
+    styleCommandButton(closePanelButton);
+    connect(closePanelButton, &QPushButton::clicked, this, &FloorWindow::clickClosePanel);
 }
 
 void FloorWindow::buildResults()
@@ -277,17 +281,17 @@ void FloorWindow::buildResults()
     };
     const FacingPanels panels[] = {
         {{"asxPanel16", "asxPanel17"},
-         {{{ResultId::Txfcd, "f<sub>cd</sub>", "[MPa]"}, {DecBox::fFcd, "f*<sub>Fcd</sub>", "[MPa]"}},
-          {{ResultId::Txfyd, "f<sub>yd</sub>", "[MPa]"}, {DecBox::fFtd, "f*<sub>Ftd</sub>", "[MPa]"}}}},
+         {{{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {DecBox::fFcd, "f*<sub>Fcd</sub>", "[MPa]"}},
+          {{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {DecBox::fFtd, "f*<sub>Ftd</sub>", "[MPa]"}}}},
         {{"asxPanel4", "asxPanel9"},
-         {{{ResultId::txMRd, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::txMRd2, "M*<sub>Rd</sub>", "[kNm]"}},
-          {{ResultId::txasse, "X", "[mm]"}, {ResultId::txasse_post, "X*", "[mm]"}},
-          {{ResultId::txepssup, "ε<sub>s</sub>'", nullptr}, {ResultId::txepssup_post, "ε<sub>s</sub>'", nullptr}},
-          {{ResultId::txepsinf, "ε<sub>s</sub>", nullptr}, {ResultId::txepsinf_post, "ε<sub>s</sub>", nullptr}}}},
+         {{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}},
+          {{ResultId::axisExisting, "X", "[mm]"}, {ResultId::axisStrengthened, "X*", "[mm]"}},
+          {{ResultId::topStrainExisting, "ε<sub>s</sub>'", nullptr}, {ResultId::topStrainStrengthened, "ε<sub>s</sub>'", nullptr}},
+          {{ResultId::bottomStrainExisting, "ε<sub>s</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε<sub>s</sub>", nullptr}}}},
         {{"asxPanel7", "asxPanel10"},
-         {{{ResultId::txVRd, "V<sub>Rd</sub>", "[kN]"}, {ResultId::txVRd2, "V*<sub>Rd</sub>", "[kN]"}},
-          {{ResultId::txVRdc, "h utile", "[mm]"}, {ResultId::txVRdc_post, "h utile*", "[mm]"}},
-          {{ResultId::txVRdmin, "V<sub>min</sub>", "[kN]"}, {ResultId::txVRdfmin, "V*<sub>min</sub>", "[kN]"}}}},
+         {{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}},
+          {{ResultId::strutShearExisting, "h utile", "[mm]"}, {ResultId::strutShearStrengthened, "h utile*", "[mm]"}},
+          {{ResultId::minShearExisting, "V<sub>min</sub>", "[kN]"}, {ResultId::minShearStrengthened, "V*<sub>min</sub>", "[kN]"}}}},
     };
     constexpr int kPitch = 330, kPadding = 60, kGap = 75, kFirstTop = 5250;
     constexpr int kLefts[] = {5160, 7980}, kWidths[] = {2700, 2640};
@@ -305,7 +309,7 @@ void FloorWindow::buildResults()
                     field->setObjectName(QString::fromUtf8(hpc::floor::resultName(*id)));
                     field->setMaxLength(12);
                     placeTw(field, kBoxLeft, rowTop, kWidths[side] - kBoxLeft - 90, kRowHeight);
-                    if (*id == ResultId::txVRd || *id == ResultId::txVRd2) field->setFont(uiFont(9, true));
+                    if (*id == ResultId::shearExisting || *id == ResultId::shearStrengthened) field->setFont(uiFont(9, true));
                     results[static_cast<int>(*id)] = field;
                     symbolLabel(frame, r.symbol, kSymbolLeft, rowTop, kSymbolWidth, kRowHeight);
                     if (r.unit) symbolLabel(frame, r.unit, kUnitLeft, rowTop, kUnitWidth, kRowHeight);
@@ -319,7 +323,7 @@ void FloorWindow::buildResults()
     }
     // The HPC values are fixed properties of the product: shown, not typed.
     for (int i = 0; i <= 10; ++i)
-        if (hpc::floor::isLockedBox({hpc::BoxRef::Dec, i})) txDec[i]->setReadOnly(true);
+        if (hpc::floor::isLockedBox({hpc::BoxRef::Dec, i})) decimalBoxes[i]->setReadOnly(true);
 }
 
 void FloorWindow::buildDrawingAreas()
@@ -329,11 +333,11 @@ void FloorWindow::buildDrawingAreas()
     Picture1 = placed(new SketchCanvas(kSectionCanvasWidth, kSectionCanvasHeight, section), "Picture1", 120, 90,
                       static_cast<int>(kSectionCanvasWidth), static_cast<int>(kSectionCanvasHeight));
     connect(Picture1, &SketchCanvas::clicked, this, &FloorWindow::clickCanvas);
-    Label68 = placed(new QLabel(section), "Label68", 120, 2535, 1000, 270);
-    Label68->setFont(uiFont(8, true));
-    LabNomeFile = placed(new QLabel(section), "LabNomeFile", 1120, 2535, 3690, 270);
-    LabNomeFile->setFont(uiFont(8));
-    for (QLabel* l : {Label68, LabNomeFile}) setTextColour(l);
+    projectCaption = placed(new QLabel(section), "Label68", 120, 2535, 1000, 270);
+    projectCaption->setFont(uiFont(8, true));
+    projectNameLabel = placed(new QLabel(section), "LabNomeFile", 1120, 2535, 3690, 270);
+    projectNameLabel->setFont(uiFont(8));
+    for (QLabel* l : {projectCaption, projectNameLabel}) setTextColour(l);
 
     auto axisArea = [this](const char* panelName, const char* labelName, const char* canvasName, int left,
                            BorderedPanel*& area, QLabel*& caption, SketchCanvas*& canvas) {
@@ -343,21 +347,21 @@ void FloorWindow::buildDrawingAreas()
                         50, 420, static_cast<int>(hpc::floor::kAxisCanvasWidth),
                         static_cast<int>(hpc::floor::kAxisCanvasHeight));
     };
-    axisArea("asxPanel13", "Label16", "Picture2", 120, asxPanel13, Label16, Picture2);
-    axisArea("asxPanel15", "Label38", "Picture3", 2605, asxPanel15, Label38, Picture3);
+    axisArea("asxPanel13", "Label16", "Picture2", 120, existingAxisPanel, existingAxisCaption, Picture2);
+    axisArea("asxPanel15", "Label38", "Picture3", 2605, toppingAxisPanel, toppingAxisCaption, Picture3);
 }
 
 // ---- Texts ----------------------------------------------------------------------
 
-void FloorWindow::Lingua()
+void FloorWindow::applyLanguage()
 {
-    const std::int16_t lingua = session_.lingua;
-    if (lingua != hpc::English) Stampa->setVisible(true);
-    if (lingua != hpc::Spanish && lingua != hpc::English) return;
-    applyModuleWindowTexts(*this, windowTexts(), lingua);
-    if (lingua == hpc::Spanish) {
-        optCampata->setFont(uiFont(8));
-        fillSteelGrades(Combo2, lingua);
+    const std::int16_t language = session_.language;
+    if (language != hpc::English) printAction->setVisible(true);
+    if (language != hpc::Spanish && language != hpc::English) return;
+    applyModuleWindowTexts(*this, windowTexts(), language);
+    if (language == hpc::Spanish) {
+        midSpanOption->setFont(uiFont(8));
+        fillSteelGrades(steelGradeList, language);
     }
     placeSectionOptions();
 }
@@ -366,23 +370,23 @@ void FloorWindow::placeSectionOptions()
 {
     // The captions differ in length between the languages: each option as wide
     // as its caption, the second one after the first.
-    optCampata->resize(optCampata->sizeHint().width(), optCampata->height());
-    optAppoggi->move(optCampata->geometry().right() + px(90), optAppoggi->y());
-    optAppoggi->resize(optAppoggi->sizeHint().width(), optAppoggi->height());
+    midSpanOption->resize(midSpanOption->sizeHint().width(), midSpanOption->height());
+    supportOption->move(midSpanOption->geometry().right() + px(90), supportOption->y());
+    supportOption->resize(supportOption->sizeHint().width(), supportOption->height());
 }
 
 // ---- State binding --------------------------------------------------------------
 
 void FloorWindow::pullTexts()
 {
-    for (IntBox box : kWholeBoxes) form_.txInt[box].text = txInt[box]->text().toStdString();
-    for (int i = 0; i <= 10; ++i) form_.txDec[i].text = txDec[i]->text().toStdString();
+    for (IntBox box : kWholeBoxes) form_.wholeBoxes[box].text = wholeBoxes[box]->text().toStdString();
+    for (int i = 0; i <= 10; ++i) form_.decimalBoxes[i].text = decimalBoxes[i]->text().toStdString();
 }
 
 std::vector<std::string> FloorWindow::decimalTexts() const
 {
     std::vector<std::string> texts;
-    for (int i = 0; i <= 10; ++i) texts.push_back(form_.txDec[i].text);
+    for (int i = 0; i <= 10; ++i) texts.push_back(form_.decimalBoxes[i].text);
     return texts;
 }
 
@@ -390,42 +394,42 @@ void FloorWindow::decimalBoxesChanged() { hpc::floor::decimalChanged(form_); }
 
 void FloorWindow::syncFromState()
 {
-    for (IntBox box : kWholeBoxes) showInputBox(txInt[box], form_.txInt[box]);
-    for (int i = 0; i <= 10; ++i) showInputBox(txDec[i], form_.txDec[i]);
+    for (IntBox box : kWholeBoxes) showInputBox(wholeBoxes[box], form_.wholeBoxes[box]);
+    for (int i = 0; i <= 10; ++i) showInputBox(decimalBoxes[i], form_.decimalBoxes[i]);
     for (int i = 0; i < hpc::floor::kResultCount; ++i) showResult(results[i], form_.results[i]);
-    check(optCampata, form_.optCampata);
-    check(optAppoggi, form_.optAppoggi);
-    check(optFC1, form_.optFC1);
-    check(optFC2, form_.optFC2);
-    check(optFC3, form_.optFC3);
-    tabIntoSelected({optCampata, optAppoggi});
-    tabIntoSelected({optFC1, optFC2, optFC3});
-    ckRinforzo->setChecked(form_.strengthened());
+    check(midSpanOption, form_.midSpanOption);
+    check(supportOption, form_.supportOption);
+    check(fc100Option, form_.fc100Option);
+    check(fc120Option, form_.fc120Option);
+    check(fc135Option, form_.fc135Option);
+    tabIntoSelected({midSpanOption, supportOption});
+    tabIntoSelected({fc100Option, fc120Option, fc135Option});
+    strengthenBox->setChecked(form_.strengthened());
 
-    LABZONA->setText(QString::fromStdString(form_.LABZONA));
-    Image5->setVisible(form_.scheme == hpc::floor::Scheme::MidSpan);
-    Image1->setVisible(form_.scheme == hpc::floor::Scheme::Support);
+    schemeCaption->setText(QString::fromStdString(form_.schemeCaption));
+    midSpanPicture->setVisible(form_.scheme == hpc::floor::Scheme::MidSpan);
+    supportPicture->setVisible(form_.scheme == hpc::floor::Scheme::Support);
     showInfoPanelState();
 
-    asxPanel8->setCaption(QString::fromStdString(form_.status.caption));
-    asxPanel8->setBackgroundColour(form_.status.background);
-    Stampa->setEnabled(form_.stampaEnabled);
-    Label68->setVisible(form_.projectLabelVisible);
-    LabNomeFile->setVisible(form_.projectLabelVisible);
-    showProjectLabels(Label68, LabNomeFile, QString::fromStdString(form_.projectLabel));
+    statusPanel->setCaption(QString::fromStdString(form_.status.caption));
+    statusPanel->setBackgroundColour(form_.status.background);
+    printAction->setEnabled(form_.printEnabled);
+    projectCaption->setVisible(form_.projectLabelVisible);
+    projectNameLabel->setVisible(form_.projectLabelVisible);
+    showProjectLabels(projectCaption, projectNameLabel, QString::fromStdString(form_.projectLabel));
     showDrawings();
     moveFocusAsAsked();
 }
 
 void FloorWindow::showInfoPanelState()
 {
-    asxPanel18->setVisible(form_.infoPanelVisible);
-    asxPanel18->raise();
+    presetPanel->setVisible(form_.infoPanelVisible);
+    presetPanel->raise();
     const bool open = form_.infoMarkHighlighted;
-    Label7_4->setFont(uiFont(open ? 14 : 10, true));
-    setTextColour(Label7_4, open ? hpc::colours::red : hpc::colours::label);
-    txRck0->setText(QString::fromStdString(form_.txRck0));
-    txACC1->setText(QString::fromStdString(form_.txACC1));
+    infoMark->setFont(uiFont(open ? 14 : 10, true));
+    setTextColour(infoMark, open ? hpc::colours::red : hpc::colours::label);
+    proposedFcm->setText(QString::fromStdString(form_.proposedFcm));
+    proposedFym->setText(QString::fromStdString(form_.proposedFym));
     unitLabels[0]->setVisible(form_.fcmUnitVisible);
     unitLabels[1]->setVisible(form_.fymUnitVisible);
 }
@@ -435,8 +439,8 @@ void FloorWindow::showDrawings()
     Picture1->setItems(form_.picture1);
     Picture2->setItems(form_.picture2);
     Picture3->setItems(form_.picture3);
-    for (QWidget* w : {static_cast<QWidget*>(asxPanel13), static_cast<QWidget*>(asxPanel15),
-                       static_cast<QWidget*>(Label16), static_cast<QWidget*>(Label38)})
+    for (QWidget* w : {static_cast<QWidget*>(existingAxisPanel), static_cast<QWidget*>(toppingAxisPanel),
+                       static_cast<QWidget*>(existingAxisCaption), static_cast<QWidget*>(toppingAxisCaption)})
         w->setVisible(form_.axisPanelsVisible);
     Picture2->setVisible(form_.picture2Visible);
     Picture3->setVisible(form_.picture3Visible);
@@ -447,17 +451,17 @@ void FloorWindow::moveFocusAsAsked()
     if (!form_.focus) return;
     const hpc::BoxRef ref = *form_.focus;
     form_.focus.reset();
-    NumericBox* box = ref.kind == hpc::BoxRef::Int ? txInt[ref.index] : txDec[ref.index];
+    NumericBox* box = ref.kind == hpc::BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index];
     if (box) moveFocusTo(box);
 }
 
 // ---- Events ---------------------------------------------------------------------
 
-void FloorWindow::clickCalcola()
+void FloorWindow::clickCalculate()
 {
     runPendingLostFocus();
     const WaitPointer hourglass;
-    run([&] { hpc::floor::Calcola(form_, session_); });
+    run([&] { hpc::floor::calculate(form_, session_); });
 }
 
 void FloorWindow::openProjectFile(const QString& fileName)
@@ -465,10 +469,10 @@ void FloorWindow::openProjectFile(const QString& fileName)
     run([&] { hpc::floor::openProject(form_, fileName.toStdString(), projectFolder_, session_); });
 }
 
-bool FloorWindow::writeProject(const std::string& fileName)
+bool FloorWindow::saveProjectFile(const std::string& fileName)
 {
     bool saved = false;
-    run([&] { saved = hpc::floor::Salvafile(form_, fileName, session_); });
+    run([&] { saved = hpc::floor::saveProjectFile(form_, fileName, session_); });
     return saved;
 }
 
@@ -479,21 +483,21 @@ void FloorWindow::clickCanvas()
     runUserAction([&] { hpc::floor::canvasClick(form_, session_); });
 }
 
-void FloorWindow::clickCampata()
+void FloorWindow::clickMidSpan()
 {
-    runUserAction([&] { hpc::floor::clickCampata(form_, session_); });
+    runUserAction([&] { hpc::floor::clickMidSpan(form_, session_); });
 }
 
-void FloorWindow::clickAppoggi()
+void FloorWindow::clickSupport()
 {
-    runUserAction([&] { hpc::floor::clickAppoggi(form_, session_); });
+    runUserAction([&] { hpc::floor::clickSupport(form_, session_); });
 }
 
-void FloorWindow::clickRinforzo(bool ticked)
+void FloorWindow::clickStrengthen(bool ticked)
 {
     runUserAction([&] {
-        form_.ckRinforzo = ticked ? 1 : 0;
-        hpc::floor::OPT_RINFORZO(form_, session_);
+        form_.strengthenBox = ticked;
+        hpc::floor::strengtheningChanged(form_, session_);
     });
 }
 
@@ -502,7 +506,7 @@ void FloorWindow::clickInfoLabel()
     runUserAction([&] { hpc::floor::clickInfoLabel(form_); });
 }
 
-void FloorWindow::clickChiudi()
+void FloorWindow::clickClosePanel()
 {
     run([&] { hpc::floor::closeInfoPanel(form_); });
 }

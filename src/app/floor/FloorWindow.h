@@ -17,18 +17,18 @@ public:
     void openProjectFile(const QString& fileName) override;
 
 private:
-    void Lingua() override;
+    void applyLanguage() override;
     // The controls' actions; the screenshot scenes and the tests drive them
     // through the controls, found by object name.
-    void clickCalcola();
+    void clickCalculate();
     void clickCanvas();
     void selectConcreteClass(int index);
     void selectSteelGrade(int index);
-    void clickCampata();
-    void clickAppoggi();
-    void clickRinforzo(bool ticked);
+    void clickMidSpan();
+    void clickSupport();
+    void clickStrengthen(bool ticked);
     void clickInfoLabel();
-    void clickChiudi();
+    void clickClosePanel();
 
     void buildMenus();
     void buildInputs();
@@ -49,30 +49,30 @@ private:
     void syncFromState() override;
     bool inputsChangedSinceSaved() const override;
     std::string projectFile() const override { return form_.projectFile; }
-    bool writeProject(const std::string& fileName) override;
+    bool saveProjectFile(const std::string& fileName) override;
     void showInfoPanelState();
     void showDrawings();
     void moveFocusAsAsked();
     void lostFocusHandler() override;
 
     // The controls, named as in the object names the tests find them by.
-    hpc::ControlArray<NumericBox*, 9> txInt{}; // 1..6 and 8
-    hpc::ControlArray<NumericBox*, 11> txDec{}; // 0..10
+    hpc::ControlArray<NumericBox*, 9> wholeBoxes{}; // 1..6 and 8
+    hpc::ControlArray<NumericBox*, 11> decimalBoxes{}; // 0..10
     std::array<ResultField*, hpc::floor::kResultCount> results{};
-    QRadioButton *optCampata = nullptr, *optAppoggi = nullptr;
-    QRadioButton *optFC1 = nullptr, *optFC2 = nullptr, *optFC3 = nullptr;
-    QCheckBox* ckRinforzo = nullptr;
-    QPushButton *pCalcola = nullptr, *Command2 = nullptr;
-    QAction *Apri = nullptr, *Salva = nullptr, *Guida = nullptr, *PilTra = nullptr, *Stampa = nullptr;
-    BorderedPanel *asxPanel8 = nullptr, *asxPanel13 = nullptr, *asxPanel15 = nullptr, *asxPanel18 = nullptr;
-    QLabel *LABZONA = nullptr, *Label16 = nullptr, *Label38 = nullptr;
-    Picture *Image5 = nullptr, *Image1 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
-    ClickableLabel* Label7_4 = nullptr; // the "?" beside fcm
-    std::array<ClickableLabel*, 2> unitLabels{}; // "MPa" beside the proposals, Label7(8) and Label7(9)
-    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
-    ResultField *txRck0 = nullptr, *txACC1 = nullptr;
+    QRadioButton *midSpanOption = nullptr, *supportOption = nullptr;
+    QRadioButton *fc100Option = nullptr, *fc120Option = nullptr, *fc135Option = nullptr;
+    QCheckBox* strengthenBox = nullptr;
+    QPushButton *calculateButton = nullptr, *closePanelButton = nullptr;
+    QAction *openAction = nullptr, *saveAction = nullptr, *guideAction = nullptr, *PilTra = nullptr, *printAction = nullptr;
+    BorderedPanel *statusPanel = nullptr, *existingAxisPanel = nullptr, *toppingAxisPanel = nullptr, *presetPanel = nullptr;
+    QLabel *schemeCaption = nullptr, *existingAxisCaption = nullptr, *toppingAxisCaption = nullptr;
+    Picture *midSpanPicture = nullptr, *supportPicture = nullptr, *logoPicture = nullptr, *productPicture = nullptr;
+    ClickableLabel* infoMark = nullptr; // the "?" beside fcm
+    std::array<ClickableLabel*, 2> unitLabels{}; // "MPa" beside the proposals (object names "Label7(8)", "Label7(9)")
+    QComboBox *concreteClassList = nullptr, *steelGradeList = nullptr;
+    ResultField *proposedFcm = nullptr, *proposedFym = nullptr;
     SketchCanvas *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
-    QLabel *Label68 = nullptr, *LabNomeFile = nullptr;
+    QLabel *projectCaption = nullptr, *projectNameLabel = nullptr;
 
     hpc::floor::FloorForm form_;
 };

@@ -20,16 +20,16 @@ QString reportFolder()
     return QDir::homePath();
 }
 
-bool printReport(const hpc::reports::ReportDocument& report, std::int16_t lingua, AppDialogs& dialogs,
+bool printReport(const hpc::reports::ReportDocument& report, std::int16_t language, AppDialogs& dialogs,
                  const QString& folder, hpc::StatusBar& status)
 {
     const QString baseName =
-        reportBaseName(QString::fromUtf8(hpc::reports::reportFilePrefix(lingua)), QString::fromStdString(report.member),
+        reportBaseName(QString::fromUtf8(hpc::reports::reportFilePrefix(language)), QString::fromStdString(report.member),
                        QDateTime::currentDateTime());
     const auto written = writeReportFiles(report, folder, baseName);
     if (const QString* error = std::get_if<QString>(&written)) {
         dialogs.showMessage({hpc::MessageKind::Error, hpc::kApplicationTitle,
-                             hpc::reports::reportNotWritten(lingua, QDir::toNativeSeparators(folder).toStdString(),
+                             hpc::reports::reportNotWritten(language, QDir::toNativeSeparators(folder).toStdString(),
                                                             error->toStdString())});
         return false;
     }
@@ -37,26 +37,26 @@ bool printReport(const hpc::reports::ReportDocument& report, std::int16_t lingua
     const std::string documentPath = QDir::toNativeSeparators(files.documentPath).toStdString();
     const std::string pdfPath = QDir::toNativeSeparators(files.pdfPath).toStdString();
     status = hpc::StatusBar{
-        hpc::reports::reportWritten(lingua, QDir::toNativeSeparators(folder).toStdString(), baseName.toStdString())};
+        hpc::reports::reportWritten(language, QDir::toNativeSeparators(folder).toStdString(), baseName.toStdString())};
     if (!dialogs.openExternal(QUrl::fromLocalFile(files.documentPath)))
         dialogs.showMessage({hpc::MessageKind::Info, hpc::kApplicationTitle,
-                             hpc::reports::reportNotOpened(lingua, documentPath, pdfPath)});
+                             hpc::reports::reportNotOpened(language, documentPath, pdfPath)});
     return true;
 }
 
-void Stampa(hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session, AppDialogs& dialogs,
+void printAction(hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session, AppDialogs& dialogs,
             const QString& folder)
 {
-    if (session.lingua != hpc::Italian && session.lingua != hpc::Spanish) return;
-    if (!form.stampaEnabled) return;
-    printReport(hpc::reports::beamColumnReport(form, session.lingua, session.decimalSeparator, session.dataDir),
-                session.lingua, dialogs, folder, form.status);
+    if (session.language != hpc::Italian && session.language != hpc::Spanish) return;
+    if (!form.printEnabled) return;
+    printReport(hpc::reports::beamColumnReport(form, session.language, session.decimalSeparator, session.dataDir),
+                session.language, dialogs, folder, form.status);
 }
 
-void Stampa(hpc::floor::FloorForm& form, const hpc::Session& session, AppDialogs& dialogs, const QString& folder)
+void printAction(hpc::floor::FloorForm& form, const hpc::Session& session, AppDialogs& dialogs, const QString& folder)
 {
-    if (!form.stampaEnabled) return;
-    printReport(hpc::reports::floorReport(form, session.lingua, session.decimalSeparator), session.lingua, dialogs,
+    if (!form.printEnabled) return;
+    printReport(hpc::reports::floorReport(form, session.language, session.decimalSeparator), session.language, dialogs,
                 folder, form.status);
 }
 

@@ -9,7 +9,7 @@
 #include "beamcolumn/BeamColumnForm.h"
 #include "floor/FloorForm.h"
 #include "reports/ReportDocument.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpcapp {
 class AppDialogs;
@@ -22,16 +22,16 @@ QString reportFolder();
 
 // Writes the report into `folder`, opens it and says where it is. False, after
 // telling the user, when nothing could be written.
-bool printReport(const hpc::reports::ReportDocument& report, std::int16_t lingua, AppDialogs& dialogs,
+bool printReport(const hpc::reports::ReportDocument& report, std::int16_t language, AppDialogs& dialogs,
                  const QString& folder, hpc::StatusBar& status);
 
 // Beam/column window: the Italian or Spanish report; nothing in English, where
 // the command is hidden.
-void Stampa(hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session, AppDialogs& dialogs,
+void printAction(hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session, AppDialogs& dialogs,
             const QString& folder = reportFolder());
 
 // Floor window: the Italian report for Italian, the Spanish one otherwise.
-void Stampa(hpc::floor::FloorForm& form, const hpc::Session& session, AppDialogs& dialogs,
+void printAction(hpc::floor::FloorForm& form, const hpc::Session& session, AppDialogs& dialogs,
             const QString& folder = reportFolder());
 
 } // namespace hpcapp::reports

@@ -12,13 +12,20 @@
 #include <string>
 
 #include "app/reports/ReportFiles.h"
-#include "beamcolumn/FormLogic.h"
-#include "floor/FloorLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
 #include "reports/ReportMessages.h"
-#include "shell/SharedMessages.h"
-#include "vb/VbError.h"
+#include "session/SharedMessages.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpcapp::reports {
 
@@ -30,7 +37,7 @@ enum Exit { Written = 0, Unreadable = 1, NotCalculated = 2 };
 // that is not valid text in the user's encoding still open the same file.
 struct Request {
     std::string file;
-    std::int16_t lingua = hpc::Italian;
+    std::int16_t language = hpc::Italian;
     std::string outFolder; // empty: the current folder
 };
 
@@ -50,7 +57,7 @@ std::optional<Request> parse(int argc, char** argv)
     request.file = valueAfter(argc, argv, "--print");
     const std::string language = valueAfter(argc, argv, "--language");
     if (language == "2")
-        request.lingua = hpc::Spanish;
+        request.language = hpc::Spanish;
     else if (!language.empty() && language != "1")
         return std::nullopt;
     request.outFolder = valueAfter(argc, argv, "--out");
@@ -79,12 +86,12 @@ std::optional<std::string> prepareOutFolder(const std::string& folder)
 
 hpc::reports::ReportDocument buildReport(const hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session)
 {
-    return hpc::reports::beamColumnReport(form, session.lingua, session.decimalSeparator, session.dataDir);
+    return hpc::reports::beamColumnReport(form, session.language, session.decimalSeparator, session.dataDir);
 }
 
 hpc::reports::ReportDocument buildReport(const hpc::floor::FloorForm& form, const hpc::Session& session)
 {
-    return hpc::reports::floorReport(form, session.lingua, session.decimalSeparator);
+    return hpc::reports::floorReport(form, session.language, session.decimalSeparator);
 }
 
 void printMessages(const hpc::RecordingUserInterface& ui)
@@ -95,11 +102,11 @@ void printMessages(const hpc::RecordingUserInterface& ui)
 // Why the calculation was not completed: the status bar's note, or the run-time
 // error the window showed.
 std::string notCompletedText(const hpc::RecordingUserInterface& ui, std::size_t firstShown,
-                             const hpc::StatusBar& status, std::int16_t lingua)
+                             const hpc::StatusBar& status, std::int16_t language)
 {
     const std::string why =
         hpc::messages::calculationInterruption(ui.messages, firstShown, status.caption).value_or(status.caption);
-    return hpc::messages::isCalculationNotCompleted(why) ? why : hpc::messages::calculationNotCompleted(lingua, why);
+    return hpc::messages::isCalculationNotCompleted(why) ? why : hpc::messages::calculationNotCompleted(language, why);
 }
 
 // What the window does on "Apri" with the file, then on "Calcola", then "Stampa".
@@ -108,34 +115,34 @@ int openCalculateAndPrint(const Request& request, char separator)
 {
     const QTemporaryDir domainFolder; // a column's domain files stay out of the user's folder
     hpc::RecordingUserInterface ui;
-    const hpc::Session session{separator, request.lingua, domainFolder.path().toStdString(), &ui};
+    const hpc::Session session{separator, request.language, domainFolder.path().toStdString(), &ui};
     Form form;
     formLoad(form, session);
-    if (!Aprifile(form, request.file, session)) {
+    if (!loadProjectFile(form, request.file, session)) {
         printMessages(ui);
         return Unreadable;
     }
     openProject(form, "", std::filesystem::absolute(request.file).parent_path(), session);
     const std::size_t shownBefore = ui.messages.size();
-    if (const auto missing = Calcola(form, session)) {
+    if (const auto missing = calculate(form, session)) {
         printError(request.file + ": input check failed at " + missing->name());
         return NotCalculated;
     }
-    if (!form.stampaEnabled) {
-        printError(request.file + ": " + notCompletedText(ui, shownBefore, form.status, request.lingua));
+    if (!form.printEnabled) {
+        printError(request.file + ": " + notCompletedText(ui, shownBefore, form.status, request.language));
         return NotCalculated;
     }
     const hpc::reports::ReportDocument report = buildReport(form, session);
     const std::string outFolder = request.outFolder.empty() ? std::string(".") : request.outFolder;
     if (const auto why = prepareOutFolder(outFolder)) {
-        printError(hpc::reports::reportNotWritten(request.lingua, outFolder, *why));
+        printError(hpc::reports::reportNotWritten(request.language, outFolder, *why));
         return Unreadable;
     }
-    const QString baseName = reportBaseName(QString::fromUtf8(hpc::reports::reportFilePrefix(request.lingua)),
+    const QString baseName = reportBaseName(QString::fromUtf8(hpc::reports::reportFilePrefix(request.language)),
                                             QString::fromStdString(report.member), QDateTime::currentDateTime());
     const auto written = writeReportFiles(report, QFile::decodeName(QByteArray::fromStdString(outFolder)), baseName);
     if (const QString* error = std::get_if<QString>(&written)) {
-        printError(hpc::reports::reportNotWritten(request.lingua, outFolder, error->toStdString()));
+        printError(hpc::reports::reportNotWritten(request.language, outFolder, error->toStdString()));
         return Unreadable;
     }
     const WrittenReport& files = std::get<WrittenReport>(written);
@@ -169,7 +176,7 @@ int printFromCommandLine(int argc, char** argv, char decimalSeparator)
             return openCalculateAndPrint<hpc::beamcolumn::BeamColumnForm>(*request, decimalSeparator);
         if (suffix == QLatin1String("hpcf"))
             return openCalculateAndPrint<hpc::floor::FloorForm>(*request, decimalSeparator);
-    } catch (const vb::RuntimeError& e) {
+    } catch (const runtime::RuntimeError& e) {
         printError(request->file + ": " + e.description());
         return Unreadable;
     }

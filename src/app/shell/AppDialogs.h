@@ -8,8 +8,8 @@
 #include <QString>
 #include <QUrl>
 
-#include "shell/SharedMessages.h"
-#include "shell/Ui.h"
+#include "session/SharedMessages.h"
+#include "session/UserInterface.h"
 
 class QFileDialog;
 

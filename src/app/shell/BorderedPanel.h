@@ -6,7 +6,7 @@
 
 #include <QFrame>
 
-#include "shell/Ui.h"
+#include "session/UserInterface.h"
 
 namespace hpcapp {
 

@@ -1,6 +1,6 @@
 #include "app/shell/CommandLine.h"
 
-#include "shell/Startup.h"
+#include "session/Startup.h"
 
 namespace hpcapp {
 

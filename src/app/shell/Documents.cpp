@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "app/shell/AppDialogs.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpcapp {
 
@@ -18,19 +18,19 @@ QString& programFolderOverride()
     return folder;
 }
 
-QString missingDocumentText(std::int16_t lingua, const QString& fileName)
+QString missingDocumentText(std::int16_t language, const QString& fileName)
 {
-    const char* text = hpc::byLanguage(lingua, "Il documento \"%1\" non è stato trovato nella cartella del programma.",
+    const char* text = hpc::byLanguage(language, "Il documento \"%1\" non è stato trovato nella cartella del programma.",
                                        "No se ha encontrado el documento \"%1\" en la carpeta del programa.",
                                        "The document \"%1\" was not found in the program folder.");
     if (!text) text = "Il documento \"%1\" non è stato trovato nella cartella del programma.";
     return QString::fromUtf8(text).arg(fileName);
 }
 
-QString noProgramText(std::int16_t lingua, const QString& path)
+QString noProgramText(std::int16_t language, const QString& path)
 {
     const char* text = hpc::byLanguage(
-        lingua, "Nessun programma disponibile per aprire il documento. Il documento si trova in:\n%1",
+        language, "Nessun programma disponibile per aprire il documento. Il documento si trova in:\n%1",
         "No hay ningún programa disponible para abrir el documento. El documento se encuentra en:\n%1",
         "No program is available to open the document. The document is at:\n%1");
     if (!text) text = "Nessun programma disponibile per aprire il documento. Il documento si trova in:\n%1";
@@ -54,7 +54,7 @@ QStringList programDataFolders()
             exe + QStringLiteral("/../share/strativ-hpc/docs")};
 }
 
-void openProgramDocument(AppDialogs& dialogs, std::int16_t lingua, const QString& fileName)
+void openProgramDocument(AppDialogs& dialogs, std::int16_t language, const QString& fileName)
 {
     for (const QString& folder : programDataFolders()) {
         const QFileInfo file(QDir(folder), fileName);
@@ -63,24 +63,24 @@ void openProgramDocument(AppDialogs& dialogs, std::int16_t lingua, const QString
             const QString path = file.canonicalFilePath();
             if (!dialogs.openExternal(QUrl::fromLocalFile(path)))
                 dialogs.showMessage({hpc::MessageKind::Info, hpc::kApplicationTitle,
-                                     noProgramText(lingua, QDir::toNativeSeparators(path)).toStdString()});
+                                     noProgramText(language, QDir::toNativeSeparators(path)).toStdString()});
             return;
         }
     }
     dialogs.showMessage(
-        {hpc::MessageKind::Warning, hpc::kApplicationTitle, missingDocumentText(lingua, fileName).toStdString()});
+        {hpc::MessageKind::Warning, hpc::kApplicationTitle, missingDocumentText(language, fileName).toStdString()});
 }
 
-void openUserGuide(AppDialogs& dialogs, std::int16_t lingua)
+void openUserGuide(AppDialogs& dialogs, std::int16_t language)
 {
     // Spanish users read the English guide.
-    if (const char* guide = hpc::byLanguage(lingua, "guida.pdf", "guidaENG.pdf", "guidaENG.pdf"))
-        openProgramDocument(dialogs, lingua, QString::fromUtf8(guide));
+    if (const char* guide = hpc::byLanguage(language, "guida.pdf", "guidaENG.pdf", "guidaENG.pdf"))
+        openProgramDocument(dialogs, language, QString::fromUtf8(guide));
 }
 
-void openMakerWebSite(AppDialogs& dialogs, std::int16_t lingua)
+void openMakerWebSite(AppDialogs& dialogs, std::int16_t language)
 {
-    const char* address = hpc::byLanguage(lingua, "https://www.orvane.example/it/", "https://www.orvane.example/es/",
+    const char* address = hpc::byLanguage(language, "https://www.orvane.example/it/", "https://www.orvane.example/es/",
                                           "https://www.orvane.example/en/");
     if (address) dialogs.openExternal(QUrl(QString::fromUtf8(address)));
 }

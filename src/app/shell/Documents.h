@@ -21,12 +21,12 @@ QStringList programDataFolders();
 
 // Opens a document shipped with the program (looked up beside the executable and
 // in its shared data folder). A missing document is reported to the user.
-void openProgramDocument(AppDialogs& dialogs, std::int16_t lingua, const QString& fileName);
+void openProgramDocument(AppDialogs& dialogs, std::int16_t language, const QString& fileName);
 
 // The user guide of the interface language; nothing for language 0.
-void openUserGuide(AppDialogs& dialogs, std::int16_t lingua);
+void openUserGuide(AppDialogs& dialogs, std::int16_t language);
 
 // The maker's web site in the interface language; nothing for language 0.
-void openMakerWebSite(AppDialogs& dialogs, std::int16_t lingua);
+void openMakerWebSite(AppDialogs& dialogs, std::int16_t language);
 
 } // namespace hpcapp

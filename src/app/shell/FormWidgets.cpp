@@ -9,7 +9,7 @@
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/Twips.h"
-#include "shell/MaterialPresets.h"
+#include "model/MaterialPresets.h"
 
 namespace hpcapp {
 
@@ -47,10 +47,10 @@ void fillConcreteClasses(QComboBox* list)
     list->setCurrentIndex(-1);
 }
 
-void fillSteelGrades(QComboBox* list, std::int16_t lingua)
+void fillSteelGrades(QComboBox* list, std::int16_t language)
 {
     list->clear();
-    for (const hpc::SteelGrade& g : hpc::steelGrades(lingua)) list->addItem(QString::fromUtf8(g.name));
+    for (const hpc::SteelGrade& g : hpc::steelGrades(language)) list->addItem(QString::fromUtf8(g.name));
     list->setCurrentIndex(-1);
 }
 

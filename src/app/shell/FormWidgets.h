@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "app/shell/Twips.h"
-#include "shell/FormState.h"
+#include "form/FormState.h"
 
 class QComboBox;
 class QLabel;
@@ -53,9 +53,9 @@ void tabIntoSelected(std::initializer_list<QRadioButton*> group);
 QLabel* areaHeading(QWidget* parent, const char* name, double pointSize, int left, int top, int width, int height);
 
 // The strength information panel's lists: the concrete classes, and the steel
-// grades in `lingua`; neither with an entry selected.
+// grades in `language`; neither with an entry selected.
 void fillConcreteClasses(QComboBox* list);
-void fillSteelGrades(QComboBox* list, std::int16_t lingua);
+void fillSteelGrades(QComboBox* list, std::int16_t language);
 
 // A label in the label colour showing rich text (symbols with sub- and superscripts, units).
 QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int width, int height);

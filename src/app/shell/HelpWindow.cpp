@@ -4,7 +4,7 @@
 
 #include "app/shell/Pictures.h"
 #include "app/shell/Twips.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpcapp {
 
@@ -29,7 +29,7 @@ const char* const kEnglishText =
 
 } // namespace
 
-HelpWindow::HelpWindow(std::int16_t lingua, QWidget* parent)
+HelpWindow::HelpWindow(std::int16_t language, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmHelp"));
@@ -38,35 +38,35 @@ HelpWindow::HelpWindow(std::int16_t lingua, QWidget* parent)
     setFixedSize(px(7815), px(5235));
     setBackground(this, hpc::colours::white);
 
-    Label1 = new QLabel(this);
-    placeTw(Label1, 120, 90, 7575, 2400);
+    textLabel = new QLabel(this);
+    placeTw(textLabel, 120, 90, 7575, 2400);
     QFont serif(QStringLiteral("DejaVu Serif"));
     serif.setStyleHint(QFont::Serif);
     serif.setPointSizeF(9);
     serif.setItalic(true);
-    Label1->setFont(serif);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    textLabel->setFont(serif);
+    textLabel->setWordWrap(true);
+    textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    ImagITA = new Picture(QStringLiteral(":/assets/help-it.svg"), this);
-    ImagESP = new Picture(QStringLiteral(":/assets/help-es.svg"), this);
-    ImagENG = new Picture(QStringLiteral(":/assets/help-en.svg"), this);
-    ImagITA->setObjectName(QStringLiteral("ImagITA"));
-    ImagESP->setObjectName(QStringLiteral("ImagESP"));
-    ImagENG->setObjectName(QStringLiteral("ImagENG"));
-    for (Picture* p : {ImagITA, ImagESP, ImagENG}) placeTw(p, 120, 2520, 7575, 2625);
+    italianPicture = new Picture(QStringLiteral(":/assets/help-it.svg"), this);
+    spanishPicture = new Picture(QStringLiteral(":/assets/help-es.svg"), this);
+    englishPicture = new Picture(QStringLiteral(":/assets/help-en.svg"), this);
+    italianPicture->setObjectName(QStringLiteral("ImagITA"));
+    spanishPicture->setObjectName(QStringLiteral("ImagESP"));
+    englishPicture->setObjectName(QStringLiteral("ImagENG"));
+    for (Picture* p : {italianPicture, spanishPicture, englishPicture}) placeTw(p, 120, 2520, 7575, 2625);
     // Design state: the Italian picture, no text.
-    ImagESP->hide();
-    ImagENG->hide();
+    spanishPicture->hide();
+    englishPicture->hide();
 
     auto show = [this](const char* text, Picture* picture) {
-        Label1->setText(QString::fromUtf8(text));
-        for (Picture* p : {ImagITA, ImagESP, ImagENG}) p->setVisible(p == picture);
+        textLabel->setText(QString::fromUtf8(text));
+        for (Picture* p : {italianPicture, spanishPicture, englishPicture}) p->setVisible(p == picture);
     };
-    switch (lingua) {
-    case hpc::Italian: show(kItalianText, ImagITA); break;
-    case hpc::Spanish: show("", ImagESP); break;
-    case hpc::English: show(kEnglishText, ImagENG); break;
+    switch (language) {
+    case hpc::Italian: show(kItalianText, italianPicture); break;
+    case hpc::Spanish: show("", spanishPicture); break;
+    case hpc::English: show(kEnglishText, englishPicture); break;
     default: break;
     }
 }

@@ -13,12 +13,12 @@ class Picture;
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    HelpWindow(std::int16_t lingua, QWidget* parent = nullptr);
+    HelpWindow(std::int16_t language, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    Picture* ImagITA = nullptr;
-    Picture* ImagESP = nullptr;
-    Picture* ImagENG = nullptr;
+    QLabel* textLabel = nullptr;
+    Picture* italianPicture = nullptr;
+    Picture* spanishPicture = nullptr;
+    Picture* englishPicture = nullptr;
 };
 
 } // namespace hpcapp

@@ -10,7 +10,7 @@
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/Twips.h"
-#include "shell/LanguageFile.h"
+#include "session/LanguageFile.h"
 
 namespace hpcapp {
 
@@ -25,12 +25,12 @@ struct LauncherTexts {
     const char* floorBox;
 };
 
-const LauncherTexts& launcherTexts(std::int16_t lingua)
+const LauncherTexts& launcherTexts(std::int16_t language)
 {
     static const LauncherTexts italian{"     Strativ HPC      Travi e Pilastri", "Strativ HPC Floor     Solai"};
     static const LauncherTexts spanish{"    Strativ HPC       Viga y Pilar ", "Strativ HPC Floor"};
     static const LauncherTexts english{"Strativ HPC  Beams and Columns", "Strativ HPC Floor"};
-    return lingua == hpc::Spanish ? spanish : lingua == hpc::English ? english : italian;
+    return language == hpc::Spanish ? spanish : language == hpc::English ? english : italian;
 }
 
 // A module box's caption as lines centred in the box: the blanks that laid the
@@ -70,25 +70,25 @@ IntroWindow::IntroWindow(hpc::Session& session, hpc::Modulo& moduloScelto, AppDi
 
 void IntroWindow::buildPictures()
 {
-    imgOrvane = new Picture(QStringLiteral(":/assets/logo.svg"), this);
-    placeTw(imgOrvane, 240, 180, 3300, 780);
-    auto flag = [this](const char* resource, const char* tip, int left, std::int16_t lingua) {
+    logo = new Picture(QStringLiteral(":/assets/logo.svg"), this);
+    placeTw(logo, 240, 180, 3300, 780);
+    auto flag = [this](const char* resource, const char* tip, int left, std::int16_t language) {
         auto* p = new Picture(QString::fromUtf8(resource), this);
         placeTw(p, left, 270, 480, 330);
         p->setToolTip(QString::fromUtf8(tip));
-        connect(p, &Picture::clicked, this, [this, lingua] { chooseLanguage(lingua); });
+        connect(p, &Picture::clicked, this, [this, language] { chooseLanguage(language); });
         return p;
     };
-    imglangITA = flag(":/assets/flag-it.svg", "Italiano", 6420, hpc::Italian);
-    imglang = flag(":/assets/flag-es.svg", "Español", 7005, hpc::Spanish);
-    imglangENG = flag(":/assets/flag-en.svg", "English", 7590, hpc::English);
-    imgIcon = new Picture(QStringLiteral(":/assets/minimise.svg"), this);
-    placeTw(imgIcon, 8235, 105, 330, 330);
-    imgClose = new Picture(QStringLiteral(":/assets/close.svg"), this);
-    placeTw(imgClose, 8610, 105, 330, 330);
-    connect(imgClose, &Picture::clicked, this, &QDialog::reject);
-    connect(imgIcon, &Picture::clicked, this, &QWidget::showMinimized);
-    for (Picture* p : {imgOrvane, imglangITA, imglang, imglangENG, imgIcon, imgClose}) p->setHoverPointer();
+    italianFlag = flag(":/assets/flag-it.svg", "Italiano", 6420, hpc::Italian);
+    spanishFlag = flag(":/assets/flag-es.svg", "Español", 7005, hpc::Spanish);
+    englishFlag = flag(":/assets/flag-en.svg", "English", 7590, hpc::English);
+    minimiseButton = new Picture(QStringLiteral(":/assets/minimise.svg"), this);
+    placeTw(minimiseButton, 8235, 105, 330, 330);
+    closeButton = new Picture(QStringLiteral(":/assets/close.svg"), this);
+    placeTw(closeButton, 8610, 105, 330, 330);
+    connect(closeButton, &Picture::clicked, this, &QDialog::reject);
+    connect(minimiseButton, &Picture::clicked, this, &QWidget::showMinimized);
+    for (Picture* p : {logo, italianFlag, spanishFlag, englishFlag, minimiseButton, closeButton}) p->setHoverPointer();
 
     auto* section = new Picture(QStringLiteral(":/assets/intro-section.svg"), this);
     placeTw(section, 5100, 1050, 3600, 3600);
@@ -100,40 +100,40 @@ void IntroWindow::buildModuleBoxes()
     const QString boxStyle = QStringLiteral("QLabel { border: 2px solid white; border-radius: 6px; color: white;"
                                             " background: rgba(255, 255, 255, 28); }"
                                             " QLabel:focus { border: 3px solid rgb(255, 213, 74); }");
-    Label6 = new ClickableLabel(QString(), this);
-    placeTw(Label6, 480, 1350, 4050, 1050);
-    Label6->setStyleSheet(boxStyle);
-    Label6->setFont(uiFont(12, true));
-    Label6->setAlignment(Qt::AlignCenter);
-    Label6->setWordWrap(true);
-    Label6->setCursor(Qt::PointingHandCursor);
+    beamColumnBox = new ClickableLabel(QString(), this);
+    placeTw(beamColumnBox, 480, 1350, 4050, 1050);
+    beamColumnBox->setStyleSheet(boxStyle);
+    beamColumnBox->setFont(uiFont(12, true));
+    beamColumnBox->setAlignment(Qt::AlignCenter);
+    beamColumnBox->setWordWrap(true);
+    beamColumnBox->setCursor(Qt::PointingHandCursor);
 
-    Label7 = new ClickableLabel(QString(), this);
-    placeTw(Label7, 480, 2640, 4050, 1050);
-    Label7->setStyleSheet(boxStyle);
-    Label7->setCursor(Qt::PointingHandCursor);
-    Label16 = new ClickableLabel(QString(), this);
-    Label16->setFont(uiFont(12, true));
-    Label16->setAlignment(Qt::AlignCenter);
-    Label16->setWordWrap(true);
-    Label16->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    Label16->setCursor(Qt::PointingHandCursor);
+    floorBox = new ClickableLabel(QString(), this);
+    placeTw(floorBox, 480, 2640, 4050, 1050);
+    floorBox->setStyleSheet(boxStyle);
+    floorBox->setCursor(Qt::PointingHandCursor);
+    floorCaption = new ClickableLabel(QString(), this);
+    floorCaption->setFont(uiFont(12, true));
+    floorCaption->setAlignment(Qt::AlignCenter);
+    floorCaption->setWordWrap(true);
+    floorCaption->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    floorCaption->setCursor(Qt::PointingHandCursor);
 
-    connect(Label6, &ClickableLabel::clicked, this, &IntroWindow::chooseBeamColumn);
-    connect(Label7, &ClickableLabel::clicked, this, &IntroWindow::chooseFloor);
-    connect(Label16, &ClickableLabel::clicked, this, &IntroWindow::chooseFloor);
+    connect(beamColumnBox, &ClickableLabel::clicked, this, &IntroWindow::chooseBeamColumn);
+    connect(floorBox, &ClickableLabel::clicked, this, &IntroWindow::chooseFloor);
+    connect(floorCaption, &ClickableLabel::clicked, this, &IntroWindow::chooseFloor);
     // Design captions: the Italian ones, kept while no language is chosen.
-    Label6->setText(boxCaption(launcherTexts(hpc::Italian).beamColumnBox));
-    Label16->setText(boxCaption(launcherTexts(hpc::Italian).floorBox));
+    beamColumnBox->setText(boxCaption(launcherTexts(hpc::Italian).beamColumnBox));
+    floorCaption->setText(boxCaption(launcherTexts(hpc::Italian).floorBox));
     // Keyboard: Tab goes through the flags and the two module boxes, Enter or
     // Space chooses the focused one.
-    for (QWidget* w : std::initializer_list<QWidget*>{imglangITA, imglang, imglangENG, Label6, Label7})
+    for (QWidget* w : std::initializer_list<QWidget*>{italianFlag, spanishFlag, englishFlag, beamColumnBox, floorBox})
         w->setFocusPolicy(Qt::StrongFocus);
-    setTabOrder(imglangITA, imglang);
-    setTabOrder(imglang, imglangENG);
-    setTabOrder(imglangENG, Label6);
-    setTabOrder(Label6, Label7);
-    Label16->setGeometry(Label7->geometry()); // its caption, centred in the box
+    setTabOrder(italianFlag, spanishFlag);
+    setTabOrder(spanishFlag, englishFlag);
+    setTabOrder(englishFlag, beamColumnBox);
+    setTabOrder(beamColumnBox, floorBox);
+    floorCaption->setGeometry(floorBox->geometry()); // its caption, centred in the box
 }
 
 void IntroWindow::buildAffiliations()
@@ -159,14 +159,14 @@ void IntroWindow::buildAffiliations()
     setBackground(bar, kBottomBarBlue);
     auto* product = whiteText(QStringLiteral("Strativ HPC 4.1"), bar, 8);
     product->setGeometry(px(240), 0, px(3000), px(420));
-    LabInfo = new ClickableLabel(QStringLiteral("Info"), bar);
-    LabInfo->setGeometry(px(8220), 0, px(600), px(420));
+    infoLink = new ClickableLabel(QStringLiteral("Info"), bar);
+    infoLink->setGeometry(px(8220), 0, px(600), px(420));
     QFont underlined = uiFont(9, true);
     underlined.setUnderline(true);
-    LabInfo->setFont(underlined);
-    LabInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    LabInfo->setCursor(hoverPointer());
-    connect(LabInfo, &ClickableLabel::clicked, this, &IntroWindow::toggleInfo);
+    infoLink->setFont(underlined);
+    infoLink->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    infoLink->setCursor(hoverPointer());
+    connect(infoLink, &ClickableLabel::clicked, this, &IntroWindow::toggleInfo);
 }
 
 QWidget* IntroWindow::infoPanel(const QString& usage, const QString& disclaimer, const QString& versionCaption,
@@ -200,7 +200,7 @@ void IntroWindow::buildInfoPanels()
 {
     // What the program does and who answers for a design made with it, above the
     // version and the contact.
-    PicInfo = infoPanel(QStringLiteral("Strativ HPC calcola la resistenza di travi, pilastri e solai esistenti in "
+    italianInfo = infoPanel(QStringLiteral("Strativ HPC calcola la resistenza di travi, pilastri e solai esistenti in "
                                        "calcestruzzo armato prima e dopo il rinforzo con Strativ HPC, secondo le NTC "
                                        "2008, l'EN 1992-1-1 e il CNR DT 204/2006."),
                         QStringLiteral("Il programma è un ausilio al progetto: i dati e i risultati vanno verificati "
@@ -208,7 +208,7 @@ void IntroWindow::buildInfoPanels()
                         QStringLiteral("Versione software:"), QStringLiteral("4.1  (Luglio 2016)"),
                         QStringLiteral("Per informazioni:"));
     // Only the Italian panel hides itself when clicked.
-    connect(static_cast<ClickableLabel*>(PicInfo), &ClickableLabel::clicked, PicInfo, &QWidget::hide);
+    connect(static_cast<ClickableLabel*>(italianInfo), &ClickableLabel::clicked, italianInfo, &QWidget::hide);
     Picture3 = infoPanel(QStringLiteral("Strativ HPC calcula la resistencia de vigas, pilares y forjados existentes de "
                                         "hormigón armado antes y después del refuerzo con Strativ HPC, según las NTC "
                                         "2008, la EN 1992-1-1 y el CNR DT 204/2006."),
@@ -227,8 +227,8 @@ void IntroWindow::buildInfoPanels()
 
 QWidget* IntroWindow::infoPanelOfLanguage() const
 {
-    switch (session_.lingua) {
-    case hpc::Italian: return PicInfo;
+    switch (session_.language) {
+    case hpc::Italian: return italianInfo;
     case hpc::Spanish: return Picture3;
     case hpc::English: return Picture2;
     default: return nullptr;
@@ -238,13 +238,13 @@ QWidget* IntroWindow::infoPanelOfLanguage() const
 void IntroWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    LinguaIntro();
+    applyLanguage();
 }
 
 void IntroWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) LinguaIntro();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) applyLanguage();
 }
 
 void IntroWindow::keyPressEvent(QKeyEvent* event)
@@ -257,14 +257,14 @@ void IntroWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void IntroWindow::LinguaIntro()
+void IntroWindow::applyLanguage()
 {
-    const std::int16_t lingua = session_.lingua;
-    if (lingua < hpc::Italian || lingua > hpc::English) return;
-    const LauncherTexts& texts = launcherTexts(lingua);
-    Label6->setText(boxCaption(texts.beamColumnBox));
-    Label16->setText(boxCaption(texts.floorBox));
-    for (int i = 0; i < 3; ++i) affiliations[i]->setVisible(i == lingua - 1);
+    const std::int16_t language = session_.language;
+    if (language < hpc::Italian || language > hpc::English) return;
+    const LauncherTexts& texts = launcherTexts(language);
+    beamColumnBox->setText(boxCaption(texts.beamColumnBox));
+    floorCaption->setText(boxCaption(texts.floorBox));
+    for (int i = 0; i < 3; ++i) affiliations[i]->setVisible(i == language - 1);
 }
 
 void IntroWindow::chooseBeamColumn()
@@ -279,15 +279,15 @@ void IntroWindow::chooseFloor()
     accept();
 }
 
-void IntroWindow::chooseLanguage(std::int16_t lingua)
+void IntroWindow::chooseLanguage(std::int16_t language)
 {
-    session_.lingua = lingua;
+    session_.language = language;
     try {
-        hpc::writeLanguageFile(session_.dataDir / hpc::kLanguageFileName, lingua);
-    } catch (const vb::RuntimeError& e) {
+        hpc::writeLanguageFile(session_.dataDir / hpc::kLanguageFileName, language);
+    } catch (const runtime::RuntimeError& e) {
         hpc::showError(dialogs_, e.description());
     }
-    LinguaIntro();
+    applyLanguage();
 }
 
 void IntroWindow::toggleInfo()

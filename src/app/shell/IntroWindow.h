@@ -6,8 +6,8 @@
 #include <array>
 #include <filesystem>
 
-#include "shell/Session.h"
-#include "shell/Startup.h"
+#include "session/Session.h"
+#include "session/Startup.h"
 
 class QLabel;
 
@@ -24,26 +24,26 @@ public:
     IntroWindow(hpc::Session& session, hpc::Modulo& moduloScelto, AppDialogs& dialogs, QWidget* parent = nullptr);
 
     // Applies the launcher texts of the current language.
-    void LinguaIntro();
+    void applyLanguage();
 
     // The user's actions, also driven by the tests.
     void chooseBeamColumn();
     void chooseFloor();
-    void chooseLanguage(std::int16_t lingua);
+    void chooseLanguage(std::int16_t language);
     void toggleInfo();
 
     // Controls by their names, for the tests.
-    ClickableLabel* Label6 = nullptr;
-    ClickableLabel* Label7 = nullptr;
-    ClickableLabel* Label16 = nullptr;
-    Picture* imglangITA = nullptr;
-    Picture* imglang = nullptr;
-    Picture* imglangENG = nullptr;
-    Picture* imgClose = nullptr;
-    Picture* imgIcon = nullptr;
-    Picture* imgOrvane = nullptr;
-    ClickableLabel* LabInfo = nullptr;
-    QWidget* PicInfo = nullptr; // Italian information panel
+    ClickableLabel* beamColumnBox = nullptr;
+    ClickableLabel* floorBox = nullptr;
+    ClickableLabel* floorCaption = nullptr;
+    Picture* italianFlag = nullptr;
+    Picture* spanishFlag = nullptr;
+    Picture* englishFlag = nullptr;
+    Picture* closeButton = nullptr;
+    Picture* minimiseButton = nullptr;
+    Picture* logo = nullptr;
+    ClickableLabel* infoLink = nullptr;
+    QWidget* italianInfo = nullptr; // Italian information panel
     QWidget* Picture3 = nullptr; // Spanish
     QWidget* Picture2 = nullptr; // English
     std::array<QWidget*, 3> affiliations{}; // Italian, Spanish, English blocks

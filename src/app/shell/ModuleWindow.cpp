@@ -15,7 +15,7 @@
 #include "app/shell/Pictures.h"
 #include "app/shell/Twips.h"
 #include "app/shell/UnsavedInputs.h"
-#include "vb/VbError.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpcapp {
 
@@ -84,23 +84,23 @@ void ModuleWindow::requestSwitch()
 
 QString ModuleWindow::chooseProjectFile(bool saving, const QString& suggestedName)
 {
-    const std::int16_t lingua = session_.lingua;
-    const std::string title = saving ? hpc::messages::italianByDefault(lingua, "Salva", "Guardar", "Save")
-                                     : hpc::messages::italianByDefault(lingua, "Apri", "Abrir", "Open");
+    const std::int16_t language = session_.language;
+    const std::string title = saving ? hpc::messages::italianByDefault(language, "Salva", "Guardar", "Save")
+                                     : hpc::messages::italianByDefault(language, "Apri", "Abrir", "Open");
     const FileDialogRequest request{QString::fromStdString(title), QString::fromUtf8(files_.filter),
                                     QString::fromStdString(projectFolder_.string()), QString::fromUtf8(files_.suffix),
                                     suggestedName};
     return saving ? dialogs_.saveFileName(request) : dialogs_.openFileName(request);
 }
 
-void ModuleWindow::clickApri()
+void ModuleWindow::clickOpen()
 {
     runPendingLostFocus();
     if (!mayDropInputs()) return;
     openProjectFile(chooseProjectFile(false));
 }
 
-void ModuleWindow::clickSalva()
+void ModuleWindow::clickSave()
 {
     runPendingLostFocus();
     saveProject();
@@ -116,19 +116,19 @@ bool ModuleWindow::saveProject()
 {
     const std::string own = projectFile();
     if (own.empty()) return saveProjectWithDialog();
-    return writeProject(own);
+    return saveProjectFile(own);
 }
 
 bool ModuleWindow::saveProjectWithDialog()
 {
     const std::string own = projectFile();
     const QString suggested = own.empty() ? QString::fromStdString(hpc::messages::italianByDefault(
-                                                session_.lingua, "Progetto", "Proyecto", "Project")) +
+                                                session_.language, "Progetto", "Proyecto", "Project")) +
                                                 QLatin1Char('.') + QString::fromUtf8(files_.suffix)
                                           : QString::fromStdString(own);
     const QString chosen = chooseProjectFile(true, suggested);
     if (chosen.isEmpty()) return false;
-    return writeProject(chosen.toStdString());
+    return saveProjectFile(chosen.toStdString());
 }
 
 void ModuleWindow::assignMenuMnemonics()
@@ -151,7 +151,7 @@ bool ModuleWindow::mayDropInputs()
 {
     runPendingLostFocus();
     pullTexts(); // what the boxes show now, typed or not yet handled
-    return hpcapp::mayDropInputs(dialogs_, session_.lingua, inputsChangedSinceSaved(),
+    return hpcapp::mayDropInputs(dialogs_, session_.language, inputsChangedSinceSaved(),
                                  [this] { return saveProject(); });
 }
 
@@ -168,7 +168,7 @@ void ModuleWindow::trapErrors(const std::function<void()>& operation)
 {
     try {
         operation();
-    } catch (const vb::RuntimeError& e) {
+    } catch (const runtime::RuntimeError& e) {
         hpc::showError(dialogs_, e.description());
     } catch (const std::exception& e) {
         hpc::showError(dialogs_, e.what());
@@ -231,9 +231,9 @@ void ModuleWindow::keyPressEvent(QKeyEvent* event)
 void ModuleWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!Attivata) {
-        Attivata = true;
-        Lingua();
+    if (!activatedOnce) {
+        activatedOnce = true;
+        applyLanguage();
         assignMenuMnemonics();
     }
 }

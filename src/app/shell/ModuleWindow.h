@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Session.h"
+#include "session/Session.h"
 
 class QMenuBar;
 // The controls both module windows are built from, held by pointer.
@@ -68,13 +68,13 @@ public:
     bool switchRequested() const { return switchRequested_; }
 
     // Applies the texts of the current language (once, at the first showing).
-    virtual void Lingua() = 0;
+    virtual void applyLanguage() = 0;
 
     // "Apri": asks about unsaved inputs, then opens the project chosen in the dialog.
-    void clickApri();
+    void clickOpen();
     // "Salva" (Ctrl+S): saves to the project's own file when it has one, else
     // asks for a name in the dialog. Ctrl+Shift+S always asks.
-    void clickSalva();
+    void clickSave();
     void saveAs();
     // Opens a project as "Apri" does after its dialog (the file named on the
     // command line).
@@ -134,7 +134,7 @@ protected:
     // True when the inputs differ from those last saved or opened.
     virtual bool inputsChangedSinceSaved() const = 0;
     // Writes the project to `fileName` as a core operation; false when not written.
-    virtual bool writeProject(const std::string& fileName) = 0;
+    virtual bool saveProjectFile(const std::string& fileName) = 0;
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -155,7 +155,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QWidget* client_ = nullptr;
     bool switchRequested_ = false;
-    bool Attivata = false;
+    bool activatedOnce = false;
     bool lostFocusPending_ = false;
     bool movingFocus_ = false;
 };

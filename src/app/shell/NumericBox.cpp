@@ -9,7 +9,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
-#include "shell/NumericInput.h"
+#include "form/NumericInput.h"
 
 namespace hpcapp {
 

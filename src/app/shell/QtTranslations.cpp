@@ -5,15 +5,15 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpcapp {
 
 namespace {
 
-QLocale localeOf(std::int16_t lingua)
+QLocale localeOf(std::int16_t language)
 {
-    switch (lingua) {
+    switch (language) {
     case hpc::Italian: return QLocale(QLocale::Italian);
     case hpc::Spanish: return QLocale(QLocale::Spanish);
     case hpc::English: return QLocale(QLocale::English);
@@ -29,11 +29,11 @@ QTranslator& qtTranslator()
 
 } // namespace
 
-bool useQtTranslations(std::int16_t lingua)
+bool useQtTranslations(std::int16_t language)
 {
     QTranslator& translator = qtTranslator();
     QCoreApplication::removeTranslator(&translator);
-    const QLocale locale = localeOf(lingua);
+    const QLocale locale = localeOf(language);
     if (locale.language() == QLocale::English) return true; // Qt's texts are written in English
     if (!translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -18,7 +18,7 @@
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/QtTranslations.h"
-#include "shell/Startup.h"
+#include "session/Startup.h"
 
 namespace hpcapp {
 
@@ -62,11 +62,11 @@ void fillJacketedColumn(beamcolumn::BeamColumnWindow& w)
     named<NumericBox>(w, DecBox::fym)->setText(QStringLiteral("430"));
     named<NumericBox>(w, DecBox::Nsd)->setText(QStringLiteral("1200"));
     named<QRadioButton>(w, QStringLiteral("optFC2"))->click();
-    auto* calcola = named<QPushButton>(w, QStringLiteral("pCalcola"));
-    calcola->click();
+    auto* calculateButton = named<QPushButton>(w, QStringLiteral("pCalcola"));
+    calculateButton->click();
     // As after a click with the mouse: the button keeps the focus, and shows it.
     w.activateWindow();
-    calcola->setFocus(Qt::MouseFocusReason);
+    calculateButton->setFocus(Qt::MouseFocusReason);
 }
 
 // The material-presets panel open with a class and a grade chosen.
@@ -104,7 +104,7 @@ bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file)
     window.show();
     fillJacketedColumn(window);
     domainview::DomainViewer viewer(session, dialogs, session.dataDir, &window);
-    viewer.iRinforzo = 1;
+    viewer.showStrengthened = true;
     viewer.txX->setText(QStringLiteral("1500"));
     viewer.txY->setText(QStringLiteral("450"));
     return grab(viewer, file);
@@ -121,17 +121,17 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
 {
     const QString what = option(arguments, QStringLiteral("screenshot"));
     const QString out = option(arguments, QStringLiteral("out"));
-    session.lingua = static_cast<std::int16_t>(option(arguments, QStringLiteral("language")).toInt());
-    useQtTranslations(session.lingua);
+    session.language = static_cast<std::int16_t>(option(arguments, QStringLiteral("language")).toInt());
+    useQtTranslations(session.language);
     bool saved = false;
     if (what == QLatin1String("launcher") || what == QLatin1String("launcher-info")) {
         hpc::Modulo modulo = hpc::Modulo::None;
         IntroWindow launcher(session, modulo, dialogs);
         launcher.show();
-        if (what == QLatin1String("launcher-info")) emit launcher.LabInfo->clicked();
+        if (what == QLatin1String("launcher-info")) emit launcher.infoLink->clicked();
         saved = grab(launcher, out);
     } else if (what == QLatin1String("help")) {
-        HelpWindow help(session.lingua);
+        HelpWindow help(session.language);
         saved = grab(help, out);
     } else if (what == QLatin1String("viewer")) {
         saved = grabViewer(session, dialogs, out);

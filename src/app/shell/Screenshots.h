@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpcapp {
 

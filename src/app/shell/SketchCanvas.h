@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "shell/Sketch.h"
+#include "drawing/Sketch.h"
 
 namespace hpcapp {
 

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "shell/Ui.h"
+#include "session/UserInterface.h"
 
 namespace hpcapp {
 

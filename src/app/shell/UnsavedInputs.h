@@ -12,6 +12,6 @@ class AppDialogs;
 // True when the caller may go on and drop the inputs: they had not changed, the
 // user chose not to save them, or chose to save and the save succeeded. False
 // when the user cancelled, or the save was cancelled or failed.
-bool mayDropInputs(AppDialogs& dialogs, std::int16_t lingua, bool inputsChanged, const std::function<bool()>& save);
+bool mayDropInputs(AppDialogs& dialogs, std::int16_t language, bool inputsChanged, const std::function<bool()>& save);
 
 } // namespace hpcapp

@@ -7,15 +7,15 @@
 #include <array>
 
 #include "app/shell/BorderedPanel.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpcapp {
 
 // The language choice rule is the one of the core (hpc::byLanguage), so the
 // windows and the core messages pick their texts the same way.
-const char* textOf(const WindowText& text, std::int16_t lingua)
+const char* textOf(const WindowText& text, std::int16_t language)
 {
-    return hpc::byLanguage(lingua, text.italian, text.spanish, text.english);
+    return hpc::byLanguage(language, text.italian, text.spanish, text.english);
 }
 
 namespace {
@@ -57,17 +57,17 @@ void applyText(QObject* target, TextProperty property, const QString& text)
 }
 } // namespace
 
-void applyWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t lingua)
+void applyWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t language)
 {
     for (const WindowText& t : texts)
-        if (const char* text = textOf(t, lingua))
+        if (const char* text = textOf(t, language))
             applyText(window.findChild<QObject*>(QString::fromUtf8(t.element)), t.property, QString::fromUtf8(text));
 }
 
-void applyModuleWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t lingua)
+void applyModuleWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t language)
 {
-    applyWindowTexts(window, kModuleWindowTexts, lingua);
-    applyWindowTexts(window, texts, lingua);
+    applyWindowTexts(window, kModuleWindowTexts, language);
+    applyWindowTexts(window, texts, language);
 }
 
 } // namespace hpcapp

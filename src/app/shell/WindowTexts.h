@@ -55,16 +55,16 @@ inline constexpr const char* kLowerStrainEnglish = "Strain of lower steel bars. 
 
 // Picks the text of a language (1 Italian, 2 Spanish, 3 English); nullptr when
 // the element has no text in that language.
-const char* textOf(const WindowText& text, std::int16_t lingua);
+const char* textOf(const WindowText& text, std::int16_t language);
 
-// Writes the texts of `lingua` into the children of `window` named in the table:
+// Writes the texts of `language` into the children of `window` named in the table:
 // panel, button, label and menu captions, combo-box placeholders, tooltips.
-void applyWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t lingua);
+void applyWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t language);
 
-// Writes the texts of `lingua` into a module window: those both module windows
+// Writes the texts of `language` into a module window: those both module windows
 // show alike, letter for letter in every language (shared menus, the "Calcola"
 // button, the section headers, the fcm tooltip, the strength information
 // panel's lists and button, the project label), then the window's own `texts`.
-void applyModuleWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t lingua);
+void applyModuleWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t language);
 
 } // namespace hpcapp

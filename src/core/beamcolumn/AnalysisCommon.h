@@ -6,18 +6,18 @@
 
 #include <cmath>
 
-#include "shell/CParametri.h"
-#include "shell/SectionMaterials.h"
-#include "vb/VbError.h"
-#include "vb/VbMath.h"
+#include "model/SectionRecord.h"
+#include "model/SectionMaterials.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Checked.h"
 
 namespace hpc::beamcolumn::detail {
 
 // Yield strain of the bars, fyd / Es.
-inline double yieldStrain(const CParametri& p) { return vb::div(p.fyd, p.Esteel); }
+inline double yieldStrain(const SectionRecord& p) { return runtime::div(p.fyd, p.Esteel); }
 
 // Area of one stirrup leg (mm^2) from the bar diameter (mm).
-inline double stirrupLegArea(const CParametri& p) { return p.pi_greco * vb::power(p.d_staffe, 2) / 4; }
+inline double stirrupLegArea(const SectionRecord& p) { return p.pi * runtime::power(p.stirrupDiameter, 2) / 4; }
 
 // Vertical stirrups: alpha = 90 degrees converted with the stored pi, so that
 // cot(alpha) is the tiny residue the original calculation carried, not 0.
@@ -25,7 +25,7 @@ struct StirrupAngle {
     double sinAlpha = 0;
     double cotAlpha = 0;
 };
-StirrupAngle verticalStirrups(const CParametri& p);
+StirrupAngle verticalStirrups(const SectionRecord& p);
 
 // Coefficient alpha_c of the axial stress sigma_cp (compression positive, MPa)
 // on the strut resistance, against the strut strength used by the member's
@@ -49,7 +49,7 @@ public:
         DeferredValue result;
         try {
             result.value_ = compute();
-        } catch (const vb::RuntimeError& e) {
+        } catch (const runtime::RuntimeError& e) {
             result.error_ = e.number();
         }
         return result;
@@ -57,7 +57,7 @@ public:
     bool valid() const { return error_ == 0; }
     double operator()() const
     {
-        if (error_ != 0) vb::raise(error_);
+        if (error_ != 0) runtime::raise(error_);
         return value_;
     }
 
@@ -70,7 +70,7 @@ private:
 // load, accepting a residual in [-tolerance, tolerance): as the analysis runs
 // it, passing over blocks of depths that cannot be accepted, and trial by
 // trial, the reference the first must match bit for bit.
-double existingNeutralAxis(const CParametri& p, double tolerance);
-double existingNeutralAxisTrialByTrial(const CParametri& p, double tolerance);
+double existingNeutralAxis(const SectionRecord& p, double tolerance);
+double existingNeutralAxisTrialByTrial(const SectionRecord& p, double tolerance);
 
 } // namespace hpc::beamcolumn::detail

@@ -19,7 +19,7 @@ namespace hpc::beamcolumn::detail {
 // values it can keep in registers. The integers convert to double exactly, so
 // every expression gives the same bits as on the record itself.
 struct SectionValues {
-    SectionValues(const CParametri& p, const JacketedGeometry& g);
+    SectionValues(const SectionRecord& p, const JacketedGeometry& g);
 
     double b, H, C, h1, h2, q;
     double Afsup, Afinf;
@@ -29,7 +29,7 @@ struct SectionValues {
 
 class JacketedModel {
 public:
-    JacketedModel(const CParametri& p, const JacketedGeometry& g);
+    JacketedModel(const SectionRecord& p, const JacketedGeometry& g);
 
     // domainForm: the variant of N used for the interaction domain, where the
     // side jackets' compression carries eta * ffcd. Without withMoment, M is
@@ -95,7 +95,7 @@ private:
 // |N - Nsd| < tolerance. Writes Nrd_post (N of the last trial) and, on
 // acceptance, MRd_post (kNm). `x` ends on the accepted depth or one step past
 // the end, and holds the current trial when a run-time error interrupts.
-bool finalEquilibriumSearch(CParametri& p, const JacketedGeometry& g, double tolerance, double& x);
+bool finalEquilibriumSearch(SectionRecord& p, const JacketedGeometry& g, double tolerance, double& x);
 
 // Simplified neutral-axis search at the acting axial load: the depth it ended
 // on (accepted, or one step past Htot), the moment there (none without a member
@@ -107,11 +107,11 @@ struct SimplifiedSearchResult {
     double epsSup = 0;
     double epsInf = 0;
 };
-SimplifiedSearchResult simplifiedNeutralAxis(const CParametri& p, MemberType member, const JacketedGeometry& g,
+SimplifiedSearchResult simplifiedNeutralAxis(const SectionRecord& p, MemberType member, const JacketedGeometry& g,
                                              double tolerance);
 // The same search evaluating every trial depth in turn (the reference the
 // faster search is checked against).
-SimplifiedSearchResult simplifiedNeutralAxisLiterally(const CParametri& p, MemberType member, const JacketedGeometry& g,
+SimplifiedSearchResult simplifiedNeutralAxisLiterally(const SectionRecord& p, MemberType member, const JacketedGeometry& g,
                                                       double tolerance);
 
 } // namespace hpc::beamcolumn::detail

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "beamcolumn/FormLogic.h"
-#include "vb/VbError.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::beamcolumn {
 
@@ -47,7 +50,7 @@ bool columnCheck(const BeamColumnForm& form, std::span<const NamedAction> action
             check.outcomes[i].existing = before[i];
             if (jacketed) check.outcomes[i].jacketed = after[i];
         }
-    } catch (const vb::RuntimeError&) {
+    } catch (const runtime::RuntimeError&) {
         return false;
     }
     return true;
@@ -61,11 +64,11 @@ ActionCheck checkActions(const BeamColumnForm& form, std::span<const NamedAction
     check.column = form.isColumn();
     check.outcomes.resize(actions.size());
     if (!form.record) return check;
-    const CParametri& p = *form.record;
-    const bool momentBefore = !form.result(ResultId::txMRd).text.empty();
-    const bool momentAfter = !form.result(ResultId::txMRd2).text.empty();
-    const bool shearBefore = !form.result(ResultId::txVRd).text.empty();
-    const bool shearAfter = !form.result(ResultId::txVRd2).text.empty();
+    const SectionRecord& p = *form.record;
+    const bool momentBefore = !form.result(ResultId::momentExisting).text.empty();
+    const bool momentAfter = !form.result(ResultId::momentStrengthened).text.empty();
+    const bool shearBefore = !form.result(ResultId::shearExisting).text.empty();
+    const bool shearAfter = !form.result(ResultId::shearStrengthened).text.empty();
     if (check.column) {
         if (!columnCheck(form, actions, decimalSeparator, check)) return check;
     } else {

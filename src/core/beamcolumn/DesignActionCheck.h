@@ -11,8 +11,8 @@
 #include "beamcolumn/BeamColumnForm.h"
 #include "beamcolumn/DesignActionTable.h"
 #include "beamcolumn/JacketSizing.h"
-#include "domain/SafetyFactor.h"
-#include "shell/Session.h"
+#include "interaction/SafetyFactor.h"
+#include "session/Session.h"
 
 namespace hpc::beamcolumn {
 

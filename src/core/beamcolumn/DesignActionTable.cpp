@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "shell/Session.h"
-#include "vb/VbConvert.h"
+#include "session/Session.h"
+#include "runtime/Convert.h"
 
 namespace hpc::beamcolumn {
 
@@ -82,7 +82,7 @@ std::optional<double> numberOf(std::string field, char decimalMark)
     const char* last = field.c_str() + field.size();
     if (first != field.c_str() && (first == last || *first == '-')) return std::nullopt;
     double value = 0;
-    const auto read = vb::readDecimal(first, last, value);
+    const auto read = runtime::readDecimal(first, last, value);
     if (read.ec != std::errc{} || read.ptr != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }
@@ -205,7 +205,7 @@ ActionReading readDesignActions(std::string_view text)
     return reading;
 }
 
-std::string actionReadMessage(std::int16_t lingua, const ActionReadError& error)
+std::string actionReadMessage(std::int16_t language, const ActionReadError& error)
 {
     struct Texts {
         const char* it;
@@ -225,8 +225,8 @@ std::string actionReadMessage(std::int16_t lingua, const ActionReadError& error)
         {"più di 10 000 azioni", "más de 10 000 acciones", "more than 10 000 actions"},
     };
     static const Texts kLine = {"Riga ", "Fila ", "Line "};
-    const auto pick = [lingua](const Texts& t) {
-        const char* text = byLanguage(lingua, t.it, t.es, t.en);
+    const auto pick = [language](const Texts& t) {
+        const char* text = byLanguage(language, t.it, t.es, t.en);
         return std::string(text ? text : t.it);
     };
     const std::string what = pick(kTexts[static_cast<int>(error.fault)]);

@@ -55,6 +55,6 @@ struct ActionReading {
 ActionReading readDesignActions(std::string_view text);
 
 // The fault in the interface language (Italian for 0), with its line number.
-std::string actionReadMessage(std::int16_t lingua, const ActionReadError& error);
+std::string actionReadMessage(std::int16_t language, const ActionReadError& error);
 
 } // namespace hpc::beamcolumn

@@ -4,17 +4,20 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/Messages.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "beamcolumn/SectionSketch.h"
-#include "domain/DomainFile.h"
-#include "domain/DomainLock.h"
-#include "shell/FormInputs.h"
-#include "shell/ResultText.h"
-#include "shell/SharedMessages.h"
-#include "vb/VbError.h"
-#include "vb/VbFormat.h"
+#include "interaction/DomainFile.h"
+#include "interaction/DomainLock.h"
+#include "form/FormInputs.h"
+#include "form/ResultText.h"
+#include "session/SharedMessages.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Format.h"
 
 namespace hpc::beamcolumn {
 
@@ -22,12 +25,12 @@ namespace {
 
 MemberType memberType(const BeamColumnForm& form)
 {
-    if (form.optPilastro) return MemberType::Column;
-    if (form.optTrave) return MemberType::Beam;
+    if (form.columnOption) return MemberType::Column;
+    if (form.beamOption) return MemberType::Beam;
     return MemberType::None;
 }
 
-std::string kN(double newtons, const char* pattern, char sep) { return vb::format(newtons / 1000.0, pattern, sep); }
+std::string kN(double newtons, const char* pattern, char sep) { return runtime::format(newtons / 1000.0, pattern, sep); }
 
 // Top bars above the neutral axis are compressed (positive), below it stretched.
 double signedTopStrain(double strain, double neutralAxis_mm, double topBarDepth_mm)
@@ -39,30 +42,30 @@ double signedTopStrain(double strain, double neutralAxis_mm, double topBarDepth_
 
 void showExistingResults(BeamColumnForm& form, char sep)
 {
-    const CParametri& p = *form.record;
-    form.result(ResultId::txMRd).text = vb::format(p.MRd, kTwoDecimals, sep);
-    form.result(ResultId::txasse).text = vb::format(p.asse_n, kTwoDecimals, sep);
-    form.result(ResultId::txepssup).text = perMilleText(p.eps_sup, sep);
-    form.result(ResultId::txepsinf).text = perMilleText(-p.eps_inf, sep); // tension shows negative
-    form.result(ResultId::txVRd).text = kiloNewtonText(p.Vrd, sep);
-    form.result(ResultId::txVRdc).text = kiloNewtonText(p.Vrdc, sep);
-    form.result(ResultId::txVRds).text = kiloNewtonText(p.Vrds, sep);
-    form.result(ResultId::Txfcd).text = vb::format(p.fcd, kTwoDecimals, sep);
-    form.result(ResultId::TxFyd).text = vb::format(p.fyd, "##0", sep);
+    const SectionRecord& p = *form.record;
+    form.result(ResultId::momentExisting).text = runtime::format(p.MRd, kTwoDecimals, sep);
+    form.result(ResultId::axisExisting).text = runtime::format(p.neutralAxis, kTwoDecimals, sep);
+    form.result(ResultId::topStrainExisting).text = perMilleText(p.eps_sup, sep);
+    form.result(ResultId::bottomStrainExisting).text = perMilleText(-p.eps_inf, sep); // tension shows negative
+    form.result(ResultId::shearExisting).text = kiloNewtonText(p.Vrd, sep);
+    form.result(ResultId::strutShearExisting).text = kiloNewtonText(p.Vrdc, sep);
+    form.result(ResultId::stirrupShearExisting).text = kiloNewtonText(p.Vrds, sep);
+    form.result(ResultId::fcd).text = runtime::format(p.fcd, kTwoDecimals, sep);
+    form.result(ResultId::fyd).text = runtime::format(p.fyd, "##0", sep);
 }
 
 void showJacketedResults(BeamColumnForm& form, char sep)
 {
-    const CParametri& p = *form.record;
-    form.result(ResultId::txMRd2).text = vb::format(p.MRd_post, kTwoDecimals, sep);
-    form.result(ResultId::txasse_post).text = vb::format(p.asse_n_post, kTwoDecimals, sep);
-    form.result(ResultId::txepssup_post).text = perMilleText(p.eps_sup_post, sep);
-    form.result(ResultId::txepsinf_post).text = perMilleText(-p.eps_inf_post, sep);
-    form.result(ResultId::txVRd2).text = kiloNewtonText(p.Vrd_post, sep);
-    form.result(ResultId::txVRdc_post).text = kiloNewtonText(p.Vrdc_post, sep);
-    form.result(ResultId::txVRdf).text = kiloNewtonText(p.Vrdf, sep);
-    form.result(ResultId::txffcd).text = vb::format(p.ffcd, kTwoDecimals, sep);
-    form.result(ResultId::TxFftd).text = vb::format(p.fftd, kTwoDecimals, sep);
+    const SectionRecord& p = *form.record;
+    form.result(ResultId::momentStrengthened).text = runtime::format(p.MRd_post, kTwoDecimals, sep);
+    form.result(ResultId::axisStrengthened).text = runtime::format(p.neutralAxis_post, kTwoDecimals, sep);
+    form.result(ResultId::topStrainStrengthened).text = perMilleText(p.eps_sup_post, sep);
+    form.result(ResultId::bottomStrainStrengthened).text = perMilleText(-p.eps_inf_post, sep);
+    form.result(ResultId::shearStrengthened).text = kiloNewtonText(p.Vrd_post, sep);
+    form.result(ResultId::strutShearStrengthened).text = kiloNewtonText(p.Vrdc_post, sep);
+    form.result(ResultId::jacketShear).text = kiloNewtonText(p.Vrdf, sep);
+    form.result(ResultId::hpcFcd).text = runtime::format(p.ffcd, kTwoDecimals, sep);
+    form.result(ResultId::hpcFtd).text = runtime::format(p.fftd, kTwoDecimals, sep);
 }
 
 // Adds a notice to the status bar after any caption already there.
@@ -83,40 +86,40 @@ void emptyFlexureBoxes(BeamColumnForm& form, std::initializer_list<ResultId> box
 
 void reportExistingEvents(BeamColumnForm& form, const ExistingSectionEvents& events, const Session& session)
 {
-    const CParametri& p = *form.record;
+    const SectionRecord& p = *form.record;
     const char sep = session.decimalSeparator;
-    form.result(ResultId::Text1).text = kN(p.NRd, "###", sep);
+    form.result(ResultId::axialExisting).text = kN(p.NRd, "###", sep);
     if (events.axialLoadTooHigh) {
-        if (auto warning = messages::existingAxialLoadTooHigh(session.lingua, kN(p.NRd, "##0", sep)))
+        if (auto warning = messages::existingAxialLoadTooHigh(session.language, kN(p.NRd, "##0", sep)))
             session.dialogs().showMessage(*warning);
-        form.txDec[DecBox::Nsd].background = colours::red;
-        form.result(ResultId::Text1).background = colours::red;
+        form.decimalBoxes[DecBox::Nsd].background = colours::red;
+        form.result(ResultId::axialExisting).background = colours::red;
     }
     if (events.flexure == FlexureOutcome::TensionBeyondCapacity) {
-        if (auto warning = messages::existingTensionBeyondCapacity(session.lingua,
+        if (auto warning = messages::existingTensionBeyondCapacity(session.language,
                                                                    kN(existingTensileCapacity(p), "##0", sep)))
             session.dialogs().showMessage(*warning);
-        form.txDec[DecBox::Nsd].background = colours::red;
+        form.decimalBoxes[DecBox::Nsd].background = colours::red;
     }
     if (events.strutCrushed) {
         session.dialogs().beep();
         form.status.background = colours::orange;
-        if (const char* caption = messages::strutCrushed(session.lingua)) form.status.caption = caption;
+        if (const char* caption = messages::strutCrushed(session.language)) form.status.caption = caption;
     }
     if (events.flexure == FlexureOutcome::AxisOutsideSection)
-        addStatusNotice(form, messages::axisOutsideSection(session.lingua));
+        addStatusNotice(form, messages::axisOutsideSection(session.language));
 }
 
 // The existing-section analysis with its window-facing effects: maximum axial
 // load box, warnings, status bar and, for a column, "SdF.txt". False when a
 // run-time error cut it short.
-bool CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
+bool calculateExistingSection(BeamColumnForm& form, const Session& session)
 {
     ExistingSectionEvents events;
-    std::optional<vb::RuntimeError> error;
+    std::optional<runtime::RuntimeError> error;
     try {
         analyseExistingSection(*form.record, memberType(form), form.gammaSteelShear, events);
-    } catch (const vb::RuntimeError& e) {
+    } catch (const runtime::RuntimeError& e) {
         error = e;
     }
     reportExistingEvents(form, events, session);
@@ -130,7 +133,7 @@ bool CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
             form.domains.existing = *events.domain;
             form.domains.existingMaxAxial_kN = form.record->NRd / 1000;
         }
-    } catch (const vb::RuntimeError& e) {
+    } catch (const runtime::RuntimeError& e) {
         error = e;
     }
     if (error) showError(session.dialogs(), error->description());
@@ -138,23 +141,23 @@ bool CalcoloSezioneEsistente(BeamColumnForm& form, const Session& session)
 }
 
 // Tells the user, in the status bar, that this calculation is incomplete.
-void markIncomplete(BeamColumnForm& form, const Session& session, const vb::RuntimeError& reason)
+void markIncomplete(BeamColumnForm& form, const Session& session, const runtime::RuntimeError& reason)
 {
     form.status =
-        StatusBar{hpc::messages::calculationNotCompleted(session.lingua, reason.description()), colours::yellow};
+        StatusBar{hpc::messages::calculationNotCompleted(session.language, reason.description()), colours::yellow};
 }
 
 // The jacketed analysis with its window-facing effects. A run-time error ends the
 // analysis at its common ending; the status bar then says that the calculation
 // was not completed (returns false).
-bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
+bool calculateStrengthenedSection(BeamColumnForm& form, const Session& session)
 {
-    CParametri& p = *form.record;
+    SectionRecord& p = *form.record;
     const char sep = session.decimalSeparator;
     const std::filesystem::path domainFile = session.dataDir / kJacketedDomainFile;
     JacketedSectionEvents events;
     analyseJacketedSection(
-        p, memberType(form), form.Check1 == 1, form.gammaSteelShear,
+        p, memberType(form), form.coverRemovalBox, form.gammaSteelShear,
         [&](const DomainTable& table) {
             if (session.domainFilesShared) writeDomainFile(domainFile, table, sep);
             form.domains.jacketed = table;
@@ -164,23 +167,23 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
     form.Btot = events.geometry.Btot;
     form.Htot = events.geometry.Htot;
     form.Arinf = events.geometry.Arinf;
-    form.result(ResultId::Text4).text = kN(p.NRd_max, "###", sep);
+    form.result(ResultId::axialStrengthened).text = kN(p.NRd_max, "###", sep);
     if (events.axialLoadTooHigh) {
-        if (auto warning = messages::jacketedAxialLoadTooHigh(session.lingua, kN(p.NRd_max, "##0", sep)))
+        if (auto warning = messages::jacketedAxialLoadTooHigh(session.language, kN(p.NRd_max, "##0", sep)))
             session.dialogs().showMessage(*warning);
-        form.result(ResultId::Text4).background = colours::red;
+        form.result(ResultId::axialStrengthened).background = colours::red;
         return true;
     }
     form.jacketedFlexure = events.flexure;
     form.jacketedAxisFound = !events.interruptedBy && events.flexure != FlexureOutcome::TensionBeyondCapacity;
     if (events.flexure == FlexureOutcome::TensionBeyondCapacity)
         if (auto warning = messages::jacketedTensionBeyondCapacity(
-                session.lingua, kN(jacketedTensileCapacity(p, events.geometry), "##0", sep)))
+                session.language, kN(jacketedTensileCapacity(p, events.geometry), "##0", sep)))
             session.dialogs().showMessage(*warning);
     if (events.flexure == FlexureOutcome::MomentLimitedToDomain)
-        addStatusNotice(form, messages::momentLimitedToDomain(session.lingua));
-    if (events.VrdStaffeEq) form.VrdStaffeEq = *events.VrdStaffeEq;
-    if (events.shearComputed) form.staffeEqVisible = true;
+        addStatusNotice(form, messages::momentLimitedToDomain(session.language));
+    if (events.equivalentStirrupShear) form.equivalentStirrupShear = *events.equivalentStirrupShear;
+    if (events.shearComputed) form.equivalentStirrupMarkVisible = true;
     form.resultPanelsVisible = true;
     if (events.interruptedBy) markIncomplete(form, session, *events.interruptedBy);
     return !events.interruptedBy;
@@ -190,12 +193,12 @@ bool CalcoloSezioneRinforzata(BeamColumnForm& form, const Session& session)
 // their boxes stay empty rather than show zeros or intermediate values as results.
 void emptyUnfinishedJacketedResults(BeamColumnForm& form)
 {
-    for (ResultId id : {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post, ResultId::txepsinf_post,
-                        ResultId::txVRd2, ResultId::txVRdc_post, ResultId::txVRdf})
+    for (ResultId id : {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened,
+                        ResultId::shearStrengthened, ResultId::strutShearStrengthened, ResultId::jacketShear})
         form.result(id).text.clear();
     if (form.record->ffcd == 0 && form.record->fftd == 0) {
-        form.result(ResultId::txffcd).text.clear();
-        form.result(ResultId::TxFftd).text.clear();
+        form.result(ResultId::hpcFcd).text.clear();
+        form.result(ResultId::hpcFtd).text.clear();
     }
 }
 
@@ -203,18 +206,18 @@ void emptyUnfinishedJacketedResults(BeamColumnForm& form)
 // analysis was cut short by a run-time error.
 bool strengthenedBranch(BeamColumnForm& form, const Session& session)
 {
-    if (auto loadError = CaricaDatiRinforzo(form, session)) {
-        for (int id = static_cast<int>(ResultId::Text4); id < kResultCount; ++id) form.results[id].text.clear();
+    if (auto loadError = loadStrengtheningInputs(form, session)) {
+        for (int id = static_cast<int>(ResultId::axialStrengthened); id < kResultCount; ++id) form.results[id].text.clear();
         markIncomplete(form, session, *loadError);
         return false;
     }
-    const bool completed = CalcoloSezioneRinforzata(form, session);
-    CParametri& p = *form.record;
-    p.eps_sup_post = signedTopStrain(p.eps_sup_post, p.asse_n_post, static_cast<double>(p.h2) + p.C);
+    const bool completed = calculateStrengthenedSection(form, session);
+    SectionRecord& p = *form.record;
+    p.eps_sup_post = signedTopStrain(p.eps_sup_post, p.neutralAxis_post, static_cast<double>(p.h2) + p.C);
     showJacketedResults(form, session.decimalSeparator);
     if (form.jacketedFlexure == FlexureOutcome::TensionBeyondCapacity)
-        emptyFlexureBoxes(form, {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post,
-                                 ResultId::txepsinf_post});
+        emptyFlexureBoxes(form, {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened,
+                                 ResultId::bottomStrainStrengthened});
     if (!completed) emptyUnfinishedJacketedResults(form);
     return completed;
 }
@@ -222,11 +225,11 @@ bool strengthenedBranch(BeamColumnForm& form, const Session& session)
 void runCalculation(BeamColumnForm& form, const Session& session)
 {
     form.status = StatusBar{};
-    form.staffeEqVisible = false; // shown again only by this calculation's jacketed shear
+    form.equivalentStirrupMarkVisible = false; // shown again only by this calculation's jacketed shear
     form.existingAxisFound = form.jacketedAxisFound = false;
     form.existingFlexure = form.jacketedFlexure = FlexureOutcome::Balanced;
     form.sketchVisible = false;
-    form.pVisualizzaEnabled = form.isColumn();
+    form.viewButtonEnabled = form.isColumn();
     form.domains = {};
     // The domain files always belong to the last calculation: no other process
     // sharing the folder deletes or reads them until this calculation has
@@ -235,43 +238,43 @@ void runCalculation(BeamColumnForm& form, const Session& session)
     lockAndClearDomainFiles(session.dataDir, session.domainFilesShared, lock);
 
     form.record.emplace();
-    if (auto loadError = CaricaDatiEsistente(form, session)) {
+    if (auto loadError = loadExistingInputs(form, session)) {
         // Nothing was calculated: no result of this or an earlier record shows.
         for (ResultBox& box : form.results) box.text.clear();
-        form.staffeEqVisible = false;
+        form.equivalentStirrupMarkVisible = false;
         markIncomplete(form, session, *loadError);
-        form.stampaEnabled = false;
+        form.printEnabled = false;
         return;
     }
-    const bool existingCompleted = CalcoloSezioneEsistente(form, session);
-    CParametri& p = *form.record;
-    p.eps_sup = signedTopStrain(p.eps_sup, p.asse_n, p.C);
+    const bool existingCompleted = calculateExistingSection(form, session);
+    SectionRecord& p = *form.record;
+    p.eps_sup = signedTopStrain(p.eps_sup, p.neutralAxis, p.C);
     showExistingResults(form, session.decimalSeparator);
     if (form.existingFlexure == FlexureOutcome::TensionBeyondCapacity)
-        emptyFlexureBoxes(form, {ResultId::txMRd, ResultId::txasse, ResultId::txepssup, ResultId::txepsinf});
+        emptyFlexureBoxes(form, {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting, ResultId::bottomStrainExisting});
 
-    const bool completed = (form.ckRinforzo != 1 || strengthenedBranch(form, session)) && existingCompleted;
-    form.record->calcoloeseguito = 1;
+    const bool completed = (!form.strengthenBox || strengthenedBranch(form, session)) && existingCompleted;
+    form.record->calculated = 1;
     form.sketchVisible = true;
-    form.pVisualizzaVisible = true;
+    form.viewButtonVisible = true;
     // No report of a calculation that did not complete.
-    form.stampaEnabled = session.lingua != English && completed;
+    form.printEnabled = session.language != English && completed;
 }
 
 // Draws the sketch of the form's record into form.sketch; a run-time error
 // leaves what was drawn up to it and is returned.
-std::optional<vb::RuntimeError> drawSketchItems(BeamColumnForm& form)
+std::optional<runtime::RuntimeError> drawSketchItems(BeamColumnForm& form)
 {
     SketchOptions options;
-    options.jacket = form.ckRinforzo == 1;
-    options.coverRemoval = form.Check1 == 1;
+    options.jacket = form.strengthenBox;
+    options.coverRemoval = form.coverRemovalBox;
     options.column = form.isColumn();
     options.existingAxisFound = form.existingAxisFound;
     options.jacketedAxisFound = form.jacketedAxisFound;
     form.sketch.clear();
     try {
-        DisegnaSezione(form.record.value_or(CParametri{}), options, form.sketch);
-    } catch (const vb::RuntimeError& e) {
+        drawSection(form.record.value_or(SectionRecord{}), options, form.sketch);
+    } catch (const runtime::RuntimeError& e) {
         return e;
     }
     return std::nullopt;
@@ -282,19 +285,19 @@ std::optional<vb::RuntimeError> drawSketchItems(BeamColumnForm& form)
 void discardResults(BeamColumnForm& form)
 {
     for (ResultBox& box : form.results) box = ResultBox{};
-    form.staffeEqVisible = false;
-    form.VrdStaffeEq = 0;
+    form.equivalentStirrupMarkVisible = false;
+    form.equivalentStirrupShear = 0;
     form.existingAxisFound = form.jacketedAxisFound = false;
     form.domains = {};
-    form.pVisualizzaEnabled = false;
-    form.stampaEnabled = false;
+    form.viewButtonEnabled = false;
+    form.printEnabled = false;
     if (!form.status.inputHint) form.status = StatusBar{};
-    InputBox& axial = form.txDec[DecBox::Nsd];
+    InputBox& axial = form.decimalBoxes[DecBox::Nsd];
     axial.background = axial.enabled ? colours::white : colours::panel;
-    if (!form.record || form.record->calcoloeseguito == 0) return;
+    if (!form.record || form.record->calculated == 0) return;
     // The sketch keeps the section as last drawn, without the neutral axes. It
     // was drawn before from this record: an error met again was shown then.
-    form.record->calcoloeseguito = 0;
+    form.record->calculated = 0;
     if (form.sketchVisible) drawSketchItems(form);
     else form.sketch.clear();
 }
@@ -305,11 +308,11 @@ void drawSketch(BeamColumnForm& form, const Session& session)
     if (auto error = drawSketchItems(form)) showError(session.dialogs(), error->description());
 }
 
-std::optional<BoxRef> Calcola(BeamColumnForm& form, const Session& session)
+std::optional<BoxRef> calculate(BeamColumnForm& form, const Session& session)
 {
     discardResults(form);
-    if (form.Check2 == 1) mirrorSideJacket(form);
-    return checkThenCalculate(form, session, ControllaDati, runCalculation);
+    if (form.symmetricJacketBox) mirrorSideJacket(form);
+    return checkThenCalculate(form, session, checkInputs, runCalculation);
 }
 
 void canvasClick(BeamColumnForm& form, const Session& session)
@@ -317,17 +320,17 @@ void canvasClick(BeamColumnForm& form, const Session& session)
     form.sketchVisible = true;
     // Results on show were computed from the inputs as they stand (any change
     // discards them): their record already holds the section as typed.
-    if (form.record && form.record->calcoloeseguito == 1) return;
+    if (form.record && form.record->calculated == 1) return;
     form.record.emplace();
-    CaricaDatiEsistente(form, session);
-    if (form.ckRinforzo == 1) CaricaDatiRinforzo(form, session);
+    loadExistingInputs(form, session);
+    if (form.strengthenBox) loadStrengtheningInputs(form, session);
     form.sketchVisible = true;
 }
 
-Message staffeEqMessage(const BeamColumnForm& form, char decimalSeparator)
+Message equivalentStirrupMessage(const BeamColumnForm& form, char decimalSeparator)
 {
     return {MessageKind::Info, kApplicationTitle,
-            messages::equivalentStirrups(kN(form.VrdStaffeEq, "0", decimalSeparator))};
+            messages::equivalentStirrups(kN(form.equivalentStirrupShear, "0", decimalSeparator))};
 }
 
 } // namespace hpc::beamcolumn

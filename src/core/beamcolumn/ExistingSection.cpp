@@ -13,25 +13,25 @@
 
 #include "beamcolumn/AnalysisCommon.h"
 #include "beamcolumn/SectionAnalysis.h"
-#include "vb/VbCounter.h"
+#include "runtime/Counter.h"
 
 namespace hpc::beamcolumn {
 
 namespace detail {
 
-StirrupAngle verticalStirrups(const CParametri& p)
+StirrupAngle verticalStirrups(const SectionRecord& p)
 {
-    const double alpha = p.pi_greco * 90 / 180;
+    const double alpha = p.pi * 90 / 180;
     const double sinAlpha = std::sin(alpha);
-    return {sinAlpha, vb::div(std::cos(alpha), sinAlpha)};
+    return {sinAlpha, runtime::div(std::cos(alpha), sinAlpha)};
 }
 
 StrutCoefficient strutAxialCoefficient(double nsd_N, double sigmaCp_MPa, double strutStrength_MPa)
 {
     if (nsd_N == 0) return {1, false};
-    if (sigmaCp_MPa <= 0.25 * strutStrength_MPa) return {1 + vb::div(sigmaCp_MPa, strutStrength_MPa), false};
+    if (sigmaCp_MPa <= 0.25 * strutStrength_MPa) return {1 + runtime::div(sigmaCp_MPa, strutStrength_MPa), false};
     if (sigmaCp_MPa <= 0.5 * strutStrength_MPa) return {1.25, false};
-    if (sigmaCp_MPa < strutStrength_MPa) return {2.5 * (1 - vb::div(sigmaCp_MPa, strutStrength_MPa)), false};
+    if (sigmaCp_MPa < strutStrength_MPa) return {2.5 * (1 - runtime::div(sigmaCp_MPa, strutStrength_MPa)), false};
     return {0, true};
 }
 
@@ -51,15 +51,15 @@ struct BarStrains {
 
 // Compression pivot: the top face at the concrete crushing strain, neutral axis
 // at depth x (0 < x).
-BarStrains strainsAtDepth(const CParametri& p, double x, double yieldStrain)
+BarStrains strainsAtDepth(const SectionRecord& p, double x, double yieldStrain)
 {
     const double top = (x - p.C) / x * kConcreteUltimateStrain;
-    const double bottom = (vb::sub32(p.H, p.C) - x) / x * kConcreteUltimateStrain;
+    const double bottom = (runtime::sub32(p.H, p.C) - x) / x * kConcreteUltimateStrain;
     return {clampToYield(top, yieldStrain), clampToYield(bottom, yieldStrain)};
 }
 
 // Axial resistance minus the acting load at depth x: stress block fcd over 0.8 x.
-double axialResidual(const CParametri& p, double x, const BarStrains& eps)
+double axialResidual(const SectionRecord& p, double x, const BarStrains& eps)
 {
     return p.b * p.fcd * 0.8 * x + p.Afsup * eps.top * p.Esteel - p.Afinf * eps.bottom * p.Esteel - p.Nsd;
 }
@@ -67,7 +67,7 @@ double axialResidual(const CParametri& p, double x, const BarStrains& eps)
 // The residual grows with x when the strength, width, bar areas and modulus
 // are not negative and the bars lie inside the section: more concrete in
 // compression, the top bars more compressed, the bottom bars less stretched.
-bool residualGrowsWithDepth(const CParametri& p, double yieldStrain)
+bool residualGrowsWithDepth(const SectionRecord& p, double yieldStrain)
 {
     if (!(p.H > 0 && p.C >= 0 && p.C <= p.H && yieldStrain >= 0 && std::isfinite(yieldStrain))) return false;
     const double factors[] = {p.b * p.fcd, p.Afsup * p.Esteel, p.Afinf * p.Esteel};
@@ -79,7 +79,7 @@ bool residualGrowsWithDepth(const CParametri& p, double yieldStrain)
 // Bound of the difference between two evaluations of the residual (rounding of
 // a dozen operations on terms no larger than this scale), with a factor of
 // about a million to spare.
-double residualRoundingMargin(const CParametri& p, double yieldStrain)
+double residualRoundingMargin(const SectionRecord& p, double yieldStrain)
 {
     return 1e-9 * (std::fabs(p.b * p.fcd) * p.H +
                    (std::fabs(p.Afsup) + std::fabs(p.Afinf)) * std::fabs(p.Esteel) * yieldStrain + std::fabs(p.Nsd));
@@ -89,7 +89,7 @@ double residualRoundingMargin(const CParametri& p, double yieldStrain)
 // addition) to the first depth whose residual lies in [-tol, tol). Without one,
 // the depth one step past H. Where the residual grows with x, blocks of depths
 // whose end values miss the window on the same side are passed over.
-double neutralAxisDepth(const CParametri& p, double tolerance, double yieldStrain, bool passBlocks)
+double neutralAxisDepth(const SectionRecord& p, double tolerance, double yieldStrain, bool passBlocks)
 {
     const double step = p.H / static_cast<double>(kNeutralAxisSteps);
     const auto residual = [&](double x) { return axialResidual(p, x, strainsAtDepth(p, x, yieldStrain)); };
@@ -99,7 +99,7 @@ double neutralAxisDepth(const CParametri& p, double tolerance, double yieldStrai
     };
     if (passBlocks && residualGrowsWithDepth(p, yieldStrain)) {
         const double margin = residualRoundingMargin(p, yieldStrain);
-        return vb::sweepByBlocks<256>(kFirstTrialDepth_mm, step, p.H, accepts,
+        return runtime::sweepByBlocks<256>(kFirstTrialDepth_mm, step, p.H, accepts,
                                       [&](double first, double last) {
                                           return residual(last) + margin < -tolerance ||
                                                  residual(first) - margin >= tolerance;
@@ -116,7 +116,7 @@ double neutralAxisDepth(const CParametri& p, double tolerance, double yieldStrai
 
 // Moment of the stresses about the mid-depth of the section (kNm), positive with
 // the top face compressed.
-double resistingMoment_kNm(const CParametri& p, double x, const BarStrains& eps)
+double resistingMoment_kNm(const SectionRecord& p, double x, const BarStrains& eps)
 {
     const double arm = p.H / 2.0 - p.C;
     return ((p.H / 2.0 - 0.4 * x) * (0.8 * p.b * p.fcd * x) + p.Afsup * eps.top * p.Esteel * arm +
@@ -124,15 +124,15 @@ double resistingMoment_kNm(const CParametri& p, double x, const BarStrains& eps)
            1000000;
 }
 
-void storeFlexure(CParametri& p, double x, double yieldStrain)
+void storeFlexure(SectionRecord& p, double x, double yieldStrain)
 {
-    p.asse_n = vb::finite(x);
+    p.neutralAxis = runtime::finite(x);
     const BarStrains eps = strainsAtDepth(p, x, yieldStrain);
-    p.eps_sup = vb::finite(eps.top);
-    p.eps_inf = vb::finite(eps.bottom);
+    p.eps_sup = runtime::finite(eps.top);
+    p.eps_inf = runtime::finite(eps.bottom);
 }
 
-DomainTable existingDomain(const CParametri& p);
+DomainTable existingDomain(const SectionRecord& p);
 
 // No depth of the stress block carries the acting load although it lies between
 // the tensile capacity and NRd (typically above the block's reach with the
@@ -140,18 +140,18 @@ DomainTable existingDomain(const CParametri& p);
 // then the domain's at Nsd; the neutral-axis and strain boxes show the end of
 // the sweep nearer to that load: the axis at the bottom face (x = H) or at the
 // first trial depth below the top face.
-bool momentFromDomain(CParametri& p, double yieldStrain)
+bool momentFromDomain(SectionRecord& p, double yieldStrain)
 {
     const std::optional<DomainInterpolation> at = topCompressedMomentAt(existingDomain(p), p.Nsd / 1000);
     if (!at) return false;
     const double deepEnd = p.H;
     const bool aboveReach = axialResidual(p, deepEnd, strainsAtDepth(p, deepEnd, yieldStrain)) < 0;
     storeFlexure(p, aboveReach ? deepEnd : kFirstTrialDepth_mm, yieldStrain);
-    p.MRd = vb::finite(at->M_kNm);
+    p.MRd = runtime::finite(at->M_kNm);
     return true;
 }
 
-FlexureOutcome flexureAtActingLoad(CParametri& p)
+FlexureOutcome flexureAtActingLoad(SectionRecord& p)
 {
     if (p.Nsd < existingTensileCapacity(p)) return FlexureOutcome::TensionBeyondCapacity; // no moment
     const double yieldStrain = detail::yieldStrain(p);
@@ -160,25 +160,25 @@ FlexureOutcome flexureAtActingLoad(CParametri& p)
     const double x = neutralAxisDepth(p, tolerance, yieldStrain, true);
     if (x > p.H && momentFromDomain(p, yieldStrain)) return FlexureOutcome::AxisOutsideSection;
     storeFlexure(p, x, yieldStrain);
-    p.MRd = vb::finite(resistingMoment_kNm(p, x, strainsAtDepth(p, x, yieldStrain)));
+    p.MRd = runtime::finite(resistingMoment_kNm(p, x, strainsAtDepth(p, x, yieldStrain)));
     return FlexureOutcome::Balanced;
 }
 
 // Shear with two-legged vertical stirrups and a 45 degree strut (cot theta = 1).
-void shearWithStirrups(CParametri& p, double gammaSteelShear, ExistingSectionEvents& events)
+void shearWithStirrups(SectionRecord& p, double gammaSteelShear, ExistingSectionEvents& events)
 {
     const double asw1 = detail::stirrupLegArea(p);
-    const double sigmaCp = vb::div(p.Nsd, vb::mul32(p.b, p.H));
+    const double sigmaCp = runtime::div(p.Nsd, runtime::mul32(p.b, p.H));
     const double strutStrength = p.fcd / kConcreteShearFactor;
     const detail::StrutCoefficient strut = detail::strutAxialCoefficient(p.Nsd, sigmaCp, strutStrength);
     events.strutCrushed = strut.crushed;
     const detail::StirrupAngle angle = detail::verticalStirrups(p);
-    const std::int32_t effectiveDepth = vb::sub32(p.H, p.C);
+    const std::int32_t effectiveDepth = runtime::sub32(p.H, p.C);
     // 1.8 = lever arm factor 0.9 times two stirrup legs.
-    p.Vrds = vb::finite(vb::div(vb::div(effectiveDepth * 1.8 * asw1, p.s_staffe) * p.fyd, gammaSteelShear) *
+    p.Vrds = runtime::finite(runtime::div(runtime::div(effectiveDepth * 1.8 * asw1, p.stirrupSpacing) * p.fyd, gammaSteelShear) *
                         (angle.cotAlpha + 1) * angle.sinAlpha);
     // (1 + cot^2 theta) = 2 for the 45 degree strut.
-    p.Vrdc = vb::finite(effectiveDepth * 0.9 * p.b * strut.alphaC * (0.5 * strutStrength) * (angle.cotAlpha + 1) / 2);
+    p.Vrdc = runtime::finite(effectiveDepth * 0.9 * p.b * strut.alphaC * (0.5 * strutStrength) * (angle.cotAlpha + 1) / 2);
     p.Vrd = p.Vrds >= p.Vrdc ? p.Vrdc : p.Vrds;
 }
 
@@ -186,16 +186,16 @@ void shearWithStirrups(CParametri& p, double gammaSteelShear, ExistingSectionEve
 
 // One point of the domain for a neutral axis at depth y (mm, may be negative or
 // beyond H): N in kN (compression positive), M in kNm.
-DomainPoint domainPoint(const CParametri& p, double y, double yieldStrain)
+DomainPoint domainPoint(const SectionRecord& p, double y, double yieldStrain)
 {
-    const std::int32_t d = vb::sub32(p.H, p.C);
+    const std::int32_t d = runtime::sub32(p.H, p.C);
     const double arm = p.H / 2.0 - p.C;
     const double es = p.Esteel;
     if (y <= 0) {
         // Whole section in tension: bottom bars at the tension pivot; both
         // strains tension positive.
         const double epsInf = yieldStrain;
-        const double epsSup = clampToYield(vb::div(y - p.C, y - d) * kSteelTensionPivotStrain, yieldStrain);
+        const double epsSup = clampToYield(runtime::div(y - p.C, y - d) * kSteelTensionPivotStrain, yieldStrain);
         return {-(p.Afinf * epsInf + p.Afsup * epsSup) * es / 1000,
                 (p.Afinf * epsInf - p.Afsup * epsSup) * es * arm / 1000000};
     }
@@ -206,20 +206,20 @@ DomainPoint domainPoint(const CParametri& p, double y, double yieldStrain)
             ((p.H / 2.0 - 0.4 * y) * (0.8 * p.b * p.fcd * y) + (p.Afsup * eps.top + p.Afinf * eps.bottom) * es * arm) /
                 1000000};
     // Whole section compressed: full concrete area at fcd, resultant at mid-depth.
-    return {(vb::mul32(p.b, p.H) * p.fcd + p.Afsup * eps.top * es - p.Afinf * eps.bottom * es) / 1000,
+    return {(runtime::mul32(p.b, p.H) * p.fcd + p.Afsup * eps.top * es - p.Afinf * eps.bottom * es) / 1000,
             (p.Afsup * eps.top + p.Afinf * eps.bottom) * es * arm / 1000000};
 }
 
-DomainPoint finitePoint(DomainPoint point) { return {vb::finite(point.N_kN), vb::finite(point.M_kNm)}; }
+DomainPoint finitePoint(DomainPoint point) { return {runtime::finite(point.N_kN), runtime::finite(point.M_kNm)}; }
 
 // Neutral axis from -H/2 to 1.5 H in 101 points (y = H (k - 25) / 50), the
 // top face compressed.
-DomainSweep existingSweep(const CParametri& p)
+DomainSweep existingSweep(const SectionRecord& p)
 {
     const double yieldStrain = detail::yieldStrain(p);
     DomainSweep sweep{};
     for (int k = 0; k < kDomainSweepPoints; ++k) {
-        const double y = vb::mul32(p.H, k - 25) / 50.0;
+        const double y = runtime::mul32(p.H, k - 25) / 50.0;
         sweep[static_cast<std::size_t>(k)] = finitePoint(domainPoint(p, y, yieldStrain));
     }
     return sweep;
@@ -229,33 +229,33 @@ DomainSweep existingSweep(const CParametri& p)
 // moment of the bars' difference, (Afinf - Afsup) fyd (H/2 - C) in kNm, with
 // the bottom bars stretched (tension end) or compressed (the opposite sign at
 // the compression end). Exactly 0 for equal bars.
-double uniformStrainMoment_kNm(const CParametri& p, bool tension)
+double uniformStrainMoment_kNm(const SectionRecord& p, bool tension)
 {
-    const std::int32_t difference = tension ? vb::sub32(p.Afinf, p.Afsup) : vb::sub32(p.Afsup, p.Afinf);
+    const std::int32_t difference = tension ? runtime::sub32(p.Afinf, p.Afsup) : runtime::sub32(p.Afsup, p.Afinf);
     if (difference == 0) return 0.0;
-    return vb::finite(difference * p.fyd * (p.H / 2.0 - p.C) / 1000000);
+    return runtime::finite(difference * p.fyd * (p.H / 2.0 - p.C) / 1000000);
 }
 
-DomainTable existingDomain(const CParametri& p)
+DomainTable existingDomain(const SectionRecord& p)
 {
-    const std::int32_t bars = vb::add32(p.Afsup, p.Afinf);
-    const DomainPoint tensionEnd{vb::finite(existingTensileCapacity(p) / 1000), uniformStrainMoment_kNm(p, true)};
-    const DomainPoint compressionEnd{vb::finite((bars * p.fyd + vb::mul32(p.b, p.H) * p.fcd) / 1000),
+    const std::int32_t bars = runtime::add32(p.Afsup, p.Afinf);
+    const DomainPoint tensionEnd{runtime::finite(existingTensileCapacity(p) / 1000), uniformStrainMoment_kNm(p, true)};
+    const DomainPoint compressionEnd{runtime::finite((bars * p.fyd + runtime::mul32(p.b, p.H) * p.fcd) / 1000),
                                      uniformStrainMoment_kNm(p, false)};
     const DomainSweep topCompressed = existingSweep(p);
     if (p.Afsup == p.Afinf) return assembleDomain(tensionEnd, compressionEnd, topCompressed, topCompressed);
     // The bottom-compressed half: the section turned upside down swaps the bars.
-    CParametri upsideDown = p;
+    SectionRecord upsideDown = p;
     std::swap(upsideDown.Afsup, upsideDown.Afinf);
     return assembleDomain(tensionEnd, compressionEnd, topCompressed, existingSweep(upsideDown));
 }
 
 } // namespace
 
-void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelShear, ExistingSectionEvents& events)
+void analyseExistingSection(SectionRecord& p, MemberType member, double gammaSteelShear, ExistingSectionEvents& events)
 {
     // Squash load: concrete over 0.8 of the section at fcd, all bars at fyd.
-    p.NRd = vb::finite(p.b * p.fcd * 0.8 * p.H + vb::add32(p.Afinf, p.Afsup) * p.fyd);
+    p.NRd = runtime::finite(p.b * p.fcd * 0.8 * p.H + runtime::add32(p.Afinf, p.Afsup) * p.fyd);
     if (p.Nsd > p.NRd) {
         events.axialLoadTooHigh = true;
         return;
@@ -265,14 +265,14 @@ void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelS
     if (member == MemberType::Column) events.domain = existingDomain(p);
 }
 
-double existingTensileCapacity(const CParametri& p) { return -(vb::add32(p.Afsup, p.Afinf) * p.fyd); }
+double existingTensileCapacity(const SectionRecord& p) { return -(runtime::add32(p.Afsup, p.Afinf) * p.fyd); }
 
-double detail::existingNeutralAxis(const CParametri& p, double tolerance)
+double detail::existingNeutralAxis(const SectionRecord& p, double tolerance)
 {
     return neutralAxisDepth(p, tolerance, yieldStrain(p), true);
 }
 
-double detail::existingNeutralAxisTrialByTrial(const CParametri& p, double tolerance)
+double detail::existingNeutralAxisTrialByTrial(const SectionRecord& p, double tolerance)
 {
     return neutralAxisDepth(p, tolerance, yieldStrain(p), false);
 }

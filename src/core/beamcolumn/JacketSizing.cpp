@@ -4,12 +4,15 @@
 #include <cmath>
 #include <vector>
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/SectionAnalysis.h"
-#include "domain/DomainViewTexts.h"
-#include "domain/SafetyFactor.h"
-#include "vb/VbError.h"
-#include "vb/VbFormat.h"
+#include "interaction/DomainViewTexts.h"
+#include "interaction/SafetyFactor.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Format.h"
 
 namespace hpc::beamcolumn {
 
@@ -32,14 +35,14 @@ MemberType memberOf(const BeamColumnForm& form) { return form.isColumn() ? Membe
 BeamColumnForm formWithJacket(const BeamColumnForm& base, const Session& session, int t_mm)
 {
     BeamColumnForm form = base;
-    const std::string slabDepth = form.txInt[IntBox::slab].text;
-    form.ckRinforzo = 1;
-    form.Check2 = 0;
-    OPT_RINFORZO(form, session);
+    const std::string slabDepth = form.wholeBoxes[IntBox::slab].text;
+    form.strengthenBox = true;
+    form.symmetricJacketBox = false;
+    strengtheningChanged(form, session);
     const std::string t = std::to_string(t_mm);
-    for (const IntBox box : kSideJacketBoxes) form.txInt[box].text = t;
-    form.txInt[IntBox::h2].text = form.isColumn() ? t : "";
-    form.txInt[IntBox::slab].text = slabDepth;
+    for (const IntBox box : kSideJacketBoxes) form.wholeBoxes[box].text = t;
+    form.wholeBoxes[IntBox::h2].text = form.isColumn() ? t : "";
+    form.wholeBoxes[IntBox::slab].text = slabDepth;
     return form;
 }
 
@@ -67,14 +70,14 @@ Margins judge(bool completed, const std::optional<DomainTable>& domain, double m
 Margins existingMargins(BeamColumnForm& form, const Session& session, const DesignActions& a)
 {
     form.record.emplace();
-    CaricaDatiEsistente(form, session);
-    CParametri& p = *form.record;
+    loadExistingInputs(form, session);
+    SectionRecord& p = *form.record;
     if (form.isColumn()) p.Nsd = a.N_kN * 1000; // the acting load typed as N
     ExistingSectionEvents events;
     bool completed = true;
     try {
         analyseExistingSection(p, memberOf(form), form.gammaSteelShear, events);
-    } catch (const vb::RuntimeError&) {
+    } catch (const runtime::RuntimeError&) {
         completed = false;
     }
     completed = completed && !events.axialLoadTooHigh;
@@ -82,16 +85,16 @@ Margins existingMargins(BeamColumnForm& form, const Session& session, const Desi
 }
 
 // The jacketed analysis at t on a copy of the record the existing analysis left.
-Margins jacketedMargins(BeamColumnForm& form, const Session& session, const CParametri& afterExisting,
+Margins jacketedMargins(BeamColumnForm& form, const Session& session, const SectionRecord& afterExisting,
                         const DesignActions& a)
 {
     form.record = afterExisting;
-    CaricaDatiRinforzo(form, session);
-    CParametri& p = *form.record;
+    loadStrengtheningInputs(form, session);
+    SectionRecord& p = *form.record;
     JacketedSectionEvents events;
     std::optional<DomainTable> domain;
     analyseJacketedSection(
-        p, memberOf(form), form.Check1 == 1, form.gammaSteelShear, [&](const DomainTable& table) { domain = table; },
+        p, memberOf(form), form.coverRemovalBox, form.gammaSteelShear, [&](const DomainTable& table) { domain = table; },
         events);
     const bool completed = !events.axialLoadTooHigh && !events.interruptedBy;
     return judge(completed, domain, p.NRd_max, p.MRd_post, p.Vrd_post, form.isColumn(), a);
@@ -124,13 +127,13 @@ JacketSizing sizeJacket(const BeamColumnForm& base, const Session& caller, const
 
 JacketSizing sizeJacket(const BeamColumnForm& base, const Session& caller, std::span<const DesignActions> actions)
 {
-    if ((!base.optPilastro && !base.optTrave) || actions.empty()) return {};
+    if ((!base.columnOption && !base.beamOption) || actions.empty()) return {};
     RecordingUserInterface quiet; // trials show no message boxes
-    const Session session{caller.decimalSeparator, caller.lingua, caller.dataDir, &quiet};
+    const Session session{caller.decimalSeparator, caller.language, caller.dataDir, &quiet};
     BeamColumnForm form = formWithJacket(base, session, kSizingMinJacket_mm);
-    if (ControllaDati(form, session)) return {};
+    if (checkInputs(form, session)) return {};
     // The existing analysis depends on a column's acting load: one record per action.
-    std::vector<CParametri> afterExisting;
+    std::vector<SectionRecord> afterExisting;
     std::vector<Margins> existing;
     for (const DesignActions& a : actions) {
         existing.push_back(existingMargins(form, session, a));
@@ -157,10 +160,10 @@ JacketSizing sizeJacket(const BeamColumnForm& base, const Session& caller, std::
     return answer(SizingOutcome::NoneUpToMax, 0, last);
 }
 
-std::string sizingLine(std::int16_t lingua, const JacketSizing& sizing, char decimalSeparator)
+std::string sizingLine(std::int16_t language, const JacketSizing& sizing, char decimalSeparator)
 {
-    auto pick = [lingua](const char* it, const char* es, const char* en) {
-        const char* text = byLanguage(lingua, it, es, en);
+    auto pick = [language](const char* it, const char* es, const char* en) {
+        const char* text = byLanguage(language, it, es, en);
         return std::string(text ? text : it);
     };
     switch (sizing.outcome) {

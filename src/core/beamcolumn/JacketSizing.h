@@ -9,7 +9,7 @@
 #include <string>
 
 #include "beamcolumn/BeamColumnForm.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpc::beamcolumn {
 
@@ -52,6 +52,6 @@ JacketSizing sizeJacket(const BeamColumnForm& form, const Session& session, std:
 
 // "Spessore minimo del ringrosso per questo punto: 35 mm (λ = 1,02)", and the
 // texts of the other outcomes, in the interface language (Italian for 0).
-std::string sizingLine(std::int16_t lingua, const JacketSizing& sizing, char decimalSeparator);
+std::string sizingLine(std::int16_t language, const JacketSizing& sizing, char decimalSeparator);
 
 } // namespace hpc::beamcolumn

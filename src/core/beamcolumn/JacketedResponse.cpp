@@ -22,11 +22,11 @@
 #include <optional>
 
 #include "beamcolumn/AnalysisJacketed.h"
-#include "vb/VbCounter.h"
+#include "runtime/Counter.h"
 
 namespace hpc::beamcolumn::detail {
 
-SectionValues::SectionValues(const CParametri& p, const JacketedGeometry& g)
+SectionValues::SectionValues(const SectionRecord& p, const JacketedGeometry& g)
     : b(p.b), H(p.H), C(p.C), h1(p.h1), h2(p.h2), q(p.q), Afsup(p.Afsup), Afinf(p.Afinf), fcd(p.fcd), ffcd(p.ffcd),
       fftd(p.fftd), eta(p.eta), lambda(p.lambda), Es(p.Esteel), Nsd(p.Nsd), Btot(g.Btot), Htot(g.Htot), Arinf(g.Arinf)
 {
@@ -37,23 +37,23 @@ struct JacketedModel::BarForces {
     double inf = 0; // Afinf * eps_inf * Es (N)
 };
 
-JacketedModel::JacketedModel(const CParametri& p, const JacketedGeometry& g)
+JacketedModel::JacketedModel(const SectionRecord& p, const JacketedGeometry& g)
     : s_(p, g), yieldStrain_(DeferredValue::of([&] { return yieldStrain(p); })), barArm_(p.H / 2.0 - p.C),
-      topBarDepth_(DeferredValue::of([&] { return vb::add32(p.h2, p.C); })),
-      bottomBarDepth_(DeferredValue::of([&] { return vb::sub32(vb::add32(p.h2, p.H), p.C); })),
-      coreBottom_(DeferredValue::of([&] { return vb::add32(p.h2, p.H); })),
-      sideJackets_(DeferredValue::of([&] { return vb::add32(p.b1, p.b2); })),
-      h1PlusH_(DeferredValue::of([&] { return vb::add32(p.h1, p.H); })),
-      tensionDepth_(DeferredValue::of([&] { return vb::sub32(vb::add32(p.H, p.h1), p.C); })),
-      h2TimesB_(DeferredValue::of([&] { return vb::mul32(p.h2, p.b); })),
-      h1TimesB_(DeferredValue::of([&] { return vb::mul32(p.h1, p.b); })),
-      h2TimesBtot_(DeferredValue::of([&] { return vb::mul32(p.h2, g.Btot); })),
-      h1TimesBtot_(DeferredValue::of([&] { return vb::mul32(p.h1, g.Btot); })),
-      sidesTimesC_(DeferredValue::of([&] { return vb::mul32(vb::add32(p.b1, p.b2), p.C); })),
-      bottomJacketMomentB_(DeferredValue::of([&] { return vb::mul32(vb::mul32(p.b, p.h1), vb::add32(p.h1, p.H)); })),
-      topJacketMomentB_(DeferredValue::of([&] { return vb::mul32(vb::mul32(p.b, p.h2), vb::add32(p.h2, p.H)); })),
+      topBarDepth_(DeferredValue::of([&] { return runtime::add32(p.h2, p.C); })),
+      bottomBarDepth_(DeferredValue::of([&] { return runtime::sub32(runtime::add32(p.h2, p.H), p.C); })),
+      coreBottom_(DeferredValue::of([&] { return runtime::add32(p.h2, p.H); })),
+      sideJackets_(DeferredValue::of([&] { return runtime::add32(p.b1, p.b2); })),
+      h1PlusH_(DeferredValue::of([&] { return runtime::add32(p.h1, p.H); })),
+      tensionDepth_(DeferredValue::of([&] { return runtime::sub32(runtime::add32(p.H, p.h1), p.C); })),
+      h2TimesB_(DeferredValue::of([&] { return runtime::mul32(p.h2, p.b); })),
+      h1TimesB_(DeferredValue::of([&] { return runtime::mul32(p.h1, p.b); })),
+      h2TimesBtot_(DeferredValue::of([&] { return runtime::mul32(p.h2, g.Btot); })),
+      h1TimesBtot_(DeferredValue::of([&] { return runtime::mul32(p.h1, g.Btot); })),
+      sidesTimesC_(DeferredValue::of([&] { return runtime::mul32(runtime::add32(p.b1, p.b2), p.C); })),
+      bottomJacketMomentB_(DeferredValue::of([&] { return runtime::mul32(runtime::mul32(p.b, p.h1), runtime::add32(p.h1, p.H)); })),
+      topJacketMomentB_(DeferredValue::of([&] { return runtime::mul32(runtime::mul32(p.b, p.h2), runtime::add32(p.h2, p.H)); })),
       bottomJacketMomentBtot_(
-          DeferredValue::of([&] { return vb::mul32(vb::mul32(g.Btot, p.h1), vb::add32(p.h1, p.H)); }))
+          DeferredValue::of([&] { return runtime::mul32(runtime::mul32(g.Btot, p.h1), runtime::add32(p.h1, p.H)); }))
 {
 }
 
@@ -84,7 +84,7 @@ inline JacketedResponse JacketedModel::wholeSectionInTension(double x, bool with
     const SectionValues& s = s_;
     const double epsInf = yieldStrain_();
     const double epsSup =
-        clampToYield(vb::div(kSteelTensionPivotStrain * (topBarDepth_() - x), bottomBarDepth_() - x), yieldStrain_());
+        clampToYield(runtime::div(kSteelTensionPivotStrain * (topBarDepth_() - x), bottomBarDepth_() - x), yieldStrain_());
     const BarForces f = barForces(epsSup, epsInf);
     const double e = barArm_;
     const double n = -(f.inf + f.sup) - s.fftd * s.Arinf;
@@ -353,13 +353,13 @@ constexpr std::size_t kFinalBlockSize = 256;
 // when it lies in one case and both end values miss the window on the same
 // side by more than any rounding difference; the depths, N of the last trial
 // and the accepted depth are those of the trial-by-trial sweep.
-bool finalSearchByBlocks(CParametri& p, const JacketedModel& model, double start, double step, double end,
+bool finalSearchByBlocks(SectionRecord& p, const JacketedModel& model, double start, double step, double end,
                          double tolerance, double& xOut)
 {
     const double nsd = p.Nsd;
     const double margin = model.axialRoundingMargin();
-    const auto axialForce = [&](double x) { return vb::finite(model.response(x, false, false).N); };
-    const vb::SweepEnd sweep = vb::sweepByBlocks<kFinalBlockSize>(
+    const auto axialForce = [&](double x) { return runtime::finite(model.response(x, false, false).N); };
+    const runtime::SweepEnd sweep = runtime::sweepByBlocks<kFinalBlockSize>(
         start, step, end, [&](double x) { return std::fabs(axialForce(x) - nsd) < tolerance; },
         [&](double first, double last) {
             return model.caseAt(first) == model.caseAt(last) &&
@@ -367,13 +367,13 @@ bool finalSearchByBlocks(CParametri& p, const JacketedModel& model, double start
         });
     if (sweep.lastTried) p.Nrd_post = axialForce(*sweep.lastTried);
     xOut = sweep.x;
-    if (sweep.accepted) p.MRd_post = vb::finite(model.response(sweep.x, false, true).M / 1000000);
+    if (sweep.accepted) p.MRd_post = runtime::finite(model.response(sweep.x, false, true).M / 1000000);
     return sweep.accepted;
 }
 
 } // namespace
 
-bool finalEquilibriumSearch(CParametri& p, const JacketedGeometry& g, double tolerance, double& xOut)
+bool finalEquilibriumSearch(SectionRecord& p, const JacketedGeometry& g, double tolerance, double& xOut)
 {
     double x = -(g.Htot / 2.0);
     xOut = x;
@@ -394,16 +394,16 @@ bool finalEquilibriumSearch(CParametri& p, const JacketedGeometry& g, double tol
     try {
         while (x <= end) {
             const JacketedResponse r = model.response(x, false, momentAtEveryTrial);
-            lastN = vb::finite(r.N);
+            lastN = runtime::finite(r.N);
             if (std::fabs(*lastN - nsd) < tolerance) {
                 publish();
-                p.MRd_post = vb::finite(model.response(x, false, true).M / 1000000);
+                p.MRd_post = runtime::finite(model.response(x, false, true).M / 1000000);
                 return true;
             }
             if (step == 0) break; // a section of no depth has a single trial depth; never loop on it
             x = x + step;
         }
-    } catch (const vb::RuntimeError&) {
+    } catch (const runtime::RuntimeError&) {
         publish();
         throw;
     }
@@ -424,7 +424,7 @@ bool JacketedModel::sizesValid() const
 
 namespace hpc::beamcolumn {
 
-JacketedResponse rispostaSezioneRinforzata(const CParametri& p, const JacketedGeometry& g, double x, bool domainForm)
+JacketedResponse jacketedSectionResponse(const SectionRecord& p, const JacketedGeometry& g, double x, bool domainForm)
 {
     return detail::JacketedModel(p, g).response(x, domainForm, true);
 }

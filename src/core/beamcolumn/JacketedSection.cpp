@@ -15,8 +15,8 @@
 #include "beamcolumn/AnalysisCommon.h"
 #include "beamcolumn/AnalysisJacketed.h"
 #include "beamcolumn/JacketPresets.h"
-#include "domain/SafetyFactor.h"
-#include "vb/VbCounter.h"
+#include "interaction/SafetyFactor.h"
+#include "runtime/Counter.h"
 
 namespace hpc::beamcolumn {
 
@@ -25,7 +25,7 @@ namespace {
 using detail::DeferredValue;
 
 constexpr double kHpcPartialFactor = kJacketHpcPresets.partialFactor; // ffcd and fftd
-constexpr double kHpcLongTermFactor = kJacketHpcPresets.compressionFactor; // on fck_fibro
+constexpr double kHpcLongTermFactor = kJacketHpcPresets.compressionFactor; // on fck_hpc
 constexpr double kConcretePartialFactorShear = 1.5;
 constexpr double kExistingConcreteFckOffset_MPa = 8;
 constexpr double kMinTolerance_N = 100;
@@ -37,35 +37,35 @@ constexpr double kFirstSimplifiedDepth_mm = 0.1;
 // Cover removal: the bars then sit on the faces of the reduced core. A column
 // loses the cover on all four faces, a beam (whose top is the slab) on the
 // sides and the bottom only.
-void removeCover(CParametri& p, MemberType member)
+void removeCover(SectionRecord& p, MemberType member)
 {
     const std::int32_t coversInDepth = member == MemberType::Column ? 2 : member == MemberType::Beam ? 1 : 0;
     const std::int32_t cover = p.C;
-    p.b = vb::sub32(p.b, vb::mul32(2, cover));
-    p.H = vb::sub32(p.H, vb::mul32(coversInDepth, cover));
+    p.b = runtime::sub32(p.b, runtime::mul32(2, cover));
+    p.H = runtime::sub32(p.H, runtime::mul32(coversInDepth, cover));
     p.C = 0;
 }
 
 // HPC area (mm^2): a column has side jackets over the core depth and full-width
 // top and bottom layers; a beam has side jackets below the slab and a
 // full-width bottom layer. 0 when no member type is chosen.
-std::int32_t hpcArea(const CParametri& p, MemberType member, std::int32_t Btot)
+std::int32_t hpcArea(const SectionRecord& p, MemberType member, std::int32_t Btot)
 {
-    const std::int32_t sides = vb::add32(p.b1, p.b2);
-    if (member == MemberType::Column) return vb::add32(vb::mul32(p.H, sides), vb::mul32(Btot, vb::add32(p.h1, p.h2)));
-    if (member == MemberType::Beam) return vb::add32(vb::mul32(vb::sub32(p.H, p.q), sides), vb::mul32(p.h1, Btot));
+    const std::int32_t sides = runtime::add32(p.b1, p.b2);
+    if (member == MemberType::Column) return runtime::add32(runtime::mul32(p.H, sides), runtime::mul32(Btot, runtime::add32(p.h1, p.h2)));
+    if (member == MemberType::Beam) return runtime::add32(runtime::mul32(runtime::sub32(p.H, p.q), sides), runtime::mul32(p.h1, Btot));
     return 0;
 }
 
 // Core concrete over 0.8 of its area at fcd, all bars at fyd, the whole HPC
 // area at eta * ffcd (N).
-double jacketedSquashLoad(const CParametri& p, std::int32_t Arinf)
+double jacketedSquashLoad(const SectionRecord& p, std::int32_t Arinf)
 {
-    return 0.8 * p.b * p.H * p.fcd + vb::add32(p.Afinf, p.Afsup) * p.fyd + Arinf * p.ffcd * p.eta;
+    return 0.8 * p.b * p.H * p.fcd + runtime::add32(p.Afinf, p.Afsup) * p.fyd + Arinf * p.ffcd * p.eta;
 }
 
 // One thousandth of the existing section's squash load, never below 100 N.
-double equilibriumTolerance(const CParametri& p)
+double equilibriumTolerance(const SectionRecord& p)
 {
     const double tolerance = p.NRd / 1000;
     return tolerance < kMinTolerance_N ? kMinTolerance_N : tolerance;
@@ -83,16 +83,16 @@ struct SimplifiedStrains {
 
 class SimplifiedSearch {
 public:
-    SimplifiedSearch(const CParametri& p, MemberType member, const JacketedGeometry& g)
+    SimplifiedSearch(const SectionRecord& p, MemberType member, const JacketedGeometry& g)
         : s_(p, g), member_(member), yieldStrain_(DeferredValue::of([&] { return detail::yieldStrain(p); })),
-          sides_(DeferredValue::of([&] { return vb::add32(p.b1, p.b2); })),
-          columnBottomBarDepth_(DeferredValue::of([&] { return vb::sub32(vb::add32(p.H, p.h2), p.C); })),
-          beamBottomBarDepth_(DeferredValue::of([&] { return vb::sub32(p.H, p.C); })),
-          lowestCoreDepth_(DeferredValue::of([&] { return vb::sub32(g.Htot, p.h1); })),
-          belowSlab_(DeferredValue::of([&] { return vb::sub32(g.Htot, p.q); })),
-          coreBottom_(DeferredValue::of([&] { return vb::add32(p.H, p.h2); })),
-          beamJacketDepth_(DeferredValue::of([&] { return vb::sub32(vb::add32(p.h1, p.H), p.q); })),
-          beamBottom_(DeferredValue::of([&] { return vb::add32(p.h1, p.H); }))
+          sides_(DeferredValue::of([&] { return runtime::add32(p.b1, p.b2); })),
+          columnBottomBarDepth_(DeferredValue::of([&] { return runtime::sub32(runtime::add32(p.H, p.h2), p.C); })),
+          beamBottomBarDepth_(DeferredValue::of([&] { return runtime::sub32(p.H, p.C); })),
+          lowestCoreDepth_(DeferredValue::of([&] { return runtime::sub32(g.Htot, p.h1); })),
+          belowSlab_(DeferredValue::of([&] { return runtime::sub32(g.Htot, p.q); })),
+          coreBottom_(DeferredValue::of([&] { return runtime::add32(p.H, p.h2); })),
+          beamJacketDepth_(DeferredValue::of([&] { return runtime::sub32(runtime::add32(p.h1, p.H), p.q); })),
+          beamBottom_(DeferredValue::of([&] { return runtime::add32(p.h1, p.H); }))
     {
     }
 
@@ -125,7 +125,7 @@ public:
     // more than any rounding difference.
     double searchByBlocks(double tolerance)
     {
-        const vb::SweepEnd sweep = vb::sweepByBlocks<kBlockSize>(
+        const runtime::SweepEnd sweep = runtime::sweepByBlocks<kBlockSize>(
             kFirstSimplifiedDepth_mm, s_.Htot / kSimplifiedSearchSteps, s_.Htot,
             [&](double x) { return acceptedAt(x, tolerance); },
             [&](double first, double last) { return !blockMayAccept(first, last, tolerance); });
@@ -317,7 +317,7 @@ private:
             return (s.H / 2 - lx2 + s.lambda * s.q / 2) * s.eta * s.ffcd * sides_() * (x - s.q) +
                    (s.H / 2 - 0.4 * x) * 0.8 * s.b * s.fcd * x + fSup() * e +
                    (s.H / 2 - (beamBottom_() - x) / 2) * s.fftd * sides_() * (beamBottom_() - x) + fInf() * e;
-        return s.fftd * s.Btot * vb::power(beamBottom_() - x, 2) / 2 + fSup() * e -
+        return s.fftd * s.Btot * runtime::power(beamBottom_() - x, 2) / 2 + fSup() * e -
                (s.H / 2 - lx2 + s.lambda * s.q / 2) * s.eta * s.ffcd * sides_() * (x - s.q) -
                (s.H / 2 + lx2 - s.lambda * s.H / 2) * s.eta * s.ffcd * s.b * (x - s.H) + fInf() * e;
     }
@@ -341,7 +341,7 @@ private:
 
 } // namespace
 
-detail::SimplifiedSearchResult detail::simplifiedNeutralAxis(const CParametri& p, MemberType member,
+detail::SimplifiedSearchResult detail::simplifiedNeutralAxis(const SectionRecord& p, MemberType member,
                                                              const JacketedGeometry& g, double tolerance)
 {
     SimplifiedSearch search(p, member, g);
@@ -349,7 +349,7 @@ detail::SimplifiedSearchResult detail::simplifiedNeutralAxis(const CParametri& p
     return {x, search.moment(x), search.strains().sup, search.strains().inf};
 }
 
-detail::SimplifiedSearchResult detail::simplifiedNeutralAxisLiterally(const CParametri& p, MemberType member,
+detail::SimplifiedSearchResult detail::simplifiedNeutralAxisLiterally(const SectionRecord& p, MemberType member,
                                                                       const JacketedGeometry& g, double tolerance)
 {
     SimplifiedSearch search(p, member, g);
@@ -361,13 +361,13 @@ namespace {
 
 // First neutral axis, bar strains after strengthening and a first resisting
 // moment (kept when the final search accepts no depth).
-void simplifiedSearch(CParametri& p, MemberType member, const JacketedGeometry& g, double tolerance)
+void simplifiedSearch(SectionRecord& p, MemberType member, const JacketedGeometry& g, double tolerance)
 {
     const detail::SimplifiedSearchResult found = detail::simplifiedNeutralAxis(p, member, g, tolerance);
-    if (found.moment_Nmm) p.MRd_post = vb::finite(*found.moment_Nmm / 1000000);
-    p.eps_sup_post = vb::finite(found.epsSup);
-    p.eps_inf_post = vb::finite(found.epsInf);
-    p.asse_n_post = vb::finite(found.x);
+    if (found.moment_Nmm) p.MRd_post = runtime::finite(*found.moment_Nmm / 1000000);
+    p.eps_sup_post = runtime::finite(found.epsSup);
+    p.eps_inf_post = runtime::finite(found.epsInf);
+    p.neutralAxis_post = runtime::finite(found.x);
 }
 
 // ---- Shear after strengthening -------------------------------------------------
@@ -375,36 +375,36 @@ void simplifiedSearch(CParametri& p, MemberType member, const JacketedGeometry& 
 // Strut over the whole jacketed width, existing two-legged stirrups, and the
 // side jackets as a member without shear reinforcement (no longitudinal bars in
 // the jacket, so only the axial-stress term and the minimum remain).
-void shearAfterStrengthening(CParametri& p, double gammaSteelShear, const JacketedGeometry& g,
+void shearAfterStrengthening(SectionRecord& p, double gammaSteelShear, const JacketedGeometry& g,
                              JacketedSectionEvents& events)
 {
     const double gammaC = kConcretePartialFactorShear;
-    double sizeFactor = vb::power(vb::div(200, vb::add32(p.h2, p.H)), 0.5) + 1; // k, at most 2
+    double sizeFactor = runtime::power(runtime::div(200, runtime::add32(p.h2, p.H)), 0.5) + 1; // k, at most 2
     if (sizeFactor > 2) sizeFactor = 2;
     const double asw1 = detail::stirrupLegArea(p);
-    const double sigmaJacket = vb::div(p.Nsd, g.Arinf);
-    const double sigmaCp = vb::div(p.Nsd, vb::mul32(p.H, p.b));
+    const double sigmaJacket = runtime::div(p.Nsd, g.Arinf);
+    const double sigmaCp = runtime::div(p.Nsd, runtime::mul32(p.H, p.b));
     const double alphaC = detail::strutAxialCoefficient(p.Nsd, sigmaCp, p.fcd).alphaC;
     const detail::StirrupAngle angle = detail::verticalStirrups(p);
-    const std::int32_t sides = vb::add32(p.b1, p.b2);
+    const std::int32_t sides = runtime::add32(p.b1, p.b2);
     // Stirrup area per mm equivalent to the side jackets' tensile strength.
-    const double aeq = vb::div(p.fftuk / kHpcPartialFactor * sides, p.fyd);
-    const std::int32_t effectiveDepth = vb::sub32(p.H, p.C);
-    const double vrsd = vb::div(vb::div(2 * asw1, p.s_staffe) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
+    const double aeq = runtime::div(p.fftuk / kHpcPartialFactor * sides, p.fyd);
+    const std::int32_t effectiveDepth = runtime::sub32(p.H, p.C);
+    const double vrsd = runtime::div(runtime::div(2 * asw1, p.stirrupSpacing) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
                         (angle.cotAlpha + 1) * angle.sinAlpha;
-    events.VrdStaffeEq =
-        vb::finite(vb::div((vb::div(2 * asw1, p.s_staffe) + aeq) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
+    events.equivalentStirrupShear =
+        runtime::finite(runtime::div((runtime::div(2 * asw1, p.stirrupSpacing) + aeq) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
                    (angle.cotAlpha + 1) * angle.sinAlpha);
     // (1 + cot^2 theta) = 2 for the 45 degree strut.
     p.Vrdc_post =
-        vb::finite(0.9 * effectiveDepth * g.Btot * alphaC * 0.5 * (p.fcd / gammaC) * (angle.cotAlpha + 1) / 2);
-    const std::int32_t jacketDepth = vb::sub32(vb::add32(p.h1, p.H), p.q); // h1 + H - q
+        runtime::finite(0.9 * effectiveDepth * g.Btot * alphaC * 0.5 * (p.fcd / gammaC) * (angle.cotAlpha + 1) / 2);
+    const std::int32_t jacketDepth = runtime::sub32(runtime::add32(p.h1, p.H), p.q); // h1 + H - q
     p.Vrdf =
-        vb::finite((0.18 / gammaC * sizeFactor * vb::power(0, 1.0 / 3) + 0.15 * sigmaJacket) * sides * jacketDepth);
+        runtime::finite((0.18 / gammaC * sizeFactor * runtime::power(0, 1.0 / 3) + 0.15 * sigmaJacket) * sides * jacketDepth);
     const double vMin =
-        (0.035 * vb::power(sizeFactor, 1.5) * vb::power(p.fck_fibro, 0.5) + 0.15 * sigmaJacket) * sides * jacketDepth;
-    if (p.Vrdf < vMin) p.Vrdf = vb::finite(vMin);
-    p.Vrd_post = vb::finite(p.Vrdf + vrsd);
+        (0.035 * runtime::power(sizeFactor, 1.5) * runtime::power(p.fck_hpc, 0.5) + 0.15 * sigmaJacket) * sides * jacketDepth;
+    if (p.Vrdf < vMin) p.Vrdf = runtime::finite(vMin);
+    p.Vrd_post = runtime::finite(p.Vrdf + vrsd);
     if (p.Vrd_post > p.Vrdc_post) p.Vrd_post = p.Vrdc_post;
     events.shearComputed = true;
 }
@@ -414,35 +414,35 @@ void shearAfterStrengthening(CParametri& p, double gammaSteelShear, const Jacket
 // Trial depths from -Htot/2 to 1.5 Htot in 101 points, the top face
 // compressed; `x` follows the current trial so that an interruption leaves it
 // where it stood.
-DomainSweep jacketedSweep(const CParametri& p, const JacketedGeometry& g, double& x)
+DomainSweep jacketedSweep(const SectionRecord& p, const JacketedGeometry& g, double& x)
 {
     const detail::JacketedModel model(p, g);
     DomainSweep sweep{};
     for (int k = 0; k < kDomainSweepPoints; ++k) {
-        x = vb::mul32(g.Htot, k - 25) / 50.0;
+        x = runtime::mul32(g.Htot, k - 25) / 50.0;
         const JacketedResponse r = model.response(x, true, true);
-        sweep[static_cast<std::size_t>(k)] = {vb::finite(r.N / 1000), vb::finite(r.M / 1000000)};
+        sweep[static_cast<std::size_t>(k)] = {runtime::finite(r.N / 1000), runtime::finite(r.M / 1000000)};
     }
     return sweep;
 }
 
-DomainTable jacketedDomain(const CParametri& p, const JacketedGeometry& g, double& x)
+DomainTable jacketedDomain(const SectionRecord& p, const JacketedGeometry& g, double& x)
 {
-    const std::int32_t bars = vb::add32(p.Afsup, p.Afinf);
+    const std::int32_t bars = runtime::add32(p.Afsup, p.Afinf);
     const bool symmetric = p.Afsup == p.Afinf && p.h1 == p.h2;
     const detail::JacketedModel model(p, g);
     const auto endMoment = [&](bool tension) {
-        return symmetric ? 0.0 : vb::finite(model.uniformStrainMoment(tension) / 1000000);
+        return symmetric ? 0.0 : runtime::finite(model.uniformStrainMoment(tension) / 1000000);
     };
-    const double tension_kN = vb::finite(jacketedTensileCapacity(p, g) / 1000);
-    const double compression_kN = vb::finite((bars * p.fyd + vb::mul32(p.H, p.b) * p.fcd + g.Arinf * p.ffcd) / 1000);
+    const double tension_kN = runtime::finite(jacketedTensileCapacity(p, g) / 1000);
+    const double compression_kN = runtime::finite((bars * p.fyd + runtime::mul32(p.H, p.b) * p.fcd + g.Arinf * p.ffcd) / 1000);
     const DomainSweep topCompressed = jacketedSweep(p, g, x);
     const DomainPoint tensionEnd{tension_kN, endMoment(true)};
     const DomainPoint compressionEnd{compression_kN, endMoment(false)};
     if (symmetric) return assembleDomain(tensionEnd, compressionEnd, topCompressed, topCompressed);
     // The bottom-compressed half: the section turned upside down swaps the bar
     // layers and the top and bottom jackets.
-    CParametri upsideDown = p;
+    SectionRecord upsideDown = p;
     std::swap(upsideDown.Afsup, upsideDown.Afinf);
     std::swap(upsideDown.h1, upsideDown.h2);
     return assembleDomain(tensionEnd, compressionEnd, topCompressed, jacketedSweep(upsideDown, g, x));
@@ -457,21 +457,21 @@ DomainTable jacketedDomain(const CParametri& p, const JacketedGeometry& g, doubl
 // chord passes inside the search's point. Where the point (Nsd, MRd_post) lies
 // outside the domain by more than its sampling explains (safety factor below
 // 0.99), the moment is the domain's at Nsd. True when it was limited.
-bool limitMomentToDomain(CParametri& p, const DomainTable& domain)
+bool limitMomentToDomain(SectionRecord& p, const DomainTable& domain)
 {
     constexpr double kSamplingAllowance = 0.99;
     const double n_kN = p.Nsd / 1000;
     if (safetyFactor(domain, {n_kN, p.MRd_post}).lambda >= kSamplingAllowance) return false;
     const std::optional<DomainInterpolation> at = topCompressedMomentAt(domain, n_kN);
     if (!at || !(at->M_kNm < p.MRd_post)) return false;
-    p.MRd_post = vb::finite(at->M_kNm);
+    p.MRd_post = runtime::finite(at->M_kNm);
     return true;
 }
 
 // Steps after the gate; x is the trial depth that the common ending stores.
 // An acting tension beyond the section's tensile capacity gets no moment, no
 // neutral axis and no strains: neither search runs.
-void analyseAfterGate(CParametri& p, MemberType member, double gammaSteelShear,
+void analyseAfterGate(SectionRecord& p, MemberType member, double gammaSteelShear,
                       const std::function<void(const DomainTable&)>& writeDomain, JacketedSectionEvents& events,
                       double& x)
 {
@@ -495,35 +495,35 @@ void analyseAfterGate(CParametri& p, MemberType member, double gammaSteelShear,
 
 } // namespace
 
-double jacketedTensileCapacity(const CParametri& p, const JacketedGeometry& g)
+double jacketedTensileCapacity(const SectionRecord& p, const JacketedGeometry& g)
 {
-    return -(vb::add32(p.Afsup, p.Afinf) * p.fyd + g.Arinf * p.fftd);
+    return -(runtime::add32(p.Afsup, p.Afinf) * p.fyd + g.Arinf * p.fftd);
 }
 
-void analyseJacketedSection(CParametri& p, MemberType member, bool coverRemoval, double gammaSteelShear,
+void analyseJacketedSection(SectionRecord& p, MemberType member, bool coverRemoval, double gammaSteelShear,
                             const std::function<void(const DomainTable&)>& writeDomain, JacketedSectionEvents& events)
 {
     double x = 0; // trial depth of the domain and of the final search
     try {
         if (coverRemoval) removeCover(p, member);
-        p.fck = vb::finite(p.fcm - kExistingConcreteFckOffset_MPa);
+        p.fck = runtime::finite(p.fcm - kExistingConcreteFckOffset_MPa);
         JacketedGeometry& g = events.geometry;
-        g.Btot = vb::add32(vb::add32(p.b, p.b1), p.b2);
-        g.Htot = vb::add32(vb::add32(p.H, p.h1), p.h2);
-        p.ffcd = vb::finite(p.fck_fibro * kHpcLongTermFactor / kHpcPartialFactor);
-        p.fftd = vb::finite(p.fftk / kHpcPartialFactor);
+        g.Btot = runtime::add32(runtime::add32(p.b, p.b1), p.b2);
+        g.Htot = runtime::add32(runtime::add32(p.H, p.h1), p.h2);
+        p.ffcd = runtime::finite(p.fck_hpc * kHpcLongTermFactor / kHpcPartialFactor);
+        p.fftd = runtime::finite(p.fftk / kHpcPartialFactor);
         g.Arinf = hpcArea(p, member, g.Btot);
-        p.NRd_max = vb::finite(jacketedSquashLoad(p, g.Arinf));
+        p.NRd_max = runtime::finite(jacketedSquashLoad(p, g.Arinf));
         if (!(p.NRd_max >= p.Nsd)) {
             events.axialLoadTooHigh = true;
             return;
         }
         analyseAfterGate(p, member, gammaSteelShear, writeDomain, events, x);
-    } catch (const vb::RuntimeError& error) {
+    } catch (const runtime::RuntimeError& error) {
         events.interruptedBy = error;
     }
     // Common ending.
-    p.asse_n_post = x;
+    p.neutralAxis_post = x;
 }
 
 } // namespace hpc::beamcolumn

@@ -12,19 +12,19 @@ struct ByLanguage {
 
 // An axial-load warning: the language's title, its text, the value and " kN";
 // nothing while no language has been chosen.
-std::optional<Message> axialLoadWarning(std::int16_t lingua, ByLanguage title, ByLanguage text,
+std::optional<Message> axialLoadWarning(std::int16_t language, ByLanguage title, ByLanguage text,
                                         const std::string& value_kN)
 {
-    const char* t = byLanguage(lingua, title.it, title.es, title.en);
+    const char* t = byLanguage(language, title.it, title.es, title.en);
     if (!t) return std::nullopt;
-    return Message{MessageKind::Warning, t, byLanguage(lingua, text.it, text.es, text.en) + value_kN + " kN"};
+    return Message{MessageKind::Warning, t, byLanguage(language, text.it, text.es, text.en) + value_kN + " kN"};
 }
 
 } // namespace
 
-std::optional<Message> existingAxialLoadTooHigh(std::int16_t lingua, const std::string& nrd_kN)
+std::optional<Message> existingAxialLoadTooHigh(std::int16_t language, const std::string& nrd_kN)
 {
-    return axialLoadWarning(lingua,
+    return axialLoadWarning(language,
                             {"Il valore dello sforzo normale sollecitante è troppo elevato!",
                              "Esfuerzo Normal Solicitante es Excesivo!", "Exsisting Axial Load is Excessive!"},
                             {"Lo sforzo Normale massimo della sezione non rinforzata è ",
@@ -32,9 +32,9 @@ std::optional<Message> existingAxialLoadTooHigh(std::int16_t lingua, const std::
                             nrd_kN);
 }
 
-std::optional<Message> jacketedAxialLoadTooHigh(std::int16_t lingua, const std::string& nrdMax_kN)
+std::optional<Message> jacketedAxialLoadTooHigh(std::int16_t language, const std::string& nrdMax_kN)
 {
-    return axialLoadWarning(lingua,
+    return axialLoadWarning(language,
                             {"Il valore dello Sforzo Normale sollecitante è troppo elevato!",
                              "Esfuerzo Normal Solicitante es Excesivo!", "Exsisting Axial Load is Excessive!"},
                             {"Lo Sforzo Normale massimo della sezione rinforzata è ",
@@ -43,9 +43,9 @@ std::optional<Message> jacketedAxialLoadTooHigh(std::int16_t lingua, const std::
                             nrdMax_kN);
 }
 
-std::optional<Message> existingTensionBeyondCapacity(std::int16_t lingua, const std::string& capacity_kN)
+std::optional<Message> existingTensionBeyondCapacity(std::int16_t language, const std::string& capacity_kN)
 {
-    return axialLoadWarning(lingua,
+    return axialLoadWarning(language,
                             {"Il valore dello sforzo normale di trazione è troppo elevato!",
                              "¡Esfuerzo Normal de tracción excesivo!", "Tensile Axial Load is Excessive!"},
                             {"Lo sforzo Normale minimo (trazione) della sezione non rinforzata è ",
@@ -54,9 +54,9 @@ std::optional<Message> existingTensionBeyondCapacity(std::int16_t lingua, const 
                             capacity_kN);
 }
 
-std::optional<Message> jacketedTensionBeyondCapacity(std::int16_t lingua, const std::string& capacity_kN)
+std::optional<Message> jacketedTensionBeyondCapacity(std::int16_t language, const std::string& capacity_kN)
 {
-    return axialLoadWarning(lingua,
+    return axialLoadWarning(language,
                             {"Il valore dello Sforzo Normale di trazione è troppo elevato!",
                              "¡Esfuerzo Normal de tracción excesivo!", "Tensile Axial Load is Excessive!"},
                             {"Lo Sforzo Normale minimo (trazione) della sezione rinforzata è ",
@@ -65,9 +65,9 @@ std::optional<Message> jacketedTensionBeyondCapacity(std::int16_t lingua, const 
                             capacity_kN);
 }
 
-const char* axisOutsideSection(std::int16_t lingua)
+const char* axisOutsideSection(std::int16_t language)
 {
-    return byLanguage(lingua,
+    return byLanguage(language,
                       "Sezione non rinforzata: l'asse neutro cade fuori dalla sezione; il momento resistente è "
                       "quello del dominio M-N allo sforzo normale sollecitante.",
                       "Sección sin refuerzo: el eje neutro cae fuera de la sección; el momento resistente es el del "
@@ -76,9 +76,9 @@ const char* axisOutsideSection(std::int16_t lingua)
                       "that of the M-N domain at the acting axial load.");
 }
 
-const char* momentLimitedToDomain(std::int16_t lingua)
+const char* momentLimitedToDomain(std::int16_t language)
 {
-    return byLanguage(lingua,
+    return byLanguage(language,
                       "Sezione rinforzata: il momento resistente è limitato a quello del dominio M-N allo sforzo "
                       "normale sollecitante.",
                       "Sección reforzada: el momento resistente se limita al del dominio M-N con el esfuerzo normal "
@@ -87,10 +87,10 @@ const char* momentLimitedToDomain(std::int16_t lingua)
                       "axial load.");
 }
 
-const char* strutCrushed(std::int16_t lingua)
+const char* strutCrushed(std::int16_t language)
 {
     return byLanguage(
-        lingua,
+        language,
         "La tensione nel cls compresso è maggiore della massima compressione di calcolo. Verificare NTC 4 4.1.2.1.3.2",
         "La tensión en el hormigón comprimido es mayor que la máxima compresión de cálculo. Compruebe NTC 4 "
         "4.1.2.1.3.2",
@@ -105,10 +105,10 @@ std::string equivalentStirrups(const std::string& vrd_kN)
            vrd_kN + " kN";
 }
 
-std::string slabTooDeep(std::int16_t lingua)
+std::string slabTooDeep(std::int16_t language)
 {
     return hpc::messages::italianByDefault(
-        lingua, "Attenzione! L'altezza del solaio deve essere minore dell'altezza della trave.",
+        language, "Attenzione! L'altezza del solaio deve essere minore dell'altezza della trave.",
         "¡Atención! El espesor del forjado debe ser menor que el canto de la viga.",
         "Attention! The floor thickness must be smaller than the beam height.");
 }

@@ -5,13 +5,16 @@
 #include <array>
 #include <iterator>
 
-#include "beamcolumn/FormLogic.h"
+#include "beamcolumn/Driver.h"
+#include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/Loaders.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/Messages.h"
 #include "project/ProjectFields.h"
-#include "shell/ProjectFileCommands.h"
-#include "shell/SharedMessages.h"
-#include "vb/VbConvert.h"
-#include "vb/VbFormat.h"
+#include "form/ProjectFileCommands.h"
+#include "session/SharedMessages.h"
+#include "runtime/Convert.h"
+#include "runtime/Format.h"
 
 namespace hpc::beamcolumn {
 
@@ -40,12 +43,12 @@ const BoxRef kBoxesInFileOrder[] = {boxRef(IntBox::b),
 std::vector<std::string> projectLines(const BeamColumnForm& form)
 {
     std::vector<std::string> lines;
-    lines.push_back(booleanLine(form.optPilastro));
-    lines.push_back(checkLine(form.ckRinforzo));
+    lines.push_back(booleanLine(form.columnOption));
+    lines.push_back(checkLine(form.strengthenBox));
     appendBoxLines(lines, form, kBoxesInFileOrder);
-    appendConfidenceFactorLines(lines, form.optFC1, form.optFC2, form.optFC3);
-    lines.push_back(checkLine(form.Check1));
-    lines.push_back(checkLine(form.Check2));
+    appendConfidenceFactorLines(lines, form.fc100Option, form.fc120Option, form.fc135Option);
+    lines.push_back(checkLine(form.coverRemovalBox));
+    lines.push_back(checkLine(form.symmetricJacketBox));
     return lines;
 }
 
@@ -99,23 +102,23 @@ std::optional<ProjectValues> parseProject(std::vector<std::string> lines, std::s
 void applyProject(BeamColumnForm& form, const ProjectValues& v, const Session& session)
 {
     if (v.column)
-        APRI_PILASTRO(form, session);
+        selectColumn(form, session);
     else
-        APRI_TRAVE(form, session);
-    const int previousJacket = form.ckRinforzo;
-    form.ckRinforzo = v.jacket;
-    if (previousJacket != v.jacket) OPT_RINFORZO(form, session); // the check box's click handler
-    if (v.jacket == 1) OPT_RINFORZO(form, session);
+        selectBeam(form, session);
+    const int previousJacket = form.strengthenBox;
+    form.strengthenBox = v.jacket;
+    if (previousJacket != v.jacket) strengtheningChanged(form, session); // the check box's click handler
+    if (v.jacket == 1) strengtheningChanged(form, session);
     fillBoxesFromFile(form, kBoxesInFileOrder, v.boxes, session.decimalSeparator);
-    form.optFC1 = v.fc[0];
-    form.optFC2 = v.fc[1];
-    form.optFC3 = v.fc[2];
-    form.Check1 = v.coverRemoval;
-    const int previousSymmetric = form.Check2;
-    form.Check2 = v.symmetric;
+    form.fc100Option = v.fc[0];
+    form.fc120Option = v.fc[1];
+    form.fc135Option = v.fc[2];
+    form.coverRemovalBox = v.coverRemoval;
+    const int previousSymmetric = form.symmetricJacketBox;
+    form.symmetricJacketBox = v.symmetric;
     // A symmetric jacket comes back as typed: b2, h1 and h2 locked, holding b1
     // (the jacket switch above has just unlocked them).
-    if (previousSymmetric != v.symmetric || v.symmetric == 1) clickCheck2(form);
+    if (previousSymmetric != v.symmetric || v.symmetric == 1) clickSymmetricJacket(form);
     if (v.symmetric == 1) mirrorSideJacket(form);
 }
 
@@ -125,12 +128,12 @@ void rememberSavedInputs(BeamColumnForm& form) { form.savedInputs = projectLines
 
 bool inputsChangedSinceSaved(const BeamColumnForm& form) { return projectLines(form) != form.savedInputs; }
 
-bool Salvafile(BeamColumnForm& form, const std::string& name, const Session& session)
+bool saveProjectFile(BeamColumnForm& form, const std::string& name, const Session& session)
 {
     return saveProject(form, name, withExtension(name, kExtension), projectLines(form), session);
 }
 
-bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& session)
+bool loadProjectFile(BeamColumnForm& form, const std::string& fileName, const Session& session)
 {
     const std::optional<std::vector<std::string>> lines = readProjectFile(fileName, session);
     if (!lines) return false;
@@ -138,7 +141,7 @@ bool Aprifile(BeamColumnForm& form, const std::string& fileName, const Session& 
     const std::optional<ProjectValues> values = parseProject(*lines, badLine);
     if (!values) {
         refuseProjectFile(fileName, *lines, ProjectModule::BeamColumn,
-                          hpc::messages::invalidProjectLine(session.lingua, badLine), session);
+                          hpc::messages::invalidProjectLine(session.language, badLine), session);
         return false;
     }
     applyProject(form, *values, session);
@@ -155,12 +158,12 @@ std::string projectLabelText(const std::string& chosenName, const std::filesyste
 bool openProject(BeamColumnForm& form, const std::string& chosenName, const std::filesystem::path& applicationFolder,
                  const Session& session)
 {
-    if (!chosenName.empty() && !Aprifile(form, chosenName, session)) return false; // nothing read, nothing changed
+    if (!chosenName.empty() && !loadProjectFile(form, chosenName, session)) return false; // nothing read, nothing changed
     form.projectLabelVisible = true;
     form.projectLabel = projectLabelText(chosenName, applicationFolder);
     form.record.emplace();
-    CaricaDatiEsistente(form, session);
-    if (form.ckRinforzo == 1) CaricaDatiRinforzo(form, session);
+    loadExistingInputs(form, session);
+    if (form.strengthenBox) loadStrengtheningInputs(form, session);
     // Results of an earlier project never stand beside the inputs of this one.
     discardResults(form);
     form.sketchVisible = true;

@@ -8,10 +8,10 @@
 #include <functional>
 #include <optional>
 
-#include "domain/DomainFile.h"
-#include "shell/CParametri.h"
-#include "shell/SectionMaterials.h"
-#include "vb/VbError.h"
+#include "interaction/DomainFile.h"
+#include "model/SectionRecord.h"
+#include "model/SectionMaterials.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::beamcolumn {
 
@@ -43,11 +43,11 @@ struct ExistingSectionEvents {
 
 // Maximum axial load and its gate, neutral-axis sweep at Nsd, MRd, bar strains,
 // shear with stirrups and, for a column, the 205-row domain.
-// Throws vb::RuntimeError on a run-time error; what was written before stays.
-void analyseExistingSection(CParametri& p, MemberType member, double gammaSteelShear, ExistingSectionEvents& events);
+// Throws runtime::RuntimeError on a run-time error; what was written before stays.
+void analyseExistingSection(SectionRecord& p, MemberType member, double gammaSteelShear, ExistingSectionEvents& events);
 
 // Tensile capacity of the existing section, -(Afinf + Afsup) fyd (N, negative).
-double existingTensileCapacity(const CParametri& p);
+double existingTensileCapacity(const SectionRecord& p);
 
 // ---- Jacketed section -------------------------------------------------------
 
@@ -69,31 +69,31 @@ struct JacketedResponse {
 // jacketed section), with N and M. The record must hold ffcd and fftd and the
 // geometry must be that of the section (both as analyseJacketedSection leaves
 // them). domainForm selects the variant of N used for the interaction domain.
-// Throws vb::RuntimeError (for example a division by zero with degenerate sizes).
-JacketedResponse rispostaSezioneRinforzata(const CParametri& p, const JacketedGeometry& g, double x, bool domainForm);
+// Throws runtime::RuntimeError (for example a division by zero with degenerate sizes).
+JacketedResponse jacketedSectionResponse(const SectionRecord& p, const JacketedGeometry& g, double x, bool domainForm);
 
 struct JacketedSectionEvents {
     JacketedGeometry geometry; // as far as it was computed
     bool axialLoadTooHigh = false; // Nsd > NRd_max: the routine ended at the gate, before the common ending
-    std::optional<double> VrdStaffeEq; // equivalent-stirrup shear (N), once computed
+    std::optional<double> equivalentStirrupShear; // equivalent-stirrup shear (N), once computed
     bool shearComputed = false; // the whole shear step has run
     std::optional<DomainTable> domain; // column only, handed to writeDomain
     bool finalSearchAccepted = false; // false: MRd_post is the simplified search's
     FlexureOutcome flexure = FlexureOutcome::Balanced;
-    std::optional<vb::RuntimeError> interruptedBy; // run-time error that sent control to the ending
+    std::optional<runtime::RuntimeError> interruptedBy; // run-time error that sent control to the ending
 };
 
 // The whole jacketed analysis: cover removal, NRd_max and its gate, simplified
 // search, shear, domain (column; handed to writeDomain, which may throw a
-// vb::RuntimeError), final search and the common ending (asse_n_post := the
-// current trial depth, 0 before the domain). Never throws a vb::RuntimeError:
+// runtime::RuntimeError), final search and the common ending (neutralAxis_post := the
+// current trial depth, 0 before the domain). Never throws a runtime::RuntimeError:
 // such an error ends the routine silently at the common ending, recorded in
 // events.interruptedBy; the values computed before it stay in the record.
 // Tensile capacity of the jacketed section, -((Afinf + Afsup) fyd + Arinf fftd)
 // (N, negative): the tension end of its domain.
-double jacketedTensileCapacity(const CParametri& p, const JacketedGeometry& g);
+double jacketedTensileCapacity(const SectionRecord& p, const JacketedGeometry& g);
 
-void analyseJacketedSection(CParametri& p, MemberType member, bool coverRemoval, double gammaSteelShear,
+void analyseJacketedSection(SectionRecord& p, MemberType member, bool coverRemoval, double gammaSteelShear,
                             const std::function<void(const DomainTable&)>& writeDomain, JacketedSectionEvents& events);
 
 } // namespace hpc::beamcolumn

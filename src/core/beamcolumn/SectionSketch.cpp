@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "vb/VbMath.h"
+#include "runtime/Checked.h"
 
 namespace hpc::beamcolumn {
 
@@ -30,15 +30,15 @@ struct Scale {
     double Y(double y_mm) const { return height - A * y_mm - oy; }
 };
 
-Scale sketchScale(const CParametri& p, const SketchOptions& o)
+Scale sketchScale(const SectionRecord& p, const SketchOptions& o)
 {
-    const std::int32_t width_mm = vb::add32(vb::add32(p.b, p.b1), p.b2);
-    const std::int32_t height_mm = vb::add32(vb::add32(p.H, p.h1), p.h2); // h2 is 0 for a beam
+    const std::int32_t width_mm = runtime::add32(runtime::add32(p.b, p.b1), p.b2);
+    const std::int32_t height_mm = runtime::add32(runtime::add32(p.H, p.h1), p.h2); // h2 is 0 for a beam
     Scale s;
     s.height = o.canvasHeight;
-    s.A = std::min(vb::div(o.canvasWidth - kMargin, width_mm), vb::div(o.canvasHeight - kMargin, height_mm));
-    s.ox = (o.canvasWidth - s.A * vb::add32(p.b, p.b1)) / 2;
-    s.oy = (o.canvasHeight - s.A * vb::add32(p.H, p.h1)) / 2;
+    s.A = std::min(runtime::div(o.canvasWidth - kMargin, width_mm), runtime::div(o.canvasHeight - kMargin, height_mm));
+    s.ox = (o.canvasWidth - s.A * runtime::add32(p.b, p.b1)) / 2;
+    s.oy = (o.canvasHeight - s.A * runtime::add32(p.H, p.h1)) / 2;
     return s;
 }
 
@@ -48,17 +48,17 @@ SketchRect modelRect(const Scale& s, double x1, double y1, double x2, double y2,
     return {s.X(x1), s.Y(y2), s.X(x2), s.Y(y1), border, fill, fillColour};
 }
 
-SketchRect existingSection(const CParametri& p, const Scale& s, SketchFill fill, Rgb fillColour)
+SketchRect existingSection(const SectionRecord& p, const Scale& s, SketchFill fill, Rgb fillColour)
 {
-    return modelRect(s, p.b1, p.h1, vb::add32(p.b1, p.b), vb::add32(p.h1, p.H), colours::red, fill, fillColour);
+    return modelRect(s, p.b1, p.h1, runtime::add32(p.b1, p.b), runtime::add32(p.h1, p.H), colours::red, fill, fillColour);
 }
 
 // The jacketed outline: a column is wrapped on four faces; the jacket of a beam
 // stops under the floor slab of depth q cast on its top.
-SketchRect outline(const CParametri& p, const SketchOptions& o, const Scale& s)
+SketchRect outline(const SectionRecord& p, const SketchOptions& o, const Scale& s)
 {
-    const std::int32_t width_mm = vb::add32(vb::add32(p.b, p.b1), p.b2);
-    const std::int32_t top_mm = o.column ? vb::add32(vb::add32(p.H, p.h1), p.h2) : vb::sub32(vb::add32(p.H, p.h1), p.q);
+    const std::int32_t width_mm = runtime::add32(runtime::add32(p.b, p.b1), p.b2);
+    const std::int32_t top_mm = o.column ? runtime::add32(runtime::add32(p.H, p.h1), p.h2) : runtime::sub32(runtime::add32(p.H, p.h1), p.q);
     return modelRect(s, 0, 0, width_mm, top_mm, colours::black, SketchFill::Solid, colours::grey);
 }
 
@@ -97,22 +97,22 @@ AxisLabels clearOf(AxisLabels second, const AxisLabels& first, const SketchOptio
 
 // Draws the axes found by the calculation; returns the colour of the last
 // label, which also outlines the bar symbols.
-Rgb drawNeutralAxes(const CParametri& p, const SketchOptions& o, const Scale& s, const SketchRect& frame,
+Rgb drawNeutralAxes(const SectionRecord& p, const SketchOptions& o, const Scale& s, const SketchRect& frame,
                     std::vector<SketchItem>& items)
 {
     // Depths are measured from the compressed top face: of the existing section
     // for "X" and for a beam's "X*", of the jacketed outline for a column's "X*".
-    const double topOfExisting_mm = vb::add32(p.H, p.h1);
+    const double topOfExisting_mm = runtime::add32(p.H, p.h1);
     Rgb last = colours::black;
     std::optional<AxisLabels> existing;
     if (o.existingAxisFound) {
-        const double y = s.Y(topOfExisting_mm - p.asse_n);
+        const double y = s.Y(topOfExisting_mm - p.neutralAxis);
         existing = axisLabels(y, frame, o);
         drawNeutralAxis(y, "X", colours::red, frame, *existing, items);
         last = colours::red;
     }
     if (!o.jacket || !o.jacketedAxisFound) return last;
-    const double yPost = o.column ? frame.top + s.A * p.asse_n_post : s.Y(topOfExisting_mm - p.asse_n_post);
+    const double yPost = o.column ? frame.top + s.A * p.neutralAxis_post : s.Y(topOfExisting_mm - p.neutralAxis_post);
     AxisLabels labels = axisLabels(yPost, frame, o);
     if (existing) labels = clearOf(labels, *existing, o);
     drawNeutralAxis(yPost, "X*", colours::black, frame, labels, items);
@@ -122,23 +122,23 @@ Rgb drawNeutralAxes(const CParametri& p, const SketchOptions& o, const Scale& s,
 // Bar symbols on the section's vertical centre line, the larger area with the
 // larger circle. Without cover removal they sit on the bar axes, C inside the
 // faces; with cover removal they touch the faces from inside.
-void drawBars(const CParametri& p, const SketchOptions& o, const Scale& s, Rgb outlineColour,
+void drawBars(const SectionRecord& p, const SketchOptions& o, const Scale& s, Rgb outlineColour,
               std::vector<SketchItem>& items)
 {
     const double largerArea = std::max(p.Afsup, p.Afinf);
-    const double rTop = vb::div(kBarRadius * p.Afsup, largerArea);
-    const double rBottom = vb::div(kBarRadius * p.Afinf, largerArea);
+    const double rTop = runtime::div(kBarRadius * p.Afsup, largerArea);
+    const double rBottom = runtime::div(kBarRadius * p.Afinf, largerArea);
     const int k = o.coverRemoval ? 0 : 1;
-    const double x = s.ox + s.A * vb::add32(vb::add32(p.b, p.b1), p.b2) / 2;
-    const double yTop = s.Y(vb::sub32(vb::add32(p.H, p.h1), k * p.C)) + (1 - k) * rTop;
-    const double yBottom = s.Y(vb::add32(p.h1, k * p.C)) - (1 - k) * rBottom;
+    const double x = s.ox + s.A * runtime::add32(runtime::add32(p.b, p.b1), p.b2) / 2;
+    const double yTop = s.Y(runtime::sub32(runtime::add32(p.H, p.h1), k * p.C)) + (1 - k) * rTop;
+    const double yBottom = s.Y(runtime::add32(p.h1, k * p.C)) - (1 - k) * rBottom;
     items.push_back(SketchCircle{x, yTop, rTop, outlineColour, colours::lightGrey});
     items.push_back(SketchCircle{x, yBottom, rBottom, outlineColour, colours::lightGrey});
 }
 
 } // namespace
 
-void DisegnaSezione(const CParametri& p, const SketchOptions& options, std::vector<SketchItem>& items)
+void drawSection(const SectionRecord& p, const SketchOptions& options, std::vector<SketchItem>& items)
 {
     const Scale s = sketchScale(p, options);
     SketchRect frame;
@@ -152,7 +152,7 @@ void DisegnaSezione(const CParametri& p, const SketchOptions& options, std::vect
         items.push_back(frame);
     }
     Rgb textColour = colours::black;
-    if (p.calcoloeseguito == 1) textColour = drawNeutralAxes(p, options, s, frame, items);
+    if (p.calculated == 1) textColour = drawNeutralAxes(p, options, s, frame, items);
     drawBars(p, options, s, textColour, items);
 }
 

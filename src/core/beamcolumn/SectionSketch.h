@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "shell/CParametri.h"
-#include "shell/Sketch.h"
+#include "model/SectionRecord.h"
+#include "drawing/Sketch.h"
 
 namespace hpc::beamcolumn {
 
@@ -19,9 +19,9 @@ inline constexpr double kSketchCanvasHeight = 4095;
 
 // What the sketch reads from the window besides the record.
 struct SketchOptions {
-    bool jacket = false; // ckRinforzo ticked
-    bool coverRemoval = false; // Check1 ticked
-    bool column = false; // optPilastro selected
+    bool jacket = false; // strengthenBox ticked
+    bool coverRemoval = false; // coverRemovalBox ticked
+    bool column = false; // columnOption selected
     // The neutral axes a calculation has found. An analysis stopped by its
     // axial-load check (or cut short by a run-time error) found none, and its
     // axis is not drawn.
@@ -32,8 +32,8 @@ struct SketchOptions {
 };
 
 // Appends the sketch of `p` to `items`. A run-time error (a zero width or depth,
-// both bar areas 0, an overflowing sum of dimensions) throws vb::RuntimeError
+// both bar areas 0, an overflowing sum of dimensions) throws runtime::RuntimeError
 // and leaves in `items` what was drawn up to that point.
-void DisegnaSezione(const CParametri& p, const SketchOptions& options, std::vector<SketchItem>& items);
+void drawSection(const SectionRecord& p, const SketchOptions& options, std::vector<SketchItem>& items);
 
 } // namespace hpc::beamcolumn

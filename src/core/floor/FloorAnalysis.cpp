@@ -2,7 +2,7 @@
 // after the HPC topping. Every formula keeps the order of its operations as
 // written, because the last bits of the force sum decide whether a trial depth
 // falls inside the acceptance band. Divisions that can meet a zero divisor go
-// through vb::div, powers through vb::power, and sums and products of two
+// through runtime::div, powers through runtime::power, and sums and products of two
 // integer fields through the checked 32-bit operations, so that degenerate
 // input raises the run-time error the user is told about instead of a NaN.
 
@@ -16,8 +16,8 @@
 #include <limits>
 #include <span>
 
-#include "vb/VbCounter.h"
-#include "vb/VbMath.h"
+#include "runtime/Counter.h"
+#include "runtime/Checked.h"
 
 namespace hpc::floor {
 
@@ -52,10 +52,10 @@ bool balanced(double force_N, double tol_N) { return !(force_N < -tol_N) && forc
 // (no depth between them can balance); the others are tried depth by depth.
 // The depths tried and the one accepted are those of steppedSearch.
 template <typename Accept, typename Force, typename Zone>
-vb::SweepEnd searchPassingBlocks(double start, double end, double step, double tol_N, double margin_N, Accept&& accept,
+runtime::SweepEnd searchPassingBlocks(double start, double end, double step, double tol_N, double margin_N, Accept&& accept,
                                  Force&& force, Zone&& zone)
 {
-    return vb::sweepByBlocks<256>(start, step, end, accept, [&](double first, double last) {
+    return runtime::sweepByBlocks<256>(start, step, end, accept, [&](double first, double last) {
         return zone(first) == zone(last) && (force(last) + margin_N < -tol_N || force(first) - margin_N >= tol_N);
     });
 }
@@ -66,74 +66,74 @@ bool plainFactor(double v) { return v >= 0 && v < 1e200; }
 
 // Strain of a fibre at `distance` (mm) from the neutral axis towards the
 // compressed edge, for a neutral-axis depth x with 0.0035 at that edge.
-double edgeStrainRatio(double distance, double x) { return vb::div(distance, x) * kConcreteUltimateStrain; }
+double edgeStrainRatio(double distance, double x) { return runtime::div(distance, x) * kConcreteUltimateStrain; }
 
 double half(std::int32_t length_mm) { return length_mm / 2.0; }
 
 // ---- Existing section ------------------------------------------------------
 
-void existingMidSpanStrains(CParametri& p, double x, double epsY)
+void existingMidSpanStrains(SectionRecord& p, double x, double epsY)
 {
     p.eps_sup = clampToYield(edgeStrainRatio(x - p.C, x), epsY);
-    p.eps_inf = clampToYield(edgeStrainRatio(vb::sub32(p.H, p.C) - x, x), epsY); // tension positive
+    p.eps_inf = clampToYield(edgeStrainRatio(runtime::sub32(p.H, p.C) - x, x), epsY); // tension positive
 }
 
 // Slab compressed from the top; bottom bars in tension subtract.
-double existingMidSpanForce_N(const CParametri& p, double x)
+double existingMidSpanForce_N(const SectionRecord& p, double x)
 {
     const double Es = p.Esteel;
-    if (x < p.hs) return vb::finite(0.8 * p.fcd * p.Bs * x + p.Afsup * p.eps_sup * Es - p.Afinf * p.eps_inf * Es);
-    return vb::finite(0.8 * p.fcd * p.b * (x - p.hs) + 0.8 * p.fcd * p.Bs * p.hs + p.Afsup * p.eps_sup * Es -
+    if (x < p.hs) return runtime::finite(0.8 * p.fcd * p.Bs * x + p.Afsup * p.eps_sup * Es - p.Afinf * p.eps_inf * Es);
+    return runtime::finite(0.8 * p.fcd * p.b * (x - p.hs) + 0.8 * p.fcd * p.Bs * p.hs + p.Afsup * p.eps_sup * Es -
                       p.Afinf * p.eps_inf * Es);
 }
 
 // Sagging moment about mid-depth, N*mm.
-double existingMidSpanMoment_Nmm(const CParametri& p, double x)
+double existingMidSpanMoment_Nmm(const SectionRecord& p, double x)
 {
     const double Es = p.Esteel;
     const double halfH = half(p.H);
     if (x < p.hs)
-        return vb::finite((halfH - 0.4 * x) * (0.8 * p.fcd * p.Bs * x) + p.Afsup * p.eps_sup * Es * (halfH - p.C) +
+        return runtime::finite((halfH - 0.4 * x) * (0.8 * p.fcd * p.Bs * x) + p.Afsup * p.eps_sup * Es * (halfH - p.C) +
                           p.Afinf * p.eps_inf * Es * (halfH - p.C));
-    return vb::finite(((halfH - p.hs) - 0.4 * (x - p.hs)) * (0.8 * p.fcd * p.b * (x - p.hs)) +
+    return runtime::finite(((halfH - p.hs) - 0.4 * (x - p.hs)) * (0.8 * p.fcd * p.b * (x - p.hs)) +
                       (halfH - 0.5 * p.hs) * (0.8 * p.fcd * p.Bs * p.hs) + p.Afsup * p.eps_sup * Es * (halfH - p.C) +
                       p.Afinf * p.eps_inf * Es * (halfH - p.C));
 }
 
-void existingSupportStrains(CParametri& p, double x, double epsY)
+void existingSupportStrains(SectionRecord& p, double x, double epsY)
 {
     p.eps_inf = clampToYield(edgeStrainRatio(x - p.C, x), epsY); // compressed bottom bars
-    p.eps_sup = clampToYield(edgeStrainRatio(x - vb::sub32(p.H, p.C), x), epsY);
+    p.eps_sup = clampToYield(edgeStrainRatio(x - runtime::sub32(p.H, p.C), x), epsY);
 }
 
 // Web compressed from the bottom; beyond the web the slab joins in.
-double existingSupportForce_N(const CParametri& p, double x)
+double existingSupportForce_N(const SectionRecord& p, double x)
 {
     const double Es = p.Esteel;
-    if (x < p.ha) return vb::finite(0.8 * p.fcd * p.b * x + p.Afinf * p.eps_inf * Es + p.Afsup * p.eps_sup * Es);
-    return vb::finite(0.8 * p.fcd * p.Bs * (x - p.ha) + 0.8 * p.fcd * p.b * p.ha + p.Afinf * p.eps_inf * Es +
+    if (x < p.ha) return runtime::finite(0.8 * p.fcd * p.b * x + p.Afinf * p.eps_inf * Es + p.Afsup * p.eps_sup * Es);
+    return runtime::finite(0.8 * p.fcd * p.Bs * (x - p.ha) + 0.8 * p.fcd * p.b * p.ha + p.Afinf * p.eps_inf * Es +
                       p.Afsup * p.eps_sup * Es);
 }
 
 // Hogging moment about mid-depth, N*mm, as a positive magnitude (the web case
 // takes the absolute value; beyond the web the terms are summed as they stand,
 // with the web block at fcd and the slab arm counted upwards from mid-depth).
-double existingSupportMoment_Nmm(const CParametri& p, double x)
+double existingSupportMoment_Nmm(const SectionRecord& p, double x)
 {
     const double Es = p.Esteel;
     const double halfH = half(p.H);
     if (x <= p.ha)
-        return std::fabs(vb::finite((halfH - 0.4 * x) * (0.8 * p.fcd * p.b * x) +
+        return std::fabs(runtime::finite((halfH - 0.4 * x) * (0.8 * p.fcd * p.b * x) +
                                     p.Afinf * p.eps_inf * Es * (halfH - p.C) -
                                     p.Afsup * p.eps_sup * Es * (halfH - p.C)));
-    return vb::finite((vb::sub32(0, p.H) / 2.0 + p.ha + 0.4 * (x - p.ha)) * (0.8 * p.fcd * p.Bs * (x - p.ha)) +
+    return runtime::finite((runtime::sub32(0, p.H) / 2.0 + p.ha + 0.4 * (x - p.ha)) * (0.8 * p.fcd * p.Bs * (x - p.ha)) +
                       (halfH - 0.5 * p.ha) * (p.fcd * p.b * p.ha) + p.Afinf * p.eps_inf * Es * (halfH - p.C) -
                       p.Afsup * p.eps_sup * Es * (halfH - p.C));
 }
 
 // With no negative strength, width, bar area or modulus and the bars inside
 // the section, the force grows with depth in the slab and in the web.
-bool existingForceGrowsWithDepth(const CParametri& p, double epsY)
+bool existingForceGrowsWithDepth(const SectionRecord& p, double epsY)
 {
     return p.H > 0 && p.C >= 0 && p.C <= p.H && p.hs >= 0 && p.ha >= 0 && plainFactor(p.fcd) && p.b >= 0 && p.Bs >= 0 &&
            p.Afsup >= 0 && p.Afinf >= 0 && plainFactor(p.Esteel) && plainFactor(epsY);
@@ -141,16 +141,16 @@ bool existingForceGrowsWithDepth(const CParametri& p, double epsY)
 
 // Bound of the difference between two evaluations of a force, N: rounding of
 // a dozen operations on terms no larger than this scale, a million to spare.
-double forceMargin_N(const CParametri& p, double compressionPerDepth_N, std::int32_t depth, double epsY)
+double forceMargin_N(const SectionRecord& p, double compressionPerDepth_N, std::int32_t depth, double epsY)
 {
     return 1e-9 * (compressionPerDepth_N * depth + (static_cast<double>(p.Afsup) + p.Afinf) * p.Esteel * epsY);
 }
 
-void existingBending(CParametri& p, bool midSpan, bool passBlocks)
+void existingBending(SectionRecord& p, bool midSpan, bool passBlocks)
 {
     // One thousandth of the design squash load of the gross concrete section.
-    const double tol_N = vb::finite(p.fcd * vb::add32(vb::mul32(p.b, p.ha), vb::mul32(p.hs, p.Bs)) / 1000.0);
-    const double epsY = vb::div(p.fyd, p.Esteel);
+    const double tol_N = runtime::finite(p.fcd * runtime::add32(runtime::mul32(p.b, p.ha), runtime::mul32(p.hs, p.Bs)) / 1000.0);
+    const double epsY = runtime::div(p.fyd, p.Esteel);
     const double step_mm = p.H / 10000.0;
     const auto force = [&](double trial) {
         if (midSpan) {
@@ -164,14 +164,14 @@ void existingBending(CParametri& p, bool midSpan, bool passBlocks)
     double x = 0;
     if (passBlocks && existingForceGrowsWithDepth(p, epsY)) {
         const double margin_N = forceMargin_N(p, p.fcd * (static_cast<double>(p.b) + p.Bs), p.H, epsY);
-        const vb::SweepEnd end = searchPassingBlocks(0.1, p.H, step_mm, tol_N, margin_N, accept, force,
+        const runtime::SweepEnd end = searchPassingBlocks(0.1, p.H, step_mm, tol_N, margin_N, accept, force,
                                                      [&](double d) { return midSpan ? d < p.hs : d < p.ha; });
         if (!end.accepted && end.lastTried) force(*end.lastTried); // the strains of the last trial
         x = end.x;
     } else {
         x = steppedSearch(0.1, p.H, step_mm, accept);
     }
-    p.asse_n = x;
+    p.neutralAxis = x;
     if (midSpan)
         p.MRd = existingMidSpanMoment_Nmm(p, x) / kMomentScale_NmmPerkNm;
     else
@@ -184,32 +184,32 @@ void existingBending(CParametri& p, bool midSpan, bool passBlocks)
 
 double sizeFactor(double effectiveDepth_mm)
 {
-    const double k = 1 + vb::power(vb::div(200, effectiveDepth_mm), 0.5);
+    const double k = 1 + runtime::power(runtime::div(200, effectiveDepth_mm), 0.5);
     return k > 2 ? 2 : k;
 }
 
-double reinforcementRatio(const CParametri& p, double effectiveDepth_mm)
+double reinforcementRatio(const SectionRecord& p, double effectiveDepth_mm)
 {
-    return vb::div(vb::add32(p.Afsup, p.Afinf), p.b * effectiveDepth_mm);
+    return runtime::div(runtime::add32(p.Afsup, p.Afinf), p.b * effectiveDepth_mm);
 }
 
-void existingShear(CParametri& p)
+void existingShear(SectionRecord& p)
 {
-    p.hut = vb::sub32(p.H, p.C);
-    const double k = sizeFactor(p.hut);
-    const double rho = reinforcementRatio(p, p.hut);
-    p.Vrd = vb::finite(0.18 * k * vb::power(100 * rho * p.fck, kShearExponent) * p.b * p.hut);
-    p.Vrd_min = vb::finite(0.035 * vb::power(k, 1.5) * vb::power(p.fck, 0.5) * p.b * p.hut);
+    p.effectiveDepth = runtime::sub32(p.H, p.C);
+    const double k = sizeFactor(p.effectiveDepth);
+    const double rho = reinforcementRatio(p, p.effectiveDepth);
+    p.Vrd = runtime::finite(0.18 * k * runtime::power(100 * rho * p.fck, kShearExponent) * p.b * p.effectiveDepth);
+    p.Vrd_min = runtime::finite(0.035 * runtime::power(k, 1.5) * runtime::power(p.fck, 0.5) * p.b * p.effectiveDepth);
     if (p.Vrd < p.Vrd_min) p.Vrd = p.Vrd_min;
 }
 
-void toppedShear(CParametri& p, std::int32_t HT)
+void toppedShear(SectionRecord& p, std::int32_t HT)
 {
-    p.hut_post = vb::sub32(HT, p.C);
-    const double k = sizeFactor(p.hut_post);
-    const double rho = reinforcementRatio(p, p.hut_post);
-    p.Vrd_post = vb::finite(vb::power(100 * rho * p.fck, kShearExponent) * k * 0.18 * p.b * p.hut_post);
-    p.Vrdf_min = vb::finite(vb::power(p.fck, 0.5) * vb::power(k, 1.5) * 0.035 * p.b * p.hut_post);
+    p.effectiveDepth_post = runtime::sub32(HT, p.C);
+    const double k = sizeFactor(p.effectiveDepth_post);
+    const double rho = reinforcementRatio(p, p.effectiveDepth_post);
+    p.Vrd_post = runtime::finite(runtime::power(100 * rho * p.fck, kShearExponent) * k * 0.18 * p.b * p.effectiveDepth_post);
+    p.Vrdf_min = runtime::finite(runtime::power(p.fck, 0.5) * runtime::power(k, 1.5) * 0.035 * p.b * p.effectiveDepth_post);
     if (p.Vrd_post < p.Vrdf_min) p.Vrd_post = p.Vrdf_min;
 }
 
@@ -222,16 +222,16 @@ struct ToppedSearch {
     double epsY = 0;
 };
 
-ToppedSearch toppedCommonValues(CParametri& p)
+ToppedSearch toppedCommonValues(SectionRecord& p)
 {
     // Design squash load of the topped section: concrete block, bars, HPC block.
-    p.Nrd_post = vb::finite(0.8 * p.b * p.fcd * p.H + vb::add32(p.Afinf, p.Afsup) * p.fyd + 0.8 * p.hR * p.Bs * p.ffcd);
+    p.Nrd_post = runtime::finite(0.8 * p.b * p.fcd * p.H + runtime::add32(p.Afinf, p.Afsup) * p.fyd + 0.8 * p.hR * p.Bs * p.ffcd);
     ToppedSearch s;
     s.tol_N = p.Nrd_post / 1000;
     if (s.tol_N < kMinimumTolerance_N) s.tol_N = kMinimumTolerance_N;
-    s.HT = vb::add32(p.hR, p.H);
+    s.HT = runtime::add32(p.hR, p.H);
     s.step_mm = s.HT / 100000.0;
-    s.epsY = vb::div(p.fyd, p.Esteel);
+    s.epsY = runtime::div(p.fyd, p.Esteel);
     return s;
 }
 
@@ -250,7 +250,7 @@ double clampWithSign(double strain, double distance, double epsY)
 }
 
 // Mid-span with topping, x measured down from the top of the topping.
-BarStrains toppedMidSpanStrains(const CParametri& p, double x, double epsY)
+BarStrains toppedMidSpanStrains(const SectionRecord& p, double x, double epsY)
 {
     const double topDistance = x - p.hR - p.C;
     const double bottomDistance = x - p.hR - p.H + p.C;
@@ -261,58 +261,58 @@ BarStrains toppedMidSpanStrains(const CParametri& p, double x, double epsY)
 // Where the compressed zone ends: A inside the topping, B inside the slab, C in the web.
 enum class MidSpanZone { Topping, Slab, Web };
 
-MidSpanZone toppedMidSpanZone(const CParametri& p, double x)
+MidSpanZone toppedMidSpanZone(const SectionRecord& p, double x)
 {
     if (x <= p.hR) return MidSpanZone::Topping;
-    if (x <= vb::add32(p.hR, p.hs)) return MidSpanZone::Slab;
+    if (x <= runtime::add32(p.hR, p.hs)) return MidSpanZone::Slab;
     return MidSpanZone::Web;
 }
 
-double toppedMidSpanForce_N(const CParametri& p, double x, const BarStrains& e)
+double toppedMidSpanForce_N(const SectionRecord& p, double x, const BarStrains& e)
 {
     const double Es = p.Esteel;
     switch (toppedMidSpanZone(p, x)) {
     case MidSpanZone::Topping:
-        return vb::finite(p.ffcd * p.eta * x * p.Bs + p.Afsup * e.top * Es + p.Afinf * e.bottom * Es);
+        return runtime::finite(p.ffcd * p.eta * x * p.Bs + p.Afsup * e.top * Es + p.Afinf * e.bottom * Es);
     case MidSpanZone::Slab:
-        return vb::finite(0.8 * p.fcd * p.Bs * (x - p.hR) + p.ffcd * p.eta * p.Bs * p.hR + p.Afsup * e.top * Es +
+        return runtime::finite(0.8 * p.fcd * p.Bs * (x - p.hR) + p.ffcd * p.eta * p.Bs * p.hR + p.Afsup * e.top * Es +
                           p.Afinf * e.bottom * Es);
     case MidSpanZone::Web: break;
     }
-    return vb::finite(p.ffcd * p.eta * p.Bs * p.hR + 0.8 * p.fcd * p.Bs * p.hs + 0.8 * p.fcd * p.b * (x - p.hs - p.hR) +
+    return runtime::finite(p.ffcd * p.eta * p.Bs * p.hR + 0.8 * p.fcd * p.Bs * p.hs + 0.8 * p.fcd * p.b * (x - p.hs - p.hR) +
                       p.Afsup * e.top * Es + p.Afinf * e.bottom * Es);
 }
 
 // Sagging moment about mid-depth HT/2 of the topped section, N*mm. The HPC
 // block's lever arm uses lambda/2 of its depth while its force carries no lambda.
-double toppedMidSpanMoment_Nmm(const CParametri& p, std::int32_t HT, double x, const BarStrains& e)
+double toppedMidSpanMoment_Nmm(const SectionRecord& p, std::int32_t HT, double x, const BarStrains& e)
 {
     const double Es = p.Esteel;
     const double halfHT = half(HT);
     const double hpcBlock = p.ffcd * p.eta * p.Bs * p.hR;
     switch (toppedMidSpanZone(p, x)) {
     case MidSpanZone::Topping:
-        return vb::finite((halfHT - (p.lambda / 2) * x) * (p.ffcd * x * p.Bs * p.eta) +
+        return runtime::finite((halfHT - (p.lambda / 2) * x) * (p.ffcd * x * p.Bs * p.eta) +
                           (halfHT - p.hR - p.C) * p.Afsup * e.top * Es - (halfHT - p.C) * p.Afinf * e.bottom * Es);
     case MidSpanZone::Slab:
-        return vb::finite(((halfHT - p.hR) - 0.4 * (x - p.hR)) * (0.8 * p.fcd * p.Bs * (x - p.hR)) +
+        return runtime::finite(((halfHT - p.hR) - 0.4 * (x - p.hR)) * (0.8 * p.fcd * p.Bs * (x - p.hR)) +
                           (halfHT - 0.5 * p.hR) * hpcBlock + (halfHT - p.hR - p.C) * p.Afsup * e.top * Es -
                           (halfHT - p.C) * p.Afinf * e.bottom * Es);
     case MidSpanZone::Web: break;
     }
-    return vb::finite((halfHT - p.hR - 0.5 * p.hs) * (0.8 * p.fcd * p.Bs * p.hs) + (halfHT - 0.5 * p.hR) * hpcBlock +
+    return runtime::finite((halfHT - p.hR - 0.5 * p.hs) * (0.8 * p.fcd * p.Bs * p.hs) + (halfHT - 0.5 * p.hR) * hpcBlock +
                       ((halfHT - p.hR - p.hs) - 0.4 * (x - p.hs - p.hR)) * (0.8 * p.fcd * p.b * (x - p.hs - p.hR)) +
                       (halfHT - p.hR - p.C) * p.Afsup * e.top * Es - (halfHT - p.C) * p.Afinf * e.bottom * Es);
 }
 
 // When the yield force of all the bars is below that of a 0.1 mm deep HPC block
 // at 0.8*ffcd over the slab width, no trial depth can balance the section.
-bool barsCanBalanceTopping(const CParametri& p)
+bool barsCanBalanceTopping(const SectionRecord& p)
 {
     return !(p.Afinf * p.fyd + p.Afsup * p.fyd < 0.1 * 0.8 * p.ffcd * p.Bs);
 }
 
-bool toppedMidSpanForceGrowsWithDepth(const CParametri& p, const ToppedSearch& s)
+bool toppedMidSpanForceGrowsWithDepth(const SectionRecord& p, const ToppedSearch& s)
 {
     return s.HT > 0 && p.hR >= 0 && p.hs >= 0 && p.C >= 0 && p.C <= p.H &&
            p.hR <= std::numeric_limits<std::int32_t>::max() - p.hs && plainFactor(p.fcd) && plainFactor(p.ffcd) &&
@@ -320,7 +320,7 @@ bool toppedMidSpanForceGrowsWithDepth(const CParametri& p, const ToppedSearch& s
            plainFactor(s.epsY);
 }
 
-void toppedMidSpanBending(CParametri& p, const ToppedSearch& s, bool passBlocks)
+void toppedMidSpanBending(SectionRecord& p, const ToppedSearch& s, bool passBlocks)
 {
     BarStrains e;
     const auto force = [&](double trial) {
@@ -331,7 +331,7 @@ void toppedMidSpanBending(CParametri& p, const ToppedSearch& s, bool passBlocks)
     double x = 0;
     if (passBlocks && toppedMidSpanForceGrowsWithDepth(p, s)) {
         const double perDepth = (p.ffcd * p.eta + p.fcd) * (static_cast<double>(p.b) + p.Bs);
-        const vb::SweepEnd end =
+        const runtime::SweepEnd end =
             searchPassingBlocks(0.1, s.HT, s.step_mm, s.tol_N, forceMargin_N(p, perDepth, s.HT, s.epsY), accept, force,
                                 [&](double d) { return toppedMidSpanZone(p, d); });
         if (!end.accepted && end.lastTried) force(*end.lastTried); // the strains of the last trial
@@ -339,7 +339,7 @@ void toppedMidSpanBending(CParametri& p, const ToppedSearch& s, bool passBlocks)
     } else {
         x = steppedSearch(0.1, s.HT, s.step_mm, accept);
     }
-    p.asse_n_post = x;
+    p.neutralAxis_post = x;
     p.eps_sup_post = e.top;
     p.eps_inf_post = e.bottom;
     p.MRd_post = toppedMidSpanMoment_Nmm(p, s.HT, x, e);
@@ -361,37 +361,37 @@ void keepIfChanged(double& carried, double next)
 // topping the strain held in eps_HPC (its cracking strain at the first step).
 struct SupportTrial {
     BarStrains bars;
-    double eps_cls = 0;
+    double eps_concrete = 0;
 };
 
-SupportTrial toppedSupportStrains(std::int32_t HT, double x, double epsY, const CParametri& p, double& toppingStrain)
+SupportTrial toppedSupportStrains(std::int32_t HT, double x, double epsY, const SectionRecord& p, double& toppingStrain)
 {
-    double phi = vb::div(kConcreteUltimateStrain, x);
-    const double phiTopping = vb::div(toppingStrain, HT - x);
+    double phi = runtime::div(kConcreteUltimateStrain, x);
+    const double phiTopping = runtime::div(toppingStrain, HT - x);
     if (!(phi < phiTopping)) phi = phiTopping;
     SupportTrial t;
-    t.bars.bottom = vb::finite((x - p.C) * phi);
+    t.bars.bottom = runtime::finite((x - p.C) * phi);
     if (epsY < t.bars.bottom) t.bars.bottom = epsY;
-    t.bars.top = vb::finite((x - p.H + p.C) * phi); // tension of the top bars is not limited
+    t.bars.top = runtime::finite((x - p.H + p.C) * phi); // tension of the top bars is not limited
     if (epsY < t.bars.top) t.bars.top = epsY;
-    t.eps_cls = vb::finite(x * phi);
-    keepIfChanged(toppingStrain, vb::finite((HT - x) * phi));
+    t.eps_concrete = runtime::finite(x * phi);
+    keepIfChanged(toppingStrain, runtime::finite((HT - x) * phi));
     return t;
 }
 
 // Tensile force of the HPC topping over its whole thickness, N.
-double toppingTension_N(const CParametri& p) { return vb::mul32(p.hR, p.Bs) * p.fftd; }
+double toppingTension_N(const SectionRecord& p) { return runtime::mul32(p.hR, p.Bs) * p.fftd; }
 
 // Once the web is fully compressed it is taken at fcd, without the 0.8 factor.
-double toppedSupportForce_N(const CParametri& p, std::int32_t HT, double x, const BarStrains& e)
+double toppedSupportForce_N(const SectionRecord& p, std::int32_t HT, double x, const BarStrains& e)
 {
     const double Es = p.Esteel;
     if (x <= p.ha)
-        return vb::finite(0.8 * p.fcd * x * p.b + p.Afinf * e.bottom * Es + p.Afsup * e.top * Es - toppingTension_N(p));
+        return runtime::finite(0.8 * p.fcd * x * p.b + p.Afinf * e.bottom * Es + p.Afsup * e.top * Es - toppingTension_N(p));
     if (x <= p.H)
-        return vb::finite(0.8 * p.fcd * p.Bs * (x - p.ha) + p.fcd * p.b * p.ha + p.Afinf * e.bottom * Es +
+        return runtime::finite(0.8 * p.fcd * p.Bs * (x - p.ha) + p.fcd * p.b * p.ha + p.Afinf * e.bottom * Es +
                           p.Afsup * e.top * Es - toppingTension_N(p));
-    return vb::finite(p.fcd * p.Bs * p.hs + p.fcd * p.b * p.ha + 0.8 * p.ffcd * p.Bs * (x - p.H) +
+    return runtime::finite(p.fcd * p.Bs * p.hs + p.fcd * p.b * p.ha + 0.8 * p.ffcd * p.Bs * (x - p.H) +
                       p.Afinf * e.bottom * Es + p.Afsup * e.top * Es - (HT - x) * p.Bs * p.fftd);
 }
 
@@ -400,7 +400,7 @@ double toppedSupportForce_N(const CParametri& p, std::int32_t HT, double x, cons
 // web and the slab fully compressed at fcd, the compressed part of the topping
 // at 0.8*ffcd with its centroid halfway up that part, the bars at their levels
 // and the cracked part of the topping pulling at fftd from its middle.
-double toppedSupportMomentInTopping_Nmm(const CParametri& p, std::int32_t HT, double x, const BarStrains& e)
+double toppedSupportMomentInTopping_Nmm(const SectionRecord& p, std::int32_t HT, double x, const BarStrains& e)
 {
     const double Es = p.Esteel;
     const double halfH = half(p.H);
@@ -409,22 +409,22 @@ double toppedSupportMomentInTopping_Nmm(const CParametri& p, std::int32_t HT, do
     const double toppingCompressed = 0.8 * p.ffcd * p.Bs * (x - p.H) * (halfH - (p.H + x) / 2.0);
     const double bars = p.Afinf * e.bottom * Es * (halfH - p.C) - p.Afsup * e.top * Es * (halfH - p.C);
     const double toppingTension = (HT - x) * p.Bs * p.fftd * ((x + HT) / 2.0 - halfH);
-    return vb::finite(web + slab + toppingCompressed + bars + toppingTension);
+    return runtime::finite(web + slab + toppingCompressed + bars + toppingTension);
 }
 
 // Hogging moment about mid-depth H/2 of the existing section, N*mm, made
 // non-positive. Inside the slab the slab's arm is counted upwards from
 // mid-depth and the topping term is subtracted, as the check prescribes.
-double toppedSupportMoment_Nmm(const CParametri& p, std::int32_t HT, double x, const BarStrains& e)
+double toppedSupportMoment_Nmm(const SectionRecord& p, std::int32_t HT, double x, const BarStrains& e)
 {
     const double Es = p.Esteel;
     const double halfH = half(p.H);
     if (x <= p.ha)
-        return -std::fabs(vb::finite((halfH - 0.4 * x) * (0.8 * p.fcd * x * p.b) +
+        return -std::fabs(runtime::finite((halfH - 0.4 * x) * (0.8 * p.fcd * x * p.b) +
                                      p.Afinf * e.bottom * Es * (halfH - p.C) - p.Afsup * e.top * Es * (halfH - p.C) +
                                      toppingTension_N(p) * (halfH + p.hR / 2.0)));
     if (x <= p.H)
-        return -std::fabs(vb::finite(((x - p.ha) * 0.4 + p.ha - halfH) * (0.8 * p.fcd * p.Bs * (x - p.ha)) +
+        return -std::fabs(runtime::finite(((x - p.ha) * 0.4 + p.ha - halfH) * (0.8 * p.fcd * p.Bs * (x - p.ha)) +
                                      (halfH - p.ha / 2.0) * (p.fcd * p.b * p.ha) +
                                      p.Afinf * e.bottom * Es * (halfH - p.C) - p.Afsup * e.top * Es * (halfH - p.C) -
                                      (halfH + p.hR / 2.0) * toppingTension_N(p)));
@@ -451,7 +451,7 @@ constexpr double kSupportCheckMargin = 1e-9; // relative; rounding and the strai
 // The conditions under which every force term grows with depth and no trial of
 // a block can overflow: no negative strength, width or bar area, a tensile
 // strain of the topping that is a plain number, and magnitudes far from overflow.
-bool supportBlocksAllowed(const CParametri& p, const ToppedSearch& s, double toppingStrain)
+bool supportBlocksAllowed(const SectionRecord& p, const ToppedSearch& s, double toppingStrain)
 {
     const auto plain = [](double v) { return v >= 0 && v <= 1e50; };
     return s.HT > 0 && s.step_mm > 0 && p.C >= 0 && p.hR >= 0 && p.H > p.C && p.ha >= 0 && p.b >= 0 && p.Bs >= 0 &&
@@ -460,7 +460,7 @@ bool supportBlocksAllowed(const CParametri& p, const ToppedSearch& s, double top
 }
 
 // An upper bound of the magnitudes of the force's terms at depth x, N.
-double supportForceScale_N(const CParametri& p, std::int32_t HT, double x, const BarStrains& e)
+double supportForceScale_N(const SectionRecord& p, std::int32_t HT, double x, const BarStrains& e)
 {
     return p.fcd * (static_cast<double>(p.b) + p.Bs) * x + p.ffcd * p.Bs * x +
            p.Esteel * (p.Afinf * std::fabs(e.bottom) + p.Afsup * std::fabs(e.top)) +
@@ -496,11 +496,11 @@ double carryToppingStrain(std::int32_t HT, std::span<const double> depths, doubl
     return strain;
 }
 
-int supportZone(const CParametri& p, double x) { return x <= p.ha ? 0 : (x <= p.H ? 1 : 2); }
+int supportZone(const SectionRecord& p, double x) { return x <= p.ha ? 0 : (x <= p.H ? 1 : 2); }
 
 class SupportSearch {
 public:
-    SupportSearch(CParametri& p, const ToppedSearch& s, AnalysisProgress& progress, bool passBlocks)
+    SupportSearch(SectionRecord& p, const ToppedSearch& s, AnalysisProgress& progress, bool passBlocks)
         : p_(p), s_(s), progress_(progress), toppingStrain_(p.eps_HPC),
           blocksAllowed_(passBlocks && supportBlocksAllowed(p, s, toppingStrain_))
     {
@@ -515,7 +515,7 @@ public:
             const double x = search();
             p_.eps_HPC = toppingStrain_;
             return x;
-        } catch (const vb::RuntimeError&) {
+        } catch (const runtime::RuntimeError&) {
             p_.eps_HPC = toppingStrain_;
             throw;
         }
@@ -541,7 +541,7 @@ private:
     bool trial(double x)
     {
         last_ = toppedSupportStrains(s_.HT, x, s_.epsY, p_, toppingStrain_);
-        progress_.eps_cls = last_.eps_cls;
+        progress_.eps_concrete = last_.eps_concrete;
         return balanced(toppedSupportForce_N(p_, s_.HT, x, last_.bars), s_.tol_N);
     }
 
@@ -551,7 +551,7 @@ private:
     {
         std::array<double, kSupportBlockTrials> depths;
         double next = x;
-        if (vb::fillCounterValues(next, s_.step_mm, s_.HT, depths) < depths.size() || !(next <= s_.HT)) return false;
+        if (runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths) < depths.size() || !(next <= s_.HT)) return false;
         const std::span<const double> allButLast(depths.data(), depths.size() - 1);
         const double strainBeforeLast = carryToppingStrain(s_.HT, allButLast, toppingStrain_);
         double strain = strainBeforeLast;
@@ -575,12 +575,12 @@ private:
                                                                    supportForceScale_N(p_, s_.HT, last, atLast.bars));
             return toppedSupportForce_N(p_, s_.HT, last, atLast.bars) < -s_.tol_N - margin_N ||
                    toppedSupportForce_N(p_, s_.HT, first, atFirst.bars) >= s_.tol_N + margin_N;
-        } catch (const vb::RuntimeError&) {
+        } catch (const runtime::RuntimeError&) {
             return false; // the plain trials raise the error where they meet it
         }
     }
 
-    CParametri& p_;
+    SectionRecord& p_;
     const ToppedSearch& s_;
     AnalysisProgress& progress_;
     double toppingStrain_;
@@ -588,12 +588,12 @@ private:
     SupportTrial last_;
 };
 
-void toppedSupportBending(CParametri& p, const ToppedSearch& s, AnalysisProgress& progress, bool passBlocks)
+void toppedSupportBending(SectionRecord& p, const ToppedSearch& s, AnalysisProgress& progress, bool passBlocks)
 {
     SupportSearch search(p, s, progress, passBlocks);
     const double x = search.run();
     const SupportTrial& t = search.lastTrial();
-    p.asse_n_post = x;
+    p.neutralAxis_post = x;
     p.eps_sup_post = t.bars.top;
     p.eps_inf_post = t.bars.bottom;
     p.MRd_post = toppedSupportMoment_Nmm(p, s.HT, x, t.bars);
@@ -603,7 +603,7 @@ void toppedSupportBending(CParametri& p, const ToppedSearch& s, AnalysisProgress
 
 namespace {
 
-AnalysisProgress existingAnalysis(CParametri& p, bool midSpan, bool passBlocks)
+AnalysisProgress existingAnalysis(SectionRecord& p, bool midSpan, bool passBlocks)
 {
     AnalysisProgress progress;
     try {
@@ -611,8 +611,8 @@ AnalysisProgress existingAnalysis(CParametri& p, bool midSpan, bool passBlocks)
         progress.bendingDone = true;
         existingShear(p);
         progress.shearDone = true;
-        p.calcoloeseguito = 1;
-    } catch (const vb::RuntimeError& e) {
+        p.calculated = 1;
+    } catch (const runtime::RuntimeError& e) {
         progress.interruptedBy = e;
     }
     return progress;
@@ -620,16 +620,16 @@ AnalysisProgress existingAnalysis(CParametri& p, bool midSpan, bool passBlocks)
 
 } // namespace
 
-AnalysisProgress CalcoloSolaioEsistente(CParametri& p, bool midSpan) { return existingAnalysis(p, midSpan, true); }
+AnalysisProgress analyseExistingFloor(SectionRecord& p, bool midSpan) { return existingAnalysis(p, midSpan, true); }
 
-AnalysisProgress detail::CalcoloSolaioEsistenteTrialByTrial(CParametri& p, bool midSpan)
+AnalysisProgress detail::analyseExistingFloorTrialByTrial(SectionRecord& p, bool midSpan)
 {
     return existingAnalysis(p, midSpan, false);
 }
 
 namespace {
 
-AnalysisProgress toppedAnalysis(CParametri& p, bool midSpan, bool passBlocks)
+AnalysisProgress toppedAnalysis(SectionRecord& p, bool midSpan, bool passBlocks)
 {
     AnalysisProgress progress;
     try {
@@ -645,7 +645,7 @@ AnalysisProgress toppedAnalysis(CParametri& p, bool midSpan, bool passBlocks)
         }
         toppedShear(p, s.HT);
         progress.shearDone = true;
-    } catch (const vb::RuntimeError& e) {
+    } catch (const runtime::RuntimeError& e) {
         progress.interruptedBy = e;
     }
     return progress;
@@ -653,9 +653,9 @@ AnalysisProgress toppedAnalysis(CParametri& p, bool midSpan, bool passBlocks)
 
 } // namespace
 
-AnalysisProgress CalcoloSolaioRinforzato(CParametri& p, bool midSpan) { return toppedAnalysis(p, midSpan, true); }
+AnalysisProgress analyseToppedFloor(SectionRecord& p, bool midSpan) { return toppedAnalysis(p, midSpan, true); }
 
-AnalysisProgress detail::CalcoloSolaioRinforzatoTrialByTrial(CParametri& p, bool midSpan)
+AnalysisProgress detail::analyseToppedFloorTrialByTrial(SectionRecord& p, bool midSpan)
 {
     return toppedAnalysis(p, midSpan, false);
 }

@@ -12,9 +12,9 @@
 
 #include <optional>
 
-#include "shell/CParametri.h"
-#include "shell/SectionMaterials.h"
-#include "vb/VbError.h"
+#include "model/SectionRecord.h"
+#include "model/SectionMaterials.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::floor {
 
@@ -26,27 +26,27 @@ struct AnalysisProgress {
     bool bendingDone = false; // neutral axis, moment and bar strains written
     bool bendingSkipped = false; // topped mid-span section whose bars cannot balance a 0.1 mm HPC block
     bool shearDone = false; // effective depth, shear resistance and its minimum written
-    double eps_cls = 0; // support with topping: strain of the bottom concrete fibre, last step
-    std::optional<vb::RuntimeError> interruptedBy;
+    double eps_concrete = 0; // support with topping: strain of the bottom concrete fibre, last step
+    std::optional<runtime::RuntimeError> interruptedBy;
 
     bool complete() const { return !interruptedBy; }
 };
 
-// The existing section. Writes asse_n, eps_sup, eps_inf, MRd, hut, Vrd, Vrd_min
-// and calcoloeseguito. Never throws a vb::RuntimeError: it is returned.
-AnalysisProgress CalcoloSolaioEsistente(CParametri& p, bool midSpan);
+// The existing section. Writes neutralAxis, eps_sup, eps_inf, MRd, effectiveDepth, Vrd, Vrd_min
+// and calculated. Never throws a runtime::RuntimeError: it is returned.
+AnalysisProgress analyseExistingFloor(SectionRecord& p, bool midSpan);
 
-// The section with the topping of thickness hR. Writes Nrd_post, asse_n_post,
-// eps_sup_post, eps_inf_post, MRd_post (N*mm), hut_post, Vrd_post, Vrdf_min and
-// the working value eps_HPC. Never throws a vb::RuntimeError: it is returned.
-AnalysisProgress CalcoloSolaioRinforzato(CParametri& p, bool midSpan);
+// The section with the topping of thickness hR. Writes Nrd_post, neutralAxis_post,
+// eps_sup_post, eps_inf_post, MRd_post (N*mm), effectiveDepth_post, Vrd_post, Vrdf_min and
+// the working value eps_HPC. Never throws a runtime::RuntimeError: it is returned.
+AnalysisProgress analyseToppedFloor(SectionRecord& p, bool midSpan);
 
 namespace detail {
 // The same analyses with every search run trial by trial, without passing over
 // blocks of trials that cannot balance: the references the short cuts must
 // match bit for bit.
-AnalysisProgress CalcoloSolaioEsistenteTrialByTrial(CParametri& p, bool midSpan);
-AnalysisProgress CalcoloSolaioRinforzatoTrialByTrial(CParametri& p, bool midSpan);
+AnalysisProgress analyseExistingFloorTrialByTrial(SectionRecord& p, bool midSpan);
+AnalysisProgress analyseToppedFloorTrialByTrial(SectionRecord& p, bool midSpan);
 } // namespace detail
 
 } // namespace hpc::floor

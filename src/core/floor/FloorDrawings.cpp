@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "vb/VbMath.h"
+#include "runtime/Checked.h"
 
 namespace hpc::floor {
 
@@ -42,10 +42,10 @@ struct Section {
     double ha_mm, H_mm, top_mm; // top_mm: top of the topping (H when there is none)
 };
 
-Section sectionOf(const CParametri& p)
+Section sectionOf(const SectionRecord& p)
 {
-    return {static_cast<double>(vb::toLong(p.b / 2.0)), static_cast<double>(vb::toLong(p.Bs / 2.0)),
-            static_cast<double>(p.ha), static_cast<double>(p.H), static_cast<double>(vb::add32(p.H, p.hR))};
+    return {static_cast<double>(runtime::toLong(p.b / 2.0)), static_cast<double>(runtime::toLong(p.Bs / 2.0)),
+            static_cast<double>(p.ha), static_cast<double>(p.H), static_cast<double>(runtime::add32(p.H, p.hR))};
 }
 
 SketchRect modelRect(const Scale& s, double x1, double y1, double x2, double y2, Rgb border, SketchFill fill,
@@ -67,14 +67,14 @@ SketchRect compressedZone(const Scale& s, double x1, double y1, double x2, doubl
 
 // Scale, web and slab filled grey, black outline. The height to fit includes
 // the topping when it is ticked, so all three canvases share one scale.
-Scale setUp(const CParametri& p, const DrawingOptions& o, Canvas canvas, std::vector<SketchItem>& items)
+Scale setUp(const SectionRecord& p, const DrawingOptions& o, Canvas canvas, std::vector<SketchItem>& items)
 {
     const Section sec = sectionOf(p);
     const double fitHeight_mm = o.topping ? sec.top_mm : sec.H_mm;
     Scale s;
     s.width = canvas.width;
     s.height = canvas.height;
-    s.c = std::min(vb::div(canvas.width - kMargin, p.Bs), vb::div(canvas.height - kMargin, fitHeight_mm));
+    s.c = std::min(runtime::div(canvas.width - kMargin, p.Bs), runtime::div(canvas.height - kMargin, fitHeight_mm));
     s.margin = (canvas.height - s.c * fitHeight_mm) / 2;
 
     const double w = sec.halfWeb_mm, f = sec.halfSlab_mm;
@@ -90,7 +90,7 @@ Scale setUp(const CParametri& p, const DrawingOptions& o, Canvas canvas, std::ve
     return s;
 }
 
-void drawTopping(const CParametri& p, const Scale& s, std::vector<SketchItem>& items)
+void drawTopping(const SectionRecord& p, const Scale& s, std::vector<SketchItem>& items)
 {
     const Section sec = sectionOf(p);
     items.push_back(filled(s, -sec.halfSlab_mm, sec.H_mm, sec.halfSlab_mm, sec.top_mm, kToppingGrey));
@@ -98,17 +98,17 @@ void drawTopping(const CParametri& p, const Scale& s, std::vector<SketchItem>& i
 
 // One circle per bar layer on the web's centre line, at the bar axes; the larger
 // area gets the full radius.
-void drawBars(const CParametri& p, const Scale& s, std::vector<SketchItem>& items)
+void drawBars(const SectionRecord& p, const Scale& s, std::vector<SketchItem>& items)
 {
     const double largerArea = std::max(p.Afsup, p.Afinf);
-    const double rTop = vb::div(kBarRadius * p.Afsup, largerArea);
-    const double rBottom = vb::div(kBarRadius * p.Afinf, largerArea);
-    items.push_back(SketchCircle{s.X(0), s.Y(vb::sub32(p.H, p.C)), rTop, kBarBlue, kBarBlue});
+    const double rTop = runtime::div(kBarRadius * p.Afsup, largerArea);
+    const double rBottom = runtime::div(kBarRadius * p.Afinf, largerArea);
+    items.push_back(SketchCircle{s.X(0), s.Y(runtime::sub32(p.H, p.C)), rTop, kBarBlue, kBarBlue});
     items.push_back(SketchCircle{s.X(0), s.Y(p.C), rBottom, kBarBlue, kBarBlue});
 }
 
 // Dash-dot axis across the slab width at height y_mm, labelled at both ends.
-void drawAxis(const CParametri& p, const Scale& s, double y_mm, const char* label, double gapRight,
+void drawAxis(const SectionRecord& p, const Scale& s, double y_mm, const char* label, double gapRight,
               std::vector<SketchItem>& items)
 {
     const Section sec = sectionOf(p);
@@ -120,18 +120,18 @@ void drawAxis(const CParametri& p, const Scale& s, double y_mm, const char* labe
 
 } // namespace
 
-void DisegnaSezione(const CParametri& p, const DrawingOptions& options, std::vector<SketchItem>& items)
+void drawSection(const SectionRecord& p, const DrawingOptions& options, std::vector<SketchItem>& items)
 {
     const Scale s = setUp(p, options, {kSectionCanvasWidth, kSectionCanvasHeight}, items);
     if (options.topping) drawTopping(p, s, items);
     drawBars(p, s, items);
 }
 
-void asseNeutroPre(const CParametri& p, const DrawingOptions& options, std::vector<SketchItem>& items)
+void drawExistingAxis(const SectionRecord& p, const DrawingOptions& options, std::vector<SketchItem>& items)
 {
     const Scale s = setUp(p, options, {kAxisCanvasWidth, kAxisCanvasHeight}, items);
     const Section sec = sectionOf(p);
-    const double x = p.asse_n;
+    const double x = p.neutralAxis;
     const double w = sec.halfWeb_mm, f = sec.halfSlab_mm;
     constexpr SketchFill hatch = SketchFill::DownwardHatch;
     if (options.midSpan) {
@@ -152,19 +152,19 @@ void asseNeutroPre(const CParametri& p, const DrawingOptions& options, std::vect
     drawBars(p, s, items);
 }
 
-void asseNeutroPost(const CParametri& p, const DrawingOptions& options, std::vector<SketchItem>& items)
+void drawToppedAxis(const SectionRecord& p, const DrawingOptions& options, std::vector<SketchItem>& items)
 {
     const Scale s = setUp(p, options, {kAxisCanvasWidth, kAxisCanvasHeight}, items);
     if (options.topping) {
         drawTopping(p, s, items);
         const Section sec = sectionOf(p);
-        const double x = p.asse_n_post;
+        const double x = p.neutralAxis_post;
         const double w = sec.halfWeb_mm, f = sec.halfSlab_mm;
         constexpr SketchFill hatch = SketchFill::UpwardHatch;
         if (options.midSpan) {
             // Depth measured from the top of the topping.
             const double axis_mm = sec.top_mm - x;
-            if (x < vb::add32(p.hR, p.hs)) {
+            if (x < runtime::add32(p.hR, p.hs)) {
                 items.push_back(compressedZone(s, f, axis_mm, -f, sec.top_mm, hatch));
             } else {
                 items.push_back(compressedZone(s, f, sec.ha_mm, -f, sec.top_mm, hatch));

@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "shell/CParametri.h"
-#include "shell/Sketch.h"
+#include "model/SectionRecord.h"
+#include "drawing/Sketch.h"
 
 namespace hpc::floor {
 
@@ -21,20 +21,20 @@ inline constexpr double kAxisCanvasHeight = 2136;
 
 // What the drawings read from the window besides the record.
 struct DrawingOptions {
-    bool topping = false; // ckRinforzo ticked
-    bool midSpan = true; // InCampata = 1: slab compressed; else the web is
+    bool topping = false; // strengthenBox ticked
+    bool midSpan = true; // midSpanLoaded = 1: slab compressed; else the web is
 };
 
 // Each routine appends its drawing of `p` to `items`. A run-time error (a zero
-// slab width or depth in the scale, both bar areas 0) throws vb::RuntimeError
+// slab width or depth in the scale, both bar areas 0) throws runtime::RuntimeError
 // and leaves in `items` what was drawn up to that point.
 
 // The section, the topping when ticked, and the bars (Picture1).
-void DisegnaSezione(const CParametri& p, const DrawingOptions& options, std::vector<SketchItem>& items);
-// The section before the topping with the neutral axis "X" at asse_n (Picture2).
-void asseNeutroPre(const CParametri& p, const DrawingOptions& options, std::vector<SketchItem>& items);
-// The section with the topping and the neutral axis "X*" at asse_n_post
+void drawSection(const SectionRecord& p, const DrawingOptions& options, std::vector<SketchItem>& items);
+// The section before the topping with the neutral axis "X" at neutralAxis (Picture2).
+void drawExistingAxis(const SectionRecord& p, const DrawingOptions& options, std::vector<SketchItem>& items);
+// The section with the topping and the neutral axis "X*" at neutralAxis_post
 // (Picture3); without the topping the outline and the bars only.
-void asseNeutroPost(const CParametri& p, const DrawingOptions& options, std::vector<SketchItem>& items);
+void drawToppedAxis(const SectionRecord& p, const DrawingOptions& options, std::vector<SketchItem>& items);
 
 } // namespace hpc::floor

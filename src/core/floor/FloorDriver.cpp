@@ -5,28 +5,32 @@
 // run-time error inside an analysis) never shows the values it did not reach:
 // their boxes stay empty and the status bar says so.
 
-#include "domain/DomainFile.h"
-#include "domain/DomainLock.h"
+#include "interaction/DomainFile.h"
+#include "interaction/DomainLock.h"
 #include "floor/FloorAnalysis.h"
 #include "floor/FloorDrawings.h"
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "floor/FloorMessages.h"
 #include "project/LineFile.h"
-#include "shell/FormInputs.h"
-#include "shell/ResultText.h"
-#include "shell/SharedMessages.h"
-#include "vb/VbError.h"
-#include "vb/VbFormat.h"
+#include "form/FormInputs.h"
+#include "form/ResultText.h"
+#include "session/SharedMessages.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Format.h"
 
 namespace hpc::floor {
 
 namespace {
 
-constexpr ResultId kExistingBending[] = {ResultId::txMRd, ResultId::txasse, ResultId::txepssup, ResultId::txepsinf};
-constexpr ResultId kExistingShear[] = {ResultId::txVRd, ResultId::txVRdc, ResultId::txVRdmin};
-constexpr ResultId kToppedBending[] = {ResultId::txMRd2, ResultId::txasse_post, ResultId::txepssup_post,
-                                       ResultId::txepsinf_post};
-constexpr ResultId kToppedShear[] = {ResultId::txVRd2, ResultId::txVRdc_post, ResultId::txVRdfmin};
+constexpr ResultId kExistingBending[] = {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting, ResultId::bottomStrainExisting};
+constexpr ResultId kExistingShear[] = {ResultId::shearExisting, ResultId::strutShearExisting, ResultId::minShearExisting};
+constexpr ResultId kToppedBending[] = {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened,
+                                       ResultId::bottomStrainStrengthened};
+constexpr ResultId kToppedShear[] = {ResultId::shearStrengthened, ResultId::strutShearStrengthened, ResultId::minShearStrengthened};
 
 template <std::size_t N>
 void clearBoxes(FloorForm& form, const ResultId (&ids)[N])
@@ -34,17 +38,17 @@ void clearBoxes(FloorForm& form, const ResultId (&ids)[N])
     for (ResultId id : ids) form.result(id).text.clear();
 }
 
-std::string twoDecimals(double value, char sep) { return vb::format(value, kTwoDecimals, sep); }
+std::string twoDecimals(double value, char sep) { return runtime::format(value, kTwoDecimals, sep); }
 
 void setText(FloorForm& form, ResultId id, std::string text) { form.result(id).text = std::move(text); }
 
 // Tells the user, in the status bar, that this calculation is incomplete. The
 // first reason given is kept.
-void markIncomplete(FloorForm& form, const Session& session, const vb::RuntimeError& reason)
+void markIncomplete(FloorForm& form, const Session& session, const runtime::RuntimeError& reason)
 {
     if (!form.status.caption.empty()) return;
     form.status =
-        StatusBar{hpc::messages::calculationNotCompleted(session.lingua, reason.description()), colours::yellow};
+        StatusBar{hpc::messages::calculationNotCompleted(session.language, reason.description()), colours::yellow};
 }
 
 // Existing section. At mid-span the analysis gives the bottom-bar strain tension
@@ -52,21 +56,21 @@ void markIncomplete(FloorForm& form, const Session& session, const vb::RuntimeEr
 // compression positive, so the sign is turned and stored back.
 void showExistingResults(FloorForm& form, const AnalysisProgress& progress, const Session& session)
 {
-    CParametri& p = *form.record;
+    SectionRecord& p = *form.record;
     const char sep = session.decimalSeparator;
     if (form.midSpan()) p.eps_inf = -p.eps_inf;
     clearBoxes(form, kExistingBending);
     clearBoxes(form, kExistingShear);
     if (progress.bendingDone) {
-        setText(form, ResultId::txMRd, twoDecimals(p.MRd, sep));
-        setText(form, ResultId::txasse, twoDecimals(p.asse_n, sep));
-        setText(form, ResultId::txepssup, perMilleText(p.eps_sup, sep));
-        setText(form, ResultId::txepsinf, perMilleText(p.eps_inf, sep));
+        setText(form, ResultId::momentExisting, twoDecimals(p.MRd, sep));
+        setText(form, ResultId::axisExisting, twoDecimals(p.neutralAxis, sep));
+        setText(form, ResultId::topStrainExisting, perMilleText(p.eps_sup, sep));
+        setText(form, ResultId::bottomStrainExisting, perMilleText(p.eps_inf, sep));
     }
     if (progress.shearDone) {
-        setText(form, ResultId::txVRd, kiloNewtonText(p.Vrd, sep));
-        setText(form, ResultId::txVRdc, twoDecimals(p.hut, sep));
-        setText(form, ResultId::txVRdmin, kiloNewtonText(p.Vrd_min, sep));
+        setText(form, ResultId::shearExisting, kiloNewtonText(p.Vrd, sep));
+        setText(form, ResultId::strutShearExisting, twoDecimals(p.effectiveDepth, sep));
+        setText(form, ResultId::minShearExisting, kiloNewtonText(p.Vrd_min, sep));
     }
 }
 
@@ -75,20 +79,20 @@ void showExistingResults(FloorForm& form, const AnalysisProgress& progress, cons
 // no flexural result and shows the zeros of the fresh record.
 void showToppedResults(FloorForm& form, const AnalysisProgress& progress, const Session& session)
 {
-    const CParametri& p = *form.record;
+    const SectionRecord& p = *form.record;
     const char sep = session.decimalSeparator;
     clearBoxes(form, kToppedBending);
     clearBoxes(form, kToppedShear);
     if (progress.bendingDone || progress.bendingSkipped) {
-        setText(form, ResultId::txMRd2, twoDecimals(p.MRd_post / kMomentScale_NmmPerkNm, sep));
-        setText(form, ResultId::txasse_post, twoDecimals(p.asse_n_post, sep));
-        setText(form, ResultId::txepssup_post, perMilleText(p.eps_sup_post, sep));
-        setText(form, ResultId::txepsinf_post, perMilleText(p.eps_inf_post, sep));
+        setText(form, ResultId::momentStrengthened, twoDecimals(p.MRd_post / kMomentScale_NmmPerkNm, sep));
+        setText(form, ResultId::axisStrengthened, twoDecimals(p.neutralAxis_post, sep));
+        setText(form, ResultId::topStrainStrengthened, perMilleText(p.eps_sup_post, sep));
+        setText(form, ResultId::bottomStrainStrengthened, perMilleText(p.eps_inf_post, sep));
     }
     if (progress.shearDone) {
-        setText(form, ResultId::txVRd2, kiloNewtonText(p.Vrd_post, sep));
-        setText(form, ResultId::txVRdc_post, twoDecimals(p.hut_post, sep));
-        setText(form, ResultId::txVRdfmin, kiloNewtonText(p.Vrdf_min, sep));
+        setText(form, ResultId::shearStrengthened, kiloNewtonText(p.Vrd_post, sep));
+        setText(form, ResultId::strutShearStrengthened, twoDecimals(p.effectiveDepth_post, sep));
+        setText(form, ResultId::minShearStrengthened, kiloNewtonText(p.Vrdf_min, sep));
     }
 }
 
@@ -96,12 +100,12 @@ enum class Outcome { NotLoaded, Incomplete, Complete };
 
 Outcome existingSection(FloorForm& form, const Session& session)
 {
-    if (auto loadError = CaricaDatiEsistente(form, session)) {
+    if (auto loadError = loadExistingInputs(form, session)) {
         for (ResultBox& box : form.results) box.text.clear();
         markIncomplete(form, session, *loadError);
         return Outcome::NotLoaded;
     }
-    const AnalysisProgress progress = CalcoloSolaioEsistente(*form.record, form.midSpan());
+    const AnalysisProgress progress = analyseExistingFloor(*form.record, form.midSpan());
     if (progress.interruptedBy) {
         showError(session.dialogs(), progress.interruptedBy->description());
         markIncomplete(form, session, *progress.interruptedBy);
@@ -114,13 +118,13 @@ Outcome existingSection(FloorForm& form, const Session& session)
 // tells which error left its boxes empty.
 bool toppedSection(FloorForm& form, const Session& session)
 {
-    if (auto loadError = CaricaDatiRinforzo(form, session)) {
+    if (auto loadError = loadStrengtheningInputs(form, session)) {
         clearBoxes(form, kToppedBending);
         clearBoxes(form, kToppedShear);
         markIncomplete(form, session, *loadError);
         return false;
     }
-    const AnalysisProgress progress = CalcoloSolaioRinforzato(*form.record, form.midSpan());
+    const AnalysisProgress progress = analyseToppedFloor(*form.record, form.midSpan());
     form.resultPanelsVisible = true;
     if (progress.interruptedBy) markIncomplete(form, session, *progress.interruptedBy);
     showToppedResults(form, progress, session);
@@ -139,28 +143,28 @@ void runCalculation(FloorForm& form, const Session& session)
     form.record.emplace();
     const Outcome existing = existingSection(form, session);
     if (existing == Outcome::NotLoaded) {
-        form.stampaEnabled = false; // no report of an incomplete record
+        form.printEnabled = false; // no report of an incomplete record
         return;
     }
     bool complete = existing == Outcome::Complete;
     if (form.strengthened()) complete = toppedSection(form, session) && complete;
-    form.record->calcoloeseguito = 1;
+    form.record->calculated = 1;
     // A drawing cut short by a run-time error would leave the report's section
     // drawings incomplete: no report then either.
     const bool sectionDrawn = drawSectionPicture(form, session);
     const bool axesDrawn = drawAxisPictures(form, session);
-    form.stampaEnabled = complete && sectionDrawn && axesDrawn && session.lingua != English;
+    form.printEnabled = complete && sectionDrawn && axesDrawn && session.language != English;
 }
 
-using DrawingRoutine = void (*)(const CParametri&, const DrawingOptions&, std::vector<SketchItem>&);
+using DrawingRoutine = void (*)(const SectionRecord&, const DrawingOptions&, std::vector<SketchItem>&);
 
 // Redraws one canvas; true when the drawing is complete.
 bool draw(const FloorForm& form, DrawingRoutine routine, std::vector<SketchItem>& picture, const Session& session)
 {
     picture.clear();
     try {
-        routine(form.record.value_or(CParametri{}), DrawingOptions{form.strengthened(), form.midSpan()}, picture);
-    } catch (const vb::RuntimeError& e) {
+        routine(form.record.value_or(SectionRecord{}), DrawingOptions{form.strengthened(), form.midSpan()}, picture);
+    } catch (const runtime::RuntimeError& e) {
         showError(session.dialogs(), e.description());
         return false;
     }
@@ -169,29 +173,29 @@ bool draw(const FloorForm& form, DrawingRoutine routine, std::vector<SketchItem>
 
 } // namespace
 
-std::optional<BoxRef> Calcola(FloorForm& form, const Session& session)
+std::optional<BoxRef> calculate(FloorForm& form, const Session& session)
 {
     discardResults(form);
-    return checkThenCalculate(form, session, ControllaDati, runCalculation);
+    return checkThenCalculate(form, session, checkInputs, runCalculation);
 }
 
 void canvasClick(FloorForm& form, const Session& session)
 {
     // Results on show were computed from the inputs as they stand (any change
     // discards them): their record already holds the section as typed.
-    if (form.record && form.record->calcoloeseguito == 1) {
+    if (form.record && form.record->calculated == 1) {
         drawSectionPicture(form, session);
         return;
     }
     form.record.emplace();
-    CaricaDatiEsistente(form, session);
-    if (form.strengthened()) CaricaDatiRinforzo(form, session);
+    loadExistingInputs(form, session);
+    if (form.strengthened()) loadStrengtheningInputs(form, session);
     drawSectionPicture(form, session);
 }
 
 bool drawSectionPicture(FloorForm& form, const Session& session)
 {
-    if (!draw(form, DisegnaSezione, form.picture1, session)) return false;
+    if (!draw(form, drawSection, form.picture1, session)) return false;
     form.axisPanelsVisible = true;
     return true;
 }
@@ -199,9 +203,9 @@ bool drawSectionPicture(FloorForm& form, const Session& session)
 bool drawAxisPictures(FloorForm& form, const Session& session)
 {
     form.picture2Visible = true;
-    const bool before = draw(form, asseNeutroPre, form.picture2, session);
+    const bool before = draw(form, drawExistingAxis, form.picture2, session);
     form.picture3Visible = true;
-    return draw(form, asseNeutroPost, form.picture3, session) && before;
+    return draw(form, drawToppedAxis, form.picture3, session) && before;
 }
 
 } // namespace hpc::floor

@@ -10,31 +10,31 @@
 #include <string>
 #include <vector>
 
-#include "shell/CParametri.h"
-#include "shell/FormState.h"
-#include "shell/Sketch.h"
+#include "model/SectionRecord.h"
+#include "form/FormState.h"
+#include "drawing/Sketch.h"
 
 namespace hpc::floor {
 
 // Result boxes: design strengths, existing section, then the section with the
-// topping. The HPC design strengths txDec(8) and txDec(9) are input boxes.
+// topping. The HPC design strengths decimalBoxes(8) and decimalBoxes(9) are input boxes.
 enum class ResultId {
-    Txfcd,
-    Txfyd,
-    txMRd,
-    txasse,
-    txepssup,
-    txepsinf,
-    txVRd,
-    txVRdc,
-    txVRdmin,
-    txMRd2,
-    txasse_post,
-    txepssup_post,
-    txepsinf_post,
-    txVRd2,
-    txVRdc_post,
-    txVRdfmin,
+    fcd,
+    fyd,
+    momentExisting,
+    axisExisting,
+    topStrainExisting,
+    bottomStrainExisting,
+    shearExisting,
+    strutShearExisting,
+    minShearExisting,
+    momentStrengthened,
+    axisStrengthened,
+    topStrainStrengthened,
+    bottomStrainStrengthened,
+    shearStrengthened,
+    strutShearStrengthened,
+    minShearStrengthened,
     Count
 };
 inline constexpr int kResultCount = static_cast<int>(ResultId::Count);
@@ -44,7 +44,7 @@ const char* resultName(ResultId id);
 enum class Scheme { MidSpan, Support };
 
 // The input boxes by what they hold; the values are the window's indices,
-// txInt(1) .. txInt(8) (7 unused) and txDec(0) .. txDec(10).
+// wholeBoxes(1) .. wholeBoxes(8) (7 unused) and decimalBoxes(0) .. decimalBoxes(10).
 enum class IntBox {
     b = 1, // web width (mm)
     hs = 2, // slab depth (mm)
@@ -71,45 +71,45 @@ constexpr BoxRef boxRef(IntBox name) { return {BoxRef::Int, boxIndex(name)}; }
 constexpr BoxRef boxRef(DecBox name) { return {BoxRef::Dec, boxIndex(name)}; }
 
 struct FloorForm {
-    ControlArray<InputBox, 9> txInt{}; // txInt(1) .. txInt(8); elements 0 and 7 unused
-    ControlArray<InputBox, 11> txDec{}; // txDec(0) .. txDec(10)
+    ControlArray<InputBox, 9> wholeBoxes{}; // wholeBoxes(1) .. wholeBoxes(8); elements 0 and 7 unused
+    ControlArray<InputBox, 11> decimalBoxes{}; // decimalBoxes(0) .. decimalBoxes(10)
     ControlArray<ResultBox, kResultCount> results{};
 
-    bool optCampata = true; // mid-span section (slab compressed)
-    bool optAppoggi = false; // support section (web compressed)
-    std::int16_t InCampata = 0; // 1 mid-span, 0 support; set by the form load
-    int ckRinforzo = 0; // HPC topping wanted
-    bool optFC1 = false, optFC2 = false, optFC3 = true; // "1.35" selected at design
+    bool midSpanOption = true; // mid-span section (slab compressed)
+    bool supportOption = false; // support section (web compressed)
+    std::int16_t midSpanLoaded = 0; // 1 mid-span, 0 support; set by the form load
+    bool strengthenBox = false; // HPC topping wanted
+    bool fc100Option = false, fc120Option = false, fc135Option = true; // "1.35" selected at design
 
-    std::int16_t InfoAperta = 0;
-    std::int16_t SpessoreMinimoAccettato = 0; // a topping under 10 mm was accepted
-    std::int16_t AvvisoSpessoreDato = 0; // the over-40 mm warning was shown
+    bool infoOpen = false;
+    bool thinLayerAccepted = false; // a topping under 10 mm was accepted
+    bool thickToppingWarned = false; // the over-40 mm warning was shown
 
     // Strength information panel: proposals of fcm from a concrete class and of
-    // fym from a steel grade, taken over into txDec(1) and txDec(2).
-    bool infoPanelVisible = false; // asxPanel18
+    // fym from a steel grade, taken over into decimalBoxes(1) and decimalBoxes(2).
+    bool infoPanelVisible = false; // presetPanel
     bool infoMarkHighlighted = false; // the "?" label red and larger while the panel is open
-    std::string txRck0; // proposed fcm
-    std::string txACC1; // proposed fym
+    std::string proposedFcm; // proposed fcm
+    std::string proposedFym; // proposed fym
     bool fcmUnitVisible = false; // "MPa" beside the proposed fcm
     bool fymUnitVisible = false; // "MPa" beside the proposed fym
 
-    std::string LABZONA; // caption over the scheme picture
+    std::string schemeCaption; // caption over the scheme picture
     Scheme scheme = Scheme::MidSpan;
 
     StatusBar status;
-    bool stampaEnabled = false;
-    bool resultPanelsVisible = true; // asxPanel4, asxPanel9
+    bool printEnabled = false;
+    bool resultPanelsVisible = true; // the two panels of the flexure results
     bool picture2Visible = false; // existing section with its neutral axis
     bool picture3Visible = false; // section with the topping and its neutral axis
     // What the three canvases show: the section (Picture1), before (Picture2) and
     // after (Picture3) the topping with the neutral axis. Each drawing replaces
     // its list; an incomplete drawing keeps what was drawn up to its error.
     std::vector<SketchItem> picture1, picture2, picture3;
-    bool axisPanelsVisible = false; // asxPanel13, asxPanel15, Label16, Label38
-    bool projectLabelVisible = false; // Label68 " Progetto:" and LabNomeFile
-    std::string projectLabel; // LabNomeFile
-    std::string nomefile; // last saved project name
+    bool axisPanelsVisible = false; // existingAxisPanel, toppingAxisPanel, existingAxisCaption, toppingAxisCaption
+    bool projectLabelVisible = false; // projectCaption " Progetto:" and projectNameLabel
+    std::string projectLabel; // projectNameLabel
+    std::string projectName; // last saved project name
     // The file the project was opened from or last saved to; empty for a new
     // project. "Salva" writes to it without asking.
     std::string projectFile;
@@ -118,14 +118,14 @@ struct FloorForm {
     std::vector<std::string> savedInputs;
 
     std::optional<BoxRef> focus; // the box that should receive the focus
-    std::optional<CParametri> record; // none until the first load
+    std::optional<SectionRecord> record; // none until the first load
 
     ResultBox& result(ResultId id) { return results[static_cast<int>(id)]; }
     const ResultBox& result(ResultId id) const { return results[static_cast<int>(id)]; }
-    InputBox& box(BoxRef ref) { return ref.kind == BoxRef::Int ? txInt[ref.index] : txDec[ref.index]; }
-    const InputBox& box(BoxRef ref) const { return ref.kind == BoxRef::Int ? txInt[ref.index] : txDec[ref.index]; }
-    bool strengthened() const { return ckRinforzo == 1; }
-    bool midSpan() const { return InCampata == 1; }
+    InputBox& box(BoxRef ref) { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
+    const InputBox& box(BoxRef ref) const { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
+    bool strengthened() const { return strengthenBox; }
+    bool midSpan() const { return midSpanLoaded == 1; }
 };
 
 // The HPC boxes only display the fixed material values and their design values:

@@ -3,10 +3,14 @@
 // concrete class (fcm = fck + 8 MPa) and the steel grade, and taken over into
 // the fcm and fym boxes with the confidence factor 1.0.
 
-#include "floor/FloorLogic.h"
-#include "shell/MaterialPresets.h"
-#include "vb/VbFormat.h"
-#include "vb/VbMath.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
+#include "model/MaterialPresets.h"
+#include "runtime/Format.h"
+#include "runtime/Checked.h"
 
 namespace hpc::floor {
 
@@ -18,9 +22,9 @@ constexpr double kSteelProposalFactor = 1.15;
 
 void takeOverProposals(FloorForm& form)
 {
-    const std::string fcm = form.txDec[DecBox::fcm].text, fym = form.txDec[DecBox::fym].text;
-    if (!takeOverStrengthProposals(form.txDec[DecBox::fcm], form.txDec[DecBox::fym], form.txRck0, form.txACC1)) return;
-    if (form.txDec[DecBox::fcm].text != fcm || form.txDec[DecBox::fym].text != fym) inputEdited(form);
+    const std::string fcm = form.decimalBoxes[DecBox::fcm].text, fym = form.decimalBoxes[DecBox::fym].text;
+    if (!takeOverStrengthProposals(form.decimalBoxes[DecBox::fcm].text, form.decimalBoxes[DecBox::fym].text, form.proposedFcm, form.proposedFym)) return;
+    if (form.decimalBoxes[DecBox::fcm].text != fcm || form.decimalBoxes[DecBox::fym].text != fym) inputEdited(form);
     selectConfidenceFactor(form, true, false, false);
 }
 
@@ -28,7 +32,7 @@ void showInfoPanel(FloorForm& form, bool open)
 {
     form.infoPanelVisible = open;
     form.infoMarkHighlighted = open;
-    form.InfoAperta = open ? 1 : 0;
+    form.infoOpen = open;
 }
 
 } // namespace
@@ -36,20 +40,20 @@ void showInfoPanel(FloorForm& form, bool open)
 void clickConcreteClass(FloorForm& form, int index, const Session& session)
 {
     form.fcmUnitVisible = true;
-    form.txRck0 = concretePresetText(index, session.decimalSeparator);
+    form.proposedFcm = concretePresetText(index, session.decimalSeparator);
 }
 
 void clickSteelGrade(FloorForm& form, int index, const Session& session)
 {
-    const SteelGrade* grade = steelGradeAt(session.lingua, index);
+    const SteelGrade* grade = steelGradeAt(session.language, index);
     const double fyk_MPa = grade ? grade->strength_MPa : 0;
-    form.txACC1 = vb::format(fyk_MPa / kSteelProposalFactor, "0.00", session.decimalSeparator);
+    form.proposedFym = runtime::format(fyk_MPa / kSteelProposalFactor, "0.00", session.decimalSeparator);
     form.fymUnitVisible = true;
 }
 
 void clickInfoLabel(FloorForm& form)
 {
-    showInfoPanel(form, form.InfoAperta == 0);
+    showInfoPanel(form, !form.infoOpen);
     takeOverProposals(form);
 }
 

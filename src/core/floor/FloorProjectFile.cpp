@@ -4,11 +4,15 @@
 
 #include <array>
 
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "floor/FloorMessages.h"
 #include "project/ProjectFields.h"
-#include "shell/ProjectFileCommands.h"
-#include "shell/SharedMessages.h"
+#include "form/ProjectFileCommands.h"
+#include "session/SharedMessages.h"
 
 namespace hpc::floor {
 
@@ -26,10 +30,10 @@ constexpr std::array<BoxRef, 10> kBoxesInFileOrder{
 std::vector<std::string> projectLines(const FloorForm& form)
 {
     std::vector<std::string> lines;
-    lines.push_back(booleanLine(form.optAppoggi));
-    lines.push_back(checkLine(form.ckRinforzo));
+    lines.push_back(booleanLine(form.supportOption));
+    lines.push_back(checkLine(form.strengthenBox));
     appendBoxLines(lines, form, kBoxesInFileOrder);
-    appendConfidenceFactorLines(lines, form.optFC1, form.optFC2, form.optFC3);
+    appendConfidenceFactorLines(lines, form.fc100Option, form.fc120Option, form.fc135Option);
     return lines;
 }
 
@@ -75,17 +79,17 @@ ParsedProject parseProject(std::vector<std::string> lines)
 void applyProject(FloorForm& form, const ProjectValues& v, const Session& session)
 {
     if (v.support)
-        APRI_APPOGGIO(form, session);
+        selectSupport(form, session);
     else
-        APRI_CAMPATA(form, session);
-    const int previousTopping = form.ckRinforzo;
-    form.ckRinforzo = v.topping;
-    if (previousTopping != v.topping) OPT_RINFORZO(form, session); // the check box's click handler
-    if (v.topping == 1) OPT_RINFORZO(form, session); // the presets, whatever the box's previous state
+        selectMidSpan(form, session);
+    const int previousTopping = form.strengthenBox;
+    form.strengthenBox = v.topping;
+    if (previousTopping != v.topping) strengtheningChanged(form, session); // the check box's click handler
+    if (v.topping == 1) strengtheningChanged(form, session); // the presets, whatever the box's previous state
     fillBoxesFromFile(form, kBoxesInFileOrder, v.boxes, session.decimalSeparator);
-    form.optFC1 = v.fc[0];
-    form.optFC2 = v.fc[1];
-    form.optFC3 = v.fc[2];
+    form.fc100Option = v.fc[0];
+    form.fc120Option = v.fc[1];
+    form.fc135Option = v.fc[2];
 }
 
 } // namespace
@@ -94,19 +98,19 @@ void rememberSavedInputs(FloorForm& form) { form.savedInputs = projectLines(form
 
 bool inputsChangedSinceSaved(const FloorForm& form) { return projectLines(form) != form.savedInputs; }
 
-bool Salvafile(FloorForm& form, const std::string& name, const Session& session)
+bool saveProjectFile(FloorForm& form, const std::string& name, const Session& session)
 {
     return saveProject(form, name, withExtension(name, kFloorProjectExtension), projectLines(form), session);
 }
 
-bool Aprifile(FloorForm& form, const std::string& fileName, const Session& session)
+bool loadProjectFile(FloorForm& form, const std::string& fileName, const Session& session)
 {
     const std::optional<std::vector<std::string>> lines = readProjectFile(fileName, session);
     if (!lines) return false;
     const ParsedProject parsed = parseProject(*lines);
     if (!parsed.values) {
         refuseProjectFile(fileName, *lines, ProjectModule::Floor,
-                          messages::malformedProjectLine(session.lingua, parsed.badLine), session);
+                          messages::malformedProjectLine(session.language, parsed.badLine), session);
         return false;
     }
     applyProject(form, *parsed.values, session);
@@ -119,7 +123,7 @@ void openProject(FloorForm& form, const std::string& chosenName, const std::file
                  const Session& session)
 {
     if (!chosenName.empty()) {
-        if (!Aprifile(form, chosenName, session)) return; // nothing read, nothing changed
+        if (!loadProjectFile(form, chosenName, session)) return; // nothing read, nothing changed
         form.projectLabel = projectLabelText(chosenName, applicationFolder, kFloorProjectExtension);
     }
     form.projectLabelVisible = true;
@@ -127,8 +131,8 @@ void openProject(FloorForm& form, const std::string& chosenName, const std::file
     // one come with its inputs.
     discardResults(form);
     form.record.emplace();
-    CaricaDatiEsistente(form, session);
-    if (form.strengthened()) CaricaDatiRinforzo(form, session);
+    loadExistingInputs(form, session);
+    if (form.strengthened()) loadStrengtheningInputs(form, session);
     drawSectionPicture(form, session);
     form.axisPanelsVisible = false; // inputs loaded but not calculated: the plain section only
 }

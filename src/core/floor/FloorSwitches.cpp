@@ -1,11 +1,15 @@
 // Section and strengthening switches of the floor window, the topping-thickness
 // warnings and the change handler of the decimal boxes.
 
-#include "floor/FloorLogic.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
 #include "floor/FloorMessages.h"
-#include "shell/NumericInput.h"
-#include "vb/VbConvert.h"
-#include "vb/VbFormat.h"
+#include "form/NumericInput.h"
+#include "runtime/Convert.h"
+#include "runtime/Format.h"
 
 namespace hpc::floor {
 
@@ -36,87 +40,87 @@ constexpr DecBox kSwitchedHpcBoxes[] = {DecBox::fck, DecBox::Ec, DecBox::fFtk, D
 void writeHpcPresets(FloorForm& form, char sep)
 {
     const HpcPresets& hpc = kHpcPresets;
-    form.txDec[DecBox::fck].text = vb::toText(hpc.fck_MPa, sep);
-    form.txDec[DecBox::Ec].text = vb::toText(hpc.Ec_MPa, sep);
-    form.txDec[DecBox::fFtk].text = vb::toText(hpc.fFtk_MPa, sep);
+    form.decimalBoxes[DecBox::fck].text = runtime::toText(hpc.fck_MPa, sep);
+    form.decimalBoxes[DecBox::Ec].text = runtime::toText(hpc.Ec_MPa, sep);
+    form.decimalBoxes[DecBox::fFtk].text = runtime::toText(hpc.fFtk_MPa, sep);
     // Design strengths of the HPC from the values now in the boxes.
-    const double fck = vb::toDouble(form.txDec[DecBox::fck].text, sep);
-    const double fFtk = vb::toDouble(form.txDec[DecBox::fFtk].text, sep);
-    form.txDec[DecBox::fFcd].text = vb::format(fck * hpc.compressionFactor / hpc.partialFactor, "##.00", sep);
-    form.txDec[DecBox::fFtd].text = vb::format(fFtk / hpc.partialFactor, "##.00", sep);
-    form.txDec[DecBox::partialFactor].text = vb::format(hpc.partialFactor, "##.0", sep);
-    form.txDec[DecBox::lambda].text = vb::format(hpc.lambda, "#0.000", sep);
-    form.txDec[DecBox::eta].text = vb::format(hpc.eta, "#0.000", sep);
+    const double fck = runtime::toDouble(form.decimalBoxes[DecBox::fck].text, sep);
+    const double fFtk = runtime::toDouble(form.decimalBoxes[DecBox::fFtk].text, sep);
+    form.decimalBoxes[DecBox::fFcd].text = runtime::format(fck * hpc.compressionFactor / hpc.partialFactor, "##.00", sep);
+    form.decimalBoxes[DecBox::fFtd].text = runtime::format(fFtk / hpc.partialFactor, "##.00", sep);
+    form.decimalBoxes[DecBox::partialFactor].text = runtime::format(hpc.partialFactor, "##.0", sep);
+    form.decimalBoxes[DecBox::lambda].text = runtime::format(hpc.lambda, "#0.000", sep);
+    form.decimalBoxes[DecBox::eta].text = runtime::format(hpc.eta, "#0.000", sep);
 }
 
-InputBox& toppingBox(FloorForm& form) { return form.txInt[IntBox::hR]; }
+InputBox& toppingBox(FloorForm& form) { return form.wholeBoxes[IntBox::hR]; }
 
 void askThinTopping(FloorForm& form, const Session& session)
 {
     const InputBox& box = toppingBox(form);
-    if (box.text.empty() || !form.strengthened() || form.SpessoreMinimoAccettato != 0) return;
+    if (box.text.empty() || !form.strengthened() || form.thinLayerAccepted) return;
     if (!(numberAtStart(box.text) < kThinToppingLimit_mm)) return;
     if (session.dialogs().askYesNo(messages::thinToppingQuestion())) {
-        form.SpessoreMinimoAccettato = 1;
+        form.thinLayerAccepted = true;
     } else {
         form.focus = boxRef(IntBox::hR);
-        form.SpessoreMinimoAccettato = 0;
+        form.thinLayerAccepted = false;
     }
 }
 
 void warnThickTopping(FloorForm& form, const Session& session)
 {
     const InputBox& box = toppingBox(form);
-    if (form.AvvisoSpessoreDato != 0 || !form.strengthened() || box.text.empty()) return;
+    if (form.thickToppingWarned || !form.strengthened() || box.text.empty()) return;
     if (!(numberAtStart(box.text) > kThickToppingLimit_mm)) return;
-    if (auto warning = messages::thickToppingWarning(session.lingua)) session.dialogs().showMessage(*warning);
-    form.AvvisoSpessoreDato = 1;
+    if (auto warning = messages::thickToppingWarning(session.language)) session.dialogs().showMessage(*warning);
+    form.thickToppingWarned = true;
 }
 
 } // namespace
 
 void formLoad(FloorForm& form, const Session& session)
 {
-    form.optCampata = true;
-    clickCampata(form, session);
-    OPT_RINFORZO(form, session); // ckRinforzo is not ticked at load
+    form.midSpanOption = true;
+    clickMidSpan(form, session);
+    strengtheningChanged(form, session); // strengthenBox is not ticked at load
     rememberSavedInputs(form);
 }
 
-void APRI_CAMPATA(FloorForm& form, const Session& session)
+void selectMidSpan(FloorForm& form, const Session& session)
 {
-    form.LABZONA = messages::tensionZoneCaption(session.lingua);
+    form.schemeCaption = messages::tensionZoneCaption(session.language);
     form.scheme = Scheme::MidSpan;
-    form.optAppoggi = false;
-    form.optCampata = true;
-    form.InCampata = 1;
+    form.supportOption = false;
+    form.midSpanOption = true;
+    form.midSpanLoaded = 1;
     discardResults(form);
 }
 
-void APRI_APPOGGIO(FloorForm& form, const Session& session)
+void selectSupport(FloorForm& form, const Session& session)
 {
     // Selecting the support option raises its click, which marks the support section.
-    if (!form.optAppoggi) form.InCampata = 0;
-    form.optAppoggi = true;
-    form.optCampata = false;
-    form.LABZONA = messages::compressionZoneCaption(session.lingua);
+    if (!form.supportOption) form.midSpanLoaded = 0;
+    form.supportOption = true;
+    form.midSpanOption = false;
+    form.schemeCaption = messages::compressionZoneCaption(session.language);
     form.scheme = Scheme::Support;
     discardResults(form);
 }
 
-void clickCampata(FloorForm& form, const Session& session)
+void clickMidSpan(FloorForm& form, const Session& session)
 {
-    form.InCampata = 1;
-    APRI_CAMPATA(form, session);
+    form.midSpanLoaded = 1;
+    selectMidSpan(form, session);
 }
 
-void clickAppoggi(FloorForm& form, const Session& session)
+void clickSupport(FloorForm& form, const Session& session)
 {
-    form.InCampata = 0;
-    APRI_APPOGGIO(form, session);
+    form.midSpanLoaded = 0;
+    selectSupport(form, session);
 }
 
-void OPT_RINFORZO(FloorForm& form, const Session& session)
+void strengtheningChanged(FloorForm& form, const Session& session)
 {
     discardResults(form);
     InputBox& topping = toppingBox(form);
@@ -126,7 +130,7 @@ void OPT_RINFORZO(FloorForm& form, const Session& session)
         writeHpcPresets(form, session.decimalSeparator);
         return;
     }
-    for (DecBox i : kSwitchedHpcBoxes) form.txDec[i].text.clear();
+    for (DecBox i : kSwitchedHpcBoxes) form.decimalBoxes[i].text.clear();
 }
 
 void lostFocusWholeNumber(FloorForm& form, const Session& session)
@@ -135,28 +139,28 @@ void lostFocusWholeNumber(FloorForm& form, const Session& session)
     warnThickTopping(form, session);
 }
 
-void decimalChanged(FloorForm& form) { form.txDec[DecBox::Bs].background = colours::white; }
+void decimalChanged(FloorForm& form) { form.decimalBoxes[DecBox::Bs].background = colours::white; }
 
 void discardResults(FloorForm& form)
 {
     for (ResultBox& box : form.results) box = ResultBox{};
-    form.stampaEnabled = false;
+    form.printEnabled = false;
     if (!form.status.inputHint) form.status = StatusBar{};
     form.picture2.clear();
     form.picture3.clear();
     form.picture2Visible = form.picture3Visible = false;
     form.axisPanelsVisible = false;
-    if (form.record) form.record->calcoloeseguito = 0;
+    if (form.record) form.record->calculated = 0;
 }
 
 void inputEdited(FloorForm& form) { discardResults(form); }
 
 void selectConfidenceFactor(FloorForm& form, bool fc1, bool fc2, bool fc3)
 {
-    if (form.optFC1 == fc1 && form.optFC2 == fc2 && form.optFC3 == fc3) return;
-    form.optFC1 = fc1;
-    form.optFC2 = fc2;
-    form.optFC3 = fc3;
+    if (form.fc100Option == fc1 && form.fc120Option == fc2 && form.fc135Option == fc3) return;
+    form.fc100Option = fc1;
+    form.fc120Option = fc2;
+    form.fc135Option = fc3;
     discardResults(form);
 }
 

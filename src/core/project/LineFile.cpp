@@ -65,10 +65,10 @@ fs::path followLinks(fs::path target)
         std::error_code ec;
         if (!fs::is_symlink(target, ec)) return target;
         const fs::path next = fs::read_symlink(target, ec);
-        if (ec) vb::raise(fileErrorNumber(ec.value()));
+        if (ec) runtime::raise(fileErrorNumber(ec.value()));
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    vb::raise(vb::PathFileAccessError); // a loop of links
+    runtime::raise(runtime::PathFileAccessError); // a loop of links
 }
 
 // Creates a new temporary file beside the target; returns its descriptor.
@@ -108,7 +108,7 @@ int missingFileError(const fs::path& file, int err)
 {
     std::error_code ec;
     if (err == ENOENT && fs::is_directory(file.parent_path().empty() ? "." : file.parent_path(), ec))
-        return vb::FileNotFound;
+        return runtime::FileNotFound;
     return fileErrorNumber(err);
 }
 
@@ -129,7 +129,7 @@ std::string_view fileNameOf(const fs::path& entry)
 } // namespace
 
 FileRefused::FileRefused(Reason reason)
-    : vb::RuntimeError(vb::PathFileAccessError, refusalText(reason)), reason_(reason)
+    : runtime::RuntimeError(runtime::PathFileAccessError, refusalText(reason)), reason_(reason)
 {
 }
 
@@ -137,13 +137,13 @@ int fileErrorNumber(int err)
 {
     switch (err) {
     case ENOENT:
-    case ENOTDIR: return vb::PathNotFound;
+    case ENOTDIR: return runtime::PathNotFound;
     case EACCES:
     case EPERM:
-    case EROFS: return vb::PermissionDenied;
+    case EROFS: return runtime::PermissionDenied;
     case ENOSPC:
-    case EDQUOT: return vb::DiskFull;
-    default: return vb::PathFileAccessError;
+    case EDQUOT: return runtime::DiskFull;
+    default: return runtime::PathFileAccessError;
     }
 }
 
@@ -154,7 +154,7 @@ void writeFileAtomically(const fs::path& requested, std::string_view bytes, Dura
     const bool replacing = ::stat(target.c_str(), &existing) == 0;
     fs::path temp;
     Descriptor file(createTemporarySibling(target, temp));
-    if (file.get() < 0) vb::raise(fileErrorNumber(errno));
+    if (file.get() < 0) runtime::raise(fileErrorNumber(errno));
     int failure = 0;
     // The replaced file's permissions stay (a project kept private stays private).
     if (replacing && ::fchmod(file.get(), existing.st_mode & 07777) != 0) failure = errno;
@@ -164,7 +164,7 @@ void writeFileAtomically(const fs::path& requested, std::string_view bytes, Dura
     if (!failure && ::rename(temp.c_str(), target.c_str()) != 0) failure = errno;
     if (failure) {
         ::unlink(temp.c_str());
-        vb::raise(fileErrorNumber(failure));
+        runtime::raise(fileErrorNumber(failure));
     }
     if (durability == Durability::Flushed) flushFolder(target.parent_path());
 }
@@ -180,9 +180,9 @@ std::string readSmallFile(const fs::path& file)
 {
     // Non-blocking: opening a pipe without a writer must not wait for one.
     Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (in.get() < 0) vb::raise(missingFileError(file, errno));
+    if (in.get() < 0) runtime::raise(missingFileError(file, errno));
     struct stat info {};
-    if (::fstat(in.get(), &info) != 0) vb::raise(fileErrorNumber(errno));
+    if (::fstat(in.get(), &info) != 0) runtime::raise(fileErrorNumber(errno));
     if (!S_ISREG(info.st_mode)) throw FileRefused(FileRefused::NotRegularFile);
     if (info.st_size > static_cast<off_t>(kMaxReadableFileBytes)) throw FileRefused(FileRefused::TooLarge);
     // Room for the size fstat gave and one byte more, which tells a file that
@@ -197,7 +197,7 @@ std::string readSmallFile(const fs::path& file)
         }
         const ssize_t got = ::read(in.get(), bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) vb::raise(fileErrorNumber(errno));
+        if (got < 0) runtime::raise(fileErrorNumber(errno));
         if (got == 0) break;
         size += static_cast<std::size_t>(got);
     }
@@ -228,7 +228,7 @@ void deleteFilesIgnoringCase(const fs::path& folder, std::span<const std::string
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return;
     fs::directory_iterator entries(folder, ec);
-    if (ec) vb::raise(fileErrorNumber(ec.value()));
+    if (ec) runtime::raise(fileErrorNumber(ec.value()));
     std::vector<std::pair<std::size_t, fs::directory_entry>> found; // index of the name, entry
     for (const auto& entry : entries)
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -237,8 +237,8 @@ void deleteFilesIgnoringCase(const fs::path& folder, std::span<const std::string
     for (const auto& [name, entry] : found) {
         failedName = name;
         std::error_code kind;
-        if (entry.is_directory(kind)) vb::raise(vb::PathFileAccessError);
-        if (::unlink(entry.path().c_str()) != 0 && errno != ENOENT) vb::raise(fileErrorNumber(errno));
+        if (entry.is_directory(kind)) runtime::raise(runtime::PathFileAccessError);
+        if (::unlink(entry.path().c_str()) != 0 && errno != ENOENT) runtime::raise(fileErrorNumber(errno));
     }
 }
 

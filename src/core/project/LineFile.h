@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vb/VbError.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc {
 
@@ -22,7 +22,7 @@ inline constexpr std::size_t kMaxReadableFileBytes = 64 * 1024;
 // A file refused before reading it: not a regular file (a folder, a pipe, a
 // device) or larger than kMaxReadableFileBytes. The window shows why, in the
 // user's language (see messages::readFailureText).
-class FileRefused : public vb::RuntimeError {
+class FileRefused : public runtime::RuntimeError {
 public:
     enum Reason { NotRegularFile, TooLarge };
     explicit FileRefused(Reason reason);
@@ -40,7 +40,7 @@ enum class Durability { Flushed, Cached };
 // Writes `bytes` to a temporary file in the target's folder and renames it over
 // the target, so that a failed write never leaves a truncated file behind. A
 // symbolic link is written through to the file it names, which keeps its
-// permissions. Throws vb::RuntimeError on failure (path not found, permission
+// permissions. Throws runtime::RuntimeError on failure (path not found, permission
 // denied, disk full).
 void writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, Durability durability);
 
@@ -48,7 +48,7 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
 void writeLinesAtomically(const std::filesystem::path& target, const std::vector<std::string>& lines);
 
 // Reads the whole of a regular file of at most kMaxReadableFileBytes. Throws
-// vb::RuntimeError "File not found" (53), "Permission denied" (70), "Path/File
+// runtime::RuntimeError "File not found" (53), "Permission denied" (70), "Path/File
 // access error" (75) for one that cannot be read, FileRefused for anything that
 // is not such a file. A pipe never blocks the reader.
 std::string readSmallFile(const std::filesystem::path& file);
@@ -61,7 +61,7 @@ std::vector<std::string> readLines(const std::filesystem::path& file);
 
 // Deletes from `folder` every file whose name is one of `names`, compared
 // without regard to case: all those of the first name, then those of the next,
-// found by one reading of the folder. Throws vb::RuntimeError when one cannot be
+// found by one reading of the folder. Throws runtime::RuntimeError when one cannot be
 // deleted (a folder of such a name is not deleted: "Path/File access error"),
 // with `failedName` set to the index of the name it has (0 when the folder
 // cannot be read).

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "project/LineFile.h"
-#include "vb/VbConvert.h"
-#include "vb/VbFormat.h"
+#include "runtime/Convert.h"
+#include "runtime/Format.h"
 
 namespace hpc {
 
@@ -19,7 +19,7 @@ std::string checkLine(int value)
     return line;
 }
 
-std::string boxLine(const std::string& boxText) { return vb::replaceAll(boxText, ',', '.'); }
+std::string boxLine(const std::string& boxText) { return runtime::replaceAll(boxText, ',', '.'); }
 
 std::optional<bool> parseBoolean(const std::string& value)
 {
@@ -96,7 +96,7 @@ std::optional<std::array<bool, 3>> parseConfidenceFactors(const std::vector<std:
 
 std::string boxTextFromFile(const std::string& value, char separator)
 {
-    return value.empty() ? std::string() : vb::toText(vb::val(value), separator);
+    return value.empty() ? std::string() : runtime::toText(runtime::val(value), separator);
 }
 
 namespace {

@@ -3,17 +3,17 @@
 #include <optional>
 #include <stdexcept>
 
-#include "domain/DomainChart.h"
+#include "interaction/DomainChart.h"
 #include "reports/ReportCommon.h"
-#include "vb/VbError.h"
-#include "vb/VbFormat.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Format.h"
 
 namespace hpc::reports {
 
 namespace {
 
 struct Context {
-    const CParametri& p;
+    const SectionRecord& p;
     bool column;
     bool jacket; // the section was calculated with its HPC jacket
     ReportLanguage language;
@@ -23,13 +23,13 @@ struct Context {
     beamcolumn::FlexureOutcome jacketedFlexure = beamcolumn::FlexureOutcome::Balanced;
     beamcolumn::JacketedGeometry geometry{};
 
-    std::string format(double value, const char* pattern) const { return vb::format(value, pattern, separator); }
+    std::string format(double value, const char* pattern) const { return runtime::format(value, pattern, separator); }
 };
 
 ReportTable geometryTable(const ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
-    const CParametri& p = c.p;
+    const SectionRecord& p = c.p;
     ReportTable t = b.newTable(8, 3);
     fillRow(t, 1, {"Base ", wholeNumber(p.b), " mm"});
     fillRow(t, 2, {l.pick("Altezza", "Altura"), wholeNumber(p.H), " mm"});
@@ -37,8 +37,8 @@ ReportTable geometryTable(const ReportBuilder& b, const Context& c)
     fillRow(t, 4, {l.pick("Area di Acciaio in trazione", "Área de acero traccionada"), wholeNumber(p.Afinf), " mm²"});
     fillRow(t, 5,
             {l.pick("Area di Acciaio in compressione", "Área de acero comprimida"), wholeNumber(p.Afsup), " mm²"});
-    fillRow(t, 6, {l.pick("Diametro delle Staffe", "Diámetro de estribos"), wholeNumber(p.d_staffe), " mm"});
-    fillRow(t, 7, {l.pick("Passo delle Staffe", "Separación entre estribos"), wholeNumber(p.s_staffe), " mm"});
+    fillRow(t, 6, {l.pick("Diametro delle Staffe", "Diámetro de estribos"), wholeNumber(p.stirrupDiameter), " mm"});
+    fillRow(t, 7, {l.pick("Passo delle Staffe", "Separación entre estribos"), wholeNumber(p.stirrupSpacing), " mm"});
     fillRow(t, 8,
             {l.pick("Sforzo Normale Sollecitante", "Esfuerzo solicitante normal"),
              c.format(p.Nsd / 1000.0, kWholePattern), " kN"});
@@ -50,7 +50,7 @@ ReportTable geometryTable(const ReportBuilder& b, const Context& c)
 
 ReportTable jacketTable(const ReportBuilder& b, const Context& c)
 {
-    const CParametri& p = c.p;
+    const SectionRecord& p = c.p;
     ReportTable t = b.newTable(1, 2);
     t.cell(1, 1).picture = c.column ? ReportPicture::Column : ReportPicture::Beam;
     const std::string last = c.column ? "h2 = " + wholeNumber(p.h2) : "H solaio = " + wholeNumber(p.q);
@@ -70,14 +70,14 @@ struct Resistances {
 // The record holds the top bars' strain signed by the side of the neutral axis
 // they lie on, and the bottom bars' strain tension positive; the window shows
 // the latter with its sign turned.
-Resistances resistancesBefore(const CParametri& p)
+Resistances resistancesBefore(const SectionRecord& p)
 {
-    return {p.NRd, p.MRd, p.asse_n, p.eps_sup, -p.eps_inf, p.Vrd, p.Vrdc, p.Vrds};
+    return {p.NRd, p.MRd, p.neutralAxis, p.eps_sup, -p.eps_inf, p.Vrd, p.Vrdc, p.Vrds};
 }
 
-Resistances resistancesAfter(const CParametri& p)
+Resistances resistancesAfter(const SectionRecord& p)
 {
-    return {p.NRd_max, p.MRd_post, p.asse_n_post, p.eps_sup_post, -p.eps_inf_post, p.Vrd_post, p.Vrdc_post, p.Vrdf};
+    return {p.NRd_max, p.MRd_post, p.neutralAxis_post, p.eps_sup_post, -p.eps_inf_post, p.Vrd_post, p.Vrdc_post, p.Vrdf};
 }
 
 // Without a moment (a tension beyond the section's capacity) its cells, the
@@ -181,10 +181,10 @@ void writeJacket(ReportBuilder& b, const Context& c)
                               "Las caracterísitcas mecánicas de Strativ HPC® son las que aparecen en su Ficha "
                               "Técnica, mientras que en el cálculo se toman las siguientes características:")) +
            "\n");
-    const CParametri& p = c.p;
+    const SectionRecord& p = c.p;
     // The characteristic tensile strength is the one typed in the window (f*Ftk),
     // the one its design value fFtd = fFtk / 1.5 comes from.
-    b.add(hpcMaterialTable(b, {static_cast<double>(p.fck_fibro), p.fftk, p.ffcd, p.fftd}, l, c.separator));
+    b.add(hpcMaterialTable(b, {static_cast<double>(p.fck_hpc), p.fftk, p.ffcd, p.fftd}, l, c.separator));
 }
 
 // What the table above does not say: a moment read from the section's domain
@@ -227,7 +227,7 @@ void writeFlexureNote(ReportBuilder& b, const Context& c, bool after)
 void writeCalculation(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
-    const CParametri& p = c.p;
+    const SectionRecord& p = c.p;
     std::optional<HpcBlock> hpc;
     if (c.jacket) hpc = HpcBlock{"Strativ HPC®", {p.lambda, p.eta}};
     writeCalculationOpening(
@@ -255,8 +255,8 @@ std::optional<SectionDrawing> domainChart(const std::filesystem::path& folder, c
     if (folder.empty()) return std::nullopt;
     DomainChart chart;
     try {
-        if (!DisegnaDominio(DomainChartInput{folder, separator, strengthened, "", ""}, chart)) return std::nullopt;
-    } catch (const vb::RuntimeError&) {
+        if (!layOutDomainChart(DomainChartInput{folder, separator, strengthened, "", ""}, chart)) return std::nullopt;
+    } catch (const runtime::RuntimeError&) {
         return std::nullopt;
     }
     keepDomainsWithAxisTitles(chart);
@@ -269,17 +269,17 @@ void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, Report
                 const std::filesystem::path& domainFolder)
 {
     beamcolumn::SketchOptions options;
-    options.jacket = form.ckRinforzo == 1;
-    options.coverRemoval = form.Check1 == 1;
+    options.jacket = form.strengthenBox;
+    options.coverRemoval = form.coverRemovalBox;
     options.column = form.isColumn();
     SectionDrawing drawing;
     try {
-        beamcolumn::DisegnaSezione(*form.record, options, drawing.items);
-    } catch (const vb::RuntimeError&) {
+        beamcolumn::drawSection(*form.record, options, drawing.items);
+    } catch (const runtime::RuntimeError&) {
         return; // a section the window cannot sketch has no annex either
     }
     std::optional<SectionDrawing> domains;
-    if (form.isColumn()) domains = domainChart(domainFolder, separator, form.ckRinforzo == 1);
+    if (form.isColumn()) domains = domainChart(domainFolder, separator, form.strengthenBox);
     startPage(b, annexHeading(l, domains.has_value()));
     b.add(std::move(drawing));
     if (domains) b.add(std::move(*domains));
@@ -287,15 +287,15 @@ void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, Report
 
 } // namespace
 
-ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t lingua, char separator,
+ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t language, char separator,
                                 const std::filesystem::path& domainFolder)
 {
-    if (!form.record || form.record->calcoloeseguito != 1)
+    if (!form.record || form.record->calculated != 1)
         throw std::logic_error("beam/column report without a calculation");
     const Context c{*form.record,
                     form.isColumn(),
-                    form.ckRinforzo == 1,
-                    ReportLanguage{lingua == Italian},
+                    form.strengthenBox,
+                    ReportLanguage{language == Italian},
                     separator,
                     form.existingFlexure,
                     form.jacketedFlexure,

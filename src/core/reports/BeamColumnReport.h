@@ -7,7 +7,7 @@
 
 #include "beamcolumn/BeamColumnForm.h"
 #include "reports/ReportDocument.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpc::reports {
 
@@ -15,7 +15,7 @@ namespace hpc::reports {
 // Spanish otherwise. For a column the annex also shows the interaction domains
 // the calculation wrote into `domainFolder` (none when it is empty). Throws
 // std::logic_error when nothing has been calculated.
-ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t lingua, char separator,
+ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t language, char separator,
                                 const std::filesystem::path& domainFolder = {});
 
 } // namespace hpc::reports

@@ -5,8 +5,8 @@
 
 #include "floor/FloorDrawings.h"
 #include "reports/ReportCommon.h"
-#include "vb/VbError.h"
-#include "vb/VbFormat.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Format.h"
 
 namespace hpc::reports {
 
@@ -15,19 +15,19 @@ namespace {
 constexpr double kNmmPerkNm = 1000000.0;
 
 struct Context {
-    const CParametri& p;
+    const SectionRecord& p;
     bool support; // hogging: web compressed, top bars in tension
     bool topping; // the section was calculated with its HPC topping
     ReportLanguage language;
     char separator;
 
-    std::string format(double value, const char* pattern) const { return vb::format(value, pattern, separator); }
+    std::string format(double value, const char* pattern) const { return runtime::format(value, pattern, separator); }
 };
 
 ReportTable geometryTable(const ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
-    const CParametri& p = c.p;
+    const SectionRecord& p = c.p;
     ReportTable t = b.newTable(l.italian ? 8 : 7, 3);
     fillRow(t, 1, {l.pick("Base Anima ", "Ancho del alma "), wholeNumber(p.b), " mm"});
     fillRow(t, 2, {l.pick("Larghezza Soletta", "Ancho del ala "), wholeNumber(p.Bs), " mm"});
@@ -132,7 +132,7 @@ void writeExistingSection(ReportBuilder& b, const Context& c)
 void writeTopping(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
-    const CParametri& p = c.p;
+    const SectionRecord& p = c.p;
     b.mark();
     b.heading();
     b.pageBreak();
@@ -160,7 +160,7 @@ void writeTopping(ReportBuilder& b, const Context& c)
                            "Las caracterísitcas mecánicas de Strativ HPC® Floor son las que aparecen en su Ficha "
                            "Técnica, mientras que en el cálculo se toman las siguientes características")) +
         "\n");
-    b.add(hpcMaterialTable(b, {static_cast<double>(p.fck_fibro), p.fftk, p.ffcd, p.fftd}, l, c.separator));
+    b.add(hpcMaterialTable(b, {static_cast<double>(p.fck_hpc), p.fftk, p.ffcd, p.fftd}, l, c.separator));
 }
 
 std::string sectionText(const Context& c)
@@ -178,7 +178,7 @@ std::string sectionText(const Context& c)
 void writeCalculation(ReportBuilder& b, const Context& c)
 {
     const ReportLanguage l = c.language;
-    const CParametri& p = c.p;
+    const SectionRecord& p = c.p;
     // The topping's stress block is the one typed in the window's boxes.
     std::optional<HpcBlock> hpc;
     if (c.topping) hpc = HpcBlock{"Strativ HPC® Floor", {p.lambda, p.eta}};
@@ -191,26 +191,26 @@ void writeCalculation(ReportBuilder& b, const Context& c)
         hpc, c.separator);
     if (!l.italian) b.text(" \n");
     b.text(sectionText(c));
-    b.add(resistanceTable(b, c, {p.MRd, p.asse_n, p.eps_sup, p.eps_inf, p.Vrd, p.hut, p.Vrd_min}, false));
+    b.add(resistanceTable(b, c, {p.MRd, p.neutralAxis, p.eps_sup, p.eps_inf, p.Vrd, p.effectiveDepth, p.Vrd_min}, false));
     if (!c.topping) return;
     b.text("\n");
     b.text(resultsAfterLead(l));
     // The moment after the topping is held in N*mm.
     b.add(resistanceTable(
         b, c,
-        {p.MRd_post / kNmmPerkNm, p.asse_n_post, p.eps_sup_post, p.eps_inf_post, p.Vrd_post, p.hut_post, p.Vrdf_min},
+        {p.MRd_post / kNmmPerkNm, p.neutralAxis_post, p.eps_sup_post, p.eps_inf_post, p.Vrd_post, p.effectiveDepth_post, p.Vrdf_min},
         true));
 }
 
 // One drawing of the window, or nothing when the window could not draw it.
 std::optional<SectionDrawing>
-drawing(void (*draw)(const CParametri&, const floor::DrawingOptions&, std::vector<SketchItem>&), const CParametri& p,
+drawing(void (*draw)(const SectionRecord&, const floor::DrawingOptions&, std::vector<SketchItem>&), const SectionRecord& p,
         const floor::DrawingOptions& options, double width_twips, double height_twips)
 {
     SectionDrawing d{{}, width_twips, height_twips};
     try {
         draw(p, options, d.items);
-    } catch (const vb::RuntimeError&) {
+    } catch (const runtime::RuntimeError&) {
         return std::nullopt;
     }
     return d;
@@ -221,14 +221,14 @@ drawing(void (*draw)(const CParametri&, const floor::DrawingOptions&, std::vecto
 void writeAnnex(ReportBuilder& b, const floor::FloorForm& form, ReportLanguage l)
 {
     const floor::DrawingOptions options{form.strengthened(), form.midSpan()};
-    const CParametri& p = *form.record;
+    const SectionRecord& p = *form.record;
     std::vector<SectionDrawing> drawings;
-    if (auto d = drawing(floor::DisegnaSezione, p, options, floor::kSectionCanvasWidth, floor::kSectionCanvasHeight))
+    if (auto d = drawing(floor::drawSection, p, options, floor::kSectionCanvasWidth, floor::kSectionCanvasHeight))
         drawings.push_back(std::move(*d));
-    if (auto d = drawing(floor::asseNeutroPre, p, options, floor::kAxisCanvasWidth, floor::kAxisCanvasHeight))
+    if (auto d = drawing(floor::drawExistingAxis, p, options, floor::kAxisCanvasWidth, floor::kAxisCanvasHeight))
         drawings.push_back(std::move(*d));
     if (options.topping)
-        if (auto d = drawing(floor::asseNeutroPost, p, options, floor::kAxisCanvasWidth, floor::kAxisCanvasHeight))
+        if (auto d = drawing(floor::drawToppedAxis, p, options, floor::kAxisCanvasWidth, floor::kAxisCanvasHeight))
             drawings.push_back(std::move(*d));
     if (drawings.empty()) return;
     startPage(b, annexHeading(l, false));
@@ -237,10 +237,10 @@ void writeAnnex(ReportBuilder& b, const floor::FloorForm& form, ReportLanguage l
 
 } // namespace
 
-ReportDocument floorReport(const floor::FloorForm& form, std::int16_t lingua, char separator)
+ReportDocument floorReport(const floor::FloorForm& form, std::int16_t language, char separator)
 {
-    if (!form.record || form.record->calcoloeseguito != 1) throw std::logic_error("floor report without a calculation");
-    const Context c{*form.record, form.optAppoggi, form.strengthened(), ReportLanguage{lingua == Italian}, separator};
+    if (!form.record || form.record->calculated != 1) throw std::logic_error("floor report without a calculation");
+    const Context c{*form.record, form.supportOption, form.strengthened(), ReportLanguage{language == Italian}, separator};
     ReportBuilder b(c.language.pick("solaio", "forjado"));
     writeExistingSection(b, c);
     // A section calculated without its topping gets the report of the existing

@@ -5,12 +5,12 @@
 
 #include "floor/FloorForm.h"
 #include "reports/ReportDocument.h"
-#include "shell/Session.h"
+#include "session/Session.h"
 
 namespace hpc::reports {
 
 // The report of the window's last calculation, in Italian for language 1 and in
 // Spanish otherwise. Throws std::logic_error when nothing has been calculated.
-ReportDocument floorReport(const floor::FloorForm& form, std::int16_t lingua, char separator);
+ReportDocument floorReport(const floor::FloorForm& form, std::int16_t language, char separator);
 
 } // namespace hpc::reports

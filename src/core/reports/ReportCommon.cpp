@@ -1,7 +1,7 @@
 #include "reports/ReportCommon.h"
 
-#include "shell/SectionMaterials.h"
-#include "vb/VbFormat.h"
+#include "model/SectionMaterials.h"
+#include "runtime/Format.h"
 
 namespace hpc::reports {
 
@@ -23,26 +23,26 @@ void fillRow(ReportTable& table, int row, std::initializer_list<std::string> tex
     for (const std::string& text : texts) table.cell(row, column++).text = text;
 }
 
-ReportTable materialTable(const ReportBuilder& builder, const CParametri& p, ReportLanguage language, char separator)
+ReportTable materialTable(const ReportBuilder& builder, const SectionRecord& p, ReportLanguage language, char separator)
 {
     ReportTable t = builder.newTable(2, 3);
     fillRow(t, 1,
             {language.pick("Resistenza media a Compressione del Calcestruzzo Esistente",
                            "Resistencia media a Compresión del Hormigón Existente"),
-             vb::format(p.fcm, kTwoDecimalsPattern, separator), " MPa"});
+             runtime::format(p.fcm, kTwoDecimalsPattern, separator), " MPa"});
     fillRow(t, 2,
             {language.pick("Resistenza media a Trazione dell'Acciaio Esistente",
                            "Resistencia media a Tracción del Acero Existente"),
-             vb::format(p.fym, kTwoDecimalsPattern, separator), " MPa"});
+             runtime::format(p.fym, kTwoDecimalsPattern, separator), " MPa"});
     t.spaceAfter_pt = 3;
     t.columnWidths_pt = {350, 40, 35};
     t.rowsAlignedLeft = true;
     return t;
 }
 
-std::string confidenceSentence(const CParametri& p, ReportLanguage language, char separator)
+std::string confidenceSentence(const SectionRecord& p, ReportLanguage language, char separator)
 {
-    const std::string fc = vb::toText(p.FC, separator);
+    const std::string fc = runtime::toText(p.FC, separator);
     const std::string level = std::to_string(knowledgeLevel(p.FC));
     if (language.italian)
         return "Nel calcolo si utilizza  un fattore di confidenza pari a" + fc +
@@ -136,7 +136,7 @@ const char* annexHeading(ReportLanguage language, bool withDomain)
     return language.pick("Allegato: sezione", "Anexo: sección");
 }
 
-ReportTable designStrengthTable(const ReportBuilder& builder, const CParametri& p, const char* const (&labels)[4],
+ReportTable designStrengthTable(const ReportBuilder& builder, const SectionRecord& p, const char* const (&labels)[4],
                                 char separator)
 {
     // Brittle mechanisms (shear) also divide by the partial factor of the
@@ -144,7 +144,7 @@ ReportTable designStrengthTable(const ReportBuilder& builder, const CParametri& 
     const double values[4] = {p.fcd, p.fcd / 1.5, p.fyd, p.fyd / 1.15};
     ReportTable t = builder.newTable(4, 3);
     for (int row = 1; row <= 4; ++row)
-        fillRow(t, row, {labels[row - 1], vb::format(values[row - 1], kTwoDecimalsPattern, separator), "  MPa"});
+        fillRow(t, row, {labels[row - 1], runtime::format(values[row - 1], kTwoDecimalsPattern, separator), "  MPa"});
     t.spaceAfter_pt = 3;
     t.columnWidths_pt = {350, 40, 35};
     return t;
@@ -188,8 +188,8 @@ constexpr const char* kFactorPattern = "0.00##";
 void fillStressBlockRow(ReportTable& t, int row, const std::string& material, StressBlock block, char separator)
 {
     fillRow(t, row,
-            {material, std::string(kGreekLambda) + " =", vb::format(block.lambda, kFactorPattern, separator),
-             std::string(kGreekEta) + " =", vb::format(block.eta, kFactorPattern, separator)});
+            {material, std::string(kGreekLambda) + " =", runtime::format(block.lambda, kFactorPattern, separator),
+             std::string(kGreekEta) + " =", runtime::format(block.eta, kFactorPattern, separator)});
 }
 
 } // namespace
@@ -238,7 +238,7 @@ ReportTable hpcMaterialTable(const ReportBuilder& builder, const HpcStrengths& s
                              char separator)
 {
     ReportTable t = builder.newTable(4, 3);
-    auto value = [separator](double v) { return vb::format(v, kTwoDecimalsPattern, separator); };
+    auto value = [separator](double v) { return runtime::format(v, kTwoDecimalsPattern, separator); };
     fillRow(t, 1,
             {language.pick("Resistenza Caratteristica a Compressione", "Resistencia Característica a Compresión"),
              value(s.fck_MPa), " MPa"});
@@ -257,7 +257,7 @@ ReportTable hpcMaterialTable(const ReportBuilder& builder, const HpcStrengths& s
 }
 
 void writeSectionDescription(ReportBuilder& builder, const std::string& lead,
-                             const std::function<ReportTable(const ReportBuilder&)>& geometry, const CParametri& p,
+                             const std::function<ReportTable(const ReportBuilder&)>& geometry, const SectionRecord& p,
                              ReportLanguage language, char separator)
 {
     builder.style.bold = false;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "reports/ReportDocument.h"
-#include "shell/CParametri.h"
+#include "model/SectionRecord.h"
 
 namespace hpc::reports {
 
@@ -39,7 +39,7 @@ std::int16_t knowledgeLevel(double fc);
 std::string wholeNumber(std::int32_t value);
 
 // The measured strengths fcm and fym with their labels.
-ReportTable materialTable(const ReportBuilder& builder, const CParametri& p, ReportLanguage language, char separator);
+ReportTable materialTable(const ReportBuilder& builder, const SectionRecord& p, ReportLanguage language, char separator);
 
 // The existing section's description, the same in both reports: `lead` (the
 // sentence naming the member) as a justified plain paragraph, the module's
@@ -47,12 +47,12 @@ ReportTable materialTable(const ReportBuilder& builder, const CParametri& p, Rep
 // lead sentence. `geometry` is called once the 11 pt style is set, because a
 // table keeps the style of the builder it is made from.
 void writeSectionDescription(ReportBuilder& builder, const std::string& lead,
-                             const std::function<ReportTable(const ReportBuilder&)>& geometry, const CParametri& p,
+                             const std::function<ReportTable(const ReportBuilder&)>& geometry, const SectionRecord& p,
                              ReportLanguage language, char separator);
 
 // "Nel calcolo si utilizza ... pari a 3." (the knowledge-level sentence, up to
 // its full stop).
-std::string confidenceSentence(const CParametri& p, ReportLanguage language, char separator);
+std::string confidenceSentence(const SectionRecord& p, ReportLanguage language, char separator);
 
 // "Si assumono pertanto nei calcoli le seguenti caratteristiche meccaniche:".
 const char* designValuesLead(ReportLanguage language);
@@ -85,7 +85,7 @@ ReportTable hpcMaterialTable(const ReportBuilder& builder, const HpcStrengths& s
 
 // The four design strengths of the existing materials: fcd for bending and
 // for shear (fcd / 1.5), fyd for bending and for shear (fyd / 1.15).
-ReportTable designStrengthTable(const ReportBuilder& builder, const CParametri& p, const char* const (&labels)[4],
+ReportTable designStrengthTable(const ReportBuilder& builder, const SectionRecord& p, const char* const (&labels)[4],
                                 char separator);
 
 // The report's title: bold, `size_pt`, 6 pt after, then a paragraph mark.

@@ -4,8 +4,12 @@
 
 #include "Placeholders.h"
 #include "beamcolumn/JacketPresets.h"
-#include "floor/FloorLogic.h"
-#include "vb/VbFormat.h"
+#include "floor/FloorDriver.h"
+#include "floor/FloorInfoPanel.h"
+#include "floor/FloorLoaders.h"
+#include "floor/FloorProjectFile.h"
+#include "floor/FloorSwitches.h"
+#include "runtime/Format.h"
 
 namespace docbuild {
 
@@ -32,8 +36,8 @@ const char* pick(const DocumentLanguage& language, const char* it, const char* e
 
 QString valueText(const Row& row, char separator)
 {
-    if (!row.pattern) return QString::fromStdString(vb::toText(row.value, separator));
-    return QString::fromStdString(vb::format(row.value, row.pattern, separator));
+    if (!row.pattern) return QString::fromStdString(runtime::toText(row.value, separator));
+    return QString::fromStdString(runtime::format(row.value, row.pattern, separator));
 }
 
 QString table(const DocumentLanguage& language, const std::initializer_list<Row>& rows)

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "MaterialTables.h"
-#include "vb/VbFormat.h"
+#include "runtime/Format.h"
 
 namespace docbuild {
 
@@ -28,7 +28,7 @@ bool isExampleReference(const QString& reference)
 
 QString recordNumber(double value, QChar separator)
 {
-    return QString::fromStdString(vb::toText(value, static_cast<char>(separator.toLatin1())));
+    return QString::fromStdString(runtime::toText(value, static_cast<char>(separator.toLatin1())));
 }
 
 // "record.Nsd/1000": the field and its divisor (1 when none is written).
@@ -64,7 +64,7 @@ QByteArray ExampleResults::answerFor(const QString& fileName, QString* error)
     QTemporaryDir domainDir;
     QProcess run;
     run.start(hpcCalc_, {QStringLiteral("--json"), QStringLiteral("--separator"), QString(language_.separator),
-                         QStringLiteral("--language"), QString::number(language_.lingua),
+                         QStringLiteral("--language"), QString::number(language_.language),
                          QStringLiteral("--domain-dir"), domainDir.path(), QDir(examplesDir_).filePath(fileName)});
     const bool finished = run.waitForFinished(60000);
     const QByteArray answer = run.readAllStandardOutput().trimmed();

@@ -17,7 +17,7 @@ namespace docbuild {
 
 struct DocumentLanguage {
     QString code; // "it", "es" or "en"
-    int lingua = 1; // interface language code of the program (1, 2, 3)
+    int language = 1; // interface language code of the program (1, 2, 3)
     QChar separator = QLatin1Char(','); // decimal separator of the numbers printed
 };
 DocumentLanguage documentLanguage(const QString& code);

@@ -1,0 +1,91 @@
+#include "runtime/Counter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace runtime {
+
+namespace {
+
+constexpr int kMantissaBits = std::numeric_limits<double>::digits - 1; // 52
+
+// How many of x, x + d, x + 2d, ... can be taken in closed form: the additions
+// x = x + step from x on all add the same increment d, and the values are not
+// above `end`; at most `limit`. Returns 0 (and leaves d alone) where that is
+// not certain.
+std::size_t closedFormRun(double x, double step, double end, std::size_t limit, double& d)
+{
+    if (!(x != 0) || !std::isfinite(x) || !std::isfinite(end)) return 0;
+    const int binade = std::ilogb(x);
+    if (binade - kMantissaBits < std::numeric_limits<double>::min_exponent - 1) return 0; // near subnormal
+    const double unit = std::ldexp(1.0, binade - kMantissaBits); // spacing of doubles in x's binade
+    const double stepInUnits = step / unit; // exact: a power-of-two scaling
+    if (!(stepInUnits < std::ldexp(1.0, kMantissaBits - 1))) return 0;
+    if (stepInUnits - std::floor(stepInUnits) == 0.5) return 0; // rounding ties go to even: not constant
+    const double increment = (x + step) - x; // exact: both in the binade (checked below)
+    if (!(increment > 0)) return 0;
+    // Values up to `end`, and the value after the run still strictly inside the
+    // binade, so that every addition of the run rounds on the same spacing.
+    const double lower = std::ldexp(1.0, binade), upper = std::ldexp(1.0, binade + 1);
+    const double room = x > 0 ? upper - x : -x - lower; // distance to the binade's far edge
+    double count = std::floor((room - unit) / increment); // next value x + count*d inside the binade
+    count = std::fmin(count, std::floor((end - x) / increment) + 1);
+    count = std::fmin(count, static_cast<double>(std::min<std::size_t>(limit, std::size_t{1} << 30)));
+    if (!(count >= 2)) return 0;
+    auto n = static_cast<std::size_t>(count);
+    while (n > 0 && x + static_cast<double>(n - 1) * increment > end) --n; // the floors above may be one off
+    const double after = x + static_cast<double>(n) * increment;
+    if (n < 2 || std::ilogb(after) != binade || std::fabs(after) <= lower) return 0;
+    d = increment;
+    return n;
+}
+
+} // namespace
+
+namespace {
+
+// Advances x over at most `most` values not above `end`, handing each run of
+// values to `take(first, increment, count)` (a single addition is a run of one
+// with the step as its increment); returns how many values were passed.
+template <typename Take>
+std::size_t walkCounter(double& x, double step, double end, std::size_t most, Take&& take)
+{
+    std::size_t passed = 0;
+    while (passed < most && x <= end) {
+        double d = 0;
+        const std::size_t run = closedFormRun(x, step, end, most - passed, d);
+        if (run == 0) {
+            take(x, step, std::size_t{1});
+            x = x + step;
+            ++passed;
+            continue;
+        }
+        take(x, d, run);
+        x = x + static_cast<double>(run) * d; // exact
+        passed += run;
+    }
+    return passed;
+}
+
+} // namespace
+
+std::size_t fillCounterValues(double& x, double step, double end, std::span<double> out)
+{
+    double* values = out.data();
+    return walkCounter(x, step, end, out.size(), [&values](double first, double d, std::size_t count) {
+        values[0] = first; // as it is, even -0
+        // Exact products and sums; a plain counted loop the compiler can vectorise.
+        for (int j = 1; j < static_cast<int>(count); ++j) values[j] = first + j * d;
+        values += count;
+    });
+}
+
+std::size_t advanceCounter(double& x, double step, double end, std::size_t most, double& last)
+{
+    return walkCounter(x, step, end, most, [&last](double first, double d, std::size_t count) {
+        last = count == 1 ? first : first + static_cast<double>(count - 1) * d; // a lone value as it is, even -0
+    });
+}
+
+} // namespace runtime

@@ -1,0 +1,62 @@
+#pragma once
+// The values of a floating-point loop counter advanced by repeated addition
+// (x = x + step), as the neutral-axis sweeps take their trial depths. Each
+// addition rounds, so the depths drift from start + k * step and must be
+// reproduced bit for bit; done one addition after another they form a chain
+// of dependent additions that dominates a sweep that only collects depths.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+
+namespace runtime {
+
+// Fills `out` with x and the values that follow it while they are not above
+// `end`, at most out.size() of them, and returns how many; x is left on the
+// value after the last one filled, exactly as the additions leave it. `step`
+// must be positive. Inside one binade every addition adds the same rounded
+// increment (unless the step is a tie of that rounding), so long runs are
+// formed as x + j * d without the chain; elsewhere the additions are made one
+// by one.
+std::size_t fillCounterValues(double& x, double step, double end, std::span<double> out);
+
+// As fillCounterValues for `most` values, keeping only the last of them in
+// `last` (untouched when none is passed): a sweep passing over a block of
+// trial depths needs only the block's ends.
+std::size_t advanceCounter(double& x, double step, double end, std::size_t most, double& last);
+
+// How a sweep ended: on the accepted value, or on the first value past `end`
+// with the last value tried.
+struct SweepEnd {
+    double x = 0;
+    bool accepted = false;
+    std::optional<double> lastTried;
+};
+
+// The sweep x = start, x + step, ... while x <= end, stopping at the first x
+// that `accepts`; blocks of kBlock values are passed over without trying them
+// when `blockRejected(first, last)` proves that none of the block's values
+// would be accepted. The values tried, and the end, are those of the sweep
+// that tries every value.
+template <std::size_t kBlock, typename Accepts, typename BlockRejected>
+SweepEnd sweepByBlocks(double start, double step, double end, Accepts&& accepts, BlockRejected&& blockRejected)
+{
+    std::array<double, kBlock> values;
+    SweepEnd result{start, false, std::nullopt};
+    double& x = result.x;
+    for (;;) {
+        const double first = x;
+        double last = x;
+        if (advanceCounter(x, step, end, kBlock, last) == 0) break;
+        result.lastTried = last;
+        if (blockRejected(first, last)) continue;
+        double again = first;
+        const std::size_t n = fillCounterValues(again, step, end, values);
+        for (std::size_t i = 0; i < n; ++i)
+            if (accepts(values[i])) return {values[i], true, values[i]};
+    }
+    return result;
+}
+
+} // namespace runtime

@@ -1,0 +1,93 @@
+// The trial depths of a sweep, formed in runs or passed over, must be bit for
+// bit those of the counter advanced one addition at a time: across binades, through zero, with
+// steps whose rounding is a tie, near the end of the sweep and for any number
+// of values asked for at once.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "runtime/Counter.h"
+
+namespace {
+
+struct Sweep {
+    const char* name;
+    double start, step, end;
+};
+
+// The counter as the loop advances it.
+std::vector<double> addOneByOne(double& x, double step, double end, std::size_t most)
+{
+    std::vector<double> values;
+    while (values.size() < most && x <= end) {
+        values.push_back(x);
+        x = x + step;
+    }
+    return values;
+}
+
+void expectSameSweep(const Sweep& s, std::size_t chunk)
+{
+    double fast = s.start, plain = s.start, passed = s.start;
+    std::vector<double> out(chunk);
+    for (int round = 0; round < 1000000; ++round) {
+        double last = 0;
+        const std::size_t skipped = runtime::advanceCounter(passed, s.step, s.end, chunk, last);
+        const std::size_t n = runtime::fillCounterValues(fast, s.step, s.end, out);
+        const std::vector<double> expected = addOneByOne(plain, s.step, s.end, chunk);
+        ASSERT_EQ(skipped, expected.size()) << s.name << " round " << round;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(passed), std::bit_cast<std::uint64_t>(plain)) << s.name;
+        if (skipped > 0) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(last), std::bit_cast<std::uint64_t>(expected.back())) << s.name;
+        }
+        ASSERT_EQ(n, expected.size()) << s.name << " round " << round;
+        for (std::size_t i = 0; i < n; ++i)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(out[i]), std::bit_cast<std::uint64_t>(expected[i]))
+                << s.name << " round " << round << " value " << i << ": " << out[i] << " vs " << expected[i];
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(plain)) << s.name;
+        if (n == 0) return;
+    }
+    FAIL() << s.name << ": the sweep did not end";
+}
+
+const Sweep kSweeps[] = {
+    {"final search of a 600 mm section", -300, 0.06, 900},
+    {"support search with topping", 0.1, 280 / 100000.0, 280},
+    {"simplified search of a 1000 mm section", 0.1, 1000 / 100000.0, 1000},
+    {"existing floor section", 0.1, 240 / 10000.0, 240},
+    {"odd section depth", -(1237 / 2.0), 1237 / 10000.0, 1.5 * 1237},
+    {"step a rounding tie in [1, 2)", 1.0, 3 * std::ldexp(1.0, -53), 1.0 + 1e-12},
+    {"step a rounding tie through zero", -1.0, 0.5 + std::ldexp(1.0, -53), 3.0},
+    {"start at zero", 0.0, 0.001, 2.0},
+    {"start at minus zero", -0.0, 0.001, 2.0},
+    {"tiny start", 1e-300, 1e-3, 1.0},
+    {"step larger than the start", 0.1, 7.3, 100.0},
+    {"end before the start", 5.0, 0.1, 1.0},
+    {"huge values", 1e300, 1e295, 1.2e300},
+};
+
+TEST(RuntimeCounter, RunsGiveTheValuesOfOneAdditionAtATime)
+{
+    for (const Sweep& s : kSweeps)
+        for (std::size_t chunk : {1u, 2u, 7u, 256u, 4096u}) expectSameSweep(s, chunk);
+}
+
+TEST(RuntimeCounter, RandomSweepsGiveTheValuesOfOneAdditionAtATime)
+{
+    std::mt19937_64 random(20261213);
+    const auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    for (int i = 0; i < 300; ++i) {
+        const double depth = std::floor(real(1, 5000));
+        const double steps = i % 3 == 0 ? 10000 : 100000;
+        const double start = i % 2 == 0 ? -(depth / 2.0) : real(-depth, depth);
+        const Sweep s{"random", start, depth / steps, real(start, 1.5 * depth)};
+        expectSameSweep(s, 256);
+    }
+}
+
+} // namespace
