@@ -21,6 +21,7 @@
 #include "floor/FloorInfoPanel.h"
 #include "floor/FloorLoaders.h"
 #include "floor/FloorProjectFile.h"
+#include "form/FormInputs.h"
 #include "floor/FloorSwitches.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
@@ -203,6 +204,12 @@ std::string BeamColumnPage::setBox(const std::string& kind, int index, const std
     if (!box.enabled || box.text == text) return state();
     box.text = text;
     if (decimal) run([&] { beamcolumn::decimalChanged(form_); });
+    return state();
+}
+
+std::string BeamColumnPage::refuseInput(const std::string& kind)
+{
+    run([&] { kind == "dec" ? refuseDecimalInput(form_, session_) : refuseWholeNumberInput(form_, session_); });
     return state();
 }
 
@@ -426,6 +433,12 @@ std::string FloorPage::setBox(const std::string& kind, int index, const std::str
     if (floor::isLockedBox(ref) || !box.enabled || box.text == text) return state();
     box.text = text;
     if (decimal) run([&] { floor::decimalChanged(form_); });
+    return state();
+}
+
+std::string FloorPage::refuseInput(const std::string& kind)
+{
+    run([&] { kind == "dec" ? refuseDecimalInput(form_, session_) : refuseWholeNumberInput(form_, session_); });
     return state();
 }
 
