@@ -193,6 +193,7 @@ std::string BeamColumnPage::state()
         {"focus", focusJson(form_.focus)},
         {"messages", Json::parse(takeMessages())},
     };
+    form_.focus.reset(); // the page moves the focus once, as the window does
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -421,6 +422,7 @@ std::string FloorPage::state()
     Json shown = state;
     for (std::size_t i = 0; i < form_.decimalBoxes.size(); ++i)
         shown["txDec"][i]["locked"] = floor::isLockedBox({BoxRef::Dec, static_cast<int>(i)});
+    form_.focus.reset(); // the page moves the focus once, as the window does
     return shown.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
