@@ -134,9 +134,53 @@ class ModuleView {
   boxes(parent, list) {
     for (const [array, index, label] of list) {
       const input = field(parent, boxId(array, index), label, this.t(`${array}(${index})`, 'tooltip'));
-      input.addEventListener('input', () => this.show(this.page.setBox(array === 'txInt' ? 'int' : 'dec', index, input.value), false));
+      const kind = array === 'txInt' ? 'int' : 'dec';
+      input.addEventListener('input', () => this.show(this.page.setBox(kind, index, input.value), false));
+      input.addEventListener('beforeinput', (event) => this.filterTyped(event, input, kind));
+      input.addEventListener('paste', (event) => this.filterPasted(event, input, kind, event.clipboardData));
+      input.addEventListener('drop', (event) => this.filterPasted(event, input, kind, event.dataTransfer));
       if (array === 'txInt') input.addEventListener('change', () => this.show(this.page.lostFocus()));
     }
+  }
+
+  // Typed characters go through the core's key filter, as in the desktop window:
+  // a refused one is not inserted and the status bar says what the box accepts;
+  // a decimal box may insert another character (a point becomes a comma).
+  filterTyped(event, input, kind) {
+    if (event.inputType !== 'insertText' || !event.data || input.readOnly) return;
+    let value = input.value;
+    let typed = '';
+    for (const character of event.data) {
+      const code = character.codePointAt(0);
+      const key = kind === 'int' ? (this.core.acceptWholeNumberKey(code) ? code : -1)
+        : this.core.filterDecimalKey(code, value + typed);
+      if (key < 0) {
+        event.preventDefault();
+        this.show(this.page.refuseInput(kind), false);
+        return;
+      }
+      typed += String.fromCodePoint(key);
+    }
+    if (typed !== event.data) {
+      event.preventDefault();
+      this.insertText(input, typed);
+    }
+  }
+
+  // Pasted or dropped text is taken whole when the core accepts it, refused whole otherwise.
+  filterPasted(event, input, kind, data) {
+    event.preventDefault();
+    const incoming = data ? data.getData('text/plain') : '';
+    if (input.readOnly || input.disabled || incoming === '') return;
+    const remaining = input.value.slice(0, input.selectionStart) + input.value.slice(input.selectionEnd);
+    const taken = kind === 'int' ? this.core.wholeNumberPaste(incoming) : this.core.decimalPaste(incoming, remaining);
+    if (taken === null) this.show(this.page.refuseInput(kind), false);
+    else this.insertText(input, taken);
+  }
+
+  insertText(input, text) {
+    input.setRangeText(text, input.selectionStart, input.selectionEnd, 'end');
+    input.dispatchEvent(new Event('input', { bubbles: true }));
   }
 
   results(parent, list) {

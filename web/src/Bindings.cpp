@@ -3,8 +3,12 @@
 
 #include <emscripten/bind.h>
 
+#include <optional>
+#include <string>
+
 #include "PageForms.h"
 #include "ProjectRun.h"
+#include "form/NumericInput.h"
 
 namespace {
 
@@ -42,6 +46,16 @@ val savedProjectToJs(const hpc::web::SavedProject& project)
     return result;
 }
 
+// The number boxes' filters: a text to insert, or null when the box refuses it.
+val textOrNull(const std::optional<std::string>& text) { return text ? val(*text) : val::null(); }
+val wholeNumberPaste(const std::string& text) { return textOrNull(hpc::wholeNumberPaste(text)); }
+val decimalPaste(const std::string& text, const std::string& remaining)
+{
+    return textOrNull(hpc::decimalPaste(text, remaining));
+}
+// The character code to insert for a key typed into a decimal box, or -1 when refused.
+int filterDecimalKey(int key, const std::string& currentText) { return hpc::filterDecimalKey(key, currentText).value_or(-1); }
+
 val saveBeamColumn(hpc::web::BeamColumnPage& page, const std::string& name) { return savedProjectToJs(page.save(name)); }
 val saveFloor(hpc::web::FloorPage& page, const std::string& name) { return savedProjectToJs(page.save(name)); }
 
@@ -55,6 +69,10 @@ EMSCRIPTEN_BINDINGS(hpc_core)
     using hpc::web::FloorPage;
     emscripten::function("runProject", &runProjectFromJs);
     emscripten::function("materialPresets", &hpc::web::materialPresets);
+    emscripten::function("acceptWholeNumberKey", &hpc::acceptWholeNumberKey);
+    emscripten::function("filterDecimalKey", &filterDecimalKey);
+    emscripten::function("wholeNumberPaste", &wholeNumberPaste);
+    emscripten::function("decimalPaste", &decimalPaste);
     emscripten::class_<BeamColumnPage>("BeamColumnPage")
         .constructor<int, std::string>()
         .function("setSession", emscripten::optional_override([](BeamColumnPage& page, int language, const std::string& separator) {
@@ -63,6 +81,7 @@ EMSCRIPTEN_BINDINGS(hpc_core)
         .function("state", &BeamColumnPage::state)
         .function("setBox", &BeamColumnPage::setBox)
         .function("lostFocus", &BeamColumnPage::lostFocus)
+        .function("refuseInput", &BeamColumnPage::refuseInput)
         .function("setMember", &BeamColumnPage::setMember)
         .function("setJacket", &BeamColumnPage::setJacket)
         .function("setCoverRemoval", &BeamColumnPage::setCoverRemoval)
@@ -89,6 +108,7 @@ EMSCRIPTEN_BINDINGS(hpc_core)
         .function("state", &FloorPage::state)
         .function("setBox", &FloorPage::setBox)
         .function("lostFocus", &FloorPage::lostFocus)
+        .function("refuseInput", &FloorPage::refuseInput)
         .function("setSection", &FloorPage::setSection)
         .function("setTopping", &FloorPage::setTopping)
         .function("setConfidence", &FloorPage::setConfidence)

@@ -21,6 +21,7 @@
 #include "floor/FloorInfoPanel.h"
 #include "floor/FloorLoaders.h"
 #include "floor/FloorProjectFile.h"
+#include "form/FormInputs.h"
 #include "floor/FloorSwitches.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
@@ -192,6 +193,7 @@ std::string BeamColumnPage::state()
         {"focus", focusJson(form_.focus)},
         {"messages", Json::parse(takeMessages())},
     };
+    form_.focus.reset(); // the page moves the focus once, as the window does
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -203,6 +205,12 @@ std::string BeamColumnPage::setBox(const std::string& kind, int index, const std
     if (!box.enabled || box.text == text) return state();
     box.text = text;
     if (decimal) run([&] { beamcolumn::decimalChanged(form_); });
+    return state();
+}
+
+std::string BeamColumnPage::refuseInput(const std::string& kind)
+{
+    run([&] { kind == "dec" ? refuseDecimalInput(form_, session_) : refuseWholeNumberInput(form_, session_); });
     return state();
 }
 
@@ -414,6 +422,7 @@ std::string FloorPage::state()
     Json shown = state;
     for (std::size_t i = 0; i < form_.decimalBoxes.size(); ++i)
         shown["txDec"][i]["locked"] = floor::isLockedBox({BoxRef::Dec, static_cast<int>(i)});
+    form_.focus.reset(); // the page moves the focus once, as the window does
     return shown.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -426,6 +435,12 @@ std::string FloorPage::setBox(const std::string& kind, int index, const std::str
     if (floor::isLockedBox(ref) || !box.enabled || box.text == text) return state();
     box.text = text;
     if (decimal) run([&] { floor::decimalChanged(form_); });
+    return state();
+}
+
+std::string FloorPage::refuseInput(const std::string& kind)
+{
+    run([&] { kind == "dec" ? refuseDecimalInput(form_, session_) : refuseWholeNumberInput(form_, session_); });
     return state();
 }
 

@@ -66,6 +66,8 @@ public:
     std::string state();
     std::string setBox(const std::string& kind, int index, const std::string& text);
     std::string lostFocus();
+    // A box refused what was typed or pasted ("int" or "dec"): the status bar says what it accepts.
+    std::string refuseInput(const std::string& kind);
     std::string setMember(bool column);
     std::string setJacket(bool on);
     std::string setCoverRemoval(bool on);
@@ -97,6 +99,7 @@ public:
     std::string state();
     std::string setBox(const std::string& kind, int index, const std::string& text);
     std::string lostFocus();
+    std::string refuseInput(const std::string& kind);
     std::string setSection(bool midSpan);
     std::string setTopping(bool on);
     std::string setConfidence(int choice);

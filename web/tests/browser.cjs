@@ -3,7 +3,8 @@
 // localhost, the worked column typed in as a user types it, Calcola, every result
 // box against hpc-calc's JSON line; an example opened through the file input and
 // saved back byte for byte; the domains drawn with a design point and its λ lines;
-// the report printed to PDF and its text checked; the floor likewise. Writes
+// the report printed to PDF and its text checked; the floor likewise; what the
+// number boxes refuse as typed or pasted, with the hint. Writes
 // screenshots to the folder given.
 //
 // usage: browser.cjs HPC_CALC SCREENSHOT_FOLDER
@@ -191,13 +192,20 @@ async function printedText(page, pdfFile) {
     execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', path.join(downloads, 'report-floor.pdf'),
       path.join(shots, 'web-report-floor-es')]);
 
-    // Bad input: a letter in a box is refused with the core's message; the earlier
-    // results go with the change of input, and nothing is calculated.
+    // Bad input: letters typed into a whole-number box are refused as typed, with the
+    // core's hint in the status bar (Spanish here); an emptied box is refused by
+    // Calcola with the core's message, the earlier results go with the change of
+    // input, and nothing is calculated.
     // (The beam/column window kept the project opened before the floor.)
     await page.click('#toBeamColumn');
     const before = await results(page);
+    const held = await page.$eval('#txInt-1', (i) => i.value);
     await page.click('#txInt-1', { clickCount: 3 });
     await page.type('#txInt-1', 'abc');
+    const letters = await page.evaluate(() => [document.getElementById('txInt-1').value, document.getElementById('status').textContent]);
+    check(letters[0] === held && held !== '' && letters[1].includes('solo acepta números enteros'),
+      `letters typed into a whole-number box refused: box "${letters[0]}", status "${letters[1]}"`);
+    await page.keyboard.press('Backspace');
     await page.keyboard.press('Tab');
     await page.click('#pCalcola');
     const refused = await page.$eval('#status', (s) => s.textContent);
@@ -206,6 +214,38 @@ async function printedText(page, pdfFile) {
       .every(([, text]) => text === '');
     check(refused !== '' && marked && cleared && before.txMRd2 !== '',
       `bad input refused, box marked, earlier results cleared: "${refused}"`);
+
+    // Pasted text is taken whole or refused whole, through the core's filters.
+    const paste = (id, text) => page.$eval(`#${id}`, (input, pasted) => {
+      input.focus();
+      input.select();
+      const data = new DataTransfer();
+      data.setData('text/plain', pasted);
+      input.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+      return [input.value, document.getElementById('status').textContent];
+    }, text);
+    const faultCaption = refused;
+    const area = await page.$eval('#txInt-4', (i) => i.value);
+    const comma = await paste('txInt-4', '308,0');
+    check(comma[0] === area && comma[1] !== faultCaption && comma[1].includes('solo acepta números enteros'),
+      `"308,0" pasted into a whole-number box refused whole: box "${comma[0]}", status "${comma[1]}"`);
+    const whole = await paste('txInt-4', ' 226\n');
+    check(whole[0] === '226', `" 226" pasted into a whole-number box taken: "${whole[0]}"`);
+    const exponent = await paste('txDec-1', '2e5');
+    check(exponent[0] !== '2e5' && exponent[0] !== '' && exponent[1].includes('solo acepta números positivos'),
+      `"2e5" pasted into a decimal box refused whole: box "${exponent[0]}", status "${exponent[1]}"`);
+    // Typed: the point is refused in a whole-number box, the minus in a decimal box,
+    // where a typed point becomes the comma.
+    await page.click('#txInt-4', { clickCount: 3 });
+    await page.keyboard.press('Backspace');
+    await page.type('#txInt-4', '226.19');
+    await page.click('#txDec-1', { clickCount: 3 });
+    await page.keyboard.press('Backspace');
+    await page.type('#txDec-1', '-2.5');
+    const typed = await page.evaluate(() => [document.getElementById('txInt-4').value, document.getElementById('txDec-1').value,
+      document.getElementById('status').textContent]);
+    check(typed[0] === '22619' && typed[1] === '2,5' && typed[2].includes('solo acepta números positivos'),
+      `"226.19" typed into a whole-number box gives "${typed[0]}", "-2.5" into a decimal box "${typed[1]}": "${typed[2]}"`);
 
     // The floor's strength presets: "?", a class and a grade, "Cerrar": the proposals
     // the panel showed go into fcm and fym, with FC 1.0.
