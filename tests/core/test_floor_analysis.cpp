@@ -355,5 +355,29 @@ TEST(FloorAnalysis, SearchShortCutsMatchTheTrialByTrialSearches)
     EXPECT_GT(interrupted, 0);
 }
 
+// The support search passes over runs of trials whose topping strain provably
+// comes back unchanged, judged from the significands of the strain and of the
+// remaining depth. The strains that sit on the edges of that judgement (a power
+// of two, whose lower neighbour is nearer; a significand just above or just
+// below one; the largest below two) and depths of the topped section that
+// cross binades must give the trial-by-trial record bit for bit.
+TEST(FloorAnalysis, SupportSearchStrainShortCutMatchesTheTrialByTrialSearch)
+{
+    const double strains[] = {std::ldexp(1.0, -10), std::nextafter(std::ldexp(1.0, -10), 1.0),
+                              std::nextafter(std::ldexp(1.0, -10), 0.0), std::ldexp(1.5, -11),
+                              std::nextafter(std::ldexp(2.0, -9), 0.0), 8.5 / 1.5 / 3800, 1.2e-4, 6.7e-5};
+    const std::int32_t toppings[] = {1, 24, 40, 56, 120};
+    int interrupted = 0;
+    for (const double strain : strains)
+        for (const std::int32_t hR : toppings) {
+            SectionRecord p = workedFloorRecord(hR);
+            p.eps_HPC = strain;
+            SCOPED_TRACE(::testing::Message() << "strain " << strain << " hR " << hR);
+            expectSameAnalysis(p, kSupport, analyseToppedFloor, floor::detail::analyseToppedFloorTrialByTrial,
+                               interrupted);
+        }
+    EXPECT_EQ(interrupted, 0);
+}
+
 } // namespace
 } // namespace hpc::testing

@@ -472,8 +472,41 @@ double supportForceScale_N(const SectionRecord& p, std::int32_t HT, double x, co
 // mostly comes back unchanged, so a short run of trials is first worked out
 // for the strain held now, all at once (independent divisions the compiler
 // can pair), and taken up to the first trial that changes it; from there the
-// run starts again with the changed strain. The result is that of the trials
+// run starts again with the changed strain. A run whose remaining depths show
+// by their significands alone that the strain comes back unchanged (see
+// RoundTripSkip) is taken without a division. The result is that of the trials
 // taken one after another.
+//
+// Why the significands tell: with eps and r = HT - x plain positive numbers and
+// the significand of eps below that of r, eps / r lies in the binade below
+// eps's ratio, so its rounding error times r is under a quarter of r's
+// significand in units of eps's last place, less than half a unit: the product
+// rounds back to eps, unless eps is a power of two (whose lower neighbour lies
+// only half a unit away). Inside one binade the significand of r falls as x
+// grows, so a run passes when its last depth does and its first lies in the
+// same binade.
+class RoundTripSkip {
+public:
+    explicit RoundTripSkip(double strain)
+        : strainBits_(std::bit_cast<std::uint64_t>(strain) & kSignificand),
+          usable_(strain >= 1e-150 && strain <= 1e150 && strainBits_ != 0)
+    {
+    }
+
+    bool runUnchanged(double firstRemaining, double lastRemaining) const
+    {
+        if (!usable_ || !(lastRemaining >= 1e-100 && firstRemaining <= 1e100)) return false;
+        const std::uint64_t first = std::bit_cast<std::uint64_t>(firstRemaining);
+        const std::uint64_t last = std::bit_cast<std::uint64_t>(lastRemaining);
+        return (first & ~kSignificand) == (last & ~kSignificand) && (last & kSignificand) > strainBits_;
+    }
+
+private:
+    static constexpr std::uint64_t kSignificand = (std::uint64_t{1} << 52) - 1;
+    std::uint64_t strainBits_;
+    bool usable_;
+};
+
 double carryToppingStrain(std::int32_t HT, std::span<const double> depths, double strain)
 {
     constexpr std::size_t kRun = 16;
@@ -481,6 +514,10 @@ double carryToppingStrain(std::int32_t HT, std::span<const double> depths, doubl
     std::size_t next = 0;
     while (next < depths.size()) {
         const std::size_t count = std::min(kRun, depths.size() - next);
+        if (RoundTripSkip(strain).runUnchanged(HT - depths[next], HT - depths[next + count - 1])) {
+            next += count;
+            continue;
+        }
         for (std::size_t i = 0; i < count; ++i) {
             const double remaining = HT - depths[next + i];
             back[i] = remaining * (strain / remaining);
