@@ -10,6 +10,7 @@
 #include "cli/ActionsOption.h"
 #include "cli/Batch.h"
 #include "cli/DesignPoint.h"
+#include "cli/OrderedWorkers.h"
 #include "cli/ProcessControl.h"
 #include "cli/TemporaryFolder.h"
 #include "session/DataFolder.h"
@@ -19,7 +20,7 @@ namespace {
 
 const char* kUsage =
     "usage: hpc-calc [--json] [--separator , | .] [--language 0..3] [--domain-dir DIR]\n"
-    "               [--design-point N,M] [--size-jacket N,M[,V]] [--actions FILE] FILE...\n"
+    "               [--design-point N,M] [--size-jacket N,M[,V]] [--actions FILE] [--jobs N] FILE...\n"
     "       hpc-calc --help | --version\n"
     "  FILE          a beam/column (.hpc) or floor (.hpcf) project\n"
     "  --json        one JSON object per file, one per line\n"
@@ -35,6 +36,9 @@ const char* kUsage =
     "                decimal comma or point): each checked (column: lambda on each domain; beam:\n"
     "                |M|/MRd, |V|/VRd), with the governing one; --size-jacket --actions FILE:\n"
     "                the thinnest jacket that carries them all\n"
+    "  --jobs N      projects calculated by N worker threads (default 1; 0: one per core), the\n"
+    "                output in input order and the same as with one; with --domain-dir the\n"
+    "                projects are calculated one after another, as the shared files require\n"
     "Exit status (the worst over all files): 0 calculated; 1 unreadable file, bad usage\n"
     "  or output that could not be written; 2 input check failed; 3 calculation not\n"
     "  completed (a run-time error cut it short, or a domain file could not be deleted or\n"
@@ -50,8 +54,11 @@ char localeSeparator()
     return sep;
 }
 
+constexpr unsigned kMostJobs = 1024;
+
 struct Arguments {
     hpc::cli::BatchOptions options;
+    unsigned jobs = 1; // worker threads; 0: one per core
     std::vector<std::string> files;
     bool languageGiven = false;
     bool help = false; // -h or --help: the usage on standard output, exit 0
@@ -74,6 +81,14 @@ std::optional<Refusal> takeOption(const std::string& option, const std::string& 
         // Not the current folder by accident.
         if (value.empty()) return std::string("--domain-dir \"\": the folder name is empty");
         args.options.domainDir = value;
+    } else if (option == "--jobs") {
+        // Plain decimal digits only: no sign, no spaces, no exponent.
+        const bool digits = !value.empty() && value.size() <= 4 &&
+                            value.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || std::stoul(value) > kMostJobs)
+            return "--jobs \"" + value + "\": expected a whole number from 0 to " + std::to_string(kMostJobs) +
+                   " (0: one per core)";
+        args.jobs = static_cast<unsigned>(std::stoul(value));
     } else if (option == "--design-point") {
         args.options.designPoint = hpc::cli::parseDesignPoint(value);
         if (!args.options.designPoint) return hpc::cli::refusedActionsText(option, value);
@@ -86,7 +101,7 @@ std::optional<Refusal> takeOption(const std::string& option, const std::string& 
 
 bool takesValue(const std::string& option)
 {
-    for (const char* known : {"--separator", "--language", "--domain-dir", "--design-point", "--size-jacket"})
+    for (const char* known : {"--separator", "--language", "--domain-dir", "--design-point", "--size-jacket", "--jobs"})
         if (option == known) return true;
     return false;
 }
@@ -177,23 +192,31 @@ std::optional<hpc::cli::TemporaryFolder> prepareDomainFolder(hpc::cli::BatchOpti
     return privateFolder;
 }
 
-// Runs the projects in order until all are reported, standard output fails or
-// a signal asks to stop; a project whose report is not yet written when the
-// signal comes is dropped whole.
+// Runs the projects until all are reported in input order, standard output
+// fails or a signal asks to stop; a project whose report is not yet written
+// when the signal comes is dropped whole. With --jobs the projects are
+// calculated by worker threads; with a shared domain folder one after another,
+// so that the files left there are those of the last project, as in a run
+// without workers.
 hpc::cli::ExitStatus runBatch(const Arguments& args, hpc::cli::StandardOutput& out)
 {
     hpc::cli::ExitStatus worst = hpc::cli::Calculated;
-    for (const std::string& file : args.files) {
-        if (hpc::cli::interruptingSignal()) break;
-        hpc::cli::FileReport report = hpc::cli::runProjectFile(file, args.options);
-        if (hpc::cli::interruptingSignal()) break;
-        if (!args.options.json && args.files.size() > 1) report.text += "\n";
-        if (report.status == hpc::cli::Unreadable)
-            hpc::cli::writeError(report.text);
-        else if (!out.write(report.text))
-            return hpc::cli::Unreadable;
-        worst = hpc::cli::worstStatus(worst, report.status);
-    }
+    const unsigned workers = args.options.domainFilesShared ? 1 : hpc::cli::workerCount(args.jobs);
+    const bool separateReports = !args.options.json && args.files.size() > 1;
+    hpc::cli::runInInputOrder(
+        args.files, workers, [&](const std::string& file) { return hpc::cli::runProjectFile(file, args.options); },
+        [&](hpc::cli::FileReport& report) {
+            if (separateReports) report.text += "\n";
+            if (report.status == hpc::cli::Unreadable) {
+                hpc::cli::writeError(report.text);
+            } else if (!out.write(report.text)) {
+                worst = hpc::cli::Unreadable;
+                return hpc::cli::Continue::No;
+            }
+            worst = hpc::cli::worstStatus(worst, report.status);
+            return hpc::cli::Continue::Yes;
+        },
+        [] { return hpc::cli::interruptingSignal() != 0; });
     return worst;
 }
 
