@@ -3,7 +3,8 @@
 // without topping), in one process as a parametric study runs it, side by side
 // with the analyses alone over the same projects: the counter "per_project_us"
 // of each, and their ratio, tell what the batch adds to the analyses (opening
-// the file, formatting the boxes, the domain texts, the JSON line). By default
+// the file, formatting the boxes, the domain texts, the JSON line); the batch
+// on two worker threads (hpc-calc --jobs 2) gives the speed-up of a second core. By default
 // hpc-calc keeps the domain texts in memory; with --domain-dir it also writes
 // the files to the shared folder, measured on its own.
 
@@ -22,6 +23,7 @@
 #include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "cli/Batch.h"
+#include "cli/OrderedWorkers.h"
 #include "floor/FloorAnalysis.h"
 #include "floor/FloorDriver.h"
 #include "floor/FloorInfoPanel.h"
@@ -224,27 +226,51 @@ BENCHMARK(BM_AnalysesAloneMixedFolder)->Unit(benchmark::kMillisecond)->MinTime(2
 
 namespace {
 
-// Both in turn within each iteration, so that a busy machine slows both alike:
-// microseconds per project of each, and the batch's cost over the analyses'.
+// The batch as hpc-calc --jobs 2 runs it: two worker threads, the reports
+// handed on in input order.
+std::size_t runBatchOnTwoWorkers(const MixedFolder& mixed, const cli::BatchOptions& options)
+{
+    std::vector<std::string> files;
+    for (const fs::path& file : mixed.files) files.push_back(file.string());
+    std::size_t bytes = 0;
+    cli::runInInputOrder(
+        files, 2, [&](const std::string& file) { return cli::runProjectFile(file, options); },
+        [&](cli::FileReport& report) {
+            bytes += report.text.size();
+            return cli::Continue::Yes;
+        },
+        [] { return false; });
+    return bytes;
+}
+
+// The batch, the analyses alone and the batch on two workers in turn within
+// each iteration, so that a busy machine slows all alike: microseconds per
+// project of each, the batch's cost over the analyses', and the speed-up of
+// two workers (at most 2; less when the two cores are shared).
 void BM_HpcCalcOverAnalysesRatio(benchmark::State& state)
 {
     const MixedFolder mixed;
     const cli::BatchOptions options = jsonOptions(mixed);
     const std::vector<LoadedProject> loaded = loadAll(mixed);
-    double batchSeconds = 0, analysesSeconds = 0;
+    double batchSeconds = 0, analysesSeconds = 0, twoWorkersSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(runBatch(mixed, options));
         const auto middle = std::chrono::steady_clock::now();
         for (const LoadedProject& project : loaded) analyse(project);
+        const auto analysed = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(runBatchOnTwoWorkers(mixed, options));
         const auto end = std::chrono::steady_clock::now();
         batchSeconds += std::chrono::duration<double>(middle - start).count();
-        analysesSeconds += std::chrono::duration<double>(end - middle).count();
+        analysesSeconds += std::chrono::duration<double>(analysed - middle).count();
+        twoWorkersSeconds += std::chrono::duration<double>(end - analysed).count();
     }
     const double projects = static_cast<double>(state.iterations()) * static_cast<double>(loaded.size());
     state.counters["batch_us_per_project"] = batchSeconds / projects * 1e6;
     state.counters["analyses_us_per_project"] = analysesSeconds / projects * 1e6;
     state.counters["ratio"] = batchSeconds / analysesSeconds;
+    state.counters["jobs2_batch_us_per_project"] = twoWorkersSeconds / projects * 1e6;
+    state.counters["jobs2_speedup"] = batchSeconds / twoWorkersSeconds;
 }
 BENCHMARK(BM_HpcCalcOverAnalysesRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
