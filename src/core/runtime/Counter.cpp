@@ -1,6 +1,8 @@
 #include "runtime/Counter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +11,27 @@ namespace runtime {
 namespace {
 
 constexpr int kMantissaBits = std::numeric_limits<double>::digits - 1; // 52
+constexpr int kExponentBias = 1023;
+
+// The binade of a finite non-zero double read from its exponent field, as
+// std::ilogb gives it for a normal number; -kExponentBias for zero and the
+// subnormals, kExponentBias + 1 for infinities and NaN. A sweep asks for it at
+// every block, so it is read from the bits rather than called from the library.
+int binadeOf(double v) { return static_cast<int>((std::bit_cast<std::uint64_t>(v) >> kMantissaBits) & 0x7ff) - kExponentBias; }
+
+// 2^e for the normal range and one beyond it (infinity), as std::ldexp(1.0, e).
+double powerOfTwo(int e) { return std::bit_cast<double>(static_cast<std::uint64_t>(e + kExponentBias) << kMantissaBits); }
+
+// The floor of a non-negative value, exact below 2^53 (every double there
+// with a fraction); larger values come back as 2^53 (a run is capped far
+// below, and they have no fraction) and negative ones as -1 (no run).
+double countFloor(double v)
+{
+    constexpr double kLargest = 9007199254740992.0; // 2^53
+    if (!(v >= 0)) return -1;
+    if (v >= kLargest) return kLargest;
+    return static_cast<double>(static_cast<std::int64_t>(v));
+}
 
 // How many of x, x + d, x + 2d, ... can be taken in closed form: the additions
 // x = x + step from x on all add the same increment d, and the values are not
@@ -17,26 +40,26 @@ constexpr int kMantissaBits = std::numeric_limits<double>::digits - 1; // 52
 std::size_t closedFormRun(double x, double step, double end, std::size_t limit, double& d)
 {
     if (!(x != 0) || !std::isfinite(x) || !std::isfinite(end)) return 0;
-    const int binade = std::ilogb(x);
+    const int binade = binadeOf(x);
     if (binade - kMantissaBits < std::numeric_limits<double>::min_exponent - 1) return 0; // near subnormal
-    const double unit = std::ldexp(1.0, binade - kMantissaBits); // spacing of doubles in x's binade
+    const double unit = powerOfTwo(binade - kMantissaBits); // spacing of doubles in x's binade
     const double stepInUnits = step / unit; // exact: a power-of-two scaling
-    if (!(stepInUnits < std::ldexp(1.0, kMantissaBits - 1))) return 0;
-    if (stepInUnits - std::floor(stepInUnits) == 0.5) return 0; // rounding ties go to even: not constant
+    if (!(stepInUnits >= 0 && stepInUnits < std::ldexp(1.0, kMantissaBits - 1))) return 0;
+    if (stepInUnits - countFloor(stepInUnits) == 0.5) return 0; // rounding ties go to even: not constant
     const double increment = (x + step) - x; // exact: both in the binade (checked below)
     if (!(increment > 0)) return 0;
     // Values up to `end`, and the value after the run still strictly inside the
     // binade, so that every addition of the run rounds on the same spacing.
-    const double lower = std::ldexp(1.0, binade), upper = std::ldexp(1.0, binade + 1);
+    const double lower = powerOfTwo(binade), upper = powerOfTwo(binade + 1);
     const double room = x > 0 ? upper - x : -x - lower; // distance to the binade's far edge
-    double count = std::floor((room - unit) / increment); // next value x + count*d inside the binade
-    count = std::fmin(count, std::floor((end - x) / increment) + 1);
-    count = std::fmin(count, static_cast<double>(std::min<std::size_t>(limit, std::size_t{1} << 30)));
+    double count = countFloor((room - unit) / increment); // next value x + count*d inside the binade
+    count = std::min(count, countFloor((end - x) / increment) + 1);
+    count = std::min(count, static_cast<double>(std::min<std::size_t>(limit, std::size_t{1} << 30)));
     if (!(count >= 2)) return 0;
     auto n = static_cast<std::size_t>(count);
     while (n > 0 && x + static_cast<double>(n - 1) * increment > end) --n; // the floors above may be one off
     const double after = x + static_cast<double>(n) * increment;
-    if (n < 2 || std::ilogb(after) != binade || std::fabs(after) <= lower) return 0;
+    if (n < 2 || binadeOf(after) != binade || std::fabs(after) <= lower) return 0;
     d = increment;
     return n;
 }
