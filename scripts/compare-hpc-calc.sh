@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# compare-hpc-calc.sh OLD NEW FOLDER: runs two builds of hpc-calc over every
+# compare-hpc-calc.sh OLD NEW FOLDER [NEW_OPTION...]: runs two builds of hpc-calc over every
 # project in FOLDER with several option sets (JSON and readable report, both
 # separators, every language, design points), each with and without
 # --domain-dir, and compares standard output and error, the exit status and the
-# domain files left behind. Prints one line per difference and a summary; exits
-# 1 when anything differs.
+# domain files left behind. Options after FOLDER are given to the new build
+# only (e.g. --jobs 2: workers must not change a byte). Prints one line per
+# difference and a summary; exits 1 when anything differs.
 set -u
 old=$1 new=$2 folder=$3
+shift 3
+new_only=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 files=("$folder"/*)
@@ -24,8 +27,8 @@ for options in "${option_sets[@]}"; do
   for shared in no yes; do
     rm -rf "$work/old" "$work/new"
     mkdir -p "$work/old" "$work/new"
-    old_extra=() new_extra=()
-    if [ "$shared" = yes ]; then old_extra=(--domain-dir "$work/old"); new_extra=(--domain-dir "$work/new"); fi
+    old_extra=() new_extra=("${new_only[@]}")
+    if [ "$shared" = yes ]; then old_extra=(--domain-dir "$work/old"); new_extra+=(--domain-dir "$work/new"); fi
     # shellcheck disable=SC2086 # the option sets are word lists
     "$old" $options "${old_extra[@]}" "${files[@]}" >"$work/old.out" 2>&1
     old_status=$?
