@@ -25,22 +25,33 @@ Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 double cross(Vec a, Vec b) { return a.x * b.y - a.y * b.x; }
 double dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 double length(Vec a) { return std::hypot(a.x, a.y); }
+
+// Bounds of length(a) that cost no square root: it is never below the larger
+// component (the rounded hypotenuse of a longer vector cannot fall below a
+// representable side) nor above the sum of both by more than a few roundings.
+double lengthLowerBound(Vec a) { return std::max(std::fabs(a.x), std::fabs(a.y)); }
+double lengthUpperBound(Vec a) { return (std::fabs(a.x) + std::fabs(a.y)) * (1 + 1e-15); }
 Vec vec(const DomainPoint& p) { return {p.N_kN, p.M_kNm}; }
 
-// Distance from the origin to the segment a-b.
-double distanceFromOrigin(Vec a, Vec b)
+// Whether the segment a-b passes within `tolerance` of the origin: the
+// distance from the origin to its nearest point, worked out in full only when
+// that point's larger component does not already tell.
+bool passesWithin(Vec a, Vec b, double tolerance)
 {
     const Vec d = b - a;
     const double dd = dot(d, d);
     const double s = dd > 0 ? std::clamp(-dot(a, d) / dd, 0.0, 1.0) : 0.0;
-    return length({a.x + s * d.x, a.y + s * d.y});
+    const Vec nearest{a.x + s * d.x, a.y + s * d.y};
+    if (lengthLowerBound(nearest) > tolerance) return false;
+    return length(nearest) <= tolerance;
 }
 
 // The domain's size, for the tolerances.
 double domainScale(std::span<const DomainPoint> domain)
 {
     double scale = 0;
-    for (const DomainPoint& p : domain) scale = std::max(scale, length(vec(p)));
+    for (const DomainPoint& p : domain)
+        if (!(lengthUpperBound(vec(p)) < scale)) scale = std::max(scale, length(vec(p))); // else cannot be longer
     return scale;
 }
 
@@ -59,7 +70,7 @@ bool holdsOriginStrictly(std::span<const DomainPoint> domain)
     bool inside = false;
     bool onBoundary = false;
     forEachEdge(domain, [&](Vec a, Vec b) {
-        onBoundary = onBoundary || distanceFromOrigin(a, b) <= tolerance;
+        onBoundary = onBoundary || passesWithin(a, b, tolerance);
         if ((a.y > 0) != (b.y > 0) && a.x + (0 - a.y) * (b.x - a.x) / (b.y - a.y) > 0) inside = !inside;
     });
     return inside && !onBoundary;
@@ -70,7 +81,10 @@ std::optional<double> rayHit(Vec p, Vec a, Vec b)
 {
     const Vec d = b - a;
     const double denominator = cross(p, d);
-    if (std::abs(denominator) <= kParallelTolerance * length(p) * length(d)) {
+    // Far from parallel when the bound alone shows it: no square roots then.
+    const bool farFromParallel =
+        std::abs(denominator) > 2 * kParallelTolerance * lengthUpperBound(p) * lengthUpperBound(d);
+    if (!farFromParallel && std::abs(denominator) <= kParallelTolerance * length(p) * length(d)) {
         // Parallel: only a segment lying along the ray counts, at its nearer end.
         if (std::abs(cross(a, p)) > kEndpointTolerance * length(a) * length(p)) return std::nullopt;
         const double ta = dot(a, p) / dot(p, p), tb = dot(b, p) / dot(p, p);
