@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -75,6 +76,52 @@ TEST(RuntimeCounter, RunsGiveTheValuesOfOneAdditionAtATime)
 {
     for (const Sweep& s : kSweeps)
         for (std::size_t chunk : {1u, 2u, 7u, 256u, 4096u}) expectSameSweep(s, chunk);
+}
+
+// A sweep passing over stretches of values must stop on the value, with the
+// last value tried, of the sweep that tries every value: with the accepted
+// window early, deep, at the very end or nowhere, and with stretches that the
+// proof refuses where they cross a zone boundary (so that wide stretches are
+// halved and tried again).
+TEST(RuntimeCounter, SweepPassingStretchesEndsAsTheSweepTryingEveryValue)
+{
+    struct Window {
+        const char* name;
+        double from, to; // share of the sweep's range: accepted in [from, to)
+    };
+    const Window windows[] = {{"early", 0.001, 0.002}, {"deep", 0.73, 0.7300001}, {"last values", 0.99999, 2},
+                              {"nowhere", 2, 3}, {"everything", -1, 2}};
+    for (const Sweep& s : kSweeps)
+        for (const Window& w : windows)
+            for (const bool zones : {false, true}) {
+                const double range = s.end - s.start;
+                const double lo = s.start + w.from * range, hi = s.start + w.to * range;
+                const double boundary = s.start + 0.4 * range;
+                const auto accepts = [&](double x) { return lo <= x && x < hi; };
+                const auto zone = [&](double x) { return zones && x >= boundary; };
+                const auto rejected = [&](double first, double last) {
+                    return zone(first) == zone(last) && (last < lo || first >= hi);
+                };
+                const runtime::SweepEnd got = runtime::sweepByBlocks<256>(s.start, s.step, s.end, accepts, rejected);
+                double x = s.start;
+                std::optional<double> lastTried;
+                bool accepted = false;
+                while (x <= s.end) {
+                    lastTried = x;
+                    if (accepts(x)) {
+                        accepted = true;
+                        break;
+                    }
+                    x = x + s.step;
+                }
+                SCOPED_TRACE(::testing::Message() << s.name << ", window " << w.name << (zones ? ", zones" : ""));
+                EXPECT_EQ(got.accepted, accepted);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(got.x), std::bit_cast<std::uint64_t>(x));
+                ASSERT_EQ(got.lastTried.has_value(), lastTried.has_value());
+                if (lastTried) {
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(*got.lastTried), std::bit_cast<std::uint64_t>(*lastTried));
+                }
+            }
 }
 
 TEST(RuntimeCounter, RandomSweepsGiveTheValuesOfOneAdditionAtATime)

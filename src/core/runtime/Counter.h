@@ -35,22 +35,39 @@ struct SweepEnd {
 };
 
 // The sweep x = start, x + step, ... while x <= end, stopping at the first x
-// that `accepts`; blocks of kBlock values are passed over without trying them
-// when `blockRejected(first, last)` proves that none of the block's values
-// would be accepted. The values tried, and the end, are those of the sweep
-// that tries every value.
+// that `accepts`; stretches of values are passed over without trying them
+// when `blockRejected(first, last)` proves that none of the values from first
+// to last would be accepted (it must hold for a stretch of any length). A
+// stretch starts as kBlock values and doubles after each one passed over, so
+// that a long run of rejected depths costs a few proofs rather than one per
+// block; a stretch that cannot be passed over is halved and tried again from
+// the same value, down to kBlock values, which are then tried one by one. The
+// values tried, and the end, are those of the sweep that tries every value.
 template <std::size_t kBlock, typename Accepts, typename BlockRejected>
 SweepEnd sweepByBlocks(double start, double step, double end, Accepts&& accepts, BlockRejected&& blockRejected)
 {
+    constexpr std::size_t kWidestStretch = 4096; // blocks
     std::array<double, kBlock> values;
     SweepEnd result{start, false, std::nullopt};
     double& x = result.x;
+    std::size_t width = 1; // blocks in the next stretch
     for (;;) {
         const double first = x;
         double last = x;
-        if (advanceCounter(x, step, end, kBlock, last) == 0) break;
+        double after = x;
+        if (advanceCounter(after, step, end, kBlock * width, last) == 0) break;
+        if (blockRejected(first, last)) {
+            x = after;
+            result.lastTried = last;
+            if (width < kWidestStretch) width *= 2;
+            continue;
+        }
+        if (width > 1) {
+            width /= 2;
+            continue;
+        }
+        x = after;
         result.lastTried = last;
-        if (blockRejected(first, last)) continue;
         double again = first;
         const std::size_t n = fillCounterValues(again, step, end, values);
         for (std::size_t i = 0; i < n; ++i)
