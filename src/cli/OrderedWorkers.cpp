@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace hpc::cli {
@@ -113,11 +114,29 @@ void runInInputOrder(const std::vector<std::string>& files, unsigned workers,
         return;
     }
     OrderedBatch batch(files, workers, run, stopRequested);
-    std::vector<std::jthread> threads;
+    std::vector<std::thread> threads;
     threads.reserve(workers);
-    for (unsigned i = 0; i < workers; ++i) threads.emplace_back([&batch] { batch.work(); });
-    batch.handOn(consume);
-    batch.stop(); // the workers finish the project in hand and take no other
+    const auto finish = [&] {
+        batch.stop(); // the workers finish the project in hand and take no other
+        for (std::thread& t : threads) t.join();
+    };
+    try {
+        for (unsigned i = 0; i < workers; ++i) threads.emplace_back([&batch] { batch.work(); });
+    } catch (const std::system_error&) {
+        // The system gave fewer threads than asked: those started do the work,
+        // or, with none, the calling thread does it alone.
+        if (threads.empty()) {
+            runOneAfterAnother(files, run, consume, stopRequested);
+            return;
+        }
+    }
+    try {
+        batch.handOn(consume);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
 }
 
 unsigned workerCount(unsigned requested)
