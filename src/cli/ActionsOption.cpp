@@ -88,7 +88,7 @@ std::optional<std::vector<NamedAction>> readActionsFile(const std::filesystem::p
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return why = "not a regular file", std::nullopt;
     const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxActionsFileBytes) return why = ec ? ec.message() : "larger than 4 MiB", std::nullopt;
+    if (ec || size > beamcolumn::kMaxActionsFileBytes) return why = ec ? ec.message() : "larger than 4 MiB", std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return why = "cannot be opened", std::nullopt;
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -17,9 +17,6 @@
 
 namespace hpc::cli {
 
-// Largest actions file read (a full table of 10 000 rows is far smaller).
-inline constexpr std::uintmax_t kMaxActionsFileBytes = 4 * 1024 * 1024;
-
 // Takes "--actions FILE" at argv[i] (reading the file at once), and
 // "--size-jacket" directly followed by "--actions": the sizing for all the
 // actions. Returns false when argv[i] is neither; otherwise `refusal` names the
