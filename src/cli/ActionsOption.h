@@ -37,7 +37,4 @@ nlohmann::ordered_json actionsJson(const beamcolumn::ActionCheck& check,
 std::string actionsTable(const beamcolumn::ActionCheck& check, std::span<const beamcolumn::NamedAction> actions,
                          char decimalSeparator);
 
-// The ratio rounded up to two decimals, so a ratio just above 1 never shows "1,00".
-std::string ratioText(double ratio, char decimalSeparator);
-
 } // namespace hpc::cli
