@@ -147,7 +147,7 @@ void DomainViewer::showEvent(QShowEvent* event)
 void DomainViewer::drawDomain()
 {
     const hpc::DomainChartInput input{session_.dataDir, session_.decimalSeparator, showStrengthened,
-                                      txX->text().toStdString(), txY->text().toStdString()};
+                                      txX->text().toStdString(), txY->text().toStdString(), {}};
     hpc::MaxAxialLoads maxAxial;
     if (form) maxAxial = {form->domains.existingMaxAxial_kN, form->domains.jacketedMaxAxial_kN};
     hpc::DomainChart chart;

@@ -255,7 +255,7 @@ std::optional<SectionDrawing> domainChart(const std::filesystem::path& folder, c
     if (folder.empty()) return std::nullopt;
     DomainChart chart;
     try {
-        if (!layOutDomainChart(DomainChartInput{folder, separator, strengthened, "", ""}, chart)) return std::nullopt;
+        if (!layOutDomainChart(DomainChartInput{folder, separator, strengthened, "", "", {}}, chart)) return std::nullopt;
     } catch (const runtime::RuntimeError&) {
         return std::nullopt;
     }
