@@ -774,9 +774,12 @@ TEST_F(ReportAgainstWindow, ColumnAnnexTakesEveryDesignAction)
             ASSERT_NE(name, chart->items.end()) << a.name;
             const bool governing = a.name == "far out";
             EXPECT_EQ(std::get<SketchText>(*name).colour == colours::red, governing) << a.name;
-            // Every marker lies inside the canvas: the chart's extent takes them in.
-            EXPECT_GE(std::get<SketchText>(*name).left, 0) << a.name;
-            EXPECT_LE(std::get<SketchText>(*name).top, kDomainCanvasHeight) << a.name;
+            // Every name lies inside the canvas, also that of the action at the
+            // top of the M scale.
+            const SketchText& text = std::get<SketchText>(*name);
+            EXPECT_GE(text.left, 0) << a.name;
+            EXPECT_GE(text.top, 0) << a.name;
+            EXPECT_LE(text.top + text.height_twips, kDomainCanvasHeight) << a.name;
         }
     }
 }

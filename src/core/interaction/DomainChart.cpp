@@ -121,7 +121,8 @@ double designValue(std::string box)
 
 bool filled(const std::string& box) { return box.find_first_not_of(" \t") != std::string::npos; }
 
-// Each action a filled square with its name to the upper right; the governing
+// Each action a filled square with its name to the upper right (lower right at
+// the top of the canvas); the governing
 // one is drawn last, so that no other covers it.
 void drawActions(const std::vector<ChartAction>& actions, const Scales& s, std::vector<SketchItem>& items)
 {
@@ -130,7 +131,10 @@ void drawActions(const std::vector<ChartAction>& actions, const Scales& s, std::
         const double x = s.x(a.point.N_kN), y = s.y(a.point.M_kNm);
         const double half = a.governing ? 1.5 * kActionHalfSide_twips : kActionHalfSide_twips;
         items.push_back(SketchRect{x - half, y - half, x + half, y + half, colour, SketchFill::Solid, colour});
-        items.push_back(SketchText{x + 2 * half, y - 2 * half - kActionNameHeight_twips, a.name, colour,
+        // The name goes below the square where above it would leave the canvas
+        // (an action at the top of the M scale).
+        const double above = y - 2 * half - kActionNameHeight_twips;
+        items.push_back(SketchText{x + 2 * half, above >= 0 ? above : y + 2 * half, a.name, colour,
                                    kActionNameHeight_twips, a.governing});
     };
     for (const ChartAction& a : actions)

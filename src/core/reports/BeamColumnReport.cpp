@@ -269,14 +269,16 @@ std::optional<SectionDrawing> domainChart(const std::filesystem::path& folder, c
 
 // Widths of the actions' columns: name, N, M, V, two safety factors or moment
 // ratios, two shear ratios and the verdict; about the width of the text.
-const std::vector<double> kActionColumnWidths_pt{80, 50, 50, 45, 55, 55, 45, 50, 50};
+const std::vector<double> kActionColumnWidths_pt{70, 45, 50, 45, 55, 55, 45, 50, 65};
 
 // The table of design actions with each one's safety factors (a column) or
 // ratios (a beam), and the line naming the governing action and the verdict.
 void writeActions(ReportBuilder& b, const beamcolumn::ActionTableTexts& texts, ReportLanguage l)
 {
+    b.style.bold = true;
     b.text(std::string(l.pick("Azioni di progetto", "Acciones de cálculo")));
     b.mark();
+    b.style.bold = false;
     const int rows = static_cast<int>(texts.rows.size()) + 1;
     const int columns = static_cast<int>(texts.headers.size());
     ReportTable t = b.newTable(rows, columns);
