@@ -15,7 +15,7 @@ build=build-asan
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHPC_SANITIZE=ON -DHPC_FUZZ=ON \
   -DHPC_BUILD_APP=OFF -DHPC_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_project fuzz_design_actions
-mkdir -p fuzz/findings-tables
+mkdir -p fuzz/findings fuzz/findings-tables
 if [ "${1:-}" = "--actions" ]; then
   export HPC_FUZZ_ACTIONS=1
   shift
