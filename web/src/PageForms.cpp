@@ -516,17 +516,23 @@ std::string BeamColumnPage::pasteActions(const std::string& text)
 
 std::string BeamColumnPage::importActions(const std::string& fileName, const std::string& bytes)
 {
-    const std::string path = folder_ + "/imported/" + fileNameOnly(fileName);
+    const std::filesystem::path folder = folder_ + "/imported";
+    const std::string name = fileNameOnly(fileName);
     std::error_code ec;
-    std::filesystem::create_directories(folder_ + "/imported", ec);
+    std::filesystem::create_directories(folder, ec);
     {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
+    // Read from its own folder, so that a message names the file as the user
+    // chose it, not by the page's internal folder.
+    const std::filesystem::path previous = std::filesystem::current_path(ec);
+    std::filesystem::current_path(folder, ec);
     run([&] {
-        if (auto read = beamcolumn::importActionsFile(path, session_)) form_.designActions = std::move(*read);
+        if (auto read = beamcolumn::importActionsFile(name, session_)) form_.designActions = std::move(*read);
     });
-    std::filesystem::remove(path, ec);
+    std::filesystem::current_path(previous, ec);
+    std::filesystem::remove(folder / name, ec);
     return actions();
 }
 

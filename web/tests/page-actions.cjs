@@ -114,7 +114,9 @@ require(path.resolve(coreJs))().then((core) => {
   column.open(saved.fileName, saved.bytes);
   check(JSON.parse(column.actions()).rows.length === 0, 'a project opened over an earlier save of its name: no stale actions');
   const badFile = JSON.parse(again.importActions('bad.csv', Buffer.from('a;b\n1\n')));
-  check(badFile.rows.length === imported.rows.length && badFile.messages.length === 1, `a file refused: ${badFile.messages.map((m) => m.text)}`);
+  check(badFile.rows.length === imported.rows.length && badFile.messages.length === 1 &&
+    badFile.messages[0].text.split('\n')[1] === 'bad.csv' && badFile.messages[0].text.includes('Riga 1: manca la colonna N'),
+    `a file refused, named as chosen: ${JSON.stringify(badFile.messages.map((m) => m.text))}`);
   again.delete();
   column.delete();
 
