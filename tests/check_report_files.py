@@ -156,6 +156,13 @@ def main():
     ])
     assert paths[0].name.startswith("Informe pilar "), paths[0].name
     assert len(tables_of(paths[0])) == 5, "existing section: five tables"
+    # A column with a table of design actions beside it: the annex tabulates them.
+    paths = check_written(program, data / "column-with-actions.hpc", "1", work / "actions", [
+        ["Azione", "N [kN]", "M [kNm]", "V [kN]", "λ esistente", "λ rinforzata", "V/VRd", "V/VRd rinf.", "Verifica"],
+        ["SLU 1", "1500", d("120.5"), "100", d("2.00"), d("4.10"), d("1.26"), d("0.41"), "sì"],
+        ["fuori", "2500", "2000", "-", d("0.08"), d("0.19"), "-", "-", "NO"],
+    ])
+    assert len(tables_of(paths[0])) == 9, "the actions' table follows the eight of the report"
     check_nothing_written(program, data / "beam-without-width.hpc", 2, work / "failed-check")
     check_nothing_written(program, data / "no-such-project.hpc", 1, work / "unreadable")
     print("report files: document and PDF written, tables in content.xml")

@@ -4,7 +4,8 @@
 # batch calculator over every example and a few hundred generated projects,
 # every option set of web/tests/compare-with-hpc-calc.cjs (hpc-calc also under
 # the it_IT and es_ES locales), byte for byte; the page's window states over
-# the same projects (web/tests/page-states.cjs); then
+# the same projects (web/tests/page-states.cjs); the table of design actions
+# against hpc-calc --actions (web/tests/page-actions.cjs); then
 # the page in Debian's headless chromium (web/tests/browser.cjs), with its
 # driver puppeteer-core installed from web/package-lock.json.
 # usage: web/test.sh [HPC_CALC]   (default: build/src/cli/hpc-calc)
@@ -20,6 +21,8 @@ python3 scripts/generate-projects.py "$generated" 300 21 >/dev/null
 node web/tests/compare-with-hpc-calc.cjs "$hpc_calc" web/app/hpc-core.js examples "$generated"
 # The page's window states give the same result boxes, messages and status.
 node web/tests/page-states.cjs web/app/hpc-core.js examples "$generated"
+# The page's table of design actions against hpc-calc --actions.
+node web/tests/page-actions.cjs web/app/hpc-core.js "$hpc_calc" examples
 
 if [ ! -d web/node_modules/puppeteer-core ]; then
   (cd web && npm ci --no-audit --no-fund)

@@ -6,6 +6,7 @@
 #include <locale>
 #include <sstream>
 
+#include "beamcolumn/DesignActionTexts.h"
 #include "cli/JsonOut.h"
 #include "interaction/DomainViewTexts.h"
 #include "session/Session.h"
@@ -18,6 +19,9 @@ namespace {
 using beamcolumn::ActionCheck;
 using beamcolumn::ActionOutcome;
 using beamcolumn::NamedAction;
+using beamcolumn::factorText;
+using beamcolumn::governingFigure;
+using beamcolumn::ratioText;
 
 nlohmann::ordered_json finiteOrNull(double value)
 {
@@ -50,37 +54,6 @@ nlohmann::ordered_json actionJson(const ActionCheck& check, const ActionOutcome&
     return j;
 }
 
-// The governing action's figure: its lambda on the final domain, or its largest ratio.
-std::optional<double> governingFigure(const ActionCheck& check)
-{
-    const ActionOutcome& o = check.outcomes[check.governing];
-    if (check.column) {
-        const auto& factor = check.jacketed ? o.jacketed : o.existing;
-        return factor ? std::optional<double>(factor->lambda) : std::nullopt;
-    }
-    double worst = 0;
-    for (const auto& r : {check.jacketed ? o.momentRatioAfter : o.momentRatio,
-                          check.jacketed ? o.shearRatioAfter : o.shearRatio})
-        if (r && *r > worst) worst = *r;
-    return worst;
-}
-
-std::string numberText(double value)
-{
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text.precision(15);
-    text << value;
-    return text.str();
-}
-
-std::string optionalRatio(const std::optional<double>& ratio, char sep) { return ratio ? ratioText(*ratio, sep) : "-"; }
-
-std::string factorText(const std::optional<SafetyFactor>& factor, char sep)
-{
-    return factor ? lambdaText(factor->lambda, sep) : "-";
-}
-
 } // namespace
 
 std::optional<std::vector<NamedAction>> readActionsFile(const std::filesystem::path& file, std::string& why)
@@ -88,7 +61,7 @@ std::optional<std::vector<NamedAction>> readActionsFile(const std::filesystem::p
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return why = "not a regular file", std::nullopt;
     const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxActionsFileBytes) return why = ec ? ec.message() : "larger than 4 MiB", std::nullopt;
+    if (ec || size > beamcolumn::kMaxActionsFileBytes) return why = ec ? ec.message() : "larger than 4 MiB", std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return why = "cannot be opened", std::nullopt;
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -126,12 +99,6 @@ nlohmann::ordered_json actionsJson(const ActionCheck& check, std::span<const Nam
     return {{"actions", std::move(list)}, {"governing", std::move(governing)}};
 }
 
-std::string ratioText(double ratio, char decimalSeparator)
-{
-    if (!std::isfinite(ratio)) return "\u221e";
-    return runtime::format(std::ceil(ratio * 100 - 1e-9) / 100, "0.00", decimalSeparator);
-}
-
 std::string actionsTable(const ActionCheck& check, std::span<const NamedAction> actions, char sep)
 {
     std::string out = "Design actions (" + std::to_string(actions.size()) + "):\n";
@@ -143,12 +110,12 @@ std::string actionsTable(const ActionCheck& check, std::span<const NamedAction> 
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const NamedAction& a = actions[i];
         const ActionOutcome& o = check.outcomes[i];
-        out += "  " + padToWidth(a.name, 20) + padToWidth(numberText(a.N_kN), 12) +
-               padToWidth(numberText(a.M_kNm), 12) + padToWidth(a.V_kN ? numberText(*a.V_kN) : "-", 10);
+        out += "  " + padToWidth(a.name, 20) + padToWidth(beamcolumn::actionValueText(a.N_kN, '.'), 12) +
+               padToWidth(beamcolumn::actionValueText(a.M_kNm, '.'), 12) + padToWidth(a.V_kN ? beamcolumn::actionValueText(*a.V_kN, '.') : "-", 10);
         out += check.column ? padToWidth(factorText(o.existing, sep), 12) + padToWidth(factorText(o.jacketed, sep), 12)
-                            : padToWidth(optionalRatio(o.momentRatio, sep), 8) +
-                                  padToWidth(optionalRatio(o.momentRatioAfter, sep), 12);
-        out += padToWidth(optionalRatio(o.shearRatio, sep), 8) + padToWidth(optionalRatio(o.shearRatioAfter, sep), 12);
+                            : padToWidth(ratioText(o.momentRatio, sep), 8) +
+                                  padToWidth(ratioText(o.momentRatioAfter, sep), 12);
+        out += padToWidth(ratioText(o.shearRatio, sep), 8) + padToWidth(ratioText(o.shearRatioAfter, sep), 12);
         out += std::string(o.holds ? "yes" : "NO") + (i == check.governing ? "  <- governing" : "") + "\n";
     }
     const std::optional<double> figure = governingFigure(check);

@@ -17,9 +17,6 @@
 
 namespace hpc::cli {
 
-// Largest actions file read (a full table of 10 000 rows is far smaller).
-inline constexpr std::uintmax_t kMaxActionsFileBytes = 4 * 1024 * 1024;
-
 // Takes "--actions FILE" at argv[i] (reading the file at once), and
 // "--size-jacket" directly followed by "--actions": the sizing for all the
 // actions. Returns false when argv[i] is neither; otherwise `refusal` names the
@@ -39,8 +36,5 @@ nlohmann::ordered_json actionsJson(const beamcolumn::ActionCheck& check,
 // The readable table: one line per action, then the governing one and the verdict.
 std::string actionsTable(const beamcolumn::ActionCheck& check, std::span<const beamcolumn::NamedAction> actions,
                          char decimalSeparator);
-
-// The ratio rounded up to two decimals, so a ratio just above 1 never shows "1,00".
-std::string ratioText(double ratio, char decimalSeparator);
 
 } // namespace hpc::cli

@@ -44,26 +44,6 @@ std::optional<double> strictNumber(const std::string& text)
     return value;
 }
 
-// The shortest plain decimal that reads back as the value ("1500", "-200.5",
-// "0.0000001"), as the option took it: never an exponent.
-std::string plainDecimal(double value)
-{
-#if defined(__cpp_lib_to_chars)
-    char digits[400];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
-    if (result.ec == std::errc()) return std::string(digits, result.ptr);
-#endif
-    // Without floating-point to_chars (the WebAssembly build, always under the
-    // C locale): the fewest decimals that read back as the value.
-    std::string text(400, '\0');
-    for (int decimals = 0;; ++decimals) {
-        const int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-        double back = 0;
-        runtime::readDecimal(text.data(), text.data() + length, back);
-        if (back == value || decimals >= 340) return text.substr(0, static_cast<std::size_t>(length));
-    }
-}
-
 // The factors against "SdF" and, when present, "SdP"; empty without "SdF".
 std::vector<std::pair<const char*, SafetyFactor>> factors(DomainPoint design, const CalculatedDomains& domains,
                                                           char decimalSeparator)
@@ -159,7 +139,7 @@ std::string designLine(DomainPoint design, const CalculatedDomains& domains, cha
     const auto found = factors(design, domains, decimalSeparator);
     if (found.empty()) return "";
     std::string line =
-        "Design point N = " + plainDecimal(design.N_kN) + " kN, M = " + plainDecimal(design.M_kNm) + " kNm:";
+        "Design point N = " + runtime::plainDecimal(design.N_kN) + " kN, M = " + runtime::plainDecimal(design.M_kNm) + " kNm:";
     for (std::size_t i = 0; i < found.size(); ++i) {
         const auto& [key, factor] = found[i];
         line += std::string(i ? "," : "") + " " + key + " lambda = " + lambdaText(factor.lambda, decimalSeparator) +

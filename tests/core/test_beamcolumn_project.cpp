@@ -3,6 +3,7 @@
 
 #include "BeamColumnFixture.h"
 #include "TestFiles.h"
+#include "project/LineFile.h"
 #include "project/ProjectFields.h"
 
 namespace hpc::testing {
@@ -256,6 +257,66 @@ TEST_F(BeamColumnProject, OpenHandlerShowsTheLabelAndDiscardsOldResults)
     EXPECT_TRUE(form.projectLabelVisible);
     for (const ResultBox& box : form.results) EXPECT_EQ(box.text, "") << "cancelled dialog";
     EXPECT_FALSE(form.equivalentStirrupMarkVisible);
+}
+
+// The design actions travel with the project in a companion table; the ".hpc"
+// file itself keeps its 22 lines.
+TEST_F(BeamColumnProject, DesignActionsComeBackFromTheCompanionTable)
+{
+    typeWorkedSection();
+    form.designActions = {{"SLU \"A\"; sisma +X", 1500.5, -450.25, 120.0},
+                          {"G2", -200, 0.1, std::nullopt},
+                          {"tiny", 1e-7, 123456789.125, -0.0}};
+    const fs::path project = folder() / "trave1.hpc";
+    ASSERT_TRUE(beamcolumn::saveProjectFile(form, project.string(), session));
+    EXPECT_EQ(fileBytes(folder() / "trave1.actions.csv"),
+              crlf({"name;N;M;V", "\"SLU \"\"A\"\"; sisma +X\";1500.5;-450.25;120", "\"G2\";-200;0.1;",
+                    "\"tiny\";0.0000001;123456789.125;-0"}));
+    EXPECT_EQ(splitLines(fileBytes(project)).size(), 22u);
+    EXPECT_FALSE(beamcolumn::inputsChangedSinceSaved(form));
+
+    form.designActions.clear();
+    EXPECT_TRUE(beamcolumn::inputsChangedSinceSaved(form)); // a deleted action is an unsaved change
+    ASSERT_TRUE(beamcolumn::loadProjectFile(form, project.string(), session));
+    ASSERT_EQ(form.designActions.size(), 3u);
+    EXPECT_EQ(form.designActions[0].name, "SLU \"A\"; sisma +X");
+    EXPECT_EQ(form.designActions[1], (beamcolumn::NamedAction{"G2", -200, 0.1, std::nullopt}));
+    EXPECT_EQ(form.designActions[2].M_kNm, 123456789.125);
+    EXPECT_FALSE(beamcolumn::inputsChangedSinceSaved(form));
+    EXPECT_TRUE(ui.messages.empty());
+
+    // Saved without actions, the old table goes: it would come back on opening.
+    form.designActions.clear();
+    ASSERT_TRUE(beamcolumn::saveProjectFile(form, project.string(), session));
+    EXPECT_FALSE(fs::exists(folder() / "trave1.actions.csv"));
+    form.designActions = {{"x", 1, 2, std::nullopt}};
+    ASSERT_TRUE(beamcolumn::loadProjectFile(form, project.string(), session));
+    EXPECT_TRUE(form.designActions.empty());
+}
+
+// A companion table that cannot be read does not keep the project from opening:
+// the user is told why, and the project opens without actions.
+TEST_F(BeamColumnProject, AnUnreadableActionsTableIsToldAndLeftOut)
+{
+    typeWorkedSection();
+    const fs::path project = folder() / "p.hpc";
+    ASSERT_TRUE(beamcolumn::saveProjectFile(form, project.string(), session));
+    writeBytes(folder() / "p.actions.csv", "name;N;M\r\nG1;15OO;3\r\n");
+    form.designActions = {{"x", 1, 2, std::nullopt}};
+    ASSERT_TRUE(beamcolumn::loadProjectFile(form, project.string(), session));
+    EXPECT_TRUE(form.designActions.empty());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find("Le azioni di progetto non sono state lette."), std::string::npos);
+    EXPECT_NE(ui.messages[0].text.find("15OO"), std::string::npos);
+
+    // A table the companion name cannot hold (a folder there) stops the save
+    // before the project is written.
+    fs::remove(folder() / "p.actions.csv");
+    fs::create_directory(folder() / "q.actions.csv");
+    form.designActions = {{"x", 1, 2, std::nullopt}};
+    EXPECT_FALSE(beamcolumn::saveProjectFile(form, (folder() / "q").string(), session));
+    EXPECT_FALSE(fs::exists(folder() / "q.hpc"));
+    EXPECT_NE(ui.messages.back().text.find("Le azioni di progetto non sono state salvate."), std::string::npos);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "BatchFolder.h"
 #include "beamcolumn/DesignActionCheck.h"
 #include "beamcolumn/DesignActionTable.h"
+#include "beamcolumn/DesignActionTexts.h"
 #include "cli/ActionsOption.h"
 #include "cli/Batch.h"
 
@@ -293,11 +294,44 @@ TEST_F(ActionsReport, BeamMomentAndShearRatios)
     EXPECT_EQ(run("beam-jacket.hpc", true).status, worst <= 1 ? cli::Calculated : cli::ActionNotCarried);
 }
 
+// The table every window, the report and the workbook show: one cell per
+// header, the user's decimal mark, the language's words.
+TEST(DesignActionTexts, TableInTheUsersLanguageAndDecimalMark)
+{
+    beamcolumn::BeamColumnForm form;
+    form.columnOption = true;
+    form.record.emplace();
+    form.domains = {rectangle(-1000, 3000, 200), rectangle(-2000, 5000, 400), 2800, 4500};
+    const std::vector<NamedAction> actions = {{"SLU 1", 1500.5, 300, {}}, {"SLV +X", 2000, 450, 80}};
+    const beamcolumn::ActionCheck check = beamcolumn::checkActions(form, actions, ',');
+
+    const auto italian = beamcolumn::actionTableTexts(check, actions, 0, ',');
+    ASSERT_EQ(italian.rows.size(), 2u);
+    EXPECT_EQ(italian.headers[4], "λ esistente");
+    for (const auto& row : italian.rows) EXPECT_EQ(row.size(), italian.headers.size());
+    EXPECT_EQ(italian.rows[0][1], "1500,5");
+    EXPECT_EQ(italian.rows[0][3], "-");
+    EXPECT_EQ(italian.rows[1][3], "80");
+    EXPECT_EQ(italian.rows[0].back(), "sì"); // 400 / 300 after the jacket
+    EXPECT_EQ(italian.rows[1].back(), "NO"); // 400 / 450
+    EXPECT_EQ(italian.summary.rfind("Azione determinante: SLV +X (λ = 0,", 0), 0u) << italian.summary;
+    EXPECT_NE(italian.summary.find("NON tutte"), std::string::npos);
+
+    const auto english = beamcolumn::actionTableTexts(check, actions, English, '.');
+    EXPECT_EQ(english.headers[5], "λ strengthened");
+    EXPECT_EQ(english.rows[0][1], "1500.5");
+    EXPECT_NE(english.summary.find("NOT every action holds"), std::string::npos);
+
+    form.columnOption = false; // a beam's table has ratio columns
+    EXPECT_EQ(beamcolumn::actionTableTexts(beamcolumn::ActionCheck{}, actions, English, '.').headers[4], "M/MRd");
+    EXPECT_TRUE(beamcolumn::actionTableTexts(beamcolumn::ActionCheck{}, actions, English, '.').rows.empty());
+}
+
 TEST(RatioText, RoundedUpSoAnExcessNeverShowsOne)
 {
-    EXPECT_EQ(cli::ratioText(1.0, ','), "1,00");
-    EXPECT_EQ(cli::ratioText(1.0001, ','), "1,01");
-    EXPECT_EQ(cli::ratioText(0.404, '.'), "0.41");
+    EXPECT_EQ(beamcolumn::ratioText(1.0, ','), "1,00");
+    EXPECT_EQ(beamcolumn::ratioText(1.0001, ','), "1,01");
+    EXPECT_EQ(beamcolumn::ratioText(0.404, '.'), "0.41");
 }
 
 } // namespace

@@ -417,7 +417,7 @@ TEST(SafetyFactorLine, EachLanguageAndSeparator)
 class DomainChartTest : public ::testing::Test {
 protected:
     std::filesystem::path folder = freshFolder(testFolderName());
-    DomainChartInput input{folder, ',', true, "", ""};
+    DomainChartInput input{folder, ',', true, "", "", {}};
 
     DomainChart draw()
     {
@@ -561,6 +561,42 @@ TEST_F(DomainChartTest, DesignPointEnlargesTheChartAndGetsItsFactors)
     const auto& atOrigin = std::get<SketchCircle>(empty.items.back());
     EXPECT_NEAR(atOrigin.centreX, *empty.labelNLeft - 200, 1e-9);
     EXPECT_EQ(atOrigin.centreY, kDomainCanvasHeight / 2);
+}
+
+// Every design action is a square where the scales put it, named beside it; the
+// chart takes in an action beyond the domains, and the governing one is drawn
+// last and larger. The annex keeps them.
+TEST_F(DomainChartTest, ActionsAreNamedSquaresThatTheChartTakesIn)
+{
+    writeDomainFile(folder / "SdF.txt", lensDomain(-100, 300, 50), ',');
+    input.strengthened = false;
+    input.designN = "-150";
+    input.designM = "-25";
+    input.actions = {{"far", {600, 20}, false, false}, {"G", {-150, -25}, true, false}, {"in", {100, 10}, false, true}};
+    DomainChart chart = draw();
+    const auto& circle = std::get<SketchCircle>(chart.items.back());
+    std::vector<SketchRect> squares;
+    std::vector<SketchText> names;
+    for (const SketchItem& item : chart.items) {
+        if (const auto* r = std::get_if<SketchRect>(&item)) squares.push_back(*r);
+        if (const auto* t = std::get_if<SketchText>(&item); t && t->height_twips == 140) names.push_back(*t);
+    }
+    ASSERT_EQ(squares.size(), 3u);
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0].text, "far");
+    EXPECT_EQ(names[2].text, "G");
+    EXPECT_EQ(squares[0].fillColour, colours::orange); // not held
+    EXPECT_EQ(squares[2].fillColour, colours::red); // governing
+    EXPECT_NEAR((squares[2].left + squares[2].right) / 2, circle.centreX, 1e-9); // where the design point is
+    EXPECT_NEAR((squares[2].top + squares[2].bottom) / 2, circle.centreY, 1e-9);
+    EXPECT_GT(squares[2].right - squares[2].left, squares[1].right - squares[1].left);
+    EXPECT_NEAR((squares[0].left + squares[0].right) / 2, kDomainCanvasWidth - 200, 1e-9); // N = 600 sets the right margin
+    EXPECT_GT(names[0].left, squares[0].right);
+
+    keepDomainsWithAxisTitles(chart);
+    EXPECT_EQ(std::count_if(chart.items.begin(), chart.items.end(),
+                            [](const SketchItem& i) { return std::holds_alternative<SketchRect>(i); }),
+              3);
 }
 
 TEST_F(DomainChartTest, FaultyDomainsStopTheDrawingWithTheirError)

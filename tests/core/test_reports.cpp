@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "BeamColumnFixture.h"
+#include "beamcolumn/DesignActionCheck.h"
+#include "beamcolumn/DesignActionTexts.h"
 #include "beamcolumn/Driver.h"
 #include "beamcolumn/FormSwitches.h"
 #include "beamcolumn/Loaders.h"
@@ -320,6 +322,70 @@ TEST(BeamColumnReport, AnnexFollowsTheLastTableWithTheSketch)
         EXPECT_FALSE(std::get<SectionDrawing>(d.blocks.back()).items.empty());
         const auto texts = d.texts();
         EXPECT_EQ(texts.back(), language == Italian ? "Allegato: sezione" : "Anexo: sección");
+    }
+}
+
+// ---- Design actions in the annex -------------------------------------------------
+
+// A beam's actions against the hand-set record: MRd 187.5 and 240.125 kNm, VRd
+// 98.765 and 150 kN. Ratios are rounded up: 80 / 98.765 = 0.8100 shows 0,82.
+TEST(BeamColumnReport, BeamAnnexTabulatesTheActionsWithTheirRatios)
+{
+    using beamcolumn::ResultId;
+    beamcolumn::BeamColumnForm form = beamColumnForm(false);
+    for (ResultId id : {ResultId::momentExisting, ResultId::momentStrengthened, ResultId::shearExisting,
+                        ResultId::shearStrengthened})
+        form.result(id).text = "1";
+    form.designActions = {{"B1", 0, 120, 80}, {"B2", 0, -250, 160}, {"B3", 0, 30, {}}};
+    struct Case {
+        std::int16_t language;
+        char separator;
+        std::vector<Row> rows;
+        const char* heading;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {Italian, ',',
+         {{"Azione", "N [kN]", "M [kNm]", "V [kN]", "M/MRd", "M/MRd rinf.", "V/VRd", "V/VRd rinf.", "Verifica"},
+          {"B1", "0", "120", "80", "0,64", "0,50", "0,82", "0,54", "sì"},
+          {"B2", "0", "-250", "160", "1,34", "1,05", "1,63", "1,07", "NO"},
+          {"B3", "0", "30", "-", "0,16", "0,13", "-", "-", "sì"}},
+         "Azioni di progetto",
+         "Azione determinante: B2 (rapporto = 1,07); NON tutte le azioni sono verificate\n"},
+        {Spanish, '.',
+         {{"Acción", "N [kN]", "M [kNm]", "V [kN]", "M/MRd", "M/MRd ref.", "V/VRd", "V/VRd ref.", "Verificación"},
+          {"B1", "0", "120", "80", "0.64", "0.50", "0.82", "0.54", "sí"},
+          {"B2", "0", "-250", "160", "1.34", "1.05", "1.63", "1.07", "NO"},
+          {"B3", "0", "30", "-", "0.16", "0.13", "-", "-", "sí"}},
+         "Acciones de cálculo",
+         "Acción determinante: B2 (relación = 1.07); NO todas las acciones se verifican\n"},
+    };
+    for (const Case& c : cases) {
+        const ReportDocument d = beamColumnReport(form, c.language, c.separator);
+        const auto tables = d.tables();
+        ASSERT_EQ(tables.size(), 9u) << c.heading;
+        EXPECT_EQ(rowsOf(*tables[8]), c.rows);
+        EXPECT_EQ(tables[8]->columnWidths_pt.size(), c.rows[0].size());
+        const auto texts = d.texts();
+        EXPECT_EQ(texts.back(), c.summary);
+        EXPECT_EQ(texts[texts.size() - 2], c.heading);
+        // A beam has no domain chart: the section sketch is the only drawing.
+        EXPECT_EQ(std::count_if(d.blocks.begin(), d.blocks.end(),
+                                [](const ReportBlock& b) { return std::holds_alternative<SectionDrawing>(b); }),
+                  1);
+    }
+}
+
+// Actions the calculation could not check (no moment shown), or none at all,
+// leave the annex as it was: the section sketch last.
+TEST(BeamColumnReport, AnnexWithoutCheckedActionsHasNoTableOfThem)
+{
+    beamcolumn::BeamColumnForm unchecked = beamColumnForm(false);
+    unchecked.designActions = {{"B1", 0, 120, 80}};
+    for (const beamcolumn::BeamColumnForm& form : {beamColumnForm(false), unchecked}) {
+        const ReportDocument d = beamColumnReport(form, Italian, ',');
+        EXPECT_EQ(d.tables().size(), 8u);
+        EXPECT_TRUE(std::holds_alternative<SectionDrawing>(d.blocks.back()));
     }
 }
 
@@ -670,6 +736,51 @@ TEST_F(ReportAgainstWindow, BeamsAndColumns)
         EXPECT_EQ(tables[4]->cell(2, 2).text, runtime::format(runtime::toDouble(form.decimalBoxes[DecBox::fFtk].text, ','), "0.#0", ','))
             << example;
         EXPECT_EQ(tables[5]->rowTexts(2), (Row{"Strativ HPC®", "λ =", "0,75", "η =", "0,90"})) << example;
+    }
+}
+
+// A column's annex: the chart carries every action as a named marker, the
+// governing one red, and the table is the one every window shows.
+TEST_F(ReportAgainstWindow, ColumnAnnexTakesEveryDesignAction)
+{
+    beamcolumn::BeamColumnForm form;
+    calculateExample(form, "column-jacket.hpc");
+    form.designActions = {{"SLU 1", 1500, 300, 100}, {"SLV +X", 800, 380, 150}, {"SLV -X", -200, -60, {}},
+                          {"far out", 2500, 2000, {}}};
+    const beamcolumn::ActionCheck check = beamcolumn::checkActions(form, form.designActions, ',');
+    ASSERT_TRUE(check.checked);
+    ASSERT_EQ(check.governing, 3u);
+    for (std::int16_t language : {Italian, Spanish}) {
+        const ReportDocument d = beamColumnReport(form, language, ',', folder);
+        const auto texts = beamcolumn::actionTableTexts(check, form.designActions, language, ',');
+        const auto tables = d.tables();
+        ASSERT_EQ(tables.size(), 9u);
+        std::vector<Row> rows{texts.headers};
+        rows.insert(rows.end(), texts.rows.begin(), texts.rows.end());
+        EXPECT_EQ(rowsOf(*tables[8]), rows);
+        EXPECT_EQ(d.texts().back(), texts.summary + "\n");
+        EXPECT_EQ(tables[8]->rowTexts(5).back(), "NO");
+
+        const SectionDrawing* chart = nullptr;
+        for (const ReportBlock& block : d.blocks)
+            if (const auto* drawing = std::get_if<SectionDrawing>(&block)) chart = drawing;
+        ASSERT_NE(chart, nullptr);
+        ASSERT_EQ(chart->width_twips, kDomainCanvasWidth);
+        for (const beamcolumn::NamedAction& a : form.designActions) {
+            const auto name = std::find_if(chart->items.begin(), chart->items.end(), [&a](const SketchItem& item) {
+                const auto* text = std::get_if<SketchText>(&item);
+                return text && text->text == a.name;
+            });
+            ASSERT_NE(name, chart->items.end()) << a.name;
+            const bool governing = a.name == "far out";
+            EXPECT_EQ(std::get<SketchText>(*name).colour == colours::red, governing) << a.name;
+            // Every name lies inside the canvas, also that of the action at the
+            // top of the M scale.
+            const SketchText& text = std::get<SketchText>(*name);
+            EXPECT_GE(text.left, 0) << a.name;
+            EXPECT_GE(text.top, 0) << a.name;
+            EXPECT_LE(text.top + text.height_twips, kDomainCanvasHeight) << a.name;
+        }
     }
 }
 

@@ -10,6 +10,7 @@ Usage: check_workbook.py STRATIV_HPC HPC_CALC EXAMPLES_DIR [LOCALE...]"""
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -79,10 +80,10 @@ def number(text):
         return text
 
 
-def cells(book):
-    shared = [si.findtext(MAIN + "t") for si in ET.fromstring(book.read("xl/sharedStrings.xml"))]
+def cells(book, sheet="sheet1"):
+    shared = ["".join(si.itertext()) for si in ET.fromstring(book.read("xl/sharedStrings.xml"))]
     values = {}
-    for c in ET.fromstring(book.read("xl/worksheets/sheet1.xml")).iter(MAIN + "c"):
+    for c in ET.fromstring(book.read(f"xl/worksheets/{sheet}.xml")).iter(MAIN + "c"):
         v = c.findtext(MAIN + "v")
         values[c.get("r")] = shared[int(v)] if c.get("t") == "s" else number(v)
     return values
@@ -131,6 +132,66 @@ def check_unjacketed(book):
     check(found == [["Foglio1!$A$1", "Foglio1!$A$3:$A$207", "Foglio1!$B$3:$B$207"]], "one series")
 
 
+# A column with a table of design actions next to it: one inside both domains,
+# one only inside the jacketed one, one in tension, and one far outside both.
+ACTIONS = "Combinazione;N;M;V\nSLU 1;1500;120,5;100\nSLV +X;800;380;\nSLV -X;-200;-60;\nfuori;2500;2000;\n"
+NAMES = ["SLU 1", "SLV +X", "SLV -X", "fuori"]
+
+
+def calculated_actions(project, table):
+    run = subprocess.run([calculator, "--json", "--actions", table, project], env=in_locale("C.UTF-8"),
+                         capture_output=True, text=True)
+    return json.loads(run.stdout.splitlines()[0])["actions"]
+
+
+def check_actions(folder, locale=None):
+    """The actions' sheet holds the table the windows show, numbers as numbers
+    (whatever the user's decimal mark), and the chart a third series of them."""
+    what = f"actions under {locale or 'C'}"
+    project = os.path.join(folder, "con-azioni.hpc")
+    shutil.copy(os.path.join(examples, "column-jacket.hpc"), project)
+    table = os.path.join(folder, "con-azioni.actions.csv")
+    with open(table, "w", encoding="utf-8") as f:
+        f.write(ACTIONS)
+    status, out = export(project, folder, locale)
+    check(status == 0, f"{what}: exported")
+    if status != 0:
+        return
+    with zipfile.ZipFile(out) as book:
+        check_against_calculation(book, project, what)
+        v = cells(book, "sheet2")
+        workbook = ET.fromstring(book.read("xl/workbook.xml"))
+        sheets = [s.get("name") for s in workbook.iter(MAIN + "sheet")]
+        check(sheets == ["Foglio1", "Azioni"], f"{what}: sheets {sheets}")
+        headers = [v.get(f"{c}1") for c in "ABCDEFGHI"]
+        check(headers == ["Azione", "N [kN]", "M [kNm]", "V [kN]", "λ esistente", "λ rinforzata", "V/VRd",
+                          "V/VRd rinf.", "Verifica"], f"{what}: headers {headers}")
+        expected = calculated_actions(project, table)
+        for i, action in enumerate(expected):
+            row = i + 2
+            check(v.get(f"A{row}") == NAMES[i] == action["name"], f"{what}: name in A{row}")
+            check(v.get(f"B{row}") == action["N"] and v.get(f"C{row}") == action["M"], f"{what}: N, M in row {row}")
+            for column, key in (("E", "SdF"), ("F", "SdP")):
+                lam = action[key]["lambda"]
+                cell = v.get(f"{column}{row}")
+                if lam is None:
+                    check(cell == "-", f"{what}: {column}{row} {cell!r} without a factor")
+                else:
+                    check(isinstance(cell, float) and abs(cell - lam) < 0.01, f"{what}: {column}{row} {cell!r} for {lam}")
+            verdict = "sì" if action["SdP"]["inside"] else "NO"
+            check(v.get(f"I{row}") == verdict, f"{what}: I{row} {v.get(f'I{row}')!r}")
+        check(v.get("B2") == 1500 and v.get("C2") == 120.5 and v.get("D2") == 100, f"{what}: row 2 as numbers")
+        check(v.get("D3") == "-", f"{what}: no shear is '-'")
+        check(str(v.get("A7", "")).startswith("Azione determinante: fuori"), f"{what}: summary {v.get('A7')!r}")
+        chart, found = series(book)
+        labels = [r for r in found[-1] if "!$A$" in r]
+        ranges = [r for r in found[-1] if "!$A$" not in r]
+        check(len(found) == 3 and ranges == ["Azioni!$B$2:$B$5", "Azioni!$C$2:$C$5"], f"{what}: third series {found[2:]}")
+        check(labels == [f"Azioni!$A${r}" for r in range(2, 6)], f"{what}: labels are the names {labels}")
+        markers = [m.find(CHART + "symbol").get("val") for m in chart.iter(CHART + "marker")]
+        check("square" in markers, f"{what}: the actions drawn as squares {markers}")
+
+
 def locale_available(name):
     run = subprocess.run(["locale", "-a"], capture_output=True, text=True)
     short = name.replace("UTF-8", "utf8")
@@ -151,6 +212,7 @@ for locale in [l for l in locales if l]:
                     check_against_calculation(book, project, f"{example} under {locale}")
                     chart = book.read("xl/charts/chart1.xml").decode()
                     check(not re.search(r"<c:v>-?\d+,\d", chart), f"{example} under {locale}: chart numbers with a comma")
+        check_actions(folder, locale)
 
 with tempfile.TemporaryDirectory() as folder:
     status, out = export(os.path.join(examples, "column-jacket.hpc"), folder)
@@ -167,6 +229,7 @@ with tempfile.TemporaryDirectory() as folder:
     status, out = export(os.path.join(examples, "beam.hpc"), folder)
     check(status == 1 and not os.path.exists(out), "a beam has no domain: exit 1, no file")
     check(not [n for n in os.listdir(folder) if n.startswith(".")], "no temporary file left")
+    check_actions(folder)
 
 for f in failures:
     print("FAILED:", f)

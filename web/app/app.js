@@ -268,6 +268,8 @@ class ModuleView {
     if (saved.saved) {
       this.fileName = saved.fileName;
       download(saved.bytes, saved.fileName);
+      // The design actions go with the project, in the table named after it.
+      if (saved.actionsFileName) download(saved.actionsBytes, saved.actionsFileName);
     }
     return saved.saved;
   }
@@ -367,7 +369,88 @@ class BeamColumnView extends ModuleView {
       if (this.state.sketchVisible) this.drawSketch();
     });
     this.domainPanel(right);
+    this.actionsPanel(right);
     this.show(this.page.state());
+  }
+
+  // The table of design actions: added one by one, pasted as a block copied
+  // from a spreadsheet, or imported from a CSV/TSV file; each row with its λ
+  // (a column) or ratios (a beam) from the last Calcola, the governing one
+  // highlighted, those not carried marked.
+  actionsPanel(parent) {
+    const panel = parent.appendChild(document.createElement('fieldset'));
+    panel.id = 'actionsPanel';
+    panel.appendChild(document.createElement('legend')).id = 'actionsTitle';
+    const inputs = panel.appendChild(document.createElement('div'));
+    inputs.className = 'actionInputs';
+    const box = (id, placeholder) => {
+      const input = inputs.appendChild(document.createElement('input'));
+      Object.assign(input, { type: 'text', id, placeholder, autocomplete: 'off' });
+      return input;
+    };
+    const boxes = [box('actionName', ''), box('actionN', 'N [kN]'), box('actionM', 'M [kNm]'), box('actionV', 'V [kN]')];
+    boxes.slice(1).forEach((input) => input.setAttribute('inputmode', 'decimal'));
+    const buttons = panel.appendChild(document.createElement('div'));
+    buttons.className = 'buttons';
+    button(buttons, 'actionAdd', '').onclick = () => {
+      const table = JSON.parse(this.page.addAction(...boxes.map((input) => input.value)));
+      if (!table.messages.length) boxes.forEach((input) => { input.value = ''; });
+      this.showActions(table);
+    };
+    const pasted = panel.appendChild(document.createElement('textarea'));
+    Object.assign(pasted, { id: 'actionPaste', rows: 2 });
+    // Pasted into the area: the block is read at once.
+    pasted.addEventListener('paste', (event) => {
+      event.preventDefault();
+      this.showActions(this.page.pasteActions(event.clipboardData.getData('text/plain')));
+    });
+    button(buttons, 'actionPasteButton', '').onclick = () => this.showActions(this.page.pasteActions(pasted.value));
+    const picker = panel.appendChild(document.createElement('input'));
+    Object.assign(picker, { type: 'file', id: 'actionsFile', accept: '.csv,.tsv,.txt', hidden: true });
+    picker.onchange = () => {
+      const file = picker.files[0];
+      if (!file) return;
+      const reader = new FileReader();
+      reader.onload = () => this.showActions(this.page.importActions(file.name, new Uint8Array(reader.result)));
+      reader.readAsArrayBuffer(file);
+    };
+    button(buttons, 'actionImport', '').onclick = () => { picker.value = ''; picker.click(); };
+    const table = panel.appendChild(document.createElement('table'));
+    table.id = 'actionsTable';
+    table.appendChild(document.createElement('thead'));
+    table.appendChild(document.createElement('tbody'));
+    panel.appendChild(document.createElement('p')).id = 'actionsSummary';
+  }
+
+  showActions(json, redrawChart = true) {
+    const t = typeof json === 'string' ? JSON.parse(json) : json;
+    if (t.messages.length) showMessages(t.messages);
+    $('actionsTitle').textContent = t.captions.title;
+    $('actionName').placeholder = t.headers[0];
+    $('actionAdd').textContent = t.captions.add;
+    $('actionAdd').disabled = t.rows.length >= t.max;
+    $('actionPasteButton').textContent = t.captions.paste;
+    $('actionPaste').placeholder = t.captions.pasteHint;
+    $('actionImport').textContent = t.captions.import;
+    const head = document.createElement('tr');
+    for (const header of t.headers) head.appendChild(document.createElement('th')).textContent = header;
+    head.appendChild(document.createElement('th'));
+    $('actionsTable').tHead.replaceChildren(head);
+    const rows = t.rows.map((row, index) => {
+      const tr = document.createElement('tr');
+      tr.classList.toggle('governing', row.governing);
+      tr.classList.toggle('fails', !row.holds);
+      for (const cell of row.cells) tr.appendChild(document.createElement('td')).textContent = cell;
+      const remove = tr.appendChild(document.createElement('td')).appendChild(document.createElement('button'));
+      Object.assign(remove, { type: 'button', textContent: '×', title: t.captions.delete, className: 'deleteAction' });
+      remove.onclick = () => this.showActions(this.page.deleteAction(index));
+      return tr;
+    });
+    $('actionsTable').tBodies[0].replaceChildren(...rows);
+    $('actionsTable').hidden = t.rows.length === 0;
+    $('actionsSummary').textContent = t.summary;
+    // A chart on show takes the changed actions in.
+    if (redrawChart && $('domain').querySelector('svg')) this.drawDomain();
   }
 
   domainPanel(parent) {
@@ -377,7 +460,7 @@ class BeamColumnView extends ModuleView {
     const m = field(panel, 'designM', 'M [kNm]');
     const buttons = panel.appendChild(document.createElement('div'));
     buttons.className = 'buttons';
-    button(buttons, 'pVisualizza', this.t('pVisualizza')).onclick = () => {
+    this.drawDomain = () => {
       const chart = JSON.parse(this.page.domainChart(n.value, m.value));
       showMessages(chart.messages);
       const area = $('domain');
@@ -392,6 +475,7 @@ class BeamColumnView extends ModuleView {
       }
       $('sizingLine').textContent = chart.sizing;
     };
+    button(buttons, 'pVisualizza', this.t('pVisualizza')).onclick = () => this.drawDomain();
     panel.appendChild(document.createElement('p')).id = 'sizingLine';
     panel.appendChild(document.createElement('div')).id = 'domain';
   }
@@ -430,6 +514,8 @@ class BeamColumnView extends ModuleView {
     const image = ILLUSTRATIONS[state.illustration];
     this.illustration.hidden = !image || state.sketchVisible;
     if (image) this.illustration.src = image;
+    // λ or ratios follow the last Calcola; a chart on show follows them.
+    this.showActions(this.page.actions(), false);
   }
 }
 

@@ -34,15 +34,26 @@ val runProjectFromJs(const val& request)
     return result;
 }
 
-// {saved, fileName, bytes: Uint8Array, messages}: the project file as written, byte for byte.
+val bytesToJs(const std::string& bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), data));
+}
+
+// {saved, fileName, bytes: Uint8Array, messages[, actionsFileName, actionsBytes]}:
+// the project file as written, byte for byte, and its companion table of
+// design actions when it has one.
 val savedProjectToJs(const hpc::web::SavedProject& project)
 {
     val result = val::object();
     result.set("saved", project.saved);
     result.set("fileName", project.fileName);
-    const auto* data = reinterpret_cast<const unsigned char*>(project.bytes.data());
-    result.set("bytes", val::global("Uint8Array").new_(emscripten::typed_memory_view(project.bytes.size(), data)));
+    result.set("bytes", bytesToJs(project.bytes));
     result.set("messages", project.messages);
+    if (!project.actionsFileName.empty()) {
+        result.set("actionsFileName", project.actionsFileName);
+        result.set("actionsBytes", bytesToJs(project.actionsBytes));
+    }
     return result;
 }
 
@@ -98,6 +109,11 @@ EMSCRIPTEN_BINDINGS(hpc_core)
         .function("open", &BeamColumnPage::open)
         .function("save", &saveBeamColumn)
         .function("changedSinceSaved", &BeamColumnPage::changedSinceSaved)
+        .function("actions", &BeamColumnPage::actions)
+        .function("addAction", &BeamColumnPage::addAction)
+        .function("deleteAction", &BeamColumnPage::deleteAction)
+        .function("pasteActions", &BeamColumnPage::pasteActions)
+        .function("importActions", &BeamColumnPage::importActions)
         .function("saveChangesQuestion",
                   emscripten::optional_override([](const BeamColumnPage& page) { return page.saveChangesQuestion(); }));
     emscripten::class_<FloorPage>("FloorPage")

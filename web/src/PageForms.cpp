@@ -8,6 +8,9 @@
 #include <system_error>
 
 #include "JsonViews.h"
+#include "beamcolumn/ActionsFile.h"
+#include "beamcolumn/DesignActionCheck.h"
+#include "beamcolumn/DesignActionTexts.h"
 #include "beamcolumn/Driver.h"
 #include "beamcolumn/FormSwitches.h"
 #include "beamcolumn/Loaders.h"
@@ -320,6 +323,8 @@ std::string BeamColumnPage::domainChart(const std::string& designN, const std::s
     input.strengthened = form_.strengthenBox;
     input.designN = designN;
     input.designM = designM;
+    input.actions = beamcolumn::chartActions(
+        beamcolumn::checkActions(form_, form_.designActions, session_.decimalSeparator), form_.designActions);
     DomainChart chart;
     bool drawn = false;
     run([&] { drawn = layOutDomainChart(input, chart); });
@@ -368,17 +373,168 @@ std::string BeamColumnPage::report()
 std::string BeamColumnPage::open(const std::string& fileName, const std::string& bytes)
 {
     const std::string path = receivedFile(fileName, bytes);
+    // The page hands over the project alone: a table left beside an earlier
+    // save of that name is not this project's.
+    std::error_code ec;
+    std::filesystem::remove(beamcolumn::actionsFileFor(path), ec);
     run([&] { beamcolumn::openProject(form_, path, folder_ + "/files", session_); });
     return state();
 }
 
 SavedProject BeamColumnPage::save(const std::string& fileName)
 {
-    return savedFile(fileName, ".hpc",
-                     [&](const std::string& path) { return beamcolumn::saveProjectFile(form_, path, session_); });
+    const std::filesystem::path companion = beamcolumn::actionsFileFor(folder_ + "/files/" + fileNameOnly(fileName));
+    std::error_code ec;
+    std::filesystem::remove(companion, ec);
+    SavedProject saved = savedFile(fileName, ".hpc", [&](const std::string& path) {
+        return beamcolumn::saveProjectFile(form_, path, session_);
+    });
+    // The actions go with the project, as the program writes them beside it.
+    const std::filesystem::path written = beamcolumn::actionsFileFor(folder_ + "/files/" + saved.fileName);
+    if (saved.saved && std::filesystem::exists(written, ec)) {
+        saved.actionsFileName = written.filename().string();
+        saved.actionsBytes = readBytes(written);
+    }
+    return saved;
 }
 
 bool BeamColumnPage::changedSinceSaved() const { return beamcolumn::inputsChangedSinceSaved(form_); }
+
+namespace {
+
+std::string pageText(std::int16_t language, const char* it, const char* es, const char* en)
+{
+    return messages::italianByDefault(language, it, es, en);
+}
+
+// The captions of the page's table of actions.
+Json actionCaptions(std::int16_t language)
+{
+    return {{"title", pageText(language, "Azioni di progetto", "Acciones de cálculo", "Design actions")},
+            {"add", pageText(language, "Aggiungi", "Añadir", "Add")},
+            {"delete", pageText(language, "Elimina", "Eliminar", "Delete")},
+            {"paste", pageText(language, "Incolla", "Pegar", "Paste")},
+            {"pasteHint", pageText(language, "Incollare qui un blocco copiato da un foglio di calcolo",
+                                   "Pegar aquí un bloque copiado de una hoja de cálculo",
+                                   "Paste a block copied from a spreadsheet here")},
+            {"import", pageText(language, "Importa...", "Importar...", "Import...")}};
+}
+
+// A field of the page's boxes as a cell of a tab-separated row: quoted, with
+// quotes doubled and line breaks and tabs as blanks.
+std::string quotedField(std::string text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"";
+}
+
+std::string withoutBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+std::string BeamColumnPage::actions()
+{
+    const std::vector<beamcolumn::NamedAction>& list = form_.designActions;
+    const beamcolumn::ActionCheck check = beamcolumn::checkActions(form_, list, session_.decimalSeparator);
+    const beamcolumn::ActionTableTexts texts =
+        beamcolumn::actionTableTexts(check, list, session_.language, session_.decimalSeparator);
+    Json rows = Json::array();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Json cells;
+        if (check.checked) {
+            cells = texts.rows[i];
+        } else { // not calculated yet: the action as typed, nothing checked
+            const beamcolumn::NamedAction& a = list[i];
+            const char sep = session_.decimalSeparator;
+            std::vector<std::string> shown{a.name, beamcolumn::actionValueText(a.N_kN, sep),
+                                           beamcolumn::actionValueText(a.M_kNm, sep),
+                                           a.V_kN ? beamcolumn::actionValueText(*a.V_kN, sep) : "-"};
+            shown.resize(texts.headers.size(), "");
+            cells = shown;
+        }
+        rows.push_back({{"cells", cells},
+                        {"governing", check.checked && i == check.governing},
+                        {"holds", !check.checked || check.outcomes[i].holds}});
+    }
+    const Json table = {{"captions", actionCaptions(session_.language)},
+                        {"headers", texts.headers},
+                        {"rows", rows},
+                        {"summary", texts.summary},
+                        {"checked", check.checked},
+                        {"max", beamcolumn::kMaxDesignActions},
+                        {"messages", Json::parse(takeMessages())}};
+    return table.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string BeamColumnPage::addAction(const std::string& name, const std::string& n, const std::string& m,
+                                      const std::string& v)
+{
+    if (form_.designActions.size() >= beamcolumn::kMaxDesignActions) return actions();
+    // The reader decides what a number is, as for a pasted row; the empty
+    // cells of a row are quoted so that they are not taken for a missing V.
+    const std::string row = quotedField(withoutBlanks(name)) + "\t" + withoutBlanks(n) + "\t" + withoutBlanks(m) +
+                            (withoutBlanks(v).empty() ? "" : "\t" + withoutBlanks(v));
+    beamcolumn::ActionReading reading = beamcolumn::readDesignActions("name\tN\tM\tV\n" + row + "\n");
+    if (reading.error) {
+        // The line of the table the row would have taken.
+        reading.error->line = form_.designActions.size() + 1;
+        showError(ui_, beamcolumn::actionReadMessage(session_.language, *reading.error));
+    } else {
+        beamcolumn::NamedAction action = reading.actions.front();
+        if (withoutBlanks(name).empty()) action.name = std::to_string(form_.designActions.size() + 1);
+        form_.designActions.push_back(std::move(action));
+    }
+    return actions();
+}
+
+std::string BeamColumnPage::deleteAction(int index)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < form_.designActions.size())
+        form_.designActions.erase(form_.designActions.begin() + index);
+    return actions();
+}
+
+std::string BeamColumnPage::pasteActions(const std::string& text)
+{
+    const beamcolumn::ActionReading reading = beamcolumn::readDesignActions(text);
+    if (reading.error)
+        showError(ui_, beamcolumn::actionReadMessage(session_.language, *reading.error));
+    else
+        form_.designActions = reading.actions;
+    return actions();
+}
+
+std::string BeamColumnPage::importActions(const std::string& fileName, const std::string& bytes)
+{
+    const std::filesystem::path folder = folder_ + "/imported";
+    const std::string name = fileNameOnly(fileName);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    {
+        std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    // Read from its own folder, so that a message names the file as the user
+    // chose it, not by the page's internal folder.
+    const std::filesystem::path previous = std::filesystem::current_path(ec);
+    std::filesystem::current_path(folder, ec);
+    run([&] {
+        if (auto read = beamcolumn::importActionsFile(name, session_)) form_.designActions = std::move(*read);
+    });
+    std::filesystem::current_path(previous, ec);
+    std::filesystem::remove(folder / name, ec);
+    return actions();
+}
 
 // ---- Floor ------------------------------------------------------------------------
 

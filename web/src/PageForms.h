@@ -27,6 +27,10 @@ struct SavedProject {
     std::string fileName; // with the extension the program appends
     std::string bytes;
     std::string messages; // JSON list
+    // The companion table of design actions written beside the project; no
+    // name when the project has none.
+    std::string actionsFileName;
+    std::string actionsBytes;
 };
 
 class PageModule {
@@ -88,6 +92,19 @@ public:
     std::string open(const std::string& fileName, const std::string& bytes);
     SavedProject save(const std::string& fileName);
     bool changedSinceSaved() const;
+
+    // The table of design actions checked against the last calculation:
+    // {"captions", "headers", "rows": [{"cells", "governing", "holds"}], "summary",
+    // "checked", "max", "messages"}. Each change returns the table anew.
+    std::string actions();
+    // One action from the page's boxes (N, M, V in the user's decimal mark; V
+    // may be left empty); refused with the reader's message.
+    std::string addAction(const std::string& name, const std::string& n, const std::string& m, const std::string& v);
+    std::string deleteAction(int index);
+    // A block copied from a spreadsheet, or a CSV/TSV file chosen by the user:
+    // the table read replaces the actions; a table refused leaves them as they were.
+    std::string pasteActions(const std::string& text);
+    std::string importActions(const std::string& fileName, const std::string& bytes);
 
 private:
     beamcolumn::BeamColumnForm form_;

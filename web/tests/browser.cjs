@@ -3,7 +3,8 @@
 // localhost, the worked column typed in as a user types it, Calcola, every result
 // box against hpc-calc's JSON line; an example opened through the file input and
 // saved back byte for byte; the domains drawn with a design point and its λ lines;
-// the report printed to PDF and its text checked; the floor likewise; what the
+// the report printed to PDF and its text checked; the table of design actions
+// pasted, imported, added to and deleted from; the floor likewise; what the
 // number boxes refuse as typed or pasted, with the hint. Writes
 // screenshots to the folder given.
 //
@@ -173,6 +174,57 @@ async function printedText(page, pdfFile) {
       `column report PDF: ${reportText.length} characters, MRd after ${jacketDisplay.txMRd2} in it`);
     execFileSync('pdftoppm', ['-png', '-r', '60', '-f', '1', '-l', '1', path.join(downloads, 'report-column.pdf'),
       path.join(shots, 'web-report-column-it')]);
+
+    // The table of design actions of the calculated column: a block pasted, the
+    // governing row highlighted as hpc-calc --actions finds it, the markers on
+    // the chart; a 12-row file imported, one action added and one deleted.
+    const block = 'Combinazione;N;M;V\nSLU 1;1500;120,5;100\nSLV +X;800;380;\nSLV -X;-200;-60;\nfuori;2500;2000;\n';
+    const blockFile = path.join(downloads, 'azioni.csv');
+    fs.writeFileSync(blockFile, block);
+    let actionsNative;
+    try {
+      actionsNative = nativeJson(jacketFile, '--actions', blockFile);
+    } catch (error) { // exit 4: an action is not carried
+      actionsNative = JSON.parse(error.stdout.toString().split('\n')[0]);
+    }
+    await page.$eval('#actionPaste', (area, text) => {
+      area.focus();
+      const data = new DataTransfer();
+      data.setData('text/plain', text);
+      area.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    }, block);
+    const tableRows = () => page.$$eval('#actionsTable tbody tr', (rows) =>
+      rows.map((r) => ({ governing: r.classList.contains('governing'), fails: r.classList.contains('fails'),
+        cells: [...r.cells].map((c) => c.textContent) })));
+    let shown = await tableRows();
+    const highlighted = shown.map((r, i) => (r.governing ? i : -1)).filter((i) => i >= 0);
+    check(shown.length === 4 && JSON.stringify(highlighted) === JSON.stringify([actionsNative.governing.index]) &&
+      shown.every((r, i) => r.fails === !actionsNative.actions[i].holds),
+      `actions pasted: ${shown.length} rows, governing ${highlighted} (hpc-calc ${actionsNative.governing.index})`);
+    const summary = await page.$eval('#actionsSummary', (p) => p.textContent);
+    check(summary.startsWith(`Azione determinante: ${actionsNative.governing.name}`), `actions summary: "${summary}"`);
+    await page.click('#pVisualizza');
+    await page.waitForSelector('#domain svg');
+    const chartNames = await page.$$eval('#domain svg text', (t) => t.map((e) => e.textContent));
+    check(['SLU 1', 'SLV +X', 'SLV -X', 'fuori'].every((n) => chartNames.includes(n)), 'actions: a named marker each on the chart');
+    await page.screenshot({ path: path.join(shots, 'web-actions-it.png'), fullPage: true });
+    const twelve = path.join(downloads, 'dodici.csv');
+    fs.writeFileSync(twelve, ['name,N,M,V', ...Array.from({ length: 12 }, (_, i) => `C${i + 1},${500 + 100 * i},${20 * i - 100},${10 * i}`)].join('\n'));
+    const picked = page.waitForFileChooser({ timeout: 10000 });
+    await page.click('#actionImport');
+    await (await picked).accept([twelve]);
+    await page.waitForFunction(() => document.querySelectorAll('#actionsTable tbody tr').length === 12, { timeout: 10000 });
+    for (const [id, value] of [['actionName', 'nuova'], ['actionN', '1000,5'], ['actionM', '50'], ['actionV', '']])
+      await page.type(`#${id}`, value);
+    await page.click('#actionAdd');
+    shown = await tableRows();
+    check(shown.length === 13 && shown[12].cells.slice(0, 3).join('|') === 'nuova|1000,5|50' && shown[0].cells[0] === 'C1',
+      `a 12-row file imported and one added: ${shown.length} rows, last ${shown[12] && shown[12].cells.slice(0, 5).join(' ')}`);
+    await page.click('#actionsTable tbody tr:first-child .deleteAction');
+    shown = await tableRows();
+    check(shown.length === 12 && shown[0].cells[0] === 'C2', 'the first action deleted');
+    await page.$$eval('#actionsTable .deleteAction', (b) => b.forEach(() => document.querySelector('#actionsTable .deleteAction').click()));
+    check((await tableRows()).length === 0, 'every action deleted');
 
     // The floor in Spanish with a point as separator (the floor window prints no English report).
     await page.select('#language', '2');

@@ -147,7 +147,7 @@ void DomainViewer::showEvent(QShowEvent* event)
 void DomainViewer::drawDomain()
 {
     const hpc::DomainChartInput input{session_.dataDir, session_.decimalSeparator, showStrengthened,
-                                      txX->text().toStdString(), txY->text().toStdString()};
+                                      txX->text().toStdString(), txY->text().toStdString(), {}};
     hpc::MaxAxialLoads maxAxial;
     if (form) maxAxial = {form->domains.existingMaxAxial_kN, form->domains.jacketedMaxAxial_kN};
     hpc::DomainChart chart;
@@ -198,7 +198,7 @@ void DomainViewer::exportWorkbook()
     ExportOutcome outcome;
     {
         const WaitPointer hourglass;
-        outcome = exportDomainWorkbook(session_, showStrengthened, file, WorkbookName::NextFree);
+        outcome = exportDomainWorkbook(session_, showStrengthened, file, WorkbookName::NextFree, form);
     }
     if (outcome != ExportOutcome::Written) return;
     if (!dialogs_.openExternal(QUrl::fromLocalFile(QString::fromStdString(file.string()))))
@@ -207,10 +207,11 @@ void DomainViewer::exportWorkbook()
 }
 
 ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengthened, std::filesystem::path& file,
-                                   WorkbookName naming)
+                                   WorkbookName naming, const hpc::beamcolumn::BeamColumnForm* form)
 {
     WorkbookDomains domains;
     domains.withStrengthened = withStrengthened;
+    if (form) domains.actions = workbookActions(*form, session);
     try {
         // Both files as one calculation left them (a batch may share the folder).
         const hpc::DomainFolderLock lock(session.dataDir, hpc::DomainFolderLock::Shared);

@@ -74,8 +74,9 @@ enum class ExportOutcome { NoDomain, Written, Failed };
 // `file` (named as `naming` says; `file` then holds the path written): what the
 // export button writes, also used without a window. A domain file that cannot
 // be read or a workbook that cannot be written is told to the user (Failed);
-// without "SdF.txt" nothing happens (NoDomain).
+// without "SdF.txt" nothing happens (NoDomain). With a form, its checked design
+// actions get a sheet and a series of their own.
 ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengthened, std::filesystem::path& file,
-                                   WorkbookName naming);
+                                   WorkbookName naming, const hpc::beamcolumn::BeamColumnForm* form = nullptr);
 
 } // namespace hpcapp::domainview

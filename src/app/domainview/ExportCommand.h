@@ -1,6 +1,7 @@
 #pragma once
 // strativ-hpc --export-xlsx=FILE PROJECT.hpc: calculates the column of a
-// project as "Calcola" would and writes the workbook of its domains to FILE,
+// project as "Calcola" would and writes the workbook of its domains (and of the
+// design actions of its companion table, when there is one) to FILE,
 // without a window. The domain files go to a private temporary folder, so the
 // user's own are not replaced; messages go to the standard error.
 

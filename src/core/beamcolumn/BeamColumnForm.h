@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "beamcolumn/DesignActionTable.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "interaction/DomainFile.h"
 #include "model/SectionRecord.h"
@@ -119,6 +120,10 @@ struct BeamColumnForm {
     // The project-file lines of the inputs as last opened, saved or freshly
     // loaded: inputs that differ from them have not been saved.
     std::vector<std::string> savedInputs;
+    // The member's design actions (load combinations), checked against every
+    // calculation; kept with the project in its companion table.
+    std::vector<NamedAction> designActions;
+    std::vector<NamedAction> savedActions; // as last opened or saved
 
     bool thinLayerAccepted = false;
     double equivalentStirrupShear = 0; // equivalent-stirrup shear resistance (N)

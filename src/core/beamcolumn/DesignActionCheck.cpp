@@ -102,6 +102,18 @@ ActionCheck checkActions(const BeamColumnForm& form, std::span<const NamedAction
     return check;
 }
 
+std::vector<ChartAction> chartActions(const ActionCheck& check, std::span<const NamedAction> actions)
+{
+    std::vector<ChartAction> markers;
+    markers.reserve(actions.size());
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const bool checked = check.checked && i < check.outcomes.size();
+        markers.push_back({actions[i].name, {actions[i].N_kN, actions[i].M_kNm}, checked && i == check.governing,
+                           !checked || check.outcomes[i].holds});
+    }
+    return markers;
+}
+
 std::vector<DesignActions> sizingActions(std::span<const NamedAction> actions)
 {
     std::vector<DesignActions> list;

@@ -11,6 +11,7 @@
 #include "beamcolumn/BeamColumnForm.h"
 #include "beamcolumn/DesignActionTable.h"
 #include "beamcolumn/JacketSizing.h"
+#include "interaction/DomainChart.h"
 #include "interaction/SafetyFactor.h"
 #include "session/Session.h"
 
@@ -37,6 +38,10 @@ struct ActionCheck {
 // files hold them (as the viewer reads them, with the maximum axial loads as
 // caps), a beam's MRd and VRd from the record when their boxes show a value.
 ActionCheck checkActions(const BeamColumnForm& form, std::span<const NamedAction> actions, char decimalSeparator);
+
+// The actions as markers of the domain chart: the governing one and those the
+// final section does not carry flagged. Plain markers when nothing was checked.
+std::vector<ChartAction> chartActions(const ActionCheck& check, std::span<const NamedAction> actions);
 
 // The actions as the jacket sizing takes them.
 std::vector<DesignActions> sizingActions(std::span<const NamedAction> actions);

@@ -30,8 +30,14 @@ std::string trimmed(std::string_view s)
     const auto first = s.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return "";
     s = s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
-    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
-    return std::string(s);
+    if (s.size() < 2 || s.front() != '"' || s.back() != '"') return std::string(s);
+    // A quoted field: a doubled quote inside it stands for one.
+    std::string field;
+    for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+        field += s[i];
+        if (s[i] == '"' && s[i + 1] == '"' && i + 2 < s.size()) ++i;
+    }
+    return field;
 }
 
 // Fields split at the delimiter; a delimiter inside double quotes belongs to the field.

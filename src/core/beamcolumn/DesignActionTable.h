@@ -13,12 +13,15 @@
 namespace hpc::beamcolumn {
 
 inline constexpr std::size_t kMaxDesignActions = 10000;
+// A table of that many rows with long names stays well inside this size.
+inline constexpr std::size_t kMaxActionsFileBytes = 4 * 1024 * 1024;
 
 struct NamedAction {
     std::string name;
     double N_kN = 0;
     double M_kNm = 0;
     std::optional<double> V_kN;
+    friend bool operator==(const NamedAction&, const NamedAction&) = default;
 };
 
 enum class ActionReadFault {

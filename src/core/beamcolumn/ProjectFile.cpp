@@ -5,6 +5,7 @@
 #include <array>
 #include <iterator>
 
+#include "beamcolumn/ActionsFile.h"
 #include "beamcolumn/Driver.h"
 #include "beamcolumn/FormSwitches.h"
 #include "beamcolumn/Loaders.h"
@@ -124,13 +125,24 @@ void applyProject(BeamColumnForm& form, const ProjectValues& v, const Session& s
 
 } // namespace
 
-void rememberSavedInputs(BeamColumnForm& form) { form.savedInputs = projectLines(form); }
+void rememberSavedInputs(BeamColumnForm& form)
+{
+    form.savedInputs = projectLines(form);
+    form.savedActions = form.designActions;
+}
 
-bool inputsChangedSinceSaved(const BeamColumnForm& form) { return projectLines(form) != form.savedInputs; }
+bool inputsChangedSinceSaved(const BeamColumnForm& form)
+{
+    return projectLines(form) != form.savedInputs || form.designActions != form.savedActions;
+}
 
 bool saveProjectFile(BeamColumnForm& form, const std::string& name, const Session& session)
 {
-    return saveProject(form, name, withExtension(name, kExtension), projectLines(form), session);
+    const std::string fileName = withExtension(name, kExtension);
+    if (!saveActionsFile(fileName, form.designActions, session)) return false;
+    if (!saveProject(form, name, fileName, projectLines(form), session)) return false;
+    form.savedActions = form.designActions;
+    return true;
 }
 
 bool loadProjectFile(BeamColumnForm& form, const std::string& fileName, const Session& session)
@@ -145,6 +157,7 @@ bool loadProjectFile(BeamColumnForm& form, const std::string& fileName, const Se
         return false;
     }
     applyProject(form, *values, session);
+    form.designActions = loadActionsFile(fileName, session);
     rememberSavedInputs(form);
     form.projectFile = fileName;
     return true;

@@ -14,6 +14,9 @@ namespace {
 
 constexpr double kMargin_twips = 200;
 constexpr double kMarkerRadius_twips = 100;
+constexpr double kActionHalfSide_twips = 45;
+constexpr double kActionNameHeight_twips = 140; // 7 points
+constexpr Rgb kActionGrey{64, 64, 64};
 constexpr int kCurveWidth_px = 3;
 constexpr int kNTicks = 6;
 constexpr int kMTicks = 4;
@@ -118,6 +121,28 @@ double designValue(std::string box)
 
 bool filled(const std::string& box) { return box.find_first_not_of(" \t") != std::string::npos; }
 
+// Each action a filled square with its name to the upper right (lower right at
+// the top of the canvas); the governing
+// one is drawn last, so that no other covers it.
+void drawActions(const std::vector<ChartAction>& actions, const Scales& s, std::vector<SketchItem>& items)
+{
+    auto draw = [&](const ChartAction& a) {
+        const Rgb colour = a.governing ? colours::red : a.holds ? kActionGrey : colours::orange;
+        const double x = s.x(a.point.N_kN), y = s.y(a.point.M_kNm);
+        const double half = a.governing ? 1.5 * kActionHalfSide_twips : kActionHalfSide_twips;
+        items.push_back(SketchRect{x - half, y - half, x + half, y + half, colour, SketchFill::Solid, colour});
+        // The name goes below the square where above it would leave the canvas
+        // (an action at the top of the M scale).
+        const double above = y - 2 * half - kActionNameHeight_twips;
+        items.push_back(SketchText{x + 2 * half, above >= 0 ? above : y + 2 * half, a.name, colour,
+                                   kActionNameHeight_twips, a.governing});
+    };
+    for (const ChartAction& a : actions)
+        if (!a.governing) draw(a);
+    for (const ChartAction& a : actions)
+        if (a.governing) draw(a);
+}
+
 } // namespace
 
 bool layOutDomainChart(const DomainChartInput& input, DomainChart& chart, const MaxAxialLoads& maxAxial)
@@ -147,12 +172,14 @@ bool layOutDomainChart(const DomainChartInput& input, DomainChart& chart, const 
     // The design point enlarges the chart, but the smallest N stays the domain's.
     extremes.nAbs = std::max(extremes.nAbs, std::abs(design.N_kN));
     extremes.mAbs = std::max(extremes.mAbs, std::abs(design.M_kNm));
+    for (const ChartAction& a : input.actions) extremes.include(a.point);
 
     const Scales scales = scalesFor(extremes);
     chart.labelNLeft = scales.x0 + kMargin_twips;
     drawAxes(scales, chart.items);
     drawTicksAndGrid(extremes, scales, chart.items);
     drawCurves(existing, strengthened, scales, chart.items);
+    drawActions(input.actions, scales, chart.items);
     chart.items.push_back(SketchCircle{scales.x(design.N_kN), scales.y(design.M_kNm), kMarkerRadius_twips,
                                        colours::red, colours::black, kCurveWidth_px});
     return true;

@@ -22,6 +22,16 @@ inline constexpr double kDomainCanvasHeight = 5775;
 // M axis.
 inline constexpr double kDomainLabelNTop = 3000;
 
+// A design action drawn on the chart: a small square with its name beside it,
+// red for the governing one, orange for one the final domain does not hold,
+// dark grey otherwise.
+struct ChartAction {
+    std::string name;
+    DomainPoint point; // N (kN), M (kNm)
+    bool governing = false;
+    bool holds = true;
+};
+
 // What the drawing reads from the window and the machine.
 struct DomainChartInput {
     std::filesystem::path folder; // where the calculation wrote "SdF.txt" and "SdP.txt"
@@ -29,6 +39,7 @@ struct DomainChartInput {
     bool strengthened = false; // showStrengthened = 1: draw the jacketed domain too
     std::string designN; // the boxes as typed; '.' or ',' is the decimal point
     std::string designM;
+    std::vector<ChartAction> actions; // the table of design actions, if any; the chart takes them all in
 };
 
 // Maximum axial load of each section (kN), when known: caps the safety factors.
@@ -51,7 +62,7 @@ struct DomainChart {
 };
 
 // The chart as a document shows it, without the window's labels and boxes:
-// the design-point marker is left out, and the axes get their titles, "N [kN]"
+// the design-point marker is left out (the actions' markers stay), and the axes get their titles, "N [kN]"
 // where the window puts its "N" label (below the N axis, beside the M axis)
 // and "M [kNm]" beside the top of the M axis. Nothing changes on a chart that
 // was not drawn.

@@ -176,7 +176,7 @@ void writeLinesAtomically(const fs::path& target, const std::vector<std::string>
     writeFileAtomically(target, bytes, Durability::Flushed);
 }
 
-std::string readSmallFile(const fs::path& file)
+std::string readSmallFile(const fs::path& file, std::size_t maxBytes)
 {
     // Non-blocking: opening a pipe without a writer must not wait for one.
     Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -184,10 +184,10 @@ std::string readSmallFile(const fs::path& file)
     struct stat info {};
     if (::fstat(in.get(), &info) != 0) runtime::raise(fileErrorNumber(errno));
     if (!S_ISREG(info.st_mode)) throw FileRefused(FileRefused::NotRegularFile);
-    if (info.st_size > static_cast<off_t>(kMaxReadableFileBytes)) throw FileRefused(FileRefused::TooLarge);
+    if (info.st_size > static_cast<off_t>(maxBytes)) throw FileRefused(FileRefused::TooLarge);
     // Room for the size fstat gave and one byte more, which tells a file that
     // grew since; a grown file is read on up to one byte more than allowed.
-    const std::size_t limit = kMaxReadableFileBytes + 1;
+    const std::size_t limit = maxBytes + 1;
     std::string bytes(std::min(static_cast<std::size_t>(info.st_size) + 1, limit), '\0');
     std::size_t size = 0;
     for (;;) {
@@ -201,7 +201,7 @@ std::string readSmallFile(const fs::path& file)
         if (got == 0) break;
         size += static_cast<std::size_t>(got);
     }
-    if (size > kMaxReadableFileBytes) throw FileRefused(FileRefused::TooLarge);
+    if (size > maxBytes) throw FileRefused(FileRefused::TooLarge);
     bytes.resize(size);
     return bytes;
 }

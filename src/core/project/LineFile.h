@@ -47,11 +47,11 @@ void writeFileAtomically(const std::filesystem::path& target, std::string_view b
 // The lines, each followed by CR LF, written as above and flushed to the disk.
 void writeLinesAtomically(const std::filesystem::path& target, const std::vector<std::string>& lines);
 
-// Reads the whole of a regular file of at most kMaxReadableFileBytes. Throws
+// Reads the whole of a regular file of at most `maxBytes`. Throws
 // runtime::RuntimeError "File not found" (53), "Permission denied" (70), "Path/File
 // access error" (75) for one that cannot be read, FileRefused for anything that
 // is not such a file. A pipe never blocks the reader.
-std::string readSmallFile(const std::filesystem::path& file);
+std::string readSmallFile(const std::filesystem::path& file, std::size_t maxBytes = kMaxReadableFileBytes);
 
 // Splits text into lines without their CR LF or LF.
 std::vector<std::string> splitLines(std::string_view text);

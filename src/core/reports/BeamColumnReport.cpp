@@ -3,6 +3,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "beamcolumn/DesignActionCheck.h"
+#include "beamcolumn/DesignActionTexts.h"
 #include "interaction/DomainChart.h"
 #include "reports/ReportCommon.h"
 #include "runtime/RuntimeError.h"
@@ -249,13 +251,15 @@ void writeCalculation(ReportBuilder& b, const Context& c)
 }
 
 // The M-N domains as the viewer draws them from the files of the calculation,
-// or nothing when there are none to draw.
-std::optional<SectionDrawing> domainChart(const std::filesystem::path& folder, char separator, bool strengthened)
+// with the design actions as markers, or nothing when there are none to draw.
+std::optional<SectionDrawing> domainChart(const std::filesystem::path& folder, char separator, bool strengthened,
+                                          std::vector<ChartAction> actions)
 {
     if (folder.empty()) return std::nullopt;
     DomainChart chart;
     try {
-        if (!layOutDomainChart(DomainChartInput{folder, separator, strengthened, "", ""}, chart)) return std::nullopt;
+        if (!layOutDomainChart(DomainChartInput{folder, separator, strengthened, "", "", std::move(actions)}, chart))
+            return std::nullopt;
     } catch (const runtime::RuntimeError&) {
         return std::nullopt;
     }
@@ -263,8 +267,35 @@ std::optional<SectionDrawing> domainChart(const std::filesystem::path& folder, c
     return SectionDrawing{std::move(chart.items), kDomainCanvasWidth, kDomainCanvasHeight};
 }
 
+// Widths of the actions' columns: name, N, M, V, two safety factors or moment
+// ratios, two shear ratios and the verdict; about the width of the text.
+const std::vector<double> kActionColumnWidths_pt{70, 45, 50, 45, 55, 55, 45, 50, 65};
+
+// The table of design actions with each one's safety factors (a column) or
+// ratios (a beam), and the line naming the governing action and the verdict.
+void writeActions(ReportBuilder& b, const beamcolumn::ActionTableTexts& texts, ReportLanguage l)
+{
+    b.style.bold = true;
+    b.text(std::string(l.pick("Azioni di progetto", "Acciones de cálculo")));
+    b.mark();
+    b.style.bold = false;
+    const int rows = static_cast<int>(texts.rows.size()) + 1;
+    const int columns = static_cast<int>(texts.headers.size());
+    ReportTable t = b.newTable(rows, columns);
+    auto fill = [&t](int row, const std::vector<std::string>& cells) {
+        for (int c = 1; c <= t.columns; ++c) t.cell(row, c).text = cells[static_cast<std::size_t>(c - 1)];
+    };
+    fill(1, texts.headers);
+    for (int r = 2; r <= rows; ++r) fill(r, texts.rows[static_cast<std::size_t>(r - 2)]);
+    t.columnWidths_pt = kActionColumnWidths_pt;
+    t.spaceAfter_pt = 3;
+    b.add(std::move(t));
+    b.text(texts.summary + "\n");
+}
+
 // The section as the window sketches it after the calculation, with both
-// neutral axes, and for a column its interaction domains.
+// neutral axes; for a column its interaction domains with the design actions
+// on them, and the table of the actions when the calculation checked them.
 void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, ReportLanguage l, char separator,
                 const std::filesystem::path& domainFolder)
 {
@@ -278,11 +309,18 @@ void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, Report
     } catch (const runtime::RuntimeError&) {
         return; // a section the window cannot sketch has no annex either
     }
+    const std::span<const beamcolumn::NamedAction> actions = form.designActions;
+    std::optional<beamcolumn::ActionCheck> check;
+    if (!actions.empty()) check = beamcolumn::checkActions(form, actions, separator);
+    if (check && !check->checked) check.reset();
     std::optional<SectionDrawing> domains;
-    if (form.isColumn()) domains = domainChart(domainFolder, separator, form.strengthenBox);
+    if (form.isColumn())
+        domains = domainChart(domainFolder, separator, form.strengthenBox,
+                              check ? beamcolumn::chartActions(*check, actions) : std::vector<ChartAction>{});
     startPage(b, annexHeading(l, domains.has_value()));
     b.add(std::move(drawing));
     if (domains) b.add(std::move(*domains));
+    if (check) writeActions(b, beamcolumn::actionTableTexts(*check, actions, l.italian ? Italian : Spanish, separator), l);
 }
 
 } // namespace

@@ -13,8 +13,10 @@ namespace hpc::reports {
 
 // The report of the window's last calculation, in Italian for language 1 and in
 // Spanish otherwise. For a column the annex also shows the interaction domains
-// the calculation wrote into `domainFolder` (none when it is empty). Throws
-// std::logic_error when nothing has been calculated.
+// the calculation wrote into `domainFolder` (none when it is empty), with the
+// form's design actions as markers; the annex ends with the table of those
+// actions when the calculation could check them. Throws std::logic_error when
+// nothing has been calculated.
 ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t language, char separator,
                                 const std::filesystem::path& domainFolder = {});
 

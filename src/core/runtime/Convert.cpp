@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -124,6 +125,24 @@ std::from_chars_result readDecimal(const char* first, const char* last, double& 
     value = read;
     return {end, std::errc{}};
 #endif
+}
+
+std::string plainDecimal(double value)
+{
+#if defined(__cpp_lib_to_chars)
+    char digits[400];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+    if (result.ec == std::errc()) return std::string(digits, result.ptr);
+#endif
+    // Without floating-point to_chars (the WebAssembly build, always under the
+    // C locale): the fewest decimals that read back as the value.
+    std::string text(400, '\0');
+    for (int decimals = 0;; ++decimals) {
+        const int length = std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+        double back = 0;
+        readDecimal(text.data(), text.data() + length, back);
+        if (back == value || decimals >= 340) return text.substr(0, static_cast<std::size_t>(length));
+    }
 }
 
 double val(std::string_view text)

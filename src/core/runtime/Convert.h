@@ -2,6 +2,7 @@
 // Text-to-number conversions of the classic runtime.
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
 namespace runtime {
@@ -24,5 +25,9 @@ double toDouble(std::string_view text, char decimalSeparator);
 // 17, as in the WebAssembly build) strtod reads the same digits to the same
 // nearest double, under the C locale that build always has.
 std::from_chars_result readDecimal(const char* first, const char* last, double& value);
+
+// The shortest plain decimal with a point that readDecimal reads back as the
+// same finite value ("1500", "-200.5", "0.0000001"): never an exponent.
+std::string plainDecimal(double value);
 
 } // namespace runtime
