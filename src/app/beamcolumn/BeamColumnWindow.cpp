@@ -492,9 +492,7 @@ void BeamColumnWindow::clickCalculate()
 void BeamColumnWindow::clickViewDomains()
 {
     runPendingLostFocus();
-    domainview::DomainViewer viewer(session_, dialogs_, projectFolder_, this);
-    viewer.showStrengthened = form_.strengthenBox;
-    viewer.form = &form_;
+    domainview::DomainViewer viewer(session_, dialogs_, projectFolder_, form_, this);
     viewer.exec();
     drawSketch();
 }

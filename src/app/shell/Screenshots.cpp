@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/beamcolumn/BeamColumnWindow.h"
-#include "app/domainview/DomainViewer.h"
 #include "app/floor/FloorWindow.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/HelpWindow.h"
@@ -103,11 +103,22 @@ bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file)
     beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
     window.show();
     fillJacketedColumn(window);
-    domainview::DomainViewer viewer(session, dialogs, session.dataDir, &window);
-    viewer.showStrengthened = true;
-    viewer.txX->setText(QStringLiteral("1500"));
-    viewer.txY->setText(QStringLiteral("450"));
-    return grab(viewer, file);
+    // The viewer opens modal from its button: typed into and grabbed once open.
+    bool saved = false;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget* viewer = QApplication::activeModalWidget();
+        if (!viewer) return;
+        named<QLineEdit>(*viewer, QStringLiteral("txX"))->setText(QStringLiteral("1500"));
+        named<QLineEdit>(*viewer, QStringLiteral("txY"))->setText(QStringLiteral("450"));
+        named<QPushButton>(*viewer, QStringLiteral("pVisualizza"))->click();
+        // The chart shown, no box being typed into (once the dialog is active).
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        if (QWidget* box = QApplication::focusWidget()) box->clearFocus();
+        saved = grab(*viewer, file);
+        viewer->close();
+    });
+    named<QPushButton>(window, QStringLiteral("pVisualizza"))->click();
+    return saved;
 }
 
 } // namespace

@@ -118,28 +118,18 @@ double designValue(std::string box)
 
 bool filled(const std::string& box) { return box.find_first_not_of(" \t") != std::string::npos; }
 
-} // namespace
-
-bool layOutDomainChart(const DomainChartInput& input, DomainChart& chart, const MaxAxialLoads& maxAxial)
+// The chart of the domains as read, with the design point typed in the boxes.
+void layOutTables(const DomainTable& existing, const std::optional<DomainTable>& strengthened,
+                  const std::string& designN, const std::string& designM, DomainChart& chart,
+                  const MaxAxialLoads& maxAxial)
 {
-    // Both files read as one calculation left them: no calculation of another
-    // process sharing the folder deletes or rewrites them meanwhile.
-    const DomainFolderLock lock(input.folder, DomainFolderLock::Shared);
-    const std::optional<std::filesystem::path> existingFile = findFileIgnoringCase(input.folder, kExistingDomainFile);
-    if (!existingFile) return false;
     Extremes extremes;
-    const DomainTable existing = readDomainTable(*existingFile, input.decimalSeparator);
     for (const DomainPoint& p : existing) extremes.include(p);
-    std::optional<DomainTable> strengthened;
-    if (input.strengthened) {
-        if (const auto file = findFileIgnoringCase(input.folder, kJacketedDomainFile)) {
-            strengthened = readDomainTable(*file, input.decimalSeparator);
-            for (const DomainPoint& p : *strengthened) extremes.include(p);
-        }
-    }
-    const DomainPoint design{designValue(input.designN), designValue(input.designM)};
+    if (strengthened)
+        for (const DomainPoint& p : *strengthened) extremes.include(p);
+    const DomainPoint design{designValue(designN), designValue(designM)};
     chart.design = design;
-    if (filled(input.designN) || filled(input.designM)) {
+    if (filled(designN) || filled(designM)) {
         chart.existingFactor = safetyFactor(existing, design, maxAxial.existing_kN);
         if (strengthened)
             chart.strengthenedFactor = safetyFactor(*strengthened, design, maxAxial.strengthened_kN);
@@ -155,6 +145,35 @@ bool layOutDomainChart(const DomainChartInput& input, DomainChart& chart, const 
     drawCurves(existing, strengthened, scales, chart.items);
     chart.items.push_back(SketchCircle{scales.x(design.N_kN), scales.y(design.M_kNm), kMarkerRadius_twips,
                                        colours::red, colours::black, kCurveWidth_px});
+}
+
+} // namespace
+
+bool layOutDomainChart(const DomainChartInput& input, DomainChart& chart, const MaxAxialLoads& maxAxial)
+{
+    // Both files read as one calculation left them: no calculation of another
+    // process sharing the folder deletes or rewrites them meanwhile.
+    const DomainFolderLock lock(input.folder, DomainFolderLock::Shared);
+    const std::optional<std::filesystem::path> existingFile = findFileIgnoringCase(input.folder, kExistingDomainFile);
+    if (!existingFile) return false;
+    const DomainTable existing = readDomainTable(*existingFile, input.decimalSeparator);
+    std::optional<DomainTable> strengthened;
+    if (input.strengthened)
+        if (const auto file = findFileIgnoringCase(input.folder, kJacketedDomainFile))
+            strengthened = readDomainTable(*file, input.decimalSeparator);
+    layOutTables(existing, strengthened, input.designN, input.designM, chart, maxAxial);
+    return true;
+}
+
+bool layOutDomainChart(const CalculatedDomains& domains, bool strengthened, char decimalSeparator,
+                       const DesignPointText& design, DomainChart& chart)
+{
+    if (!domains.existing) return false;
+    const DomainTable existing = asWritten(*domains.existing, decimalSeparator);
+    std::optional<DomainTable> jacketed;
+    if (strengthened && domains.jacketed) jacketed = asWritten(*domains.jacketed, decimalSeparator);
+    layOutTables(existing, jacketed, design.N, design.M, chart,
+                 {domains.existingMaxAxial_kN, domains.jacketedMaxAxial_kN});
     return true;
 }
 
