@@ -9,13 +9,13 @@
 #include <QRadioButton>
 
 #include "app/beamcolumn/BeamColumnTexts.h"
+#include "app/beamcolumn/HelpWindow.h"
 #include "app/domainview/DomainViewer.h"
 #include "app/reports/PrintCommand.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
 #include "app/shell/FormWidgets.h"
-#include "app/shell/HelpWindow.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"

@@ -10,9 +10,9 @@
 #include <QWidget>
 
 #include "app/beamcolumn/BeamColumnWindow.h"
+#include "app/beamcolumn/HelpWindow.h"
 #include "app/floor/FloorWindow.h"
 #include "app/shell/AppDialogs.h"
-#include "app/shell/HelpWindow.h"
 #include "app/shell/IntroWindow.h"
 #include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
@@ -142,7 +142,7 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
         if (what == QLatin1String("launcher-info")) emit launcher.infoLink->clicked();
         saved = grab(launcher, out);
     } else if (what == QLatin1String("help")) {
-        HelpWindow help(session.language);
+        beamcolumn::HelpWindow help(session.language);
         saved = grab(help, out);
     } else if (what == QLatin1String("viewer")) {
         saved = grabViewer(session, dialogs, out);
