@@ -9,13 +9,13 @@
 #include <QRadioButton>
 
 #include "app/beamcolumn/BeamColumnTexts.h"
+#include "app/beamcolumn/HelpWindow.h"
 #include "app/domainview/DomainViewer.h"
 #include "app/reports/PrintCommand.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
 #include "app/shell/FormWidgets.h"
-#include "app/shell/HelpWindow.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"
@@ -492,9 +492,7 @@ void BeamColumnWindow::clickCalculate()
 void BeamColumnWindow::clickViewDomains()
 {
     runPendingLostFocus();
-    domainview::DomainViewer viewer(session_, dialogs_, projectFolder_, this);
-    viewer.showStrengthened = form_.strengthenBox;
-    viewer.form = &form_;
+    domainview::DomainViewer viewer(session_, dialogs_, projectFolder_, form_, this);
     viewer.exec();
     drawSketch();
 }

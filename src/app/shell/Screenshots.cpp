@@ -3,16 +3,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/beamcolumn/BeamColumnWindow.h"
-#include "app/domainview/DomainViewer.h"
+#include "app/beamcolumn/HelpWindow.h"
 #include "app/floor/FloorWindow.h"
 #include "app/shell/AppDialogs.h"
-#include "app/shell/HelpWindow.h"
 #include "app/shell/IntroWindow.h"
 #include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
@@ -103,11 +103,22 @@ bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file)
     beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
     window.show();
     fillJacketedColumn(window);
-    domainview::DomainViewer viewer(session, dialogs, session.dataDir, &window);
-    viewer.showStrengthened = true;
-    viewer.txX->setText(QStringLiteral("1500"));
-    viewer.txY->setText(QStringLiteral("450"));
-    return grab(viewer, file);
+    // The viewer opens modal from its button: typed into and grabbed once open.
+    bool saved = false;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget* viewer = QApplication::activeModalWidget();
+        if (!viewer) return;
+        named<QLineEdit>(*viewer, QStringLiteral("txX"))->setText(QStringLiteral("1500"));
+        named<QLineEdit>(*viewer, QStringLiteral("txY"))->setText(QStringLiteral("450"));
+        named<QPushButton>(*viewer, QStringLiteral("pVisualizza"))->click();
+        // The chart shown, no box being typed into (once the dialog is active).
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        if (QWidget* box = QApplication::focusWidget()) box->clearFocus();
+        saved = grab(*viewer, file);
+        viewer->close();
+    });
+    named<QPushButton>(window, QStringLiteral("pVisualizza"))->click();
+    return saved;
 }
 
 } // namespace
@@ -131,7 +142,7 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
         if (what == QLatin1String("launcher-info")) emit launcher.infoLink->clicked();
         saved = grab(launcher, out);
     } else if (what == QLatin1String("help")) {
-        HelpWindow help(session.language);
+        beamcolumn::HelpWindow help(session.language);
         saved = grab(help, out);
     } else if (what == QLatin1String("viewer")) {
         saved = grabViewer(session, dialogs, out);
