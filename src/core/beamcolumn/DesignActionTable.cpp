@@ -211,6 +211,22 @@ ActionReading readDesignActions(std::string_view text)
     return reading;
 }
 
+std::optional<double> typedActionValue(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    std::string field(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    std::size_t digits = 0, points = 0;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) ++digits;
+        else if (c == '.' || c == ',') ++points, field[i] = '.';
+        else if (!(i == 0 && (c == '-' || c == '+'))) return std::nullopt;
+    }
+    if (digits == 0 || points > 1) return std::nullopt;
+    return numberOf(field, '.');
+}
+
 std::string actionReadMessage(std::int16_t language, const ActionReadError& error)
 {
     struct Texts {
