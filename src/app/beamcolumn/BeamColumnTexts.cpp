@@ -13,6 +13,7 @@ const std::array kTexts = {
     // Menus, buttons and header panels.
     WindowText{"Solaio", C, "Passa a Solaio", "Ir a forjados", "Go to Floor"},
     WindowText{"Guida", C, "Guida", "Guìa", "Guide"},
+    WindowText{"Azioni", C, "Azioni di progetto", "Acciones de proyecto", "Design actions"},
     WindowText{"pVisualizza", C, "Visualizza Dominio", "Dominio de Interacción", "Show Interaction Domain"},
     // Member type.
     WindowText{"optTrave", C, "Trave", "Viga", "Beam"},

@@ -10,6 +10,7 @@
 
 #include "app/beamcolumn/BeamColumnTexts.h"
 #include "app/beamcolumn/HelpWindow.h"
+#include "app/domainview/DesignActionsTable.h"
 #include "app/domainview/DomainViewer.h"
 #include "app/reports/PrintCommand.h"
 #include "app/shell/AppDialogs.h"
@@ -87,6 +88,11 @@ void BeamColumnWindow::buildMenus()
                          [this] { openUserGuide(dialogs_, session_.language); });
     printAction = addMenuEntry("Stampa", QKeySequence::Print,
                           [this] { runUserAction([&] { reports::printAction(form_, session_, dialogs_); }); });
+    // The table of design actions, checked against the last "Calcola" (ratios for a beam, lambda for a column).
+    addMenuEntry("Azioni", [this] {
+        runPendingLostFocus();
+        domainview::showDesignActionsDialog(form_, session_, dialogs_, this);
+    });
 }
 
 void BeamColumnWindow::buildPictureArea()

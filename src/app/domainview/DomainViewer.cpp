@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QUrl>
 
+#include "app/domainview/DesignActionsTable.h"
 #include "app/domainview/DomainWorkbook.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
@@ -26,6 +27,8 @@ constexpr int kClientWidth = 8775;
 // The input row ends at 6555; three lines of results follow it.
 constexpr int kResultLineTop = 6630, kResultLineHeight = 255;
 constexpr int kClientHeight = kResultLineTop + 3 * kResultLineHeight + 60;
+// The table of design actions to the right of the chart.
+constexpr int kActionsLeft = kClientWidth, kActionsWidth = 10200;
 constexpr const char* kDesignNTooltip = "Inserire il valore dello sforzo normale di progetto";
 constexpr const char* kDesignMTooltip = "Inserire il valore del momento flettente di progetto";
 
@@ -53,7 +56,7 @@ QLabel* axisLabel(QWidget* canvas, const char* name, const char* text, int left,
 } // namespace
 
 DomainViewer::DomainViewer(const hpc::Session& session, AppDialogs& dialogs, std::filesystem::path exportFolder,
-                           const hpc::beamcolumn::BeamColumnForm& form, QWidget* parent)
+                           hpc::beamcolumn::BeamColumnForm& form, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       session_(session), dialogs_(dialogs), exportFolder_(std::move(exportFolder)), form_(form)
@@ -62,9 +65,12 @@ DomainViewer::DomainViewer(const hpc::Session& session, AppDialogs& dialogs, std
     setWindowTitle(QString::fromUtf8(hpc::domainViewCaptions(hpc::Italian).title));
     setFont(uiFont(9));
     setBackground(this, hpc::colours::panel);
-    setFixedSize(px(kClientWidth), px(kClientHeight));
+    setFixedSize(px(kClientWidth + kActionsWidth + 60), px(kClientHeight));
     buildChartArea();
     buildInputRow();
+    actionsTable = new DesignActionsTable(form_, session_, dialogs_, this);
+    placeTw(actionsTable, kActionsLeft, 60, kActionsWidth, kClientHeight - 120);
+    connect(actionsTable, &DesignActionsTable::actionsChanged, this, &DomainViewer::drawDomain);
 }
 
 void DomainViewer::buildChartArea()
@@ -143,7 +149,8 @@ void DomainViewer::drawDomain()
     {
         const WaitPointer hourglass;
         try {
-            drawn = hpc::layOutDomainChart(form_.domains, form_.strengthenBox, session_.decimalSeparator, design, chart);
+            drawn = hpc::layOutDomainChart(form_.domains, form_.strengthenBox, session_.decimalSeparator, design, chart,
+                                           chartActions());
         } catch (const runtime::RuntimeError& e) {
             drawn = true; // what was drawn before the error stays
             error = e.description();
@@ -164,6 +171,21 @@ void DomainViewer::drawDomain()
     showFactor(strengthenedFactorLabel, chart.strengthenedFactor, true);
     thicknessLabel->setText(sizingText(chart));
     if (error) hpc::showError(dialogs_, *error);
+}
+
+// The form's actions as markers, governing and held as the table shows them.
+std::vector<hpc::ChartAction> DomainViewer::chartActions() const
+{
+    const hpc::beamcolumn::ActionCheck& check = actionsTable->check();
+    std::vector<hpc::ChartAction> markers;
+    markers.reserve(form_.designActions.size());
+    for (std::size_t i = 0; i < form_.designActions.size(); ++i) {
+        const hpc::beamcolumn::NamedAction& a = form_.designActions[i];
+        const bool checked = check.checked && i < check.outcomes.size();
+        markers.push_back({a.name, {a.N_kN, a.M_kNm}, checked && check.governing == i,
+                           !checked || check.outcomes[i].holds});
+    }
+    return markers;
 }
 
 // The thinnest jacket, when the point lies outside the domain of the section as

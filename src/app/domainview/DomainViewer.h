@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <vector>
 
 #include "app/domainview/DomainWorkbook.h"
 #include "beamcolumn/BeamColumnForm.h"
@@ -16,8 +17,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace hpc {
+struct ChartAction;
 struct DomainChart;
-}
+} // namespace hpc
 
 namespace hpcapp {
 class AppDialogs;
@@ -27,17 +29,21 @@ class SketchCanvas;
 
 namespace hpcapp::domainview {
 
+class DesignActionsTable;
+
 // Shows the domains the beam/column form's last calculation holds in memory:
 // the existing section's, and the jacketed section's too when the form's jacket
 // is ticked. For a design point outside the domain of the section as
 // calculated, the form also gives the thinnest jacket that carries it. The
+// form's design actions are shown in a table beside the chart, each one a
+// named marker on it. The
 // form outlives the viewer; the tests find the controls by object name.
 class DomainViewer : public QDialog {
     Q_OBJECT
 public:
     // exportFolder: where the workbooks go (the user's documents folder).
     DomainViewer(const hpc::Session& session, AppDialogs& dialogs, std::filesystem::path exportFolder,
-                 const hpc::beamcolumn::BeamColumnForm& form, QWidget* parent = nullptr);
+                 hpc::beamcolumn::BeamColumnForm& form, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,11 +55,12 @@ private:
     void drawDomain();
     void exportWorkbook();
     QString sizingText(const hpc::DomainChart& chart) const;
+    std::vector<hpc::ChartAction> chartActions() const;
 
     const hpc::Session& session_;
     AppDialogs& dialogs_;
     std::filesystem::path exportFolder_;
-    const hpc::beamcolumn::BeamColumnForm& form_;
+    hpc::beamcolumn::BeamColumnForm& form_; // its table of design actions is edited here
     bool shown_ = false;
 
     BorderedPanel* chartPanel = nullptr;
@@ -63,6 +70,7 @@ private:
     QPushButton *viewButton = nullptr, *exportButton = nullptr;
     QLabel *existingFactorLabel = nullptr, *strengthenedFactorLabel = nullptr; // safety factors of the design point
     QLabel* thicknessLabel = nullptr; // the thinnest jacket for a point outside
+    DesignActionsTable* actionsTable = nullptr; // beside the chart, each action a marker on it
 };
 
 enum class ExportOutcome { NoDomain, Written, Failed };

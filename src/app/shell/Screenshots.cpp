@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,9 +97,19 @@ void fillWorkedFloor(floor::FloorWindow& w, bool support)
     named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
 }
 
+// Twelve load combinations of the jacketed column as an Italian spreadsheet
+// copies them: ';' between columns, decimal commas.
+constexpr const char* kColumnCombinations =
+    "Combinazione;N;M;V\n"
+    "SLU 1;1850,5;120;45\nSLU 2;1500;310,5;60\nSLU 3;1200;-280;55\nSLE rara;1300;150;30\n"
+    "Sisma +X+0,3Y;1350;420;90\nSisma -X+0,3Y;1350;-420;90\nSisma +Y+0,3X;950;380;80\n"
+    "Sisma -Y+0,3X;950;-380;80\nSisma +X-0,3Y;1700;520;95\nSisma -X-0,3Y;700;-300;70\n"
+    "Vento +X;1100;210;40\nVento -X;1100;-210;40\n";
+
 // The viewer of the jacketed column with a design point outside the existing
-// domain but inside the strengthened one.
-bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file)
+// domain but inside the strengthened one; with `withActions`, also a table of
+// twelve combinations pasted into it.
+bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file, bool withActions)
 {
     beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
     window.show();
@@ -111,6 +122,10 @@ bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file)
         named<QLineEdit>(*viewer, QStringLiteral("txX"))->setText(QStringLiteral("1500"));
         named<QLineEdit>(*viewer, QStringLiteral("txY"))->setText(QStringLiteral("450"));
         named<QPushButton>(*viewer, QStringLiteral("pVisualizza"))->click();
+        if (withActions) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(kColumnCombinations));
+            named<QPushButton>(*viewer, QStringLiteral("actionsPaste"))->click();
+        }
         // The chart shown, no box being typed into (once the dialog is active).
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
         if (QWidget* box = QApplication::focusWidget()) box->clearFocus();
@@ -144,8 +159,8 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
     } else if (what == QLatin1String("help")) {
         beamcolumn::HelpWindow help(session.language);
         saved = grab(help, out);
-    } else if (what == QLatin1String("viewer")) {
-        saved = grabViewer(session, dialogs, out);
+    } else if (what == QLatin1String("viewer") || what == QLatin1String("viewer-actions")) {
+        saved = grabViewer(session, dialogs, out, what == QLatin1String("viewer-actions"));
     } else if (what == QLatin1String("beam") || what == QLatin1String("column") || what == QLatin1String("presets")) {
         beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
         window.show();
