@@ -734,9 +734,9 @@ void BeamColumnWindowTest::languageTexts()
     // Each entry of the menu bar answers to an Alt+letter of its own.
     QStringList menu;
     for (const QAction* entry : w.findChild<QMenuBar*>()->actions()) menu << entry->text();
-    const QStringList expectedMenu = language == 2   ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir"}
-                                     : language == 3 ? QStringList{"&Open", "&Save", "&Go to Floor", "G&uide", "&Print"}
-                                                   : QStringList{"&Apri", "&Salva", "&Passa a Solaio", "&Guida", "S&tampa"};
+    const QStringList expectedMenu = language == 2   ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir", "A&cciones de proyecto"}
+                                     : language == 3 ? QStringList{"&Open", "&Save", "&Go to Floor", "G&uide", "&Print", "&Design actions"}
+                                                   : QStringList{"&Apri", "&Salva", "&Passa a Solaio", "&Guida", "S&tampa", "A&zioni di progetto"};
     QCOMPARE(menu, expectedMenu);
     QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(named<QLabel>(w, QStringLiteral("labtitolo"))->text(), texts[2]);
