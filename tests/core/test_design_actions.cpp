@@ -139,6 +139,11 @@ TEST(DesignActionReader, TypedCellValues)
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(beamcolumn::typedActionValue(text), expected) << text;
     EXPECT_FALSE(beamcolumn::typedActionValue(std::string(400, '9'))); // beyond the largest double
+    // What may still become a number while it is typed; the rest is refused key by key.
+    for (const char* start : {"", "-", "+", "12,", "-,", "1500,5", " 3"})
+        EXPECT_TRUE(beamcolumn::typedActionValueStart(start)) << start;
+    for (const char* refused : {"1,5,", "1.5,", "--", "5-", "2e", "12 k", "1 5", "x"})
+        EXPECT_FALSE(beamcolumn::typedActionValueStart(refused)) << refused;
 }
 
 // A domain file's rows spread along the four sides of a rectangle, corners included.

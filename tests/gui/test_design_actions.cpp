@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -80,6 +81,7 @@ private slots:
     void importAFile();
     void cellsTakeNumbersOnly_data();
     void cellsTakeNumbersOnly();
+    void keysTypedInACell();
     void addAndDeleteRows();
     void beamRatios();
     void markersWhereTheScalesPutThem();
@@ -292,6 +294,54 @@ void DesignActionsTest::cellsTakeNumbersOnly()
         QCOMPARE(form.designActions, before);
         QCOMPARE(status, QStringLiteral("Riga 1: \"%1\" non è un numero").arg(typed));
     }
+}
+
+// In a number's cell a key that cannot make a number is refused with a beep,
+// as in the input boxes, and a text pasted is taken or refused whole.
+void DesignActionsTest::keysTypedInACell()
+{
+    openTable();
+    paste("A;100;10;5\n");
+    const auto edit = [this](int column) {
+        table()->setCurrentCell(0, column);
+        table()->editItem(table()->item(0, column));
+        auto* editor = table()->viewport()->findChild<QLineEdit*>(); // the open cell's
+        if (!editor) qFatal("no cell editor open");
+        editor->selectAll();
+        return editor;
+    };
+    // Enter commits once the view has run its queued events; a text that is no
+    // number yet keeps the editor open.
+    const auto commit = [](QLineEdit* editor) {
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor goes
+    };
+    QLineEdit* editor = edit(1);
+    QTest::keyClicks(editor, "-1e5,2,x");
+    QCOMPARE(editor->text(), QStringLiteral("-15,2"));
+    QCOMPARE(dialogs.beeps, 3);
+    commit(editor);
+    QCOMPARE(form.designActions[0].N_kN, -15.2);
+    QCOMPARE(cell(0, 1), QStringLiteral("-15,2"));
+    // "2e5" pasted: refused whole.
+    editor = edit(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("2e5"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("10"));
+    QCOMPARE(dialogs.beeps, 4);
+    // A sign alone is no number: M keeps its value.
+    QTest::keyClicks(editor, "-");
+    commit(editor);
+    QCOMPARE(form.designActions[0].M_kNm, 10.0);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(cell(0, 2), QStringLiteral("10"));
+    // The name cell takes any text.
+    editor = edit(0);
+    QTest::keyClicks(editor, "G+0,3Q e");
+    commit(editor);
+    QCOMPARE(form.designActions[0].name, std::string("G+0,3Q e"));
 }
 
 void DesignActionsTest::addAndDeleteRows()

@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QValidator>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -42,6 +45,44 @@ QTableWidgetItem* cell(const QString& text, bool editable, bool number)
     return item;
 }
 
+// Keys in a number's cell pass while the text may still become a number, as
+// in the input boxes; text pasted into the cell is taken or refused whole. A
+// V cell may also stay empty or hold "-" (no shear).
+class ActionValueValidator : public QValidator {
+public:
+    ActionValueValidator(bool shear, QObject* parent) : QValidator(parent), shear_(shear) {}
+    State validate(QString& input, int&) const override
+    {
+        const std::string text = input.toStdString();
+        if (hpc::beamcolumn::typedActionValue(text)) return Acceptable;
+        if (shear_ && (input.trimmed().isEmpty() || input.trimmed() == QStringLiteral("-"))) return Acceptable;
+        return hpc::beamcolumn::typedActionValueStart(text) ? Intermediate : Invalid;
+    }
+
+private:
+    bool shear_;
+};
+
+// The editors of the table's cells: number cells filter their keys and beep
+// on a key or a paste refused.
+class ActionCellDelegate : public QStyledItemDelegate {
+public:
+    ActionCellDelegate(AppDialogs& dialogs, QObject* parent) : QStyledItemDelegate(parent), dialogs_(dialogs) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* box = qobject_cast<QLineEdit*>(editor);
+        if (!box || index.column() == kNameColumn) return editor;
+        box->setValidator(new ActionValueValidator(index.column() == kVColumn, box));
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QObject::connect(box, &QLineEdit::inputRejected, box, [this] { dialogs_.beep(); });
+        return editor;
+    }
+
+private:
+    AppDialogs& dialogs_;
+};
+
 } // namespace
 
 DesignActionsTable::DesignActionsTable(hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session,
@@ -62,6 +103,7 @@ void DesignActionsTable::buildControls()
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->verticalHeader()->setDefaultSectionSize(px(285));
+    table_->setItemDelegate(new ActionCellDelegate(dialogs_, table_));
     auto button = [this](const char* name) {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromUtf8(name));

@@ -1,5 +1,6 @@
 #include "app/shell/Screenshots.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -136,6 +137,32 @@ bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file,
     return saved;
 }
 
+// Beam combinations as a spreadsheet copies them (N is read, not used).
+constexpr const char* kBeamCombinations = "Combinazione;N;M;V\n"
+                                          "SLU campata;0;145,5;20\nSLU appoggio;0;-168;72\n"
+                                          "SLE rara;0;98;15\nSisma +X;0;-190;80\nSisma -X;0;120;55\n";
+
+// The beam/column window's table of design actions for the project `project`
+// after "Calcola", with a few beam combinations pasted into it.
+bool grabBeamActions(hpc::Session& session, AppDialogs& dialogs, const QString& project, const QString& file)
+{
+    beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
+    window.show();
+    window.openProjectFile(project);
+    named<QPushButton>(window, QStringLiteral("pCalcola"))->click();
+    bool saved = false;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget* table = QApplication::activeModalWidget();
+        if (!table) return;
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(kBeamCombinations));
+        named<QPushButton>(*table, QStringLiteral("actionsPaste"))->click();
+        saved = grab(*table, file);
+        table->close();
+    });
+    named<QAction>(window, QStringLiteral("Azioni"))->trigger();
+    return saved;
+}
+
 } // namespace
 
 bool screenshotRequested(const QStringList& arguments)
@@ -161,6 +188,8 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
         saved = grab(help, out);
     } else if (what == QLatin1String("viewer") || what == QLatin1String("viewer-actions")) {
         saved = grabViewer(session, dialogs, out, what == QLatin1String("viewer-actions"));
+    } else if (what == QLatin1String("beam-actions")) {
+        saved = grabBeamActions(session, dialogs, option(arguments, QStringLiteral("open")), out);
     } else if (what == QLatin1String("beam") || what == QLatin1String("column") || what == QLatin1String("presets")) {
         beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
         window.show();

@@ -63,6 +63,9 @@ ActionReading readDesignActions(std::string_view text);
 // text ("1.500,5", "2e5", "12 kN", "inf", ""), so that a text is never read as
 // another number.
 std::optional<double> typedActionValue(std::string_view text);
+// True while `text` may still become such a number as more is typed: empty, a
+// sign alone, digits with at most one decimal point ("-", "12,").
+bool typedActionValueStart(std::string_view text);
 
 // The fault in the interface language (Italian for 0), with its line number.
 std::string actionReadMessage(std::int16_t language, const ActionReadError& error);
