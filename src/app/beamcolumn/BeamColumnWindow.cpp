@@ -40,7 +40,6 @@ namespace {
 constexpr ModuleFrame kFrame{"frmRingrosso", " Strativ HPC", 10650, 9720, {"file ORVANE (*.hpc)", "hpc"}};
 
 // Input rows: symbol on the left, unit in the middle, box on the right.
-using RowColumns = BeamColumnWindow::RowColumns;
 constexpr RowColumns kExistingColumns{90, 640, 780, 540, 1530, 1080};
 constexpr RowColumns kJacketColumns{90, 700, 760, 760, 1560, 930};
 constexpr RowColumns kResultColumns{90, 700, 790, 560, 1500, 1110};
@@ -131,34 +130,10 @@ void BeamColumnWindow::buildMemberType()
     connect(strengthenBox, &QCheckBox::clicked, this, &BeamColumnWindow::clickStrengthen);
 }
 
-NumericBox* BeamColumnWindow::inputRow(QWidget* parent, const RowSpec& row)
-{
-    const RowColumns& c = *row.columns;
-    const bool decimal = row.box.kind == hpc::BoxRef::Dec;
-    auto* box = new NumericBox(decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole, parent);
-    box->setObjectName(QString::fromStdString(row.box.name()));
-    placeTw(box, c.boxLeft, row.top, c.boxWidth, row.height);
-    if (row.symbol) symbolLabel(parent, row.symbol, c.symbolLeft, row.top, c.symbolWidth, row.height);
-    if (row.unit) symbolLabel(parent, row.unit, c.unitLeft, row.top, c.unitWidth, row.height);
-    if (decimal) {
-        decimalBoxes[row.box.index] = box;
-        connect(box, &NumericBox::textEdited, this, &BeamColumnWindow::decimalEdited);
-    } else {
-        wholeBoxes[row.box.index] = box;
-        connect(box, &NumericBox::lostFocus, this, &BeamColumnWindow::wholeNumberLostFocus);
-        connect(box, &NumericBox::textEdited, this,
-                [this] { run([&] { hpc::beamcolumn::inputEdited(form_); }); });
-    }
-    connect(box, &NumericBox::refused, this, [this, decimal] {
-        run([&] { decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_); });
-    });
-    return box;
-}
-
 void BeamColumnWindow::buildExistingInputs()
 {
     auto* inputs = panel(client(), "asxPanel2", 5160, 1005, 2700, 4380);
-    const RowColumns* cols = &kExistingColumns;
+    const RowColumns& cols = kExistingColumns;
     auto top = [](int row) { return 75 + row * 390; };
     inputRow(inputs, {boxRef(IntBox::b), top(0), 300, "b", "[mm]", cols});
     inputRow(inputs, {boxRef(IntBox::H), top(1), 300, "h", "[mm]", cols});
@@ -176,22 +151,7 @@ void BeamColumnWindow::buildExistingInputs()
         setTextColour(stirrupsLabel);
         placeTw(stirrupsLabel, 300, top(row) + 60, 420, 270);
     }
-    symbolLabel(inputs, "FC", kExistingColumns.symbolLeft, top(9), 450, 300);
-    auto fc = [inputs, this](const char* name, const char* caption, int left, int width) {
-        auto* o = new QRadioButton(QString::fromUtf8(caption), inputs);
-        o->setObjectName(QString::fromUtf8(name));
-        placeTw(o, left, 75 + 9 * 390, width, 300);
-        connect(o, &QRadioButton::clicked, this, [this] {
-            runUserAction([&] {
-                hpc::beamcolumn::selectConfidenceFactor(form_, fc100Option->isChecked(), fc120Option->isChecked(),
-                                                        fc135Option->isChecked());
-            });
-        });
-        return o;
-    };
-    fc100Option = fc("optFC1", "1.0", 560, 660);
-    fc120Option = fc("optFC2", "1.2", 1230, 660);
-    fc135Option = fc("optFC3", "1.35", 1890, 780);
+    buildConfidenceFactorGroup(inputs, {"FC", kExistingColumns.symbolLeft, top(9), {560, 1230, 1890}, {660, 660, 780}});
     inputRow(inputs, {boxRef(DecBox::Nsd), top(10), 300, "N<sub>Sd</sub>", "[kN]", cols});
 
     presetMarks[8] = new ClickableLabel(QStringLiteral("?"), inputs);
@@ -206,7 +166,7 @@ void BeamColumnWindow::buildExistingInputs()
 void BeamColumnWindow::buildJacketInputs()
 {
     jacketPanel = panel(client(), "asxPanel3", 7980, 1005, 2580, 4380);
-    const RowColumns* cols = &kJacketColumns;
+    const RowColumns& cols = kJacketColumns;
     // Thirteen rows that end inside the panel's lower border.
     auto top = [](int row) { return 60 + row * 328; };
     symmetricJacketBox = placed(new QCheckBox(jacketPanel), "Check2", 60, top(0), 270, 290);
@@ -241,7 +201,8 @@ void BeamColumnWindow::buildJacketInputs()
     inputRow(jacketPanel, {boxRef(DecBox::lambda), top(11), 290, "λ", nullptr, cols});
     inputRow(jacketPanel, {boxRef(DecBox::eta), top(12), 290, "η", nullptr, cols});
     // The HPC values are fixed properties of the product: shown, not typed.
-    for (int i = hpc::boxIndex(DecBox::fck); i <= hpc::boxIndex(DecBox::eta); ++i) decimalBoxes[i]->setReadOnly(true);
+    for (int i = hpc::boxIndex(DecBox::fck); i <= hpc::boxIndex(DecBox::eta); ++i)
+        inputBox({hpc::BoxRef::Dec, i})->setReadOnly(true);
 }
 
 void BeamColumnWindow::buildPresetsPanel()
@@ -302,58 +263,32 @@ void BeamColumnWindow::buildResults()
         const char* symbol;
         const char* unit;
     };
-    // A row of the window: the result of the existing section on the left, the
-    // same result of the jacketed section facing it on the right.
-    struct FacingRows {
-        ResultRow existing, jacketed;
-    };
-    struct FacingPanels {
-        std::array<const char*, 2> names;
-        std::vector<FacingRows> rows;
-        std::array<BorderedPanel**, 2> kept{}; // where the window keeps a panel, if it does
-    };
-    const FacingPanels panels[] = {
+    // Each row: the result of the existing section on the left, the same
+    // result of the jacketed section facing it on the right.
+    const FacingPanels<ResultRow> panels[] = {
         {{"asxPanel14", "asxPanel13"},
-         {{{ResultId::axialExisting, "N<sub>Rd</sub>", "[kN]"}, {ResultId::axialStrengthened, "N*<sub>Rd</sub>", "[kN]"}},
-          {{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {ResultId::hpcFcd, "f*<sub>fcd</sub>", "[MPa]"}},
-          {{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {ResultId::hpcFtd, "f*<sub>ftd</sub>", "[MPa]"}}}},
+         {{{{ResultId::axialExisting, "N<sub>Rd</sub>", "[kN]"}, {ResultId::axialStrengthened, "N*<sub>Rd</sub>", "[kN]"}}},
+          {{{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {ResultId::hpcFcd, "f*<sub>fcd</sub>", "[MPa]"}}},
+          {{{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {ResultId::hpcFtd, "f*<sub>ftd</sub>", "[MPa]"}}}}},
         {{"asxPanel4", "asxPanel9"},
-         {{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}},
-          {{ResultId::axisExisting, "x", "[mm]"}, {ResultId::axisStrengthened, "x*", "[mm]"}},
-          {{ResultId::topStrainExisting, "ε<sub>sup</sub>", nullptr}, {ResultId::topStrainStrengthened, "ε*<sub>sup</sub>", nullptr}},
-          {{ResultId::bottomStrainExisting, "ε<sub>inf</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε*<sub>inf</sub>", nullptr}}},
-         {&existingFlexurePanel, &strengthenedFlexurePanel}},
+         {{{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}}},
+          {{{ResultId::axisExisting, "x", "[mm]"}, {ResultId::axisStrengthened, "x*", "[mm]"}}},
+          {{{ResultId::topStrainExisting, "ε<sub>sup</sub>", nullptr}, {ResultId::topStrainStrengthened, "ε*<sub>sup</sub>", nullptr}}},
+          {{{ResultId::bottomStrainExisting, "ε<sub>inf</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε*<sub>inf</sub>", nullptr}}}}},
         {{"asxPanel7", "asxPanel10"},
-         {{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}},
-          {{ResultId::strutShearExisting, "V<sub>Rd,c</sub>", "[kN]"}, {ResultId::strutShearStrengthened, "V*<sub>Rd,c</sub>", "[kN]"}},
-          {{ResultId::stirrupShearExisting, "V<sub>Rd,s</sub>", "[kN]"}, {ResultId::jacketShear, "V<sub>Rd,f</sub>", "[kN]"}}},
-         {nullptr, &strengthenedShearPanel}},
+         {{{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}}},
+          {{{ResultId::strutShearExisting, "V<sub>Rd,c</sub>", "[kN]"}, {ResultId::strutShearStrengthened, "V*<sub>Rd,c</sub>", "[kN]"}}},
+          {{{ResultId::stirrupShearExisting, "V<sub>Rd,s</sub>", "[kN]"}, {ResultId::jacketShear, "V<sub>Rd,f</sub>", "[kN]"}}}}},
     };
-    constexpr int kPitch = 315, kRowHeight = 300, kPadding = 30, kGap = 45, kFirstTop = 5940;
-    constexpr int kLefts[] = {5160, 7980}, kWidths[] = {2700, 2580};
-    // Each column stacked from the same top, the left one first.
-    for (std::size_t side : {0u, 1u}) {
-        int top = kFirstTop;
-        for (const FacingPanels& p : panels) {
-            const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
-            auto* frame = panel(client(), p.names[side], kLefts[side], top, kWidths[side], height);
-            const int boxWidth = kWidths[side] - kResultColumns.boxLeft - 90;
-            int rowTop = kPadding;
-            for (const FacingRows& facing : p.rows) {
-                const ResultRow& r = side == 0 ? facing.existing : facing.jacketed;
-                auto* field = new ResultField(frame);
-                field->setObjectName(QString::fromUtf8(hpc::beamcolumn::resultName(r.id)));
-                placeTw(field, kResultColumns.boxLeft, rowTop, boxWidth, kRowHeight);
-                results[static_cast<int>(r.id)] = field;
-                symbolLabel(frame, r.symbol, kResultColumns.symbolLeft, rowTop, kResultColumns.symbolWidth, kRowHeight);
-                if (r.unit)
-                    symbolLabel(frame, r.unit, kResultColumns.unitLeft, rowTop, kResultColumns.unitWidth, kRowHeight);
-                rowTop += kPitch;
-            }
-            if (p.kept[side]) *p.kept[side] = frame;
-            top += height + kGap;
-        }
-    }
+    constexpr int kPitch = 315, kRowHeight = 300, kPadding = 30;
+    constexpr FacingLayout kLayout{5940, kPitch, kRowHeight, kPadding, 45, {5160, 7980}, {2700, 2580}};
+    const auto built = layOutFacingPanels<ResultRow>(client(), kLayout, panels, [this](QWidget* frame, const ResultRow& r, int top) {
+        results[static_cast<int>(r.id)] =
+            resultRow(frame, hpc::beamcolumn::resultName(r.id), top, kRowHeight, r.symbol, r.unit, kResultColumns);
+    });
+    existingFlexurePanel = built[1][0];
+    strengthenedFlexurePanel = built[1][1];
+    strengthenedShearPanel = built[2][1];
     // The red "!" beside the jacket's shear share (third row of its panel).
     equivalentStirrupMark = new ClickableLabel(QStringLiteral("!"), strengthenedShearPanel);
     equivalentStirrupMark->setObjectName(QStringLiteral("StaffeEq(11)"));
@@ -408,33 +343,33 @@ void BeamColumnWindow::applyLanguage()
 
 // ---- State binding ------------------------------------------------------------
 
-void BeamColumnWindow::pullTexts()
+hpc::InputBox& BeamColumnWindow::inputState(hpc::BoxRef ref)
 {
-    for (int i = 1; i <= 12; ++i) form_.wholeBoxes[i].text = wholeBoxes[i]->text().toStdString();
-    for (int i = 1; i <= 9; ++i) form_.decimalBoxes[i].text = decimalBoxes[i]->text().toStdString();
+    return ref.kind == hpc::BoxRef::Dec ? form_.decimalBoxes[ref.index] : form_.wholeBoxes[ref.index];
 }
 
-std::vector<std::string> BeamColumnWindow::decimalTexts() const
+void BeamColumnWindow::inputEdited() { hpc::beamcolumn::inputEdited(form_); }
+
+void BeamColumnWindow::inputRefused(bool decimal)
 {
-    std::vector<std::string> texts;
-    for (int i = 1; i <= 9; ++i) texts.push_back(form_.decimalBoxes[i].text);
-    return texts;
+    decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_);
+}
+
+void BeamColumnWindow::selectConfidenceFactor(bool fc100, bool fc120, bool fc135)
+{
+    hpc::beamcolumn::selectConfidenceFactor(form_, fc100, fc120, fc135);
 }
 
 void BeamColumnWindow::decimalBoxesChanged() { hpc::beamcolumn::decimalChanged(form_); }
 
 void BeamColumnWindow::syncFromState()
 {
-    for (int i = 1; i <= 12; ++i) showInputBox(wholeBoxes[i], form_.wholeBoxes[i]);
-    for (int i = 1; i <= 9; ++i) showInputBox(decimalBoxes[i], form_.decimalBoxes[i]);
+    showInputBoxes();
     for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i) showResult(results[i], form_.results[i]);
     check(beamOption, form_.beamOption);
     check(columnOption, form_.columnOption);
-    check(fc100Option, form_.fc100Option);
-    check(fc120Option, form_.fc120Option);
-    check(fc135Option, form_.fc135Option);
     tabIntoSelected({beamOption, columnOption});
-    tabIntoSelected({fc100Option, fc120Option, fc135Option});
+    showConfidenceFactor(form_.fc100Option, form_.fc120Option, form_.fc135Option);
     strengthenBox->setChecked(form_.strengthenBox);
     coverRemovalBox->setChecked(form_.coverRemovalBox);
     symmetricJacketBox->setChecked(form_.symmetricJacketBox);
@@ -459,16 +394,7 @@ void BeamColumnWindow::syncFromState()
     equivalentStirrupMark->setVisible(form_.equivalentStirrupMarkVisible);
     existingFlexurePanel->setVisible(form_.resultPanelsVisible);
     strengthenedFlexurePanel->setVisible(form_.resultPanelsVisible);
-    moveFocusAsAsked();
-}
-
-void BeamColumnWindow::moveFocusAsAsked()
-{
-    if (!form_.focus) return;
-    const hpc::BoxRef ref = *form_.focus;
-    form_.focus.reset();
-    NumericBox* box = ref.kind == hpc::BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index];
-    box->setFocus(Qt::OtherFocusReason);
+    moveFocusAsAsked(form_.focus);
 }
 
 void BeamColumnWindow::drawSketch()
@@ -549,14 +475,6 @@ void BeamColumnWindow::clickSymmetricJacket(bool ticked)
 void BeamColumnWindow::lostFocusHandler()
 {
     run([&] { hpc::beamcolumn::lostFocusWholeNumber(form_, session_); });
-}
-
-void BeamColumnWindow::decimalEdited()
-{
-    run([&] {
-        decimalBoxesChanged();
-        hpc::beamcolumn::inputEdited(form_);
-    });
 }
 
 void BeamColumnWindow::openCoverRemovalHelp()

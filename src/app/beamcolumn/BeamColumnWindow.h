@@ -16,18 +16,6 @@ public:
     explicit BeamColumnWindow(ModuleContext context, QWidget* parent = nullptr);
     void openProjectFile(const QString& fileName) override;
 
-    // Columns of an input or result row, twips from the panel's left edge.
-    struct RowColumns {
-        int symbolLeft, symbolWidth, unitLeft, unitWidth, boxLeft, boxWidth;
-    };
-    struct RowSpec {
-        hpc::BoxRef box;
-        int top, height;
-        const char* symbol; // rich text
-        const char* unit;
-        const RowColumns* columns;
-    };
-
 private:
     void applyLanguage() override;
     // The controls' actions; the screenshot scenes and the tests drive them
@@ -44,7 +32,6 @@ private:
     void clickSymmetricJacket(bool ticked);
     void clickClosePanel();
 
-    NumericBox* inputRow(QWidget* parent, const RowSpec& row);
     void setPresetMarker(bool open);
     void openCoverRemovalHelp();
     void buildMenus();
@@ -60,27 +47,24 @@ private:
     void buildSketchArea();
     void applyTexts(std::int16_t language, bool italianOnlyToo);
 
-    void pullTexts() override;
-    std::vector<std::string> decimalTexts() const override;
+    hpc::InputBox& inputState(hpc::BoxRef ref) override;
+    void inputEdited() override;
+    void inputRefused(bool decimal) override;
+    void selectConfidenceFactor(bool fc100, bool fc120, bool fc135) override;
     void decimalBoxesChanged() override;
     void syncFromState() override;
     bool inputsChangedSinceSaved() const override;
     std::string projectFile() const override { return form_.projectFile; }
     bool saveProjectFile(const std::string& fileName) override;
-    void moveFocusAsAsked();
     void drawSketch();
     void lostFocusHandler() override;
-    void decimalEdited();
     void setPresetPanelOpen(bool open);
     void copyPresetsIntoInputs();
     void openSteelPanelDocument();
 
     // The controls, named as in the object names the tests find them by.
-    std::array<NumericBox*, 13> wholeBoxes{};
-    std::array<NumericBox*, 10> decimalBoxes{};
     std::array<ResultField*, hpc::beamcolumn::kResultCount> results{};
     QRadioButton *beamOption = nullptr, *columnOption = nullptr;
-    QRadioButton *fc100Option = nullptr, *fc120Option = nullptr, *fc135Option = nullptr;
     QCheckBox *strengthenBox = nullptr, *coverRemovalBox = nullptr, *symmetricJacketBox = nullptr;
     QPushButton *calculateButton = nullptr, *viewButton = nullptr, *closePanelButton = nullptr;
     QAction *openAction = nullptr, *saveAction = nullptr, *floorAction = nullptr, *guideAction = nullptr, *printAction = nullptr;

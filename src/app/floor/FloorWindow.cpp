@@ -37,13 +37,10 @@ namespace {
 
 constexpr ModuleFrame kFrame{"frmSolaio", " Strativ HPC  Floor ", 10740, 9480, {"file ORVANE Floor (*.hpcf)", "hpcf"}};
 
-// Input rows: symbol, unit, box, twips from the panel's left edge.
-constexpr int kSymbolLeft = 90, kSymbolWidth = 700, kUnitLeft = 860, kUnitWidth = 640;
-constexpr int kBoxLeft = 1530, kRowHeight = 300, kRowPitch = 390;
-
-// Whole-number boxes of the window: b, hs, C, Afinf, Afsup, ha and the topping.
-constexpr IntBox kWholeBoxes[] = {IntBox::b,     IntBox::hs, IntBox::cover, IntBox::Afinf,
-                                  IntBox::Afsup, IntBox::ha, IntBox::hR};
+// Input and result rows: symbol, unit, box (to the panel's right edge), twips
+// from the panel's left edge.
+constexpr RowColumns kColumns{90, 700, 860, 640, 1530, 0};
+constexpr int kRowHeight = 300, kRowPitch = 390;
 
 // The data sheet of the floor product in the interface language.
 void openFloorDataSheet(AppDialogs& dialogs, std::int16_t language)
@@ -135,30 +132,7 @@ void FloorWindow::buildSectionOptions()
 
 NumericBox* FloorWindow::inputRow(QWidget* parent, hpc::BoxRef ref, int top, const char* symbol, const char* unit)
 {
-    const bool decimal = ref.kind == hpc::BoxRef::Dec;
-    auto* box = new NumericBox(decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole, parent);
-    box->setObjectName(QString::fromStdString(ref.name()));
-    const int boxWidth = parent->width() * kTwipsPerPixel - kBoxLeft - 90;
-    placeTw(box, kBoxLeft, top, boxWidth, kRowHeight);
-    symbolLabel(parent, symbol, kSymbolLeft, top, kSymbolWidth, kRowHeight);
-    if (unit) symbolLabel(parent, unit, kUnitLeft, top, kUnitWidth, kRowHeight);
-    if (decimal) {
-        decimalBoxes[ref.index] = box;
-        connect(box, &NumericBox::textEdited, this, [this] {
-            run([&] {
-                decimalBoxesChanged();
-                hpc::floor::inputEdited(form_);
-            });
-        });
-    } else {
-        wholeBoxes[ref.index] = box;
-        connect(box, &NumericBox::lostFocus, this, &FloorWindow::wholeNumberLostFocus);
-        connect(box, &NumericBox::textEdited, this, [this] { run([&] { hpc::floor::inputEdited(form_); }); });
-    }
-    connect(box, &NumericBox::refused, this, [this, decimal] {
-        run([&] { decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_); });
-    });
-    return box;
+    return ModuleWindow::inputRow(parent, {ref, top, kRowHeight, symbol, unit, boxToRightEdge(kColumns, parent)});
 }
 
 void FloorWindow::buildExistingInputs()
@@ -196,22 +170,7 @@ void FloorWindow::buildToppingInputs()
     inputRow(hpc, boxRef(DecBox::lambda), top(5), "λ", nullptr);
 
     auto* confidence = panel(client(), "asxPanel19", 7980, 4080, 2640, 570);
-    symbolLabel(confidence, "F C", kSymbolLeft, 135, 450, kRowHeight);
-    auto fc = [confidence, this](const char* name, const char* caption, int left, int width) {
-        auto* o = new QRadioButton(QString::fromUtf8(caption), confidence);
-        o->setObjectName(QString::fromUtf8(name));
-        placeTw(o, left, 135, width, kRowHeight);
-        connect(o, &QRadioButton::clicked, this, [this] {
-            runUserAction([&] {
-                hpc::floor::selectConfidenceFactor(form_, fc100Option->isChecked(), fc120Option->isChecked(),
-                                                   fc135Option->isChecked());
-            });
-        });
-        return o;
-    };
-    fc100Option = fc("optFC1", "1.0", 600, 640);
-    fc120Option = fc("optFC2", "1.2", 1250, 640);
-    fc135Option = fc("optFC3", "1.35", 1900, 720);
+    buildConfidenceFactorGroup(confidence, {"F C", kColumns.symbolLeft, 135, {600, 1250, 1900}, {640, 640, 720}});
 
     calculateButton = placed(new QPushButton(client()), "pCalcola", 5160, 4740, 5460, 420);
     calculateButton->setFont(uiFont(9, true));
@@ -270,60 +229,37 @@ void FloorWindow::buildResults()
         const char* symbol;
         const char* unit;
     };
-    // A row of the window: the value of the existing section on the left, the
-    // same value of the topped section facing it on the right.
-    struct FacingRows {
-        Row existing, topped;
-    };
-    struct FacingPanels {
-        std::array<const char*, 2> names;
-        std::vector<FacingRows> rows;
-    };
-    const FacingPanels panels[] = {
+    // Each row: the value of the existing section on the left, the same value
+    // of the topped section facing it on the right.
+    const FacingPanels<Row> panels[] = {
         {{"asxPanel16", "asxPanel17"},
-         {{{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {DecBox::fFcd, "f*<sub>Fcd</sub>", "[MPa]"}},
-          {{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {DecBox::fFtd, "f*<sub>Ftd</sub>", "[MPa]"}}}},
+         {{{{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {DecBox::fFcd, "f*<sub>Fcd</sub>", "[MPa]"}}},
+          {{{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {DecBox::fFtd, "f*<sub>Ftd</sub>", "[MPa]"}}}}},
         {{"asxPanel4", "asxPanel9"},
-         {{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}},
-          {{ResultId::axisExisting, "X", "[mm]"}, {ResultId::axisStrengthened, "X*", "[mm]"}},
-          {{ResultId::topStrainExisting, "ε<sub>s</sub>'", nullptr}, {ResultId::topStrainStrengthened, "ε<sub>s</sub>'", nullptr}},
-          {{ResultId::bottomStrainExisting, "ε<sub>s</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε<sub>s</sub>", nullptr}}}},
+         {{{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}}},
+          {{{ResultId::axisExisting, "X", "[mm]"}, {ResultId::axisStrengthened, "X*", "[mm]"}}},
+          {{{ResultId::topStrainExisting, "ε<sub>s</sub>'", nullptr}, {ResultId::topStrainStrengthened, "ε<sub>s</sub>'", nullptr}}},
+          {{{ResultId::bottomStrainExisting, "ε<sub>s</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε<sub>s</sub>", nullptr}}}}},
         {{"asxPanel7", "asxPanel10"},
-         {{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}},
-          {{ResultId::strutShearExisting, "h utile", "[mm]"}, {ResultId::strutShearStrengthened, "h utile*", "[mm]"}},
-          {{ResultId::minShearExisting, "V<sub>min</sub>", "[kN]"}, {ResultId::minShearStrengthened, "V*<sub>min</sub>", "[kN]"}}}},
+         {{{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}}},
+          {{{ResultId::strutShearExisting, "h utile", "[mm]"}, {ResultId::strutShearStrengthened, "h utile*", "[mm]"}}},
+          {{{ResultId::minShearExisting, "V<sub>min</sub>", "[kN]"}, {ResultId::minShearStrengthened, "V*<sub>min</sub>", "[kN]"}}}}},
     };
-    constexpr int kPitch = 330, kPadding = 60, kGap = 75, kFirstTop = 5250;
-    constexpr int kLefts[] = {5160, 7980}, kWidths[] = {2700, 2640};
-    // Each column stacked from the same top, the left one first.
-    for (std::size_t side : {0u, 1u}) {
-        int top = kFirstTop;
-        for (const FacingPanels& p : panels) {
-            const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
-            auto* frame = panel(client(), p.names[side], kLefts[side], top, kWidths[side], height);
-            int rowTop = kPadding;
-            for (const FacingRows& facing : p.rows) {
-                const Row& r = side == 0 ? facing.existing : facing.topped;
-                if (const auto* id = std::get_if<ResultId>(&r.shows)) {
-                    auto* field = new ResultField(frame);
-                    field->setObjectName(QString::fromUtf8(hpc::floor::resultName(*id)));
-                    field->setMaxLength(12);
-                    placeTw(field, kBoxLeft, rowTop, kWidths[side] - kBoxLeft - 90, kRowHeight);
-                    if (*id == ResultId::shearExisting || *id == ResultId::shearStrengthened) field->setFont(uiFont(9, true));
-                    results[static_cast<int>(*id)] = field;
-                    symbolLabel(frame, r.symbol, kSymbolLeft, rowTop, kSymbolWidth, kRowHeight);
-                    if (r.unit) symbolLabel(frame, r.unit, kUnitLeft, rowTop, kUnitWidth, kRowHeight);
-                } else {
-                    inputRow(frame, boxRef(std::get<DecBox>(r.shows)), rowTop, r.symbol, r.unit);
-                }
-                rowTop += kPitch;
-            }
-            top += height + kGap;
+    constexpr FacingLayout kLayout{5250, 330, kRowHeight, 60, 75, {5160, 7980}, {2700, 2640}};
+    layOutFacingPanels<Row>(client(), kLayout, panels, [this](QWidget* frame, const Row& r, int top) {
+        const auto* id = std::get_if<ResultId>(&r.shows);
+        if (!id) {
+            inputRow(frame, boxRef(std::get<DecBox>(r.shows)), top, r.symbol, r.unit);
+            return;
         }
-    }
+        ResultField* field = resultRow(frame, hpc::floor::resultName(*id), top, kRowHeight, r.symbol, r.unit, kColumns);
+        field->setMaxLength(12);
+        if (*id == ResultId::shearExisting || *id == ResultId::shearStrengthened) field->setFont(uiFont(9, true));
+        results[static_cast<int>(*id)] = field;
+    });
     // The HPC values are fixed properties of the product: shown, not typed.
     for (int i = 0; i <= 10; ++i)
-        if (hpc::floor::isLockedBox({hpc::BoxRef::Dec, i})) decimalBoxes[i]->setReadOnly(true);
+        if (hpc::floor::isLockedBox({hpc::BoxRef::Dec, i})) inputBox({hpc::BoxRef::Dec, i})->setReadOnly(true);
 }
 
 void FloorWindow::buildDrawingAreas()
@@ -377,33 +313,33 @@ void FloorWindow::placeSectionOptions()
 
 // ---- State binding --------------------------------------------------------------
 
-void FloorWindow::pullTexts()
+hpc::InputBox& FloorWindow::inputState(hpc::BoxRef ref)
 {
-    for (IntBox box : kWholeBoxes) form_.wholeBoxes[box].text = wholeBoxes[box]->text().toStdString();
-    for (int i = 0; i <= 10; ++i) form_.decimalBoxes[i].text = decimalBoxes[i]->text().toStdString();
+    return ref.kind == hpc::BoxRef::Dec ? form_.decimalBoxes[ref.index] : form_.wholeBoxes[ref.index];
 }
 
-std::vector<std::string> FloorWindow::decimalTexts() const
+void FloorWindow::inputEdited() { hpc::floor::inputEdited(form_); }
+
+void FloorWindow::inputRefused(bool decimal)
 {
-    std::vector<std::string> texts;
-    for (int i = 0; i <= 10; ++i) texts.push_back(form_.decimalBoxes[i].text);
-    return texts;
+    decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_);
+}
+
+void FloorWindow::selectConfidenceFactor(bool fc100, bool fc120, bool fc135)
+{
+    hpc::floor::selectConfidenceFactor(form_, fc100, fc120, fc135);
 }
 
 void FloorWindow::decimalBoxesChanged() { hpc::floor::decimalChanged(form_); }
 
 void FloorWindow::syncFromState()
 {
-    for (IntBox box : kWholeBoxes) showInputBox(wholeBoxes[box], form_.wholeBoxes[box]);
-    for (int i = 0; i <= 10; ++i) showInputBox(decimalBoxes[i], form_.decimalBoxes[i]);
+    showInputBoxes();
     for (int i = 0; i < hpc::floor::kResultCount; ++i) showResult(results[i], form_.results[i]);
     check(midSpanOption, form_.midSpanOption);
     check(supportOption, form_.supportOption);
-    check(fc100Option, form_.fc100Option);
-    check(fc120Option, form_.fc120Option);
-    check(fc135Option, form_.fc135Option);
     tabIntoSelected({midSpanOption, supportOption});
-    tabIntoSelected({fc100Option, fc120Option, fc135Option});
+    showConfidenceFactor(form_.fc100Option, form_.fc120Option, form_.fc135Option);
     strengthenBox->setChecked(form_.strengthened());
 
     schemeCaption->setText(QString::fromStdString(form_.schemeCaption));
@@ -418,7 +354,7 @@ void FloorWindow::syncFromState()
     projectNameLabel->setVisible(form_.projectLabelVisible);
     showProjectLabels(projectCaption, projectNameLabel, QString::fromStdString(form_.projectLabel));
     showDrawings();
-    moveFocusAsAsked();
+    moveFocusAsAsked(form_.focus);
 }
 
 void FloorWindow::showInfoPanelState()
@@ -444,15 +380,6 @@ void FloorWindow::showDrawings()
         w->setVisible(form_.axisPanelsVisible);
     Picture2->setVisible(form_.picture2Visible);
     Picture3->setVisible(form_.picture3Visible);
-}
-
-void FloorWindow::moveFocusAsAsked()
-{
-    if (!form_.focus) return;
-    const hpc::BoxRef ref = *form_.focus;
-    form_.focus.reset();
-    NumericBox* box = ref.kind == hpc::BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index];
-    if (box) moveFocusTo(box);
 }
 
 // ---- Events ---------------------------------------------------------------------

@@ -43,8 +43,10 @@ private:
     void placeSectionOptions();
     NumericBox* inputRow(QWidget* parent, hpc::BoxRef ref, int top, const char* symbol, const char* unit);
 
-    void pullTexts() override;
-    std::vector<std::string> decimalTexts() const override;
+    hpc::InputBox& inputState(hpc::BoxRef ref) override;
+    void inputEdited() override;
+    void inputRefused(bool decimal) override;
+    void selectConfidenceFactor(bool fc100, bool fc120, bool fc135) override;
     void decimalBoxesChanged() override;
     void syncFromState() override;
     bool inputsChangedSinceSaved() const override;
@@ -52,15 +54,11 @@ private:
     bool saveProjectFile(const std::string& fileName) override;
     void showInfoPanelState();
     void showDrawings();
-    void moveFocusAsAsked();
     void lostFocusHandler() override;
 
     // The controls, named as in the object names the tests find them by.
-    hpc::ControlArray<NumericBox*, 9> wholeBoxes{}; // 1..6 and 8
-    hpc::ControlArray<NumericBox*, 11> decimalBoxes{}; // 0..10
     std::array<ResultField*, hpc::floor::kResultCount> results{};
     QRadioButton *midSpanOption = nullptr, *supportOption = nullptr;
-    QRadioButton *fc100Option = nullptr, *fc120Option = nullptr, *fc135Option = nullptr;
     QCheckBox* strengthenBox = nullptr;
     QPushButton *calculateButton = nullptr, *closePanelButton = nullptr;
     QAction *openAction = nullptr, *saveAction = nullptr, *guideAction = nullptr, *PilTra = nullptr, *printAction = nullptr;

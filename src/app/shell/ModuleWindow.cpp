@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/FormWidgets.h"
+#include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/Twips.h"
 #include "app/shell/UnsavedInputs.h"
@@ -73,6 +75,102 @@ BorderedPanel* ModuleWindow::buildStatusBar()
     bar->setCaptionOffset(px(60), 0);
     bar->setTextColour(hpc::colours::black);
     return bar;
+}
+
+NumericBox* ModuleWindow::inputRow(QWidget* parent, const RowSpec& row)
+{
+    const RowColumns& c = row.columns;
+    const bool decimal = row.box.kind == hpc::BoxRef::Dec;
+    auto* box = new NumericBox(decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole, parent);
+    box->setObjectName(QString::fromStdString(row.box.name()));
+    placeTw(box, c.boxLeft, row.top, c.boxWidth, row.height);
+    if (row.symbol) symbolLabel(parent, row.symbol, c.symbolLeft, row.top, c.symbolWidth, row.height);
+    if (row.unit) symbolLabel(parent, row.unit, c.unitLeft, row.top, c.unitWidth, row.height);
+    std::vector<NumericBox*>& boxes = decimal ? decimalBoxes_ : wholeBoxes_;
+    const auto index = static_cast<std::size_t>(row.box.index);
+    if (boxes.size() <= index) boxes.resize(index + 1, nullptr);
+    boxes[index] = box;
+    if (!decimal) connect(box, &NumericBox::lostFocus, this, &ModuleWindow::wholeNumberLostFocus);
+    connect(box, &NumericBox::textEdited, this, [this, decimal] {
+        run([&] {
+            if (decimal) decimalBoxesChanged();
+            inputEdited();
+        });
+    });
+    connect(box, &NumericBox::refused, this, [this, decimal] { run([&] { inputRefused(decimal); }); });
+    return box;
+}
+
+NumericBox* ModuleWindow::inputBox(hpc::BoxRef ref) const
+{
+    const std::vector<NumericBox*>& boxes = ref.kind == hpc::BoxRef::Dec ? decimalBoxes_ : wholeBoxes_;
+    const auto index = static_cast<std::size_t>(ref.index);
+    return ref.index >= 0 && index < boxes.size() ? boxes[index] : nullptr;
+}
+
+void ModuleWindow::forEachInputBox(const std::function<void(hpc::BoxRef, NumericBox*)>& visit) const
+{
+    for (const auto kind : {hpc::BoxRef::Int, hpc::BoxRef::Dec}) {
+        const std::vector<NumericBox*>& boxes = kind == hpc::BoxRef::Dec ? decimalBoxes_ : wholeBoxes_;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i]) visit({kind, static_cast<int>(i)}, boxes[i]);
+    }
+}
+
+void ModuleWindow::pullTexts()
+{
+    forEachInputBox([this](hpc::BoxRef ref, NumericBox* box) { inputState(ref).text = box->text().toStdString(); });
+}
+
+std::vector<std::string> ModuleWindow::decimalTexts()
+{
+    std::vector<std::string> texts;
+    forEachInputBox([&](hpc::BoxRef ref, NumericBox*) {
+        if (ref.kind == hpc::BoxRef::Dec) texts.push_back(inputState(ref).text);
+    });
+    return texts;
+}
+
+void ModuleWindow::showInputBoxes()
+{
+    forEachInputBox([this](hpc::BoxRef ref, NumericBox* box) { showInputBox(box, inputState(ref)); });
+}
+
+void ModuleWindow::moveFocusAsAsked(std::optional<hpc::BoxRef>& request)
+{
+    if (!request) return;
+    const hpc::BoxRef ref = *request;
+    request.reset();
+    if (NumericBox* box = inputBox(ref)) moveFocusTo(box);
+}
+
+void ModuleWindow::buildConfidenceFactorGroup(QWidget* parent, const ConfidenceFactorRow& row)
+{
+    constexpr int kHeight = 300;
+    constexpr const char* kNames[] = {"optFC1", "optFC2", "optFC3"};
+    constexpr const char* kCaptions[] = {"1.0", "1.2", "1.35"};
+    symbolLabel(parent, row.symbol, row.symbolLeft, row.top, 450, kHeight);
+    for (std::size_t i = 0; i < confidenceOptions_.size(); ++i) {
+        auto* option = new QRadioButton(QString::fromUtf8(kCaptions[i]), parent);
+        option->setObjectName(QString::fromUtf8(kNames[i]));
+        placeTw(option, row.lefts[i], row.top, row.widths[i], kHeight);
+        connect(option, &QRadioButton::clicked, this, [this] {
+            runUserAction([&] {
+                const auto& o = confidenceOptions_;
+                selectConfidenceFactor(o[0]->isChecked(), o[1]->isChecked(), o[2]->isChecked());
+            });
+        });
+        confidenceOptions_[i] = option;
+    }
+}
+
+void ModuleWindow::showConfidenceFactor(bool fc100, bool fc120, bool fc135)
+{
+    const auto& o = confidenceOptions_;
+    check(o[0], fc100);
+    check(o[1], fc120);
+    check(o[2], fc135);
+    tabIntoSelected({o[0], o[1], o[2]});
 }
 
 void ModuleWindow::requestSwitch()
