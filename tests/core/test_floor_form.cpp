@@ -176,20 +176,18 @@ TEST_F(FloorForm, OpeningTheInfoPanelKeepsTheStrengthsUntilSomethingIsChosen)
     typeWorkedSection();
     form.fc100Option = false, form.fc135Option = true;
     floor::clickInfoLabel(form);
-    EXPECT_TRUE(form.infoPanelVisible && form.infoMarkHighlighted);
-    EXPECT_TRUE(form.infoOpen);
+    EXPECT_TRUE(form.info.open);
     EXPECT_EQ(decimalBoxes(DecBox::fcm), "25");
     EXPECT_EQ(decimalBoxes(DecBox::fym), "430");
     EXPECT_TRUE(!form.fc100Option && form.fc135Option) << "nothing taken over, FC as chosen";
 
     floor::clickConcreteClass(form, 4, session); // C25/30
     floor::clickSteelGrade(form, 0, session); // B450C
-    EXPECT_EQ(form.proposedFcm, "33,00");
-    EXPECT_EQ(form.proposedFym, "391,30");
-    EXPECT_TRUE(form.fcmUnitVisible && form.fymUnitVisible);
+    EXPECT_EQ(form.info.proposedFcm, "33,00");
+    EXPECT_EQ(form.info.proposedFym, "391,30");
+    EXPECT_TRUE(form.info.fcmUnitVisible && form.info.fymUnitVisible);
     floor::clickInfoLabel(form); // closes and takes the proposals over
-    EXPECT_FALSE(form.infoPanelVisible || form.infoMarkHighlighted);
-    EXPECT_FALSE(form.infoOpen);
+    EXPECT_FALSE(form.info.open);
     EXPECT_EQ(decimalBoxes(DecBox::fcm), "33,00");
     EXPECT_EQ(decimalBoxes(DecBox::fym), "391,30");
 
@@ -211,7 +209,7 @@ TEST_F(FloorForm, SteelProposalsFollowTheLanguagesGradeList)
                           Case{Spanish, 1, "434,78"}, Case{Spanish, 2, "0,00"}, Case{English, 0, "391,30"}}) {
         load(',', c.language);
         floor::clickSteelGrade(form, c.index, session);
-        EXPECT_EQ(form.proposedFym, c.proposal) << c.language << " " << c.index;
+        EXPECT_EQ(form.info.proposedFym, c.proposal) << c.language << " " << c.index;
     }
 }
 

@@ -16,16 +16,22 @@
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
 #include "app/shell/FormWidgets.h"
+#include "app/shell/FormWindowImpl.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
 #include "beamcolumn/Driver.h"
 #include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/InfoPanel.h"
 #include "beamcolumn/Loaders.h"
 #include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/SectionSketch.h"
 #include "model/MaterialPresets.h"
+
+namespace hpcapp {
+template class FormWindow<hpc::beamcolumn::BeamColumnForm>;
+} // namespace hpcapp
 
 namespace hpcapp::beamcolumn {
 
@@ -47,13 +53,13 @@ constexpr RowColumns kResultColumns{90, 700, 790, 560, 1500, 1110};
 } // namespace
 
 BeamColumnWindow::BeamColumnWindow(ModuleContext context, QWidget* parent)
-    : ModuleWindow(kFrame, std::move(context), parent)
+    : FormWindow(kFrame, std::move(context), parent)
 {
     buildMenus();
     buildInputs();
     buildButtons();
     buildOutputs();
-    statusPanel = buildStatusBar();
+    buildStatusBar();
     applyTexts(hpc::Italian, true);
 
     run([&] { hpc::beamcolumn::formLoad(form_, session_); });
@@ -67,7 +73,7 @@ void BeamColumnWindow::buildInputs()
     buildMemberType();
     buildExistingInputs();
     buildJacketInputs();
-    buildPresetsPanel();
+    buildInfoPanel({7980, 1005, 2580, 4380, 2100, 2220, nullptr, {2640, 3060}, 8, true, 420, 9, {790, 3720, 390}});
 }
 
 // The result panels and the section sketch.
@@ -84,8 +90,7 @@ void BeamColumnWindow::buildMenus()
     floorAction = addMenuEntry("Solaio", [this] { requestSwitch(); });
     guideAction = addMenuEntry("Guida", QKeySequence::HelpContents,
                          [this] { openUserGuide(dialogs_, session_.language); });
-    printAction = addMenuEntry("Stampa", QKeySequence::Print,
-                          [this] { runUserAction([&] { reports::printAction(form_, session_, dialogs_); }); });
+    addPrintEntry();
 }
 
 void BeamColumnWindow::buildPictureArea()
@@ -154,13 +159,7 @@ void BeamColumnWindow::buildExistingInputs()
     buildConfidenceFactorGroup(inputs, {"FC", kExistingColumns.symbolLeft, top(9), {560, 1230, 1890}, {660, 660, 780}});
     inputRow(inputs, {boxRef(DecBox::Nsd), top(10), 300, "N<sub>Sd</sub>", "[kN]", cols});
 
-    presetMarks[8] = new ClickableLabel(QStringLiteral("?"), inputs);
-    presetMarks[8]->setObjectName(QStringLiteral("Label7(8)"));
-    presetMarks[8]->setAlignment(Qt::AlignCenter);
-    placeTw(presetMarks[8], 1320, top(5), 200, 300);
-    presetMarks[8]->setCursor(Qt::PointingHandCursor);
-    connect(presetMarks[8], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
-    setPresetMarker(false);
+    buildInfoMark(inputs, "Label7(8)", 1320, top(5), 200, 300);
 }
 
 void BeamColumnWindow::buildJacketInputs()
@@ -203,43 +202,6 @@ void BeamColumnWindow::buildJacketInputs()
     // The HPC values are fixed properties of the product: shown, not typed.
     for (int i = hpc::boxIndex(DecBox::fck); i <= hpc::boxIndex(DecBox::eta); ++i)
         inputBox({hpc::BoxRef::Dec, i})->setReadOnly(true);
-}
-
-void BeamColumnWindow::buildPresetsPanel()
-{
-    presetPanel = panel(client(), "asxPanel18", 7980, 1005, 2580, 4380);
-    presetPanel->setBackgroundColour(hpc::colours::white);
-    auto* strengthInfoText = placed(new QLabel(presetPanel), "Label75", 105, 90, 2370, 2100);
-    strengthInfoText->setWordWrap(true);
-    strengthInfoText->setFont(uiFont(7.5));
-    strengthInfoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(strengthInfoText);
-    auto* formula = symbolLabel(presetPanel, "<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>", 105, 2220, 2370, 330);
-    formula->setAlignment(Qt::AlignCenter);
-
-    concreteClassList = placed(new QComboBox(presetPanel), "Combo1", 105, 2640, 1260, 330);
-    steelGradeList = placed(new QComboBox(presetPanel), "Combo2", 105, 3060, 1260, 330);
-    for (QComboBox* c : {concreteClassList, steelGradeList}) c->setFont(uiFont(8)); // "Classe Cls" whole in the box
-    fillConcreteClasses(concreteClassList);
-    fillSteelGrades(steelGradeList, hpc::Italian);
-    connect(concreteClassList, &QComboBox::activated, this, &BeamColumnWindow::selectConcreteClass);
-    connect(steelGradeList, &QComboBox::activated, this, &BeamColumnWindow::selectSteelGrade);
-
-    proposedFcm = placed(new ResultField(presetPanel), "txRck(0)", 1425, 2640, 690, 330);
-    proposedFym = placed(new ResultField(presetPanel), "txACC(1)", 1425, 3060, 690, 330);
-    for (auto [index, top] : {std::pair{9, 2640}, std::pair{10, 3060}}) {
-        presetMarks[index] = new ClickableLabel(QStringLiteral("MPa"), presetPanel);
-        presetMarks[index]->setObjectName(QStringLiteral("Label7(%1)").arg(index));
-        setTextColour(presetMarks[index]);
-        placeTw(presetMarks[index], 2145, top, 420, 330);
-        presetMarks[index]->hide();
-        connect(presetMarks[index], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
-    }
-    closePanelButton = placed(new QPushButton(presetPanel), "Command2", 790, 3720, 1000, 390);
-    closePanelButton->setAutoDefault(false);
-    styleCommandButton(closePanelButton);
-    connect(closePanelButton, &QPushButton::clicked, this, &BeamColumnWindow::clickClosePanel);
-    presetPanel->hide();
 }
 
 void BeamColumnWindow::buildButtons()
@@ -309,19 +271,7 @@ void BeamColumnWindow::buildSketchArea()
     Picture1 = placed(new SketchCanvas(kSketchCanvasWidth, kSketchCanvasHeight, area), "Picture1", 120, 90,
                       static_cast<int>(kSketchCanvasWidth), static_cast<int>(kSketchCanvasHeight));
     connect(Picture1, &SketchCanvas::clicked, this, &BeamColumnWindow::clickCanvas);
-    projectCaption = placed(new QLabel(Picture1), "Label68", 60, 45, 1000, 270);
-    projectCaption->setFont(uiFont(8, true));
-    projectNameLabel = placed(new QLabel(Picture1), "LabNomeFile", 1000, 45, 3630, 270);
-    projectNameLabel->setFont(uiFont(8));
-    for (QLabel* l : {projectCaption, projectNameLabel}) {
-        // Over the drawing the labels keep a background of their own, so that
-        // neither hides the other's text; each is as wide as its text.
-        l->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: white;")
-                             .arg(hpc::colours::label.r)
-                             .arg(hpc::colours::label.g)
-                             .arg(hpc::colours::label.b));
-        l->hide();
-    }
+    buildProjectLabels(Picture1, {60, 1000, 45, 3630, true});
 }
 
 // ---- Texts --------------------------------------------------------------------
@@ -338,38 +288,17 @@ void BeamColumnWindow::applyLanguage()
     if (language != hpc::Spanish && language != hpc::English) return;
     printAction->setVisible(language == hpc::Spanish);
     applyTexts(language, false);
-    if (language == hpc::Spanish) fillSteelGrades(steelGradeList, language);
+    if (language == hpc::Spanish) fillSteelGrades(steelGradeList(), language);
 }
 
 // ---- State binding ------------------------------------------------------------
 
-hpc::InputBox& BeamColumnWindow::inputState(hpc::BoxRef ref)
-{
-    return ref.kind == hpc::BoxRef::Dec ? form_.decimalBoxes[ref.index] : form_.wholeBoxes[ref.index];
-}
-
-void BeamColumnWindow::inputEdited() { hpc::beamcolumn::inputEdited(form_); }
-
-void BeamColumnWindow::inputRefused(bool decimal)
-{
-    decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_);
-}
-
-void BeamColumnWindow::selectConfidenceFactor(bool fc100, bool fc120, bool fc135)
-{
-    hpc::beamcolumn::selectConfidenceFactor(form_, fc100, fc120, fc135);
-}
-
-void BeamColumnWindow::decimalBoxesChanged() { hpc::beamcolumn::decimalChanged(form_); }
-
 void BeamColumnWindow::syncFromState()
 {
-    showInputBoxes();
-    for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i) showResult(results[i], form_.results[i]);
+    showFormState();
     check(beamOption, form_.beamOption);
     check(columnOption, form_.columnOption);
     tabIntoSelected({beamOption, columnOption});
-    showConfidenceFactor(form_.fc100Option, form_.fc120Option, form_.fc135Option);
     strengthenBox->setChecked(form_.strengthenBox);
     coverRemovalBox->setChecked(form_.coverRemovalBox);
     symmetricJacketBox->setChecked(form_.symmetricJacketBox);
@@ -381,16 +310,10 @@ void BeamColumnWindow::syncFromState()
     spanishBeamPicture->setVisible(form_.illustration == Illustration::spanishBeamPicture);
     englishBeamPicture->setVisible(form_.illustration == Illustration::englishBeamPicture);
 
-    statusPanel->setCaption(QString::fromStdString(form_.status.caption));
-    statusPanel->setBackgroundColour(form_.status.background);
     viewButton->setEnabled(form_.viewButtonEnabled);
     viewButton->setVisible(form_.viewButtonVisible);
-    printAction->setEnabled(form_.printEnabled);
     Picture1->setItems(form_.sketch);
     Picture1->setVisible(form_.sketchVisible);
-    projectCaption->setVisible(form_.projectLabelVisible);
-    projectNameLabel->setVisible(form_.projectLabelVisible);
-    showProjectLabels(projectCaption, projectNameLabel, QString::fromStdString(form_.projectLabel));
     equivalentStirrupMark->setVisible(form_.equivalentStirrupMarkVisible);
     existingFlexurePanel->setVisible(form_.resultPanelsVisible);
     strengthenedFlexurePanel->setVisible(form_.resultPanelsVisible);
@@ -437,15 +360,6 @@ void BeamColumnWindow::openProjectFile(const QString& fileName)
     if (opened) drawSketch();
 }
 
-bool BeamColumnWindow::saveProjectFile(const std::string& fileName)
-{
-    bool saved = false;
-    run([&] { saved = hpc::beamcolumn::saveProjectFile(form_, fileName, session_); });
-    return saved;
-}
-
-bool BeamColumnWindow::inputsChangedSinceSaved() const { return hpc::beamcolumn::inputsChangedSinceSaved(form_); }
-
 void BeamColumnWindow::clickBeamOption()
 {
     runUserAction([&] { hpc::beamcolumn::selectBeam(form_, session_); });
@@ -456,14 +370,6 @@ void BeamColumnWindow::clickColumnOption()
     runUserAction([&] { hpc::beamcolumn::selectColumn(form_, session_); });
 }
 
-void BeamColumnWindow::clickStrengthen(bool ticked)
-{
-    runUserAction([&] {
-        form_.strengthenBox = ticked;
-        hpc::beamcolumn::strengtheningChanged(form_, session_);
-    });
-}
-
 void BeamColumnWindow::clickSymmetricJacket(bool ticked)
 {
     runUserAction([&] {
@@ -472,71 +378,11 @@ void BeamColumnWindow::clickSymmetricJacket(bool ticked)
     });
 }
 
-void BeamColumnWindow::lostFocusHandler()
-{
-    run([&] { hpc::beamcolumn::lostFocusWholeNumber(form_, session_); });
-}
-
 void BeamColumnWindow::openCoverRemovalHelp()
 {
     runPendingLostFocus();
     HelpWindow help(session_.language, this);
     help.exec();
-}
-
-// ---- Material presets -----------------------------------------------------------
-
-void BeamColumnWindow::setPresetMarker(bool open)
-{
-    QFont marker = uiFont(open ? 14 : 10, true);
-    presetMarks[8]->setFont(marker);
-    setTextColour(presetMarks[8], open ? hpc::colours::red : hpc::colours::label);
-}
-
-void BeamColumnWindow::setPresetPanelOpen(bool open)
-{
-    presetPanel->setVisible(open);
-    presetPanel->raise();
-    setPresetMarker(open);
-    infoOpen = open;
-}
-
-void BeamColumnWindow::copyPresetsIntoInputs()
-{
-    run([&] {
-        const std::string fcm = form_.decimalBoxes[DecBox::fcm].text, fym = form_.decimalBoxes[DecBox::fym].text;
-        if (!hpc::takeOverStrengthProposals(form_.decimalBoxes[DecBox::fcm].text, form_.decimalBoxes[DecBox::fym].text,
-                                            proposedFcm->text().toStdString(), proposedFym->text().toStdString()))
-            return; // nothing chosen: the inputs and the confidence factor stay as typed
-        if (form_.decimalBoxes[DecBox::fcm].text != fcm || form_.decimalBoxes[DecBox::fym].text != fym)
-            hpc::beamcolumn::inputEdited(form_);
-        hpc::beamcolumn::selectConfidenceFactor(form_, true, false, false);
-    });
-}
-
-void BeamColumnWindow::clickPresetToggle()
-{
-    runPendingLostFocus();
-    setPresetPanelOpen(!infoOpen);
-    copyPresetsIntoInputs();
-}
-
-void BeamColumnWindow::clickClosePanel()
-{
-    setPresetPanelOpen(false);
-    copyPresetsIntoInputs();
-}
-
-void BeamColumnWindow::selectConcreteClass(int index)
-{
-    proposedFcm->setText(QString::fromStdString(hpc::concretePresetText(index, session_.decimalSeparator)));
-    presetMarks[9]->show();
-}
-
-void BeamColumnWindow::selectSteelGrade(int index)
-{
-    proposedFym->setText(QString::fromStdString(hpc::steelPresetText(session_.language, index, session_.decimalSeparator)));
-    presetMarks[10]->show();
 }
 
 } // namespace hpcapp::beamcolumn

@@ -15,6 +15,7 @@
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
 #include "app/shell/FormWidgets.h"
+#include "app/shell/FormWindowImpl.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"
@@ -26,6 +27,10 @@
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
 #include "model/MaterialPresets.h"
+
+namespace hpcapp {
+template class FormWindow<hpc::floor::FloorForm>;
+} // namespace hpcapp
 
 namespace hpcapp::floor {
 
@@ -51,12 +56,12 @@ void openFloorDataSheet(AppDialogs& dialogs, std::int16_t language)
 
 } // namespace
 
-FloorWindow::FloorWindow(ModuleContext context, QWidget* parent) : ModuleWindow(kFrame, std::move(context), parent)
+FloorWindow::FloorWindow(ModuleContext context, QWidget* parent) : FormWindow(kFrame, std::move(context), parent)
 {
     buildMenus();
     buildInputs();
     buildOutputs();
-    statusPanel = buildStatusBar();
+    buildStatusBar();
     applyModuleWindowTexts(*this, windowTexts(), hpc::Italian);
     applyWindowTexts(*this, italianOnlyTexts(), hpc::Italian);
     placeSectionOptions();
@@ -80,7 +85,7 @@ void FloorWindow::buildInputs()
 void FloorWindow::buildOutputs()
 {
     buildResults();
-    buildInfoPanel();
+    buildInfoPanel({7980, 1050, 2640, 3600, 1900, 2010, "Label7(7)", {2430, 2850}, 0, false, 450, 8, {820, 3240, 300}});
     buildDrawingAreas();
 }
 
@@ -92,9 +97,7 @@ void FloorWindow::buildMenus()
                          [this] { openUserGuide(dialogs_, session_.language); });
     PilTra = addMenuEntry("PilTra", [this] { requestSwitch(); });
     // The calculation report of the current language.
-    printAction = addMenuEntry("Stampa", QKeySequence::Print,
-                          [this] { runUserAction([&] { reports::printAction(form_, session_, dialogs_); }); });
-    printAction->setVisible(false);
+    addPrintEntry()->setVisible(false);
     printAction->setEnabled(false);
 }
 
@@ -149,10 +152,7 @@ void FloorWindow::buildExistingInputs()
     inputRow(inputs, boxRef(DecBox::fcm), top(7), "f<sub>cm</sub>", "[MPa]");
     inputRow(inputs, boxRef(DecBox::fym), top(8), "f<sub>ym</sub>", "[MPa]");
 
-    infoMark = placed(new ClickableLabel(QStringLiteral("?"), inputs), "Label7(4)", 560, top(7) - 30, 270, 360);
-    infoMark->setAlignment(Qt::AlignCenter);
-    infoMark->setCursor(Qt::PointingHandCursor);
-    connect(infoMark, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
+    buildInfoMark(inputs, "Label7(4)", 560, top(7) - 30, 270, 360);
 }
 
 void FloorWindow::buildToppingInputs()
@@ -177,48 +177,6 @@ void FloorWindow::buildToppingInputs()
     calculateButton->setAutoDefault(false); // Enter in a box does not press the button
     styleCommandButton(calculateButton);
     connect(calculateButton, &QPushButton::clicked, this, &FloorWindow::clickCalculate);
-}
-
-void FloorWindow::buildInfoPanel()
-{
-    presetPanel = panel(client(), "asxPanel18", 7980, 1050, 2640, 3600);
-    presetPanel->setBackgroundColour(hpc::colours::white);
-    auto* strengthInfoText = placed(new QLabel(presetPanel), "Label75", 105, 90, 2430, 1900);
-    strengthInfoText->setWordWrap(true);
-    strengthInfoText->setFont(uiFont(7.5));
-    strengthInfoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(strengthInfoText);
-    auto* formula =
-        placed(new ClickableLabel(QStringLiteral("<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>"), presetPanel),
-               "Label7(7)", 105, 2010, 2430, 330);
-    formula->setAlignment(Qt::AlignCenter);
-    setTextColour(formula);
-    connect(formula, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
-
-    concreteClassList = placed(new QComboBox(presetPanel), "Combo1", 105, 2430, 1260, 330);
-    steelGradeList = placed(new QComboBox(presetPanel), "Combo2", 105, 2850, 1260, 330);
-    fillConcreteClasses(concreteClassList);
-    fillSteelGrades(steelGradeList, hpc::Italian);
-    connect(concreteClassList, &QComboBox::activated, this, &FloorWindow::selectConcreteClass);
-    connect(steelGradeList, &QComboBox::activated, this, &FloorWindow::selectSteelGrade);
-
-    const int proposalTops[] = {2430, 2850};
-    for (int i = 0; i < 2; ++i) {
-        auto* proposal = new ResultField(presetPanel);
-        proposal->setObjectName(i == 0 ? QStringLiteral("txRck(0)") : QStringLiteral("txACC(1)"));
-        proposal->setFrame(false);
-        placeTw(proposal, 1425, proposalTops[i], 690, 330);
-        (i == 0 ? proposedFcm : proposedFym) = proposal;
-        unitLabels[i] = new ClickableLabel(QStringLiteral("MPa"), presetPanel);
-        unitLabels[i]->setObjectName(QStringLiteral("Label7(%1)").arg(8 + i));
-        setTextColour(unitLabels[i]);
-        placeTw(unitLabels[i], 2145, proposalTops[i], 450, 330);
-        connect(unitLabels[i], &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
-    }
-    closePanelButton = placed(new QPushButton(presetPanel), "Command2", 820, 3240, 1000, 300);
-    closePanelButton->setAutoDefault(false);
-    styleCommandButton(closePanelButton);
-    connect(closePanelButton, &QPushButton::clicked, this, &FloorWindow::clickClosePanel);
 }
 
 void FloorWindow::buildResults()
@@ -269,11 +227,7 @@ void FloorWindow::buildDrawingAreas()
     Picture1 = placed(new SketchCanvas(kSectionCanvasWidth, kSectionCanvasHeight, section), "Picture1", 120, 90,
                       static_cast<int>(kSectionCanvasWidth), static_cast<int>(kSectionCanvasHeight));
     connect(Picture1, &SketchCanvas::clicked, this, &FloorWindow::clickCanvas);
-    projectCaption = placed(new QLabel(section), "Label68", 120, 2535, 1000, 270);
-    projectCaption->setFont(uiFont(8, true));
-    projectNameLabel = placed(new QLabel(section), "LabNomeFile", 1120, 2535, 3690, 270);
-    projectNameLabel->setFont(uiFont(8));
-    for (QLabel* l : {projectCaption, projectNameLabel}) setTextColour(l);
+    buildProjectLabels(section, {120, 1120, 2535, 3690, false});
 
     auto axisArea = [this](const char* panelName, const char* labelName, const char* canvasName, int left,
                            BorderedPanel*& area, QLabel*& caption, SketchCanvas*& canvas) {
@@ -297,7 +251,7 @@ void FloorWindow::applyLanguage()
     applyModuleWindowTexts(*this, windowTexts(), language);
     if (language == hpc::Spanish) {
         midSpanOption->setFont(uiFont(8));
-        fillSteelGrades(steelGradeList, language);
+        fillSteelGrades(steelGradeList(), language);
     }
     placeSectionOptions();
 }
@@ -313,61 +267,19 @@ void FloorWindow::placeSectionOptions()
 
 // ---- State binding --------------------------------------------------------------
 
-hpc::InputBox& FloorWindow::inputState(hpc::BoxRef ref)
-{
-    return ref.kind == hpc::BoxRef::Dec ? form_.decimalBoxes[ref.index] : form_.wholeBoxes[ref.index];
-}
-
-void FloorWindow::inputEdited() { hpc::floor::inputEdited(form_); }
-
-void FloorWindow::inputRefused(bool decimal)
-{
-    decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_);
-}
-
-void FloorWindow::selectConfidenceFactor(bool fc100, bool fc120, bool fc135)
-{
-    hpc::floor::selectConfidenceFactor(form_, fc100, fc120, fc135);
-}
-
-void FloorWindow::decimalBoxesChanged() { hpc::floor::decimalChanged(form_); }
-
 void FloorWindow::syncFromState()
 {
-    showInputBoxes();
-    for (int i = 0; i < hpc::floor::kResultCount; ++i) showResult(results[i], form_.results[i]);
+    showFormState();
     check(midSpanOption, form_.midSpanOption);
     check(supportOption, form_.supportOption);
     tabIntoSelected({midSpanOption, supportOption});
-    showConfidenceFactor(form_.fc100Option, form_.fc120Option, form_.fc135Option);
     strengthenBox->setChecked(form_.strengthened());
 
     schemeCaption->setText(QString::fromStdString(form_.schemeCaption));
     midSpanPicture->setVisible(form_.scheme == hpc::floor::Scheme::MidSpan);
     supportPicture->setVisible(form_.scheme == hpc::floor::Scheme::Support);
-    showInfoPanelState();
-
-    statusPanel->setCaption(QString::fromStdString(form_.status.caption));
-    statusPanel->setBackgroundColour(form_.status.background);
-    printAction->setEnabled(form_.printEnabled);
-    projectCaption->setVisible(form_.projectLabelVisible);
-    projectNameLabel->setVisible(form_.projectLabelVisible);
-    showProjectLabels(projectCaption, projectNameLabel, QString::fromStdString(form_.projectLabel));
     showDrawings();
     moveFocusAsAsked(form_.focus);
-}
-
-void FloorWindow::showInfoPanelState()
-{
-    presetPanel->setVisible(form_.infoPanelVisible);
-    presetPanel->raise();
-    const bool open = form_.infoMarkHighlighted;
-    infoMark->setFont(uiFont(open ? 14 : 10, true));
-    setTextColour(infoMark, open ? hpc::colours::red : hpc::colours::label);
-    proposedFcm->setText(QString::fromStdString(form_.proposedFcm));
-    proposedFym->setText(QString::fromStdString(form_.proposedFym));
-    unitLabels[0]->setVisible(form_.fcmUnitVisible);
-    unitLabels[1]->setVisible(form_.fymUnitVisible);
 }
 
 void FloorWindow::showDrawings()
@@ -396,15 +308,6 @@ void FloorWindow::openProjectFile(const QString& fileName)
     run([&] { hpc::floor::openProject(form_, fileName.toStdString(), projectFolder_, session_); });
 }
 
-bool FloorWindow::saveProjectFile(const std::string& fileName)
-{
-    bool saved = false;
-    run([&] { saved = hpc::floor::saveProjectFile(form_, fileName, session_); });
-    return saved;
-}
-
-bool FloorWindow::inputsChangedSinceSaved() const { return hpc::floor::inputsChangedSinceSaved(form_); }
-
 void FloorWindow::clickCanvas()
 {
     runUserAction([&] { hpc::floor::canvasClick(form_, session_); });
@@ -418,39 +321,6 @@ void FloorWindow::clickMidSpan()
 void FloorWindow::clickSupport()
 {
     runUserAction([&] { hpc::floor::clickSupport(form_, session_); });
-}
-
-void FloorWindow::clickStrengthen(bool ticked)
-{
-    runUserAction([&] {
-        form_.strengthenBox = ticked;
-        hpc::floor::strengtheningChanged(form_, session_);
-    });
-}
-
-void FloorWindow::clickInfoLabel()
-{
-    runUserAction([&] { hpc::floor::clickInfoLabel(form_); });
-}
-
-void FloorWindow::clickClosePanel()
-{
-    run([&] { hpc::floor::closeInfoPanel(form_); });
-}
-
-void FloorWindow::selectConcreteClass(int index)
-{
-    run([&] { hpc::floor::clickConcreteClass(form_, index, session_); });
-}
-
-void FloorWindow::selectSteelGrade(int index)
-{
-    run([&] { hpc::floor::clickSteelGrade(form_, index, session_); });
-}
-
-void FloorWindow::lostFocusHandler()
-{
-    run([&] { hpc::floor::lostFocusWholeNumber(form_, session_); });
 }
 
 } // namespace hpcapp::floor

@@ -1,6 +1,8 @@
 #include "app/shell/ModuleWindow.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -74,7 +76,110 @@ BorderedPanel* ModuleWindow::buildStatusBar()
     bar->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     bar->setCaptionOffset(px(60), 0);
     bar->setTextColour(hpc::colours::black);
+    statusBar_ = bar;
     return bar;
+}
+
+void ModuleWindow::showStatus(const hpc::StatusBar& status)
+{
+    statusBar_->setCaption(QString::fromStdString(status.caption));
+    statusBar_->setBackgroundColour(status.background);
+}
+
+void ModuleWindow::buildProjectLabels(QWidget* parent, const ProjectLabelsLayout& layout)
+{
+    projectCaption_ = placed(new QLabel(parent), "Label68", layout.captionLeft, layout.top, 1000, 270);
+    projectCaption_->setFont(uiFont(8, true));
+    projectName_ = placed(new QLabel(parent), "LabNomeFile", layout.nameLeft, layout.top, layout.nameWidth, 270);
+    projectName_->setFont(uiFont(8));
+    for (QLabel* l : {projectCaption_, projectName_}) {
+        // Over the drawing the labels keep a background of their own, so that
+        // neither hides the other's text; each is as wide as its text.
+        if (layout.overDrawing)
+            l->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: white;")
+                                 .arg(hpc::colours::label.r)
+                                 .arg(hpc::colours::label.g)
+                                 .arg(hpc::colours::label.b));
+        else
+            setTextColour(l);
+        l->hide();
+    }
+}
+
+void ModuleWindow::showProjectLabels(bool visible, const std::string& name)
+{
+    projectCaption_->setVisible(visible);
+    projectName_->setVisible(visible);
+    hpcapp::showProjectLabels(projectCaption_, projectName_, QString::fromStdString(name));
+}
+
+void ModuleWindow::buildInfoMark(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    infoMark_ = placed(new ClickableLabel(QStringLiteral("?"), parent), name, left, top, width, height);
+    infoMark_->setAlignment(Qt::AlignCenter);
+    infoMark_->setCursor(Qt::PointingHandCursor);
+    connect(infoMark_, &ClickableLabel::clicked, this, &ModuleWindow::clickInfoLabel);
+}
+
+void ModuleWindow::buildInfoPanel(const InfoPanelLayout& layout)
+{
+    infoPanel_ = panel(client_, "asxPanel18", layout.left, layout.top, layout.width, layout.height);
+    infoPanel_->setBackgroundColour(hpc::colours::white);
+    const int innerWidth = layout.width - 210;
+    auto* strengthInfoText = placed(new QLabel(infoPanel_), "Label75", 105, 90, innerWidth, layout.textHeight);
+    strengthInfoText->setWordWrap(true);
+    strengthInfoText->setFont(uiFont(7.5));
+    strengthInfoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(strengthInfoText);
+    const char* formulaText = "<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>";
+    if (layout.formulaName) {
+        auto* formula = placed(new ClickableLabel(QString::fromUtf8(formulaText), infoPanel_), layout.formulaName, 105,
+                               layout.formulaTop, innerWidth, 330);
+        formula->setAlignment(Qt::AlignCenter);
+        setTextColour(formula);
+        connect(formula, &ClickableLabel::clicked, this, &ModuleWindow::clickInfoLabel);
+    } else {
+        symbolLabel(infoPanel_, formulaText, 105, layout.formulaTop, innerWidth, 330)->setAlignment(Qt::AlignCenter);
+    }
+
+    infoLists_[0] = placed(new QComboBox(infoPanel_), "Combo1", 105, layout.listTops[0], 1260, 330);
+    infoLists_[1] = placed(new QComboBox(infoPanel_), "Combo2", 105, layout.listTops[1], 1260, 330);
+    if (layout.listPointSize > 0)
+        for (QComboBox* c : infoLists_) c->setFont(uiFont(layout.listPointSize));
+    fillConcreteClasses(infoLists_[0]);
+    fillSteelGrades(infoLists_[1], hpc::Italian);
+    connect(infoLists_[0], &QComboBox::activated, this, &ModuleWindow::selectConcreteClass);
+    connect(infoLists_[1], &QComboBox::activated, this, &ModuleWindow::selectSteelGrade);
+
+    constexpr const char* kProposalNames[] = {"txRck(0)", "txACC(1)"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        proposals_[i] = placed(new ResultField(infoPanel_), kProposalNames[i], 1425, layout.listTops[i], 690, 330);
+        if (!layout.proposalFrames) proposals_[i]->setFrame(false);
+        proposalUnits_[i] = new ClickableLabel(QStringLiteral("MPa"), infoPanel_);
+        proposalUnits_[i]->setObjectName(QStringLiteral("Label7(%1)").arg(layout.firstUnitIndex + static_cast<int>(i)));
+        setTextColour(proposalUnits_[i]);
+        placeTw(proposalUnits_[i], 2145, layout.listTops[i], layout.unitWidth, 330);
+        proposalUnits_[i]->hide();
+        connect(proposalUnits_[i], &ClickableLabel::clicked, this, &ModuleWindow::clickInfoLabel);
+    }
+    const auto [closeLeft, closeTop, closeHeight] = layout.closeButton;
+    auto* closeButton = placed(new QPushButton(infoPanel_), "Command2", closeLeft, closeTop, 1000, closeHeight);
+    closeButton->setAutoDefault(false);
+    styleCommandButton(closeButton);
+    connect(closeButton, &QPushButton::clicked, this, &ModuleWindow::closeInfoPanel);
+    infoPanel_->hide();
+}
+
+void ModuleWindow::showInfoPanel(const hpc::StrengthInfoPanel& state)
+{
+    infoPanel_->setVisible(state.open);
+    infoPanel_->raise();
+    infoMark_->setFont(uiFont(state.open ? 14 : 10, true));
+    setTextColour(infoMark_, state.open ? hpc::colours::red : hpc::colours::label);
+    proposals_[0]->setText(QString::fromStdString(state.proposedFcm));
+    proposals_[1]->setText(QString::fromStdString(state.proposedFym));
+    proposalUnits_[0]->setVisible(state.fcmUnitVisible);
+    proposalUnits_[1]->setVisible(state.fymUnitVisible);
 }
 
 NumericBox* ModuleWindow::inputRow(QWidget* parent, const RowSpec& row)

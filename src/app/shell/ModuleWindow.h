@@ -5,7 +5,8 @@
 // other module; the input rows and their binding to the module's state (texts
 // pulled before every operation, states shown after it, the focus moved where
 // the state asks); the lost-focus handler of the whole-number boxes, run once
-// the focus has moved; the confidence-factor group; the trapping of a core
+// the focus has moved; the confidence-factor group; the strength information
+// panel; the project's name and the status bar; the trapping of a core
 // operation's run-time error; and the project file commands: open, save, and
 // the question about unsaved inputs before they would be lost (opening another
 // project, switching module, closing the window).
@@ -21,6 +22,7 @@
 
 #include "app/shell/FormWidgets.h"
 #include "form/FormState.h"
+#include "form/StrengthInfoPanel.h"
 #include "session/Session.h"
 
 class QMenuBar;
@@ -137,6 +139,46 @@ protected:
     virtual void selectConfidenceFactor(bool fc100, bool fc120, bool fc135) = 0;
     void showConfidenceFactor(bool fc100, bool fc120, bool fc135);
 
+    // ---- The strength information panel ----
+    // Where a window puts it, twips: the panel; the height of its explanation
+    // ("Label75"); the formula's top and, when clicking it opens and closes
+    // the panel, its object name; the tops of the class and grade lists, each
+    // with its proposal and "MPa" ("Label7(n)" from `firstUnitIndex`); the
+    // close button's left, top and height.
+    struct InfoPanelLayout {
+        int left, top, width, height;
+        int textHeight;
+        int formulaTop;
+        const char* formulaName;
+        std::array<int, 2> listTops;
+        double listPointSize; // 0: the window's font
+        bool proposalFrames;
+        int unitWidth;
+        int firstUnitIndex;
+        std::array<int, 3> closeButton;
+    };
+    void buildInfoPanel(const InfoPanelLayout& layout);
+    // The "?" beside fcm that opens and closes it.
+    void buildInfoMark(QWidget* parent, const char* name, int left, int top, int width, int height);
+    void showInfoPanel(const hpc::StrengthInfoPanel& state);
+    QComboBox* steelGradeList() const { return infoLists_[1]; }
+    // The module's answers to the panel's controls.
+    virtual void clickInfoLabel() = 0;
+    virtual void closeInfoPanel() = 0;
+    virtual void selectConcreteClass(int index) = 0;
+    virtual void selectSteelGrade(int index) = 0;
+
+    // ---- The project's name and the status bar ----
+    // The caption " Progetto:" and the name after it; over a drawing they keep
+    // a white background of their own.
+    struct ProjectLabelsLayout {
+        int captionLeft, nameLeft, top, nameWidth;
+        bool overDrawing;
+    };
+    void buildProjectLabels(QWidget* parent, const ProjectLabelsLayout& layout);
+    void showProjectLabels(bool visible, const std::string& name);
+    void showStatus(const hpc::StatusBar& status);
+
     // Runs one operation of the core on the module's state: the boxes' texts go
     // into the state first, the widgets show the state afterwards. A decimal box
     // the operation changed raises its change event too, as typing into it does;
@@ -206,6 +248,13 @@ private:
     bool movingFocus_ = false;
     std::vector<NumericBox*> wholeBoxes_, decimalBoxes_; // by the boxes' indices; null where none
     std::array<QRadioButton*, 3> confidenceOptions_{};
+    BorderedPanel* statusBar_ = nullptr;
+    BorderedPanel* infoPanel_ = nullptr;
+    ClickableLabel* infoMark_ = nullptr;
+    std::array<QComboBox*, 2> infoLists_{}; // concrete classes, steel grades
+    std::array<ResultField*, 2> proposals_{}; // fcm, fym
+    std::array<ClickableLabel*, 2> proposalUnits_{};
+    QLabel *projectCaption_ = nullptr, *projectName_ = nullptr;
 };
 
 } // namespace hpcapp

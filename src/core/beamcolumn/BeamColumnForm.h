@@ -13,6 +13,7 @@
 #include "interaction/DomainFile.h"
 #include "model/SectionRecord.h"
 #include "form/FormState.h"
+#include "form/StrengthInfoPanel.h"
 #include "session/Session.h"
 #include "drawing/Sketch.h"
 
@@ -119,6 +120,8 @@ struct BeamColumnForm {
     // The project-file lines of the inputs as last opened, saved or freshly
     // loaded: inputs that differ from them have not been saved.
     std::vector<std::string> savedInputs;
+
+    StrengthInfoPanel info; // the panel of proposed strengths
 
     bool thinLayerAccepted = false;
     double equivalentStirrupShear = 0; // equivalent-stirrup shear resistance (N)

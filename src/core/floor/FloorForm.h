@@ -12,6 +12,7 @@
 
 #include "model/SectionRecord.h"
 #include "form/FormState.h"
+#include "form/StrengthInfoPanel.h"
 #include "drawing/Sketch.h"
 
 namespace hpc::floor {
@@ -81,18 +82,12 @@ struct FloorForm {
     bool strengthenBox = false; // HPC topping wanted
     bool fc100Option = false, fc120Option = false, fc135Option = true; // "1.35" selected at design
 
-    bool infoOpen = false;
     bool thinLayerAccepted = false; // a topping under 10 mm was accepted
     bool thickToppingWarned = false; // the over-40 mm warning was shown
 
     // Strength information panel: proposals of fcm from a concrete class and of
     // fym from a steel grade, taken over into decimalBoxes(1) and decimalBoxes(2).
-    bool infoPanelVisible = false; // presetPanel
-    bool infoMarkHighlighted = false; // the "?" label red and larger while the panel is open
-    std::string proposedFcm; // proposed fcm
-    std::string proposedFym; // proposed fym
-    bool fcmUnitVisible = false; // "MPa" beside the proposed fcm
-    bool fymUnitVisible = false; // "MPa" beside the proposed fym
+    StrengthInfoPanel info;
 
     std::string schemeCaption; // caption over the scheme picture
     Scheme scheme = Scheme::MidSpan;
