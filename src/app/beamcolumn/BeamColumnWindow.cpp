@@ -112,27 +112,17 @@ void BeamColumnWindow::buildPictureArea()
 
 void BeamColumnWindow::buildMemberType()
 {
-    auto* member = panel(client(), "asxPanel1", 5160, 75, 2700, 450);
-    beamOption = optionButton(member, "optTrave", 150, 75, 1150, 300);
-    columnOption = optionButton(member, "optPilastro", 1350, 75, 1300, 300);
+    const TopBandControls band = buildTopBand(
+        {{5160, 75, 2700, 450},
+         {"optTrave", "optPilastro"},
+         {{{150, 75, 1150, 300}, {1350, 75, 1300, 300}}},
+         {{7980, 45, 2040, 540}, ":/assets/datasheet.svg", {10110, 45, 450, 540}, {"tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"}},
+         600, 360, 2580, 270});
+    beamOption = band.options[0];
+    columnOption = band.options[1];
+    strengthenBox = band.strengthenBox;
     connect(beamOption, &QRadioButton::clicked, this, &BeamColumnWindow::clickBeamOption);
     connect(columnOption, &QRadioButton::clicked, this, &BeamColumnWindow::clickColumnOption);
-
-    logoPicture = linkPicture(client(), ":/assets/logo-dark.svg", "Image3", 7980, 45, 2040, 540);
-    productPicture = linkPicture(client(), ":/assets/datasheet.svg", "Image4", 10110, 45, 450, 540);
-    connect(logoPicture, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.language); });
-    connect(productPicture, &Picture::clicked, this, [this] {
-        if (const char* sheet = hpc::byLanguage(session_.language, "tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"))
-            openProgramDocument(dialogs_, session_.language, QString::fromUtf8(sheet));
-    });
-
-    auto* header = panel(client(), "asxPanel11", 5160, 600, 2700, 360);
-    header->setFont(uiFont(9, true));
-    auto* jacketHeader = panel(client(), "asxPanel12", 7980, 600, 2580, 360);
-    jacketHeader->setFont(uiFont(9, true));
-    jacketHeader->setCaptionOffset(px(150), 0);
-    strengthenBox = placed(new QCheckBox(jacketHeader), "ckRinforzo", 90, 45, 300, 270);
-    connect(strengthenBox, &QCheckBox::clicked, this, &BeamColumnWindow::clickStrengthen);
 }
 
 void BeamColumnWindow::buildExistingInputs()
@@ -220,31 +210,9 @@ void BeamColumnWindow::buildButtons()
 
 void BeamColumnWindow::buildResults()
 {
-    struct ResultRow {
-        ResultId id;
-        const char* symbol;
-        const char* unit;
-    };
-    // Each row: the result of the existing section on the left, the same
-    // result of the jacketed section facing it on the right.
-    const FacingPanels<ResultRow> panels[] = {
-        {{"asxPanel14", "asxPanel13"},
-         {{{{ResultId::axialExisting, "N<sub>Rd</sub>", "[kN]"}, {ResultId::axialStrengthened, "N*<sub>Rd</sub>", "[kN]"}}},
-          {{{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {ResultId::hpcFcd, "f*<sub>fcd</sub>", "[MPa]"}}},
-          {{{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {ResultId::hpcFtd, "f*<sub>ftd</sub>", "[MPa]"}}}}},
-        {{"asxPanel4", "asxPanel9"},
-         {{{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}}},
-          {{{ResultId::axisExisting, "x", "[mm]"}, {ResultId::axisStrengthened, "x*", "[mm]"}}},
-          {{{ResultId::topStrainExisting, "ε<sub>sup</sub>", nullptr}, {ResultId::topStrainStrengthened, "ε*<sub>sup</sub>", nullptr}}},
-          {{{ResultId::bottomStrainExisting, "ε<sub>inf</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε*<sub>inf</sub>", nullptr}}}}},
-        {{"asxPanel7", "asxPanel10"},
-         {{{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}}},
-          {{{ResultId::strutShearExisting, "V<sub>Rd,c</sub>", "[kN]"}, {ResultId::strutShearStrengthened, "V*<sub>Rd,c</sub>", "[kN]"}}},
-          {{{ResultId::stirrupShearExisting, "V<sub>Rd,s</sub>", "[kN]"}, {ResultId::jacketShear, "V<sub>Rd,f</sub>", "[kN]"}}}}},
-    };
     constexpr int kPitch = 315, kRowHeight = 300, kPadding = 30;
     constexpr FacingLayout kLayout{5940, kPitch, kRowHeight, kPadding, 45, {5160, 7980}, {2700, 2580}};
-    const auto built = layOutFacingPanels<ResultRow>(client(), kLayout, panels, [this](QWidget* frame, const ResultRow& r, int top) {
+    const auto built = layOutFacingPanels<ResultRow>(client(), kLayout, resultPanels(), [this](QWidget* frame, const ResultRow& r, int top) {
         results[static_cast<int>(r.id)] =
             resultRow(frame, hpc::beamcolumn::resultName(r.id), top, kRowHeight, r.symbol, r.unit, kResultColumns);
     });

@@ -54,7 +54,6 @@ private:
     BorderedPanel *existingFlexurePanel = nullptr, *strengthenedFlexurePanel = nullptr, *strengthenedShearPanel = nullptr;
     QLabel* pictureTitle = nullptr;
     Picture *columnPicture = nullptr, *italianBeamPicture = nullptr, *spanishBeamPicture = nullptr, *englishBeamPicture = nullptr;
-    Picture *logoPicture = nullptr, *productPicture = nullptr;
     ClickableLabel *coverRemovalLabel = nullptr, *equivalentStirrupMark = nullptr;
     SketchCanvas* Picture1 = nullptr;
 };

@@ -47,13 +47,6 @@ constexpr ModuleFrame kFrame{"frmSolaio", " Strativ HPC  Floor ", 10740, 9480, {
 constexpr RowColumns kColumns{90, 700, 860, 640, 1530, 0};
 constexpr int kRowHeight = 300, kRowPitch = 390;
 
-// The data sheet of the floor product in the interface language.
-void openFloorDataSheet(AppDialogs& dialogs, std::int16_t language)
-{
-    if (const char* sheet = hpc::byLanguage(language, "tdsFloor.pdf", "tdsFloor-Es.pdf", "tdsFloor-Eng.pdf"))
-        openProgramDocument(dialogs, language, QString::fromUtf8(sheet));
-}
-
 } // namespace
 
 FloorWindow::FloorWindow(ModuleContext context, QWidget* parent) : FormWindow(kFrame, std::move(context), parent)
@@ -113,24 +106,19 @@ void FloorWindow::buildSchemeArea()
 
 void FloorWindow::buildSectionOptions()
 {
-    auto* options = panel(client(), "asxPanel1", 5160, 60, 2820, 480);
-    midSpanOption = optionButton(options, "optCampata", 60, 90, 1350, 300);
-    supportOption = optionButton(options, "optAppoggi", 1500, 90, 1150, 300);
+    const TopBandControls band = buildTopBand({{5160, 60, 2820, 480},
+                                               {"optCampata", "optAppoggi"},
+                                               {{{60, 90, 1350, 300}, {1500, 90, 1150, 300}}},
+                                               {{9120, 60, 1500, 495},
+                                                ":/assets/floor-product.svg",
+                                                {8040, 60, 975, 495},
+                                                {"tdsFloor.pdf", "tdsFloor-Es.pdf", "tdsFloor-Eng.pdf"}},
+                                               610, 380, 2640, 290});
+    midSpanOption = band.options[0];
+    supportOption = band.options[1];
+    strengthenBox = band.strengthenBox;
     connect(midSpanOption, &QRadioButton::clicked, this, &FloorWindow::clickMidSpan);
     connect(supportOption, &QRadioButton::clicked, this, &FloorWindow::clickSupport);
-
-    productPicture = linkPicture(client(), ":/assets/floor-product.svg", "Image4", 8040, 60, 975, 495);
-    logoPicture = linkPicture(client(), ":/assets/logo-dark.svg", "Image3", 9120, 60, 1500, 495);
-    connect(logoPicture, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.language); });
-    connect(productPicture, &Picture::clicked, this, [this] { openFloorDataSheet(dialogs_, session_.language); });
-
-    auto* header = panel(client(), "asxPanel11", 5160, 610, 2700, 380);
-    header->setFont(uiFont(9, true));
-    auto* toppingHeader = panel(client(), "asxPanel12", 7980, 610, 2640, 380);
-    toppingHeader->setFont(uiFont(9, true));
-    toppingHeader->setCaptionOffset(px(150), 0);
-    strengthenBox = placed(new QCheckBox(toppingHeader), "ckRinforzo", 90, 45, 300, 290);
-    connect(strengthenBox, &QCheckBox::clicked, this, &FloorWindow::clickStrengthen);
 }
 
 NumericBox* FloorWindow::inputRow(QWidget* parent, hpc::BoxRef ref, int top, const char* symbol, const char* unit)
@@ -181,30 +169,8 @@ void FloorWindow::buildToppingInputs()
 
 void FloorWindow::buildResults()
 {
-    // A row shows a result box, or (the HPC design strengths) a locked decimal box.
-    struct Row {
-        std::variant<ResultId, DecBox> shows;
-        const char* symbol;
-        const char* unit;
-    };
-    // Each row: the value of the existing section on the left, the same value
-    // of the topped section facing it on the right.
-    const FacingPanels<Row> panels[] = {
-        {{"asxPanel16", "asxPanel17"},
-         {{{{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {DecBox::fFcd, "f*<sub>Fcd</sub>", "[MPa]"}}},
-          {{{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {DecBox::fFtd, "f*<sub>Ftd</sub>", "[MPa]"}}}}},
-        {{"asxPanel4", "asxPanel9"},
-         {{{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}}},
-          {{{ResultId::axisExisting, "X", "[mm]"}, {ResultId::axisStrengthened, "X*", "[mm]"}}},
-          {{{ResultId::topStrainExisting, "ε<sub>s</sub>'", nullptr}, {ResultId::topStrainStrengthened, "ε<sub>s</sub>'", nullptr}}},
-          {{{ResultId::bottomStrainExisting, "ε<sub>s</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε<sub>s</sub>", nullptr}}}}},
-        {{"asxPanel7", "asxPanel10"},
-         {{{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}}},
-          {{{ResultId::strutShearExisting, "h utile", "[mm]"}, {ResultId::strutShearStrengthened, "h utile*", "[mm]"}}},
-          {{{ResultId::minShearExisting, "V<sub>min</sub>", "[kN]"}, {ResultId::minShearStrengthened, "V*<sub>min</sub>", "[kN]"}}}}},
-    };
     constexpr FacingLayout kLayout{5250, 330, kRowHeight, 60, 75, {5160, 7980}, {2700, 2640}};
-    layOutFacingPanels<Row>(client(), kLayout, panels, [this](QWidget* frame, const Row& r, int top) {
+    layOutFacingPanels<ResultRow>(client(), kLayout, resultPanels(), [this](QWidget* frame, const ResultRow& r, int top) {
         const auto* id = std::get_if<ResultId>(&r.shows);
         if (!id) {
             inputRow(frame, boxRef(std::get<DecBox>(r.shows)), top, r.symbol, r.unit);

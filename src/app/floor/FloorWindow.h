@@ -49,7 +49,7 @@ private:
     QAction *openAction = nullptr, *saveAction = nullptr, *guideAction = nullptr, *PilTra = nullptr;
     BorderedPanel *existingAxisPanel = nullptr, *toppingAxisPanel = nullptr;
     QLabel *schemeCaption = nullptr, *existingAxisCaption = nullptr, *toppingAxisCaption = nullptr;
-    Picture *midSpanPicture = nullptr, *supportPicture = nullptr, *logoPicture = nullptr, *productPicture = nullptr;
+    Picture *midSpanPicture = nullptr, *supportPicture = nullptr;
     SketchCanvas *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
 };
 

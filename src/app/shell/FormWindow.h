@@ -33,7 +33,7 @@ protected:
     bool saveProjectFile(const std::string& fileName) override;
 
     // The strengthening check box: the jacket or topping wanted or not.
-    void clickStrengthen(bool ticked);
+    void clickStrengthen(bool ticked) override;
     // The "Stampa" menu entry: the calculation report.
     QAction* addPrintEntry();
     // Shows what both forms hold alike: boxes, results, confidence factor,

@@ -1,6 +1,7 @@
 #include "app/shell/ModuleWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QCloseEvent>
@@ -14,6 +15,7 @@
 
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
+#include "app/shell/Documents.h"
 #include "app/shell/FormWidgets.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
@@ -78,6 +80,39 @@ BorderedPanel* ModuleWindow::buildStatusBar()
     bar->setTextColour(hpc::colours::black);
     statusBar_ = bar;
     return bar;
+}
+
+void ModuleWindow::buildLinkPictures(const LinkPictures& pictures)
+{
+    const auto [logoLeft, logoTop, logoWidth, logoHeight] = pictures.logo;
+    auto* logo = linkPicture(client_, ":/assets/logo-dark.svg", "Image3", logoLeft, logoTop, logoWidth, logoHeight);
+    const auto [left, top, width, height] = pictures.product;
+    auto* product = linkPicture(client_, pictures.productResource, "Image4", left, top, width, height);
+    connect(logo, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.language); });
+    connect(product, &Picture::clicked, this, [this, sheets = pictures.dataSheets] {
+        if (const char* sheet = hpc::byLanguage(session_.language, sheets[0], sheets[1], sheets[2]))
+            openProgramDocument(dialogs_, session_.language, QString::fromUtf8(sheet));
+    });
+}
+
+ModuleWindow::TopBandControls ModuleWindow::buildTopBand(const TopBand& band)
+{
+    TopBandControls built{};
+    const auto [panelLeft, panelTop, panelWidth, panelHeight] = band.optionPanel;
+    auto* options = panel(client_, "asxPanel1", panelLeft, panelTop, panelWidth, panelHeight);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto [left, top, width, height] = band.options[i];
+        built.options[i] = optionButton(options, band.optionNames[i], left, top, width, height);
+    }
+    buildLinkPictures(band.pictures);
+    auto* existing = panel(client_, "asxPanel11", 5160, band.headingTop, 2700, band.headingHeight);
+    existing->setFont(uiFont(9, true));
+    auto* strengthening = panel(client_, "asxPanel12", 7980, band.headingTop, band.strengtheningWidth, band.headingHeight);
+    strengthening->setFont(uiFont(9, true));
+    strengthening->setCaptionOffset(px(150), 0);
+    built.strengthenBox = placed(new QCheckBox(strengthening), "ckRinforzo", 90, 45, 300, band.checkBoxHeight);
+    connect(built.strengthenBox, &QCheckBox::clicked, this, &ModuleWindow::clickStrengthen);
+    return built;
 }
 
 void ModuleWindow::showStatus(const hpc::StatusBar& status)

@@ -168,6 +168,37 @@ protected:
     virtual void selectConcreteClass(int index) = 0;
     virtual void selectSteelGrade(int index) = 0;
 
+    // ---- The headings ----
+    // The maker's logo (its web site) and the product's picture (its data
+    // sheet in the interface language: Italian, Spanish, English file names),
+    // each at left, top, width, height in twips.
+    struct LinkPictures {
+        std::array<int, 4> logo;
+        const char* productResource;
+        std::array<int, 4> product;
+        std::array<const char*, 3> dataSheets;
+    };
+    // The top band of the window: the two options of the member or the
+    // section in the panel "asxPanel1" (panel and options at left, top, width,
+    // height), the link pictures, and the headings over the existing
+    // section's inputs and over the strengthening's ("asxPanel11",
+    // "asxPanel12": top, height, the second's width), the second holding the
+    // strengthening check box ("ckRinforzo", `checkBoxHeight` high).
+    struct TopBand {
+        std::array<int, 4> optionPanel;
+        std::array<const char*, 2> optionNames;
+        std::array<std::array<int, 4>, 2> options;
+        LinkPictures pictures;
+        int headingTop, headingHeight, strengtheningWidth, checkBoxHeight;
+    };
+    struct TopBandControls {
+        std::array<QRadioButton*, 2> options;
+        QCheckBox* strengthenBox;
+    };
+    TopBandControls buildTopBand(const TopBand& band);
+    // The module's answer to the strengthening check box.
+    virtual void clickStrengthen(bool ticked) = 0;
+
     // ---- The project's name and the status bar ----
     // The caption " Progetto:" and the name after it; over a drawing they keep
     // a white background of their own.
@@ -236,6 +267,7 @@ private:
     void trapErrors(const std::function<void()>& operation);
     // The texts of the decimal boxes as the state holds them.
     std::vector<std::string> decimalTexts();
+    void buildLinkPictures(const LinkPictures& pictures);
     // Calls `visit` with each box built, whole-number boxes first, by index.
     void forEachInputBox(const std::function<void(hpc::BoxRef, NumericBox*)>& visit) const;
 
