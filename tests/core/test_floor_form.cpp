@@ -20,9 +20,7 @@ class FloorForm : public FloorFixture {};
 
 TEST_F(FloorForm, StartsAtMidSpanWithoutToppingAndFC135)
 {
-    EXPECT_TRUE(form.midSpanOption);
-    EXPECT_FALSE(form.supportOption);
-    EXPECT_EQ(form.midSpanLoaded, 1);
+    EXPECT_TRUE(form.midSpan() && !form.support());
     EXPECT_EQ(form.schemeCaption, "Zona Tesa");
     EXPECT_EQ(form.scheme, floor::Scheme::MidSpan);
     EXPECT_FALSE(form.strengthenBox);
@@ -83,12 +81,11 @@ TEST_F(FloorForm, SectionSwitchesFollowTheLanguage)
         load(',', c.language);
         support();
         EXPECT_EQ(form.schemeCaption, c.compression);
-        EXPECT_EQ(form.midSpanLoaded, 0);
-        EXPECT_TRUE(form.supportOption && !form.midSpanOption);
+        EXPECT_TRUE(form.support() && !form.midSpan());
         EXPECT_EQ(form.scheme, floor::Scheme::Support);
         floor::clickMidSpan(form, session);
         EXPECT_EQ(form.schemeCaption, c.tension);
-        EXPECT_EQ(form.midSpanLoaded, 1);
+        EXPECT_TRUE(form.midSpan());
     }
 }
 

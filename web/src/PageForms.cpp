@@ -396,7 +396,7 @@ std::string FloorPage::state()
         {"txInt", boxesJson(form_.wholeBoxes)},
         {"txDec", boxesJson(form_.decimalBoxes)},
         {"results", results},
-        {"midSpan", form_.midSpanOption},
+        {"midSpan", form_.midSpan()},
         {"topping", form_.strengthenBox},
         {"confidence", form_.fc100Option ? 1 : form_.fc120Option ? 2 : form_.fc135Option ? 3 : 0},
         {"zone", form_.schemeCaption},
@@ -453,8 +453,6 @@ std::string FloorPage::lostFocus()
 std::string FloorPage::setSection(bool midSpan)
 {
     run([&] {
-        form_.midSpanOption = midSpan;
-        form_.supportOption = !midSpan;
         midSpan ? floor::clickMidSpan(form_, session_) : floor::clickSupport(form_, session_);
     });
     return state();

@@ -236,8 +236,8 @@ void FloorWindow::placeSectionOptions()
 void FloorWindow::syncFromState()
 {
     showFormState();
-    check(midSpanOption, form_.midSpanOption);
-    check(supportOption, form_.supportOption);
+    check(midSpanOption, form_.midSpan());
+    check(supportOption, form_.support());
     tabIntoSelected({midSpanOption, supportOption});
     strengthenBox->setChecked(form_.strengthened());
 

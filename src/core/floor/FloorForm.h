@@ -76,9 +76,10 @@ struct FloorForm {
     ControlArray<InputBox, 11> decimalBoxes{}; // decimalBoxes(0) .. decimalBoxes(10)
     ControlArray<ResultBox, kResultCount> results{};
 
-    bool midSpanOption = true; // mid-span section (slab compressed)
-    bool supportOption = false; // support section (web compressed)
-    std::int16_t midSpanLoaded = 0; // 1 mid-span, 0 support; set by the form load
+    // The section: at mid-span (slab compressed) or over a support (web
+    // compressed). The options "optCampata" and "optAppoggi" and the scheme
+    // picture show it; the project file holds it as its support flag.
+    Scheme scheme = Scheme::MidSpan;
     bool strengthenBox = false; // HPC topping wanted
     bool fc100Option = false, fc120Option = false, fc135Option = true; // "1.35" selected at design
 
@@ -90,7 +91,6 @@ struct FloorForm {
     StrengthInfoPanel info;
 
     std::string schemeCaption; // caption over the scheme picture
-    Scheme scheme = Scheme::MidSpan;
 
     StatusBar status;
     bool printEnabled = false;
@@ -120,7 +120,8 @@ struct FloorForm {
     InputBox& box(BoxRef ref) { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
     const InputBox& box(BoxRef ref) const { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
     bool strengthened() const { return strengthenBox; }
-    bool midSpan() const { return midSpanLoaded == 1; }
+    bool midSpan() const { return scheme == Scheme::MidSpan; }
+    bool support() const { return scheme == Scheme::Support; }
 };
 
 // The HPC boxes only display the fixed material values and their design values:
