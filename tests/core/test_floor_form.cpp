@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 
-#include "test_floor_fixture.h"
+#include "FloorFixture.h"
 
 namespace hpc::testing {
 namespace {

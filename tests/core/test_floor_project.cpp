@@ -3,7 +3,7 @@
 // open handler leaves behind.
 
 #include "TestFiles.h"
-#include "test_floor_fixture.h"
+#include "FloorFixture.h"
 
 namespace hpc::testing {
 namespace {

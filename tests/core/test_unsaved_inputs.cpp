@@ -10,7 +10,7 @@
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
 #include "session/Startup.h"
-#include "test_floor_fixture.h"
+#include "FloorFixture.h"
 
 namespace hpc::testing {
 namespace {
