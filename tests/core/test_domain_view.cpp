@@ -21,7 +21,7 @@
 #include "interaction/DomainChart.h"
 #include "interaction/DomainLock.h"
 #include "interaction/DomainViewTexts.h"
-#include "test_analysis_fixtures.h"
+#include "AnalysisFixtures.h"
 #include "runtime/RuntimeError.h"
 
 namespace hpc {

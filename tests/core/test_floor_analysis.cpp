@@ -8,7 +8,7 @@
 #include <random>
 
 #include "floor/FloorAnalysis.h"
-#include "test_floor_fixture.h"
+#include "FloorFixture.h"
 #include "runtime/Format.h"
 
 namespace hpc::testing {

@@ -77,9 +77,7 @@ SectionRecord floorRecord()
 floor::FloorForm floorForm(bool support, const SectionRecord& p = floorRecord())
 {
     floor::FloorForm form;
-    form.supportOption = support;
-    form.midSpanOption = !support;
-    form.midSpanLoaded = support ? 0 : 1;
+    form.scheme = support ? floor::Scheme::Support : floor::Scheme::MidSpan;
     form.strengthenBox = true;
     form.record = p;
     return form;
