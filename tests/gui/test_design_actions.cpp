@@ -79,6 +79,7 @@ private slots:
     void refusedBlocksChangeNothing_data();
     void refusedBlocksChangeNothing();
     void importAFile();
+    void atMostTenThousandRows();
     void cellsTakeNumbersOnly_data();
     void cellsTakeNumbersOnly();
     void keysTypedInACell();
@@ -249,6 +250,24 @@ void DesignActionsTest::importAFile()
     QVERIFY(QString::fromStdString(dialogs.messages[1].text).contains(QStringLiteral("Riga 2: \"abc\" non è un numero")));
     QCOMPARE(form.designActions.size(), std::size_t(3));
     QCOMPARE(table()->rowCount(), 3);
+}
+
+// The table holds what a file may: a block that would take it past 10 000
+// rows is refused whole, and "Add" beeps on a full table.
+void DesignActionsTest::atMostTenThousandRows()
+{
+    form.designActions.assign(hpc::beamcolumn::kMaxDesignActions - 1, NamedAction{"G", 100, 10, std::nullopt});
+    openTable();
+    paste("A;1;1\nB;2;2\n");
+    QCOMPARE(dialogs.messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(dialogs.messages[0].text), QStringLiteral("Riga 2: più di 10 000 azioni"));
+    QCOMPARE(form.designActions.size(), hpc::beamcolumn::kMaxDesignActions - 1);
+    paste("A;1;1\n");
+    QCOMPARE(form.designActions.size(), hpc::beamcolumn::kMaxDesignActions);
+    QCOMPARE(table()->rowCount(), 10000);
+    click("actionsAdd");
+    QCOMPARE(dialogs.beeps, 1);
+    QCOMPARE(form.designActions.size(), hpc::beamcolumn::kMaxDesignActions);
 }
 
 void DesignActionsTest::cellsTakeNumbersOnly_data()
