@@ -396,7 +396,7 @@ TEST_P(FloorWorked, ShowsTheWorkedStripBeforeAndAfterTheTopping)
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(form.status.caption.empty());
     EXPECT_EQ(form.status.background, colours::statusBar);
-    EXPECT_EQ(form.record->calculated, 1);
+    EXPECT_TRUE(form.record->calculated);
     EXPECT_TRUE(form.printEnabled);
     EXPECT_TRUE(form.picture2Visible && form.picture3Visible && form.axisPanelsVisible);
 }
@@ -575,7 +575,7 @@ TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
         EXPECT_FALSE(form.printEnabled);
         EXPECT_FALSE(form.picture2Visible || form.picture3Visible || form.axisPanelsVisible);
         EXPECT_TRUE(form.picture2.empty() && form.picture3.empty());
-        EXPECT_EQ(form.record.value_or(SectionRecord{}).calculated, 0);
+        EXPECT_FALSE(form.record.value_or(SectionRecord{}).calculated);
     }
 }
 
@@ -614,7 +614,7 @@ TEST_F(FloorDriver, LoaderStopNeverShowsResultsOfTheIncompleteRecord)
     EXPECT_EQ(form.status.caption,
               "Attenzione! Calcolo non completato (Type mismatch): i risultati non calcolati sono lasciati vuoti.");
     EXPECT_EQ(form.status.background, colours::yellow);
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
     EXPECT_FALSE(form.printEnabled);
 }
 
@@ -628,7 +628,7 @@ TEST_F(FloorDriver, SlabWidthBelowOneMillimetreOffersNoReport)
     form.printEnabled = true;
     decimalBoxes(DecBox::Bs) = "0,001";
     EXPECT_EQ(floor::calculate(form, session), boxRef(DecBox::Bs));
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
     EXPECT_FALSE(form.printEnabled);
 }
 
@@ -664,7 +664,7 @@ TEST_F(FloorDriver, ShearErrorLeavesOnlyTheShearBoxesEmpty)
         EXPECT_TRUE(shown(id).empty()) << floor::resultName(id);
     EXPECT_NE(form.status.caption.find("Invalid procedure call or argument"), std::string::npos);
     EXPECT_FALSE(form.printEnabled);
-    EXPECT_EQ(form.record->calculated, 1);
+    EXPECT_TRUE(form.record->calculated);
 }
 
 // With bars too small to balance a 0.1 mm HPC block the topped mid-span section
@@ -710,7 +710,7 @@ TEST_F(FloorDriver, CanvasClickReloadsWithoutCalculating)
     tickTopping("40");
     floor::calculate(form, session);
     floor::canvasClick(form, session); // the results on show belong to the inputs as typed: kept
-    EXPECT_EQ(form.record->calculated, 1);
+    EXPECT_TRUE(form.record->calculated);
     EXPECT_EQ(shown(ResultId::momentExisting), "11,21");
     EXPECT_TRUE(form.printEnabled);
 
@@ -719,7 +719,7 @@ TEST_F(FloorDriver, CanvasClickReloadsWithoutCalculating)
     floor::canvasClick(form, session);
     EXPECT_EQ(form.record->b, 120);
     EXPECT_EQ(form.record->hR, 40);
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
     EXPECT_EQ(form.record->MRd, 0);
     EXPECT_FALSE(form.picture1.empty());
 }

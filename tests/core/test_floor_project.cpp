@@ -208,7 +208,7 @@ TEST_F(FloorProject, OpeningEmptiesTheResultsAndLeavesTheInputsUncalculated)
         EXPECT_EQ(shown(id).empty(), !designStrength) << floor::resultName(id);
     }
     EXPECT_EQ(shown(ResultId::fcd), "18,89"); // 25.5 / 1.35, reloaded from the opened inputs
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
     EXPECT_EQ(form.record->hR, 40);
     EXPECT_FALSE(form.picture2Visible || form.picture3Visible || form.axisPanelsVisible);
     EXPECT_TRUE(form.projectLabelVisible);
@@ -224,7 +224,7 @@ TEST_F(FloorProject, CancelledOpenReloadsTheCurrentInputsAndKeepsTheLabel)
     floor::openProject(form, "", folder(), session);
     EXPECT_EQ(form.projectLabel, " worked ");
     EXPECT_TRUE(shown(ResultId::momentExisting).empty());
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
 }
 
 TEST_F(FloorProject, FailedOpenKeepsTheResultsOnDisplay)

@@ -134,7 +134,7 @@ void discardResults(FloorForm& form)
     form.picture3.clear();
     form.picture2Visible = form.picture3Visible = false;
     form.axisPanelsVisible = false;
-    if (form.record) form.record->calculated = 0;
+    if (form.record) form.record->calculated = false;
 }
 
 void inputEdited(FloorForm& form) { discardResults(form); }
