@@ -150,14 +150,44 @@ void DesignActionsTable::refresh()
     showCheck();
 }
 
-// Fills the table from the form's actions and the check: the core's texts when
-// the calculation gave something to check against, the typed values alone
-// otherwise.
+// The cells of row `i`: the core's texts when the calculation gave something to
+// check against, the typed values alone (the check's cells empty) otherwise.
+std::vector<std::string> DesignActionsTable::rowTexts(std::size_t i, const hpc::beamcolumn::ActionTableTexts& texts) const
+{
+    if (i < texts.rows.size()) return texts.rows[i];
+    const NamedAction& a = form_.designActions[i];
+    const char sep = session_.decimalSeparator;
+    std::vector<std::string> cells{a.name, hpc::beamcolumn::actionValueText(a.N_kN, sep),
+                                   hpc::beamcolumn::actionValueText(a.M_kNm, sep),
+                                   a.V_kN ? hpc::beamcolumn::actionValueText(*a.V_kN, sep) : "-"};
+    cells.resize(texts.headers.size());
+    return cells;
+}
+
+// Row `i` into the table: the governing row bold on a light red, a verdict of
+// an action not carried in red.
+void DesignActionsTable::fillRow(std::size_t i, const std::vector<std::string>& cells)
+{
+    const bool governing = check_.checked && check_.governing == i;
+    const bool fails = check_.checked && !check_.outcomes[i].holds;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const int column = static_cast<int>(c);
+        QTableWidgetItem* item = cell(fromUtf8(cells[c]), column < kTypedColumns, column != kNameColumn);
+        if (governing) {
+            item->setBackground(kGoverningBackground);
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+        }
+        if (fails && c + 1 == cells.size()) item->setForeground(toQColor(hpc::colours::red));
+        table_->setItem(static_cast<int>(i), column, item);
+    }
+}
+
 void DesignActionsTable::showCheck()
 {
-    const std::vector<NamedAction>& actions = form_.designActions;
     const hpc::beamcolumn::ActionTableTexts texts =
-        hpc::beamcolumn::actionTableTexts(check_, actions, session_.language, session_.decimalSeparator);
+        hpc::beamcolumn::actionTableTexts(check_, form_.designActions, session_.language, session_.decimalSeparator);
     const QSignalBlocker quiet(table_);
     table_->setUpdatesEnabled(false);
     table_->clearContents();
@@ -165,35 +195,8 @@ void DesignActionsTable::showCheck()
     QStringList headers;
     for (const std::string& h : texts.headers) headers << fromUtf8(h);
     table_->setHorizontalHeaderLabels(headers);
-    table_->setRowCount(static_cast<int>(actions.size()));
-    const char sep = session_.decimalSeparator;
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        const int row = static_cast<int>(i);
-        std::vector<std::string> cells;
-        if (i < texts.rows.size()) {
-            cells = texts.rows[i];
-        } else {
-            const NamedAction& a = actions[i];
-            cells = {a.name, hpc::beamcolumn::actionValueText(a.N_kN, sep),
-                     hpc::beamcolumn::actionValueText(a.M_kNm, sep),
-                     a.V_kN ? hpc::beamcolumn::actionValueText(*a.V_kN, sep) : "-"};
-            cells.resize(texts.headers.size());
-        }
-        const bool governing = check_.checked && check_.governing == i;
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            const int column = static_cast<int>(c);
-            QTableWidgetItem* item = cell(fromUtf8(cells[c]), column < kTypedColumns, column != kNameColumn);
-            if (governing) {
-                item->setBackground(kGoverningBackground);
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
-            if (check_.checked && c + 1 == cells.size() && !check_.outcomes[i].holds)
-                item->setForeground(toQColor(hpc::colours::red));
-            table_->setItem(row, column, item);
-        }
-    }
+    table_->setRowCount(static_cast<int>(form_.designActions.size()));
+    for (std::size_t i = 0; i < form_.designActions.size(); ++i) fillRow(i, rowTexts(i, texts));
     table_->resizeColumnsToContents();
     table_->setUpdatesEnabled(true);
     summary_->setText(fromUtf8(texts.summary));

@@ -10,10 +10,12 @@
 // computes: the check and every text come from the core.
 
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "beamcolumn/BeamColumnForm.h"
 #include "beamcolumn/DesignActionCheck.h"
+#include "beamcolumn/DesignActionTexts.h"
 #include "session/Session.h"
 
 class QLabel;
@@ -55,6 +57,8 @@ private:
     bool takeCell(hpc::beamcolumn::NamedAction& action, int column, const QString& text);
     void changed();
     void showCheck();
+    std::vector<std::string> rowTexts(std::size_t i, const hpc::beamcolumn::ActionTableTexts& texts) const;
+    void fillRow(std::size_t i, const std::vector<std::string>& cells);
 
     hpc::beamcolumn::BeamColumnForm& form_;
     const hpc::Session& session_;
