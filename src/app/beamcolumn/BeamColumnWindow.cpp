@@ -51,6 +51,13 @@ constexpr RowColumns kExistingColumns{90, 640, 780, 540, 1530, 1080};
 constexpr RowColumns kJacketColumns{90, 700, 760, 760, 1560, 930};
 constexpr RowColumns kResultColumns{90, 700, 790, 560, 1500, 1110};
 
+// An input row's box with its symbol and unit (rich text; no unit where null).
+struct InputRowText {
+    hpc::BoxRef box;
+    const char* symbol;
+    const char* unit;
+};
+
 } // namespace
 
 BeamColumnWindow::BeamColumnWindow(ModuleContext context, QWidget* parent)
@@ -136,15 +143,18 @@ void BeamColumnWindow::buildExistingInputs()
     auto* inputs = panel(client(), "asxPanel2", 5160, 1005, 2700, 4380);
     const RowColumns& cols = kExistingColumns;
     auto top = [](int row) { return 75 + row * 390; };
-    inputRow(inputs, {boxRef(IntBox::b), top(0), 300, "b", "[mm]", cols});
-    inputRow(inputs, {boxRef(IntBox::H), top(1), 300, "h", "[mm]", cols});
-    inputRow(inputs, {boxRef(IntBox::cover), top(2), 300, "c", "[mm]", cols});
-    inputRow(inputs, {boxRef(IntBox::Afinf), top(3), 300, "A<sub>f</sub>", "[mm²]", cols});
-    inputRow(inputs, {boxRef(IntBox::Afsup), top(4), 300, "A'<sub>f</sub>", "[mm²]", cols});
-    inputRow(inputs, {boxRef(DecBox::fcm), top(5), 300, "f<sub>cm</sub>", "[MPa]", cols});
-    inputRow(inputs, {boxRef(DecBox::fym), top(6), 300, "f<sub>ym</sub>", "[MPa]", cols});
-    inputRow(inputs, {boxRef(IntBox::stirrupDiameter), top(7), 300, "φ", "[mm]", cols});
-    inputRow(inputs, {boxRef(IntBox::stirrupSpacing), top(8), 300, "S", "[mm]", cols});
+    const InputRowText rows[] = {
+        {boxRef(IntBox::b), "b", "[mm]"},
+        {boxRef(IntBox::H), "h", "[mm]"},
+        {boxRef(IntBox::cover), "c", "[mm]"},
+        {boxRef(IntBox::Afinf), "A<sub>f</sub>", "[mm²]"},
+        {boxRef(IntBox::Afsup), "A'<sub>f</sub>", "[mm²]"},
+        {boxRef(DecBox::fcm), "f<sub>cm</sub>", "[MPa]"},
+        {boxRef(DecBox::fym), "f<sub>ym</sub>", "[MPa]"},
+        {boxRef(IntBox::stirrupDiameter), "φ", "[mm]"},
+        {boxRef(IntBox::stirrupSpacing), "S", "[mm]"},
+    };
+    for (int row = 0; const InputRowText& r : rows) inputRow(inputs, {r.box, top(row++), 300, r.symbol, r.unit, cols});
     for (auto [index, row] : {std::pair{15, 7}, std::pair{17, 8}}) {
         auto* stirrupsLabel = new QLabel(inputs);
         stirrupsLabel->setObjectName(QStringLiteral("Label3(%1)").arg(index));
@@ -184,17 +194,20 @@ void BeamColumnWindow::buildJacketInputs()
     });
     connect(coverRemovalLabel, &ClickableLabel::clicked, this, &BeamColumnWindow::openCoverRemovalHelp);
 
-    inputRow(jacketPanel, {boxRef(IntBox::b1), top(2), 290, "b<sub>1</sub>", "[mm]", cols});
-    inputRow(jacketPanel, {boxRef(IntBox::b2), top(3), 290, "b<sub>2</sub>", "[mm]", cols});
-    inputRow(jacketPanel, {boxRef(IntBox::h1), top(4), 290, "h<sub>1</sub>", "[mm]", cols});
-    inputRow(jacketPanel, {boxRef(IntBox::h2), top(5), 290, "h<sub>2</sub>", "[mm]", cols});
-    inputRow(jacketPanel, {boxRef(IntBox::slab), top(6), 290, "h<sub>sol</sub>", "[mm]", cols});
-    inputRow(jacketPanel, {boxRef(DecBox::fck), top(7), 290, "f*<sub>Fck</sub>", "[MPa]", cols});
-    inputRow(jacketPanel, {boxRef(DecBox::fFtk), top(8), 290, "f*<sub>Ftk</sub>", "[MPa]", cols});
-    inputRow(jacketPanel, {boxRef(DecBox::Ec), top(9), 290, "E*<sub>c</sub>", "[MPa]", cols});
-    inputRow(jacketPanel, {boxRef(DecBox::density), top(10), 290, "γ<sub>c</sub>", "[kg/m³]", cols});
-    inputRow(jacketPanel, {boxRef(DecBox::lambda), top(11), 290, "λ", nullptr, cols});
-    inputRow(jacketPanel, {boxRef(DecBox::eta), top(12), 290, "η", nullptr, cols});
+    const InputRowText rows[] = {
+        {boxRef(IntBox::b1), "b<sub>1</sub>", "[mm]"},
+        {boxRef(IntBox::b2), "b<sub>2</sub>", "[mm]"},
+        {boxRef(IntBox::h1), "h<sub>1</sub>", "[mm]"},
+        {boxRef(IntBox::h2), "h<sub>2</sub>", "[mm]"},
+        {boxRef(IntBox::slab), "h<sub>sol</sub>", "[mm]"},
+        {boxRef(DecBox::fck), "f*<sub>Fck</sub>", "[MPa]"},
+        {boxRef(DecBox::fFtk), "f*<sub>Ftk</sub>", "[MPa]"},
+        {boxRef(DecBox::Ec), "E*<sub>c</sub>", "[MPa]"},
+        {boxRef(DecBox::density), "γ<sub>c</sub>", "[kg/m³]"},
+        {boxRef(DecBox::lambda), "λ", nullptr},
+        {boxRef(DecBox::eta), "η", nullptr},
+    };
+    for (int row = 2; const InputRowText& r : rows) inputRow(jacketPanel, {r.box, top(row++), 290, r.symbol, r.unit, cols});
     // The HPC values are fixed properties of the product: shown, not typed.
     for (int i = hpc::boxIndex(DecBox::fck); i <= hpc::boxIndex(DecBox::eta); ++i)
         inputBox({hpc::BoxRef::Dec, i})->setReadOnly(true);
