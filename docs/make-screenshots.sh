@@ -2,7 +2,9 @@
 # Renders the documentation screenshots of the desktop program under a virtual
 # X server: the launcher, the empty beam window, a jacketed column after
 # "Calcola" in Italian and in English, its interaction-domain viewer with a
-# design point in Italian and in English, the cover-removal help window, the empty
+# design point in Italian and in English, the viewer with a table of twelve
+# combinations in Italian and in English, a beam's table of actions, the
+# cover-removal help window, the empty
 # floor window, a topped mid-span floor strip after "Calcola" in Italian and in
 # Spanish, a topped support section in English, and pages of a column report in
 # Italian and of floor reports in Spanish (needs pdftoppm, poppler-utils).
@@ -32,6 +34,11 @@ shoot column 1 it_IT.UTF-8 column-calculated-it.png
 shoot column 3 en_GB.UTF-8 column-calculated-en.png
 shoot viewer 1 it_IT.UTF-8 viewer-it.png
 shoot viewer 3 en_GB.UTF-8 viewer-en.png
+shoot viewer-actions 1 it_IT.UTF-8 viewer-actions-it.png
+shoot viewer-actions 3 en_GB.UTF-8 viewer-actions-en.png
+DISPLAY=$display STRATIV_HPC_DATA_DIR=$data LC_ALL=it_IT.UTF-8 "$program" --screenshot=beam-actions --language=1 \
+    --open="$here/../examples/beam-jacket.hpc" --out="$out/beam-actions-it.png" 2>/dev/null
+echo "wrote $out/beam-actions-it.png"
 shoot help 1 it_IT.UTF-8 help.png
 shoot floor 1 it_IT.UTF-8 floor-empty.png
 shoot floor-calculated 1 it_IT.UTF-8 floor-calculated-it.png

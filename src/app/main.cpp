@@ -63,23 +63,30 @@ std::filesystem::path projectFolder()
     return QDir::homePath().toStdString();
 }
 
-// --help and --version answer without a display.
-bool answeredInformationRequest(int argc, char* argv[])
+// Prints the usage or the version when that is what was asked for.
+bool answeredInformationRequest(const hpcapp::StartRequest& request)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const hpcapp::StartRequest request = hpcapp::startRequest(arguments);
     if (request.kind != hpcapp::StartRequest::Kind::Help && request.kind != hpcapp::StartRequest::Kind::Version)
         return false;
     std::fputs(request.text.toLocal8Bit().constData(), stdout);
     return true;
 }
 
+QStringList commandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (answeredInformationRequest(argc, argv)) return 0;
+    // --help and --version answer without a display. After the toolkit has
+    // taken its own options out ("-platform offscreen --help") they are
+    // looked for once more, with the rest of the request.
+    if (answeredInformationRequest(hpcapp::startRequest(commandLine(argc, argv)))) return 0;
     // A report for a script is written without showing any window.
     if (hpcapp::reports::printRequested(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -107,10 +114,7 @@ int main(int argc, char* argv[])
     if (hpcapp::screenshotRequested(arguments)) return hpcapp::takeScreenshot(arguments, session, dialogs);
     if (hpcapp::domainview::exportRequested(arguments)) return hpcapp::domainview::exportFromCommandLine(argc, argv, session);
     const hpcapp::StartRequest start = hpcapp::startRequest(arguments);
-    if (start.kind == hpcapp::StartRequest::Kind::Help || start.kind == hpcapp::StartRequest::Kind::Version) {
-        std::fputs(start.text.toLocal8Bit().constData(), stdout);
-        return 0;
-    }
+    if (answeredInformationRequest(start)) return 0;
     if (start.kind == hpcapp::StartRequest::Kind::Invalid) {
         std::fputs(start.text.toLocal8Bit().constData(), stderr);
         return 1;

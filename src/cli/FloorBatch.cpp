@@ -115,7 +115,7 @@ std::string textReport(const RunResult& run, const std::filesystem::path& file)
     const FloorForm& form = run.form;
     std::ostringstream out;
     out << "File: " << file.string() << "\n";
-    out << "Section: " << (form.supportOption ? "support" : "mid-span")
+    out << "Section: " << (form.support() ? "support" : "mid-span")
         << ", topping: " << (form.strengthened() ? "yes" : "no")
         << ", FC: " << confidenceFactorText(form.fc100Option, form.fc120Option, form.fc135Option) << "\n";
     out << "Inputs:\n";

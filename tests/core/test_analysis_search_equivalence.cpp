@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "beamcolumn/AnalysisJacketed.h"
-#include "test_analysis_fixtures.h"
+#include "AnalysisFixtures.h"
 
 namespace hpc::beamcolumn {
 namespace {

@@ -55,7 +55,7 @@ TEST_F(BeamColumnDriver, WorkedColumnShowsItsResultsAndWritesItsDomain)
     EXPECT_TRUE(form.viewButtonEnabled);
     EXPECT_TRUE(form.printEnabled);
     EXPECT_TRUE(form.sketchVisible);
-    EXPECT_EQ(form.record->calculated, 1);
+    EXPECT_TRUE(form.record->calculated);
     EXPECT_EQ(form.status.background, colours::statusBar);
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -303,7 +303,7 @@ TEST_F(BeamColumnDriver, CanvasClickReloadsWithoutCalculating)
     beamcolumn::inputEdited(form); // as typing does
     beamcolumn::canvasClick(form, session);
     EXPECT_EQ(form.record->b, 400);
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
     EXPECT_EQ(form.record->MRd, 0.0);
     EXPECT_TRUE(form.sketchVisible);
 }
@@ -316,7 +316,7 @@ TEST_F(BeamColumnDriver, CanvasClickKeepsCurrentResults)
     ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt);
     const std::string moment = shown(ResultId::momentExisting);
     beamcolumn::canvasClick(form, session);
-    EXPECT_EQ(form.record->calculated, 1);
+    EXPECT_TRUE(form.record->calculated);
     EXPECT_EQ(shown(ResultId::momentExisting), moment);
     EXPECT_TRUE(form.printEnabled);
 }
@@ -400,7 +400,7 @@ TEST_F(BeamColumnDriver, AnyInputChangeDiscardsTheResults)
         EXPECT_FALSE(form.equivalentStirrupMarkVisible);
         EXPECT_FALSE(form.domains.existing.has_value());
         EXPECT_FALSE(showsNeutralAxis(form.sketch));
-        EXPECT_EQ(form.record.value_or(SectionRecord{}).calculated, 0);
+        EXPECT_FALSE(form.record.value_or(SectionRecord{}).calculated);
     }
 }
 

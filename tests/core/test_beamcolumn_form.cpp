@@ -3,7 +3,9 @@
 
 #include "BeamColumnFixture.h"
 
+#include "beamcolumn/InfoPanel.h"
 #include "form/NumericInput.h"
+#include "model/MaterialPresets.h"
 
 namespace hpc::testing {
 namespace {
@@ -172,6 +174,38 @@ TEST_F(BeamColumnForm, EditingADecimalBoxClearsTheRedAxialLoadWarning)
     beamcolumn::selectBeam(form, session); // a locked box keeps looking locked
     beamcolumn::decimalChanged(form);
     EXPECT_EQ(form.decimalBoxes[DecBox::Nsd].background, colours::panel);
+}
+
+// ---- Strength information panel ------------------------------------------------
+
+// Opening the panel changes nothing until a class or grade is chosen; closing
+// it (the "?" again, or the close button) takes the proposals over, which
+// discards the results and selects FC = 1.0.
+TEST_F(BeamColumnForm, InfoPanelTakesTheChosenStrengthsOver)
+{
+    typeWorkedSection();
+    beamcolumn::selectConfidenceFactor(form, false, false, true);
+    beamcolumn::clickInfoLabel(form);
+    EXPECT_TRUE(form.info.open);
+    beamcolumn::clickInfoLabel(form);
+    EXPECT_FALSE(form.info.open);
+    EXPECT_EQ(decimalBoxes(DecBox::fcm), beamcolumn::fixtures::kWorkedFcm);
+    EXPECT_TRUE(form.fc135Option) << "nothing chosen: FC as selected";
+
+    beamcolumn::clickInfoLabel(form);
+    beamcolumn::clickConcreteClass(form, 4, session); // C25/30
+    beamcolumn::clickSteelGrade(form, 0, session);
+    EXPECT_EQ(form.info.proposedFcm, "33,00");
+    EXPECT_EQ(form.info.proposedFym, steelPresetText(session.language, 0, ','));
+    EXPECT_TRUE(form.info.fcmUnitVisible && form.info.fymUnitVisible);
+    EXPECT_EQ(decimalBoxes(DecBox::fcm), beamcolumn::fixtures::kWorkedFcm) << "not taken over while open";
+    form.result(ResultId::fcd).text = "11,33"; // as after a calculation
+    beamcolumn::closeInfoPanel(form);
+    EXPECT_FALSE(form.info.open);
+    EXPECT_EQ(decimalBoxes(DecBox::fcm), "33,00");
+    EXPECT_EQ(decimalBoxes(DecBox::fym), form.info.proposedFym);
+    EXPECT_TRUE(form.fc100Option && !form.fc135Option);
+    EXPECT_TRUE(shown(ResultId::fcd).empty()) << "the inputs changed: results discarded";
 }
 
 // ---- Input check -------------------------------------------------------------

@@ -244,7 +244,7 @@ TEST_F(BeamColumnProject, OpenHandlerShowsTheLabelAndDiscardsOldResults)
     for (const ResultBox& box : form.results) EXPECT_EQ(box.text, "") << "no result of the earlier project";
     EXPECT_FALSE(form.equivalentStirrupMarkVisible);
     EXPECT_FALSE(form.viewButtonEnabled);
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
     EXPECT_EQ(form.record->b, 300);
     EXPECT_TRUE(form.sketchVisible);
 

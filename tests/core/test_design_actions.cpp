@@ -125,6 +125,27 @@ TEST(DesignActionReader, EveryFaultRefusesTheWholeTable)
     EXPECT_EQ(full.actions.size(), beamcolumn::kMaxDesignActions);
 }
 
+// A number typed into a cell: either decimal point, a sign, nothing else; a
+// text that could be read as another number is refused.
+TEST(DesignActionReader, TypedCellValues)
+{
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"1500", 1500.0},   {"-450,25", -450.25}, {"-450.25", -450.25}, {"+12,5", 12.5},  {" 7 ", 7.0},
+        {",5", 0.5},        {"0", 0.0},           {"", std::nullopt},   {" ", std::nullopt},
+        {"1.500,5", std::nullopt}, {"1,500,5", std::nullopt}, {"2e5", std::nullopt}, {"12 kN", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"--5", std::nullopt}, {"5-", std::nullopt},
+        {"-", std::nullopt}, {",", std::nullopt}, {"1 500", std::nullopt}, {"0x10", std::nullopt},
+        {"\"12\"", std::nullopt}, {"1e999", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(beamcolumn::typedActionValue(text), expected) << text;
+    EXPECT_FALSE(beamcolumn::typedActionValue(std::string(400, '9'))); // beyond the largest double
+    // What may still become a number while it is typed; the rest is refused key by key.
+    for (const char* start : {"", "-", "+", "12,", "-,", "1500,5", " 3"})
+        EXPECT_TRUE(beamcolumn::typedActionValueStart(start)) << start;
+    for (const char* refused : {"1,5,", "1.5,", "--", "5-", "2e", "12 k", "1 5", "x"})
+        EXPECT_FALSE(beamcolumn::typedActionValueStart(refused)) << refused;
+}
+
 // A domain file's rows spread along the four sides of a rectangle, corners included.
 DomainTable rectangle(double nMin, double nMax, double m)
 {

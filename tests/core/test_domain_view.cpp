@@ -21,7 +21,7 @@
 #include "interaction/DomainChart.h"
 #include "interaction/DomainLock.h"
 #include "interaction/DomainViewTexts.h"
-#include "test_analysis_fixtures.h"
+#include "AnalysisFixtures.h"
 #include "runtime/RuntimeError.h"
 
 namespace hpc {
@@ -597,6 +597,52 @@ TEST_F(DomainChartTest, ActionsAreNamedSquaresThatTheChartTakesIn)
     EXPECT_EQ(std::count_if(chart.items.begin(), chart.items.end(),
                             [](const SketchItem& i) { return std::holds_alternative<SketchRect>(i); }),
               3);
+}
+
+// The viewer draws the domains its calculation holds in memory as the files of
+// that calculation show them: every value rounded as its field holds it, the
+// factors capped by the calculation's maximum axial loads.
+TEST_F(DomainChartTest, DomainsInMemoryDrawAsTheirFiles)
+{
+    CalculatedDomains domains;
+    domains.existing = lensDomain(-100.004, 300.006, 50.0049);
+    domains.jacketed = lensDomain(-200.0051, 600.004, 100.003);
+    domains.existingMaxAxial_kN = 180;
+    domains.jacketedMaxAxial_kN = 500;
+    writeDomainFile(folder / "SdF.txt", *domains.existing, ',');
+    writeDomainFile(folder / "SdP.txt", *domains.jacketed, ',');
+    for (const bool strengthened : {true, false}) {
+        input.strengthened = strengthened;
+        input.designN = "200";
+        input.designM = "1";
+        DomainChart fromFiles, fromMemory;
+        ASSERT_TRUE(layOutDomainChart(input, fromFiles, {180, 500}));
+        ASSERT_TRUE(layOutDomainChart(domains, strengthened, ',', {"200", "1"}, fromMemory));
+        for (const Rgb colour : {colours::blue, colours::black}) {
+            const std::vector<SketchLine> expected = linesOf(fromFiles, colour, 3), drawn = linesOf(fromMemory, colour, 3);
+            ASSERT_EQ(drawn.size(), expected.size()) << strengthened;
+            for (std::size_t i = 0; i < drawn.size(); ++i)
+                EXPECT_TRUE(drawn[i].x1 == expected[i].x1 && drawn[i].y1 == expected[i].y1 &&
+                            drawn[i].x2 == expected[i].x2 && drawn[i].y2 == expected[i].y2)
+                    << strengthened << " line " << i;
+        }
+        EXPECT_EQ(linesOf(fromMemory, colours::black, 3).empty(), !strengthened);
+        EXPECT_EQ(textsOf(fromMemory), textsOf(fromFiles));
+        EXPECT_EQ(fromMemory.labelNLeft, fromFiles.labelNLeft);
+        ASSERT_TRUE(fromMemory.existingFactor && fromFiles.existingFactor);
+        EXPECT_EQ(fromMemory.existingFactor->lambda, fromFiles.existingFactor->lambda);
+        EXPECT_FALSE(fromMemory.existingFactor->inside); // capped at 180 kN
+        EXPECT_EQ(fromMemory.strengthenedFactor.has_value(), strengthened);
+        if (strengthened) {
+            EXPECT_EQ(fromMemory.strengthenedFactor->lambda, fromFiles.strengthenedFactor->lambda);
+        }
+    }
+    // Without the existing domain nothing is drawn.
+    domains.existing.reset();
+    DomainChart chart;
+    EXPECT_FALSE(layOutDomainChart(domains, true, ',', {"", ""}, chart));
+    EXPECT_TRUE(chart.items.empty());
+    EXPECT_FALSE(chart.labelNLeft);
 }
 
 TEST_F(DomainChartTest, FaultyDomainsStopTheDrawingWithTheirError)

@@ -10,7 +10,7 @@
 
 #include "beamcolumn/AnalysisCommon.h"
 #include "interaction/SafetyFactor.h"
-#include "test_analysis_fixtures.h"
+#include "AnalysisFixtures.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Format.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "floor/FloorAnalysis.h"
-#include "test_floor_fixture.h"
+#include "FloorFixture.h"
 #include "runtime/Format.h"
 
 namespace hpc::testing {
@@ -41,7 +41,7 @@ TEST(FloorAnalysis, WorkedStripAtMidSpanBeforeTheTopping)
     EXPECT_EQ(p.effectiveDepth, 220);
     EXPECT_EQ(kN(p.Vrd), "20,93");
     EXPECT_EQ(kN(p.Vrd_min), "8,67");
-    EXPECT_EQ(p.calculated, 1);
+    EXPECT_TRUE(p.calculated);
 }
 
 TEST(FloorAnalysis, WorkedStripOverTheSupportBeforeTheTopping)
@@ -149,7 +149,7 @@ TEST(FloorAnalysis, ConcreteBelowEightMPaStopsAtTheShear)
     EXPECT_NE(p.MRd, 0);
     EXPECT_EQ(p.Vrd, 0);
     EXPECT_EQ(p.Vrd_min, 0);
-    EXPECT_EQ(p.calculated, 0);
+    EXPECT_FALSE(p.calculated);
 
     const AnalysisProgress after = analyseToppedFloor(p, kMidSpan);
     EXPECT_TRUE(after.bendingDone);

@@ -9,7 +9,7 @@
 
 #include "cli/Batch.h"
 #include "BatchFolder.h"
-#include "test_floor_fixture.h"
+#include "FloorFixture.h"
 
 namespace hpc::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "floor/FloorDrawings.h"
-#include "test_floor_fixture.h"
+#include "FloorFixture.h"
 
 namespace hpc::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 
-#include "test_floor_fixture.h"
+#include "FloorFixture.h"
 
 namespace hpc::testing {
 namespace {
@@ -20,9 +20,7 @@ class FloorForm : public FloorFixture {};
 
 TEST_F(FloorForm, StartsAtMidSpanWithoutToppingAndFC135)
 {
-    EXPECT_TRUE(form.midSpanOption);
-    EXPECT_FALSE(form.supportOption);
-    EXPECT_EQ(form.midSpanLoaded, 1);
+    EXPECT_TRUE(form.midSpan() && !form.support());
     EXPECT_EQ(form.schemeCaption, "Zona Tesa");
     EXPECT_EQ(form.scheme, floor::Scheme::MidSpan);
     EXPECT_FALSE(form.strengthenBox);
@@ -83,12 +81,11 @@ TEST_F(FloorForm, SectionSwitchesFollowTheLanguage)
         load(',', c.language);
         support();
         EXPECT_EQ(form.schemeCaption, c.compression);
-        EXPECT_EQ(form.midSpanLoaded, 0);
-        EXPECT_TRUE(form.supportOption && !form.midSpanOption);
+        EXPECT_TRUE(form.support() && !form.midSpan());
         EXPECT_EQ(form.scheme, floor::Scheme::Support);
         floor::clickMidSpan(form, session);
         EXPECT_EQ(form.schemeCaption, c.tension);
-        EXPECT_EQ(form.midSpanLoaded, 1);
+        EXPECT_TRUE(form.midSpan());
     }
 }
 
@@ -176,20 +173,18 @@ TEST_F(FloorForm, OpeningTheInfoPanelKeepsTheStrengthsUntilSomethingIsChosen)
     typeWorkedSection();
     form.fc100Option = false, form.fc135Option = true;
     floor::clickInfoLabel(form);
-    EXPECT_TRUE(form.infoPanelVisible && form.infoMarkHighlighted);
-    EXPECT_TRUE(form.infoOpen);
+    EXPECT_TRUE(form.info.open);
     EXPECT_EQ(decimalBoxes(DecBox::fcm), "25");
     EXPECT_EQ(decimalBoxes(DecBox::fym), "430");
     EXPECT_TRUE(!form.fc100Option && form.fc135Option) << "nothing taken over, FC as chosen";
 
     floor::clickConcreteClass(form, 4, session); // C25/30
     floor::clickSteelGrade(form, 0, session); // B450C
-    EXPECT_EQ(form.proposedFcm, "33,00");
-    EXPECT_EQ(form.proposedFym, "391,30");
-    EXPECT_TRUE(form.fcmUnitVisible && form.fymUnitVisible);
+    EXPECT_EQ(form.info.proposedFcm, "33,00");
+    EXPECT_EQ(form.info.proposedFym, "391,30");
+    EXPECT_TRUE(form.info.fcmUnitVisible && form.info.fymUnitVisible);
     floor::clickInfoLabel(form); // closes and takes the proposals over
-    EXPECT_FALSE(form.infoPanelVisible || form.infoMarkHighlighted);
-    EXPECT_FALSE(form.infoOpen);
+    EXPECT_FALSE(form.info.open);
     EXPECT_EQ(decimalBoxes(DecBox::fcm), "33,00");
     EXPECT_EQ(decimalBoxes(DecBox::fym), "391,30");
 
@@ -211,7 +206,7 @@ TEST_F(FloorForm, SteelProposalsFollowTheLanguagesGradeList)
                           Case{Spanish, 1, "434,78"}, Case{Spanish, 2, "0,00"}, Case{English, 0, "391,30"}}) {
         load(',', c.language);
         floor::clickSteelGrade(form, c.index, session);
-        EXPECT_EQ(form.proposedFym, c.proposal) << c.language << " " << c.index;
+        EXPECT_EQ(form.info.proposedFym, c.proposal) << c.language << " " << c.index;
     }
 }
 
@@ -401,7 +396,7 @@ TEST_P(FloorWorked, ShowsTheWorkedStripBeforeAndAfterTheTopping)
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(form.status.caption.empty());
     EXPECT_EQ(form.status.background, colours::statusBar);
-    EXPECT_EQ(form.record->calculated, 1);
+    EXPECT_TRUE(form.record->calculated);
     EXPECT_TRUE(form.printEnabled);
     EXPECT_TRUE(form.picture2Visible && form.picture3Visible && form.axisPanelsVisible);
 }
@@ -580,7 +575,7 @@ TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
         EXPECT_FALSE(form.printEnabled);
         EXPECT_FALSE(form.picture2Visible || form.picture3Visible || form.axisPanelsVisible);
         EXPECT_TRUE(form.picture2.empty() && form.picture3.empty());
-        EXPECT_EQ(form.record.value_or(SectionRecord{}).calculated, 0);
+        EXPECT_FALSE(form.record.value_or(SectionRecord{}).calculated);
     }
 }
 
@@ -619,7 +614,7 @@ TEST_F(FloorDriver, LoaderStopNeverShowsResultsOfTheIncompleteRecord)
     EXPECT_EQ(form.status.caption,
               "Attenzione! Calcolo non completato (Type mismatch): i risultati non calcolati sono lasciati vuoti.");
     EXPECT_EQ(form.status.background, colours::yellow);
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
     EXPECT_FALSE(form.printEnabled);
 }
 
@@ -633,7 +628,7 @@ TEST_F(FloorDriver, SlabWidthBelowOneMillimetreOffersNoReport)
     form.printEnabled = true;
     decimalBoxes(DecBox::Bs) = "0,001";
     EXPECT_EQ(floor::calculate(form, session), boxRef(DecBox::Bs));
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
     EXPECT_FALSE(form.printEnabled);
 }
 
@@ -669,7 +664,7 @@ TEST_F(FloorDriver, ShearErrorLeavesOnlyTheShearBoxesEmpty)
         EXPECT_TRUE(shown(id).empty()) << floor::resultName(id);
     EXPECT_NE(form.status.caption.find("Invalid procedure call or argument"), std::string::npos);
     EXPECT_FALSE(form.printEnabled);
-    EXPECT_EQ(form.record->calculated, 1);
+    EXPECT_TRUE(form.record->calculated);
 }
 
 // With bars too small to balance a 0.1 mm HPC block the topped mid-span section
@@ -715,7 +710,7 @@ TEST_F(FloorDriver, CanvasClickReloadsWithoutCalculating)
     tickTopping("40");
     floor::calculate(form, session);
     floor::canvasClick(form, session); // the results on show belong to the inputs as typed: kept
-    EXPECT_EQ(form.record->calculated, 1);
+    EXPECT_TRUE(form.record->calculated);
     EXPECT_EQ(shown(ResultId::momentExisting), "11,21");
     EXPECT_TRUE(form.printEnabled);
 
@@ -724,7 +719,7 @@ TEST_F(FloorDriver, CanvasClickReloadsWithoutCalculating)
     floor::canvasClick(form, session);
     EXPECT_EQ(form.record->b, 120);
     EXPECT_EQ(form.record->hR, 40);
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
     EXPECT_EQ(form.record->MRd, 0);
     EXPECT_FALSE(form.picture1.empty());
 }

@@ -3,7 +3,7 @@
 // open handler leaves behind.
 
 #include "TestFiles.h"
-#include "test_floor_fixture.h"
+#include "FloorFixture.h"
 
 namespace hpc::testing {
 namespace {
@@ -60,8 +60,7 @@ TEST_F(FloorProject, WithoutToppingTheThicknessLineIsEmptyAndComesBackLocked)
     EXPECT_TRUE(wholeBoxes(IntBox::hR).empty());
     EXPECT_FALSE(form.wholeBoxes[IntBox::hR].enabled);
     EXPECT_TRUE(decimalBoxes(DecBox::fFcd).empty());
-    EXPECT_TRUE(form.supportOption);
-    EXPECT_EQ(form.midSpanLoaded, 0);
+    EXPECT_TRUE(form.support());
     EXPECT_EQ(form.scheme, floor::Scheme::Support);
     EXPECT_EQ(form.schemeCaption, "Zona Compressa");
     EXPECT_TRUE(form.fc100Option && !form.fc120Option && !form.fc135Option);
@@ -78,7 +77,7 @@ TEST_F(FloorProject, DecimalsTravelWithAPointAndComeBackInTheUsersFormat)
         EXPECT_TRUE(form.wholeBoxes[IntBox::hR].enabled);
         EXPECT_TRUE(form.strengthenBox);
         EXPECT_EQ(decimalBoxes(DecBox::fFcd), sep == ',' ? "39,67" : "39.67"); // the presets are restored
-        EXPECT_EQ(form.midSpanLoaded, 1);
+        EXPECT_TRUE(form.midSpan());
     }
 }
 
@@ -153,7 +152,7 @@ TEST_P(FloorMalformed, IsReportedAndChangesNothing)
         << c.what << ": " << ui.messages[0].text;
     for (std::size_t i = 0; i < form.wholeBoxes.size(); ++i) EXPECT_EQ(form.wholeBoxes[i].text, before.wholeBoxes[i].text) << c.what;
     for (std::size_t i = 0; i < form.decimalBoxes.size(); ++i) EXPECT_EQ(form.decimalBoxes[i].text, before.decimalBoxes[i].text) << c.what;
-    EXPECT_EQ(form.supportOption, before.supportOption);
+    EXPECT_EQ(form.scheme, before.scheme);
     EXPECT_EQ(form.strengthenBox, before.strengthenBox);
     EXPECT_EQ(form.fc135Option, before.fc135Option);
 }
@@ -209,7 +208,7 @@ TEST_F(FloorProject, OpeningEmptiesTheResultsAndLeavesTheInputsUncalculated)
         EXPECT_EQ(shown(id).empty(), !designStrength) << floor::resultName(id);
     }
     EXPECT_EQ(shown(ResultId::fcd), "18,89"); // 25.5 / 1.35, reloaded from the opened inputs
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
     EXPECT_EQ(form.record->hR, 40);
     EXPECT_FALSE(form.picture2Visible || form.picture3Visible || form.axisPanelsVisible);
     EXPECT_TRUE(form.projectLabelVisible);
@@ -225,7 +224,7 @@ TEST_F(FloorProject, CancelledOpenReloadsTheCurrentInputsAndKeepsTheLabel)
     floor::openProject(form, "", folder(), session);
     EXPECT_EQ(form.projectLabel, " worked ");
     EXPECT_TRUE(shown(ResultId::momentExisting).empty());
-    EXPECT_EQ(form.record->calculated, 0);
+    EXPECT_FALSE(form.record->calculated);
 }
 
 TEST_F(FloorProject, FailedOpenKeepsTheResultsOnDisplay)

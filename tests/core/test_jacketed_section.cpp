@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "beamcolumn/AnalysisJacketed.h"
-#include "test_analysis_fixtures.h"
+#include "AnalysisFixtures.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Format.h"
 

@@ -46,7 +46,7 @@ SectionRecord beamColumnRecord()
     p.b1 = 40, p.b2 = 35, p.h1 = 50, p.h2 = 45, p.q = 150;
     p.fck_hpc = 70, p.fctk = 3, p.fftk = 8.5, p.ffcd = 39.666667, p.fftd = 5.666667;
     p.lambda = 0.75, p.eta = 0.9;
-    p.calculated = 1;
+    p.calculated = true;
     return p;
 }
 
@@ -72,16 +72,14 @@ SectionRecord floorRecord()
     p.Vrd = 15234, p.effectiveDepth = 220, p.Vrd_min = 12000, p.Vrd_post = 19876, p.effectiveDepth_post = 255, p.Vrdf_min = 14321;
     p.fck_hpc = 70, p.fftk = 8.5, p.ffcd = 39.666667, p.fftd = 5.666667;
     p.lambda = 0.712, p.eta = 0.825;
-    p.calculated = 1;
+    p.calculated = true;
     return p;
 }
 
 floor::FloorForm floorForm(bool support, const SectionRecord& p = floorRecord())
 {
     floor::FloorForm form;
-    form.supportOption = support;
-    form.midSpanOption = !support;
-    form.midSpanLoaded = support ? 0 : 1;
+    form.scheme = support ? floor::Scheme::Support : floor::Scheme::MidSpan;
     form.strengthenBox = true;
     form.record = p;
     return form;
@@ -405,7 +403,7 @@ TEST(BeamColumnReport, RefusesAFormWithoutCalculation)
     beamcolumn::BeamColumnForm form;
     EXPECT_THROW(beamColumnReport(form, Italian, ','), std::logic_error);
     SectionRecord loadedOnly = beamColumnRecord();
-    loadedOnly.calculated = 0;
+    loadedOnly.calculated = false;
     EXPECT_THROW(beamColumnReport(beamColumnForm(true, loadedOnly), Italian, ','), std::logic_error);
 }
 

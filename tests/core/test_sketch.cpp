@@ -102,7 +102,7 @@ TEST(SectionSketch, NeutralAxesOnlyAfterACalculation)
     EXPECT_TRUE(itemsOf<SketchLine>(draw(p, o)).empty());
     EXPECT_TRUE(itemsOf<SketchText>(draw(p, o)).empty());
 
-    p.calculated = 1;
+    p.calculated = true;
     p.neutralAxis = 100;
     p.neutralAxis_post = 120;
     const auto items = draw(p, o);
@@ -148,7 +148,7 @@ TEST(SectionSketch, AxisLabelsStayInsideAndApart)
     for (const Case& c : cases) {
         SectionRecord p = section(c.b, c.H, 30, 603, 603);
         p.b1 = p.b2 = p.h1 = p.h2 = 50;
-        p.calculated = 1;
+        p.calculated = true;
         p.neutralAxis = c.neutralAxis;
         p.neutralAxis_post = c.neutralAxis_post;
         SketchOptions o;
@@ -169,7 +169,7 @@ TEST(SectionSketch, AxisLabelsStayInsideAndApart)
 TEST(SectionSketch, NoAxisWhereTheAxialLoadCheckStoppedTheAnalysis)
 {
     SectionRecord p = jacketedColumn();
-    p.calculated = 1;
+    p.calculated = true;
     SketchOptions o;
     o.jacket = o.column = true;
     o.existingAxisFound = false;
@@ -186,7 +186,7 @@ TEST(SectionSketch, BeamAxisAfterStrengtheningIsMeasuredFromTheExistingTop)
     SectionRecord p = section(300, 500, 30, 603, 603);
     p.h1 = 50;
     p.q = 150;
-    p.calculated = 1;
+    p.calculated = true;
     p.neutralAxis_post = 80;
     SketchOptions o;
     o.jacket = true;
@@ -234,7 +234,7 @@ TEST(SectionSketch, BarOutlineTakesTheColourOfTheLastAxisLabel)
 {
     SectionRecord p = section(300, 500, 30, 603, 603);
     EXPECT_EQ(itemsOf<SketchCircle>(draw(p))[0].outline, colours::black);
-    p.calculated = 1;
+    p.calculated = true;
     EXPECT_EQ(itemsOf<SketchCircle>(draw(p))[0].outline, colours::red);
 }
 

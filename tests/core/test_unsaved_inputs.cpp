@@ -10,7 +10,7 @@
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
 #include "session/Startup.h"
-#include "test_floor_fixture.h"
+#include "FloorFixture.h"
 
 namespace hpc::testing {
 namespace {
@@ -86,7 +86,7 @@ TEST_F(FloorUnsaved, ChangedOnlyWhenTheInputsDifferFromTheLastOpenOrSave)
                    [&]() -> std::string& { return wholeBoxes(IntBox::b); },
                    [&]() -> std::string& { return decimalBoxes(DecBox::fcm); }, [&] { typeWorkedSection(); },
                    session.dataDir});
-    form.supportOption = true;
+    form.scheme = floor::Scheme::Support;
     floor::clickSupport(form, session);
     EXPECT_TRUE(floor::inputsChangedSinceSaved(form)) << "the section choice is an input";
 }

@@ -23,7 +23,7 @@
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
-#include "app/shell/HelpWindow.h"
+#include "app/beamcolumn/HelpWindow.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "cli/Batch.h"
@@ -734,9 +734,9 @@ void BeamColumnWindowTest::languageTexts()
     // Each entry of the menu bar answers to an Alt+letter of its own.
     QStringList menu;
     for (const QAction* entry : w.findChild<QMenuBar*>()->actions()) menu << entry->text();
-    const QStringList expectedMenu = language == 2   ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir"}
-                                     : language == 3 ? QStringList{"&Open", "&Save", "&Go to Floor", "G&uide", "&Print"}
-                                                   : QStringList{"&Apri", "&Salva", "&Passa a Solaio", "&Guida", "S&tampa"};
+    const QStringList expectedMenu = language == 2   ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir", "A&cciones de proyecto"}
+                                     : language == 3 ? QStringList{"&Open", "&Save", "&Go to Floor", "G&uide", "&Print", "&Design actions"}
+                                                   : QStringList{"&Apri", "&Salva", "&Passa a Solaio", "&Guida", "S&tampa", "A&zioni di progetto"};
     QCOMPARE(menu, expectedMenu);
     QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(named<QLabel>(w, QStringLiteral("labtitolo"))->text(), texts[2]);
@@ -774,10 +774,10 @@ void BeamColumnWindowTest::coverRemovalHelp()
     BeamColumnWindow& w = open(static_cast<std::int16_t>(language));
     QString text, shown;
     ModalScript script({[&](QWidget* help) {
-        auto* h = qobject_cast<hpcapp::HelpWindow*>(help);
-        text = h->textLabel->text();
-        for (hpcapp::Picture* p : {h->italianPicture, h->spanishPicture, h->englishPicture})
-            if (p->isVisible()) shown += p->objectName();
+        QVERIFY(qobject_cast<hpcapp::beamcolumn::HelpWindow*>(help));
+        text = named<QLabel>(*help, QStringLiteral("Label1"))->text();
+        for (const char* name : {"ImagITA", "ImagESP", "ImagENG"})
+            if (named<hpcapp::Picture>(*help, QString::fromUtf8(name))->isVisible()) shown += QString::fromUtf8(name);
         help->close();
     }});
     QTest::mouseClick(named<hpcapp::ClickableLabel>(w, QStringLiteral("Label44")), Qt::LeftButton); // inside the locked jacket panel: no reaction

@@ -1,7 +1,7 @@
 // The interaction-domain viewer rendered offscreen: where the curves and the
-// marker land, the "N" label beside the M axis, faulty domain files, the texts
-// of each language, the workbook export and its failures, and the opening from
-// the beam/column window.
+// marker land, the "N" label beside the M axis, domains that cannot be drawn,
+// the domain files left alone, the texts of each language, the workbook export
+// and its failures, and the opening from the beam/column window.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -60,15 +60,24 @@ private slots:
     void axisLabelFollowsTheMAxis();
     void texts_data();
     void texts();
-    void faultyDomainFiles_data();
-    void faultyDomainFiles();
+    void domainsThatCannotBeDrawn_data();
+    void domainsThatCannotBeDrawn();
+    void domainFilesAreNotRead();
     void exportWritesANewWorkbookAndOpensIt();
     void exportFailures();
     void openedFromTheBeamColumnWindow();
 
 private:
-    DomainViewer& open(std::int16_t language = hpc::Italian, std::uint8_t showStrengthened = 1);
+    DomainViewer& open(std::int16_t language = hpc::Italian, bool showStrengthened = true);
     QImage canvasImage();
+    // The viewer's controls by object name.
+    QLineEdit* designN() const { return named<QLineEdit>(*viewer, QStringLiteral("txX")); }
+    QLineEdit* designM() const { return named<QLineEdit>(*viewer, QStringLiteral("txY")); }
+    QPushButton* viewButton() const { return named<QPushButton>(*viewer, QStringLiteral("pVisualizza")); }
+    QPushButton* exportButton() const { return named<QPushButton>(*viewer, QStringLiteral("Command3")); }
+    QLabel* label(const char* name) const { return named<QLabel>(*viewer, QString::fromUtf8(name)); }
+    hpcapp::SketchCanvas* canvas() const { return named<hpcapp::SketchCanvas>(*viewer, QStringLiteral("Picture1")); }
+    void redraw() { QTest::mouseClick(viewButton(), Qt::LeftButton); }
     QPoint toPixel(double x_twips, double y_twips) const;
     bool anyNear(const QImage& image, QPoint centre, bool (*test)(QRgb)) const;
 
@@ -76,6 +85,7 @@ private:
     fs::path exportFolder;
     hpc::Session session;
     ScriptedDialogs dialogs;
+    hpc::beamcolumn::BeamColumnForm form; // the calculation whose domains the viewer shows
     std::unique_ptr<DomainViewer> viewer;
 };
 
@@ -86,8 +96,9 @@ void DomainViewerTest::init()
     fs::create_directories(folder / "data");
     exportFolder = folder / "documents";
     fs::create_directories(exportFolder);
-    hpc::writeDomainFile(folder / "data" / "SdF.txt", lens(-1000, 3000, 400), ',');
-    hpc::writeDomainFile(folder / "data" / "SdP.txt", lens(-2000, 6000, 800), ',');
+    form = hpc::beamcolumn::BeamColumnForm{};
+    form.domains.existing = lens(-1000, 3000, 400);
+    form.domains.jacketed = lens(-2000, 6000, 800);
     dialogs = ScriptedDialogs{};
     session = hpc::Session{',', hpc::Italian, folder / "data", &dialogs};
 }
@@ -98,21 +109,21 @@ void DomainViewerTest::cleanup()
     fs::remove_all(folder);
 }
 
-DomainViewer& DomainViewerTest::open(std::int16_t language, std::uint8_t showStrengthened)
+DomainViewer& DomainViewerTest::open(std::int16_t language, bool showStrengthened)
 {
     session.language = language;
-    viewer = std::make_unique<DomainViewer>(session, dialogs, exportFolder);
-    viewer->showStrengthened = showStrengthened;
+    form.strengthenBox = showStrengthened;
+    viewer = std::make_unique<DomainViewer>(session, dialogs, exportFolder, form);
     viewer->show();
     QCoreApplication::processEvents();
     return *viewer;
 }
 
-QImage DomainViewerTest::canvasImage() { return viewer->Picture1->grab().toImage(); }
+QImage DomainViewerTest::canvasImage() { return canvas()->grab().toImage(); }
 
 QPoint DomainViewerTest::toPixel(double x, double y) const
 {
-    const QWidget* c = viewer->Picture1;
+    const QWidget* c = canvas();
     return {static_cast<int>(std::lround(x * c->width() / hpc::kDomainCanvasWidth)),
             static_cast<int>(std::lround(y * c->height() / hpc::kDomainCanvasHeight))};
 }
@@ -150,17 +161,17 @@ void DomainViewerTest::curvesLandWhereTheScalesPutThem()
 
 void DomainViewerTest::oneMarkerAfterTwoRedraws()
 {
-    DomainViewer& w = open();
+    open();
     const double sx = (hpc::kDomainCanvasWidth - 400) / 8000, x0 = 200 + 2000 * sx;
     const double yAxis = hpc::kDomainCanvasHeight / 2, sy = (yAxis - 200) / 800;
     // At first the boxes are empty: the marker (radius 100 twips) sits at the origin.
     QVERIFY(anyNear(canvasImage(), toPixel(x0 + 100, yAxis - 40), isRed));
-    w.txX->setText(QStringLiteral("4000"));
-    w.txY->setText(QStringLiteral("-300"));
-    QTest::mouseClick(w.viewButton, Qt::LeftButton);
-    w.txX->setText(QStringLiteral("500"));
-    w.txY->setText(QStringLiteral("600"));
-    QTest::mouseClick(w.viewButton, Qt::LeftButton);
+    designN()->setText(QStringLiteral("4000"));
+    designM()->setText(QStringLiteral("-300"));
+    redraw();
+    designN()->setText(QStringLiteral("500"));
+    designM()->setText(QStringLiteral("600"));
+    redraw();
     const QImage image = canvasImage();
     QVERIFY(anyNear(image, toPixel(x0 + 500 * sx, yAxis - 600 * sy), isBlack));
     QVERIFY(anyNear(image, toPixel(x0 + 500 * sx + 100, yAxis - 600 * sy), isRed));
@@ -168,20 +179,21 @@ void DomainViewerTest::oneMarkerAfterTwoRedraws()
     QVERIFY(!anyNear(image, toPixel(x0 + 4000 * sx + 100, yAxis + 300 * sy), isRed));
     QVERIFY(!anyNear(image, toPixel(x0 + 100, yAxis - 40), isRed));
     // 600 t = 400 sin(pi (500 t + 1000) / 4000) at t = 0.5625.
-    QCOMPARE(w.existingFactorLabel->text(), QStringLiteral("Sezione non rinforzata: \u03bb = 0,56 (NON verificata)"));
-    QVERIFY(w.strengthenedFactorLabel->text().endsWith(QStringLiteral("(verificata)")));
+    QCOMPARE(label("LabSdF")->text(), QStringLiteral("Sezione non rinforzata: \u03bb = 0,56 (NON verificata)"));
+    QVERIFY(label("LabSdP")->text().endsWith(QStringLiteral("(verificata)")));
 }
 
 void DomainViewerTest::axisLabelFollowsTheMAxis()
 {
-    DomainViewer& w = open(hpc::Italian, 0);
+    open(hpc::Italian, false);
     // N from -1000 to 3000 kN: the M axis a quarter of the way across.
     const double x0 = 200 + (hpc::kDomainCanvasWidth - 400) / 4;
-    QCOMPARE(w.nAxisLabel->x(), hpcapp::px(static_cast<int>(x0 + 200)));
-    QCOMPARE(w.mAxisLabel->pos(), QPoint(hpcapp::px(1560), hpcapp::px(120)));
-    w.showStrengthened = true;
-    QTest::mouseClick(w.viewButton, Qt::LeftButton);
-    QCOMPARE(w.nAxisLabel->x(), hpcapp::px(static_cast<int>(200 + (hpc::kDomainCanvasWidth - 400) / 4 + 200)));
+    QCOMPARE(label("Label1")->x(), hpcapp::px(static_cast<int>(x0 + 200)));
+    QCOMPARE(label("Label2")->pos(), QPoint(hpcapp::px(1560), hpcapp::px(120)));
+    // From -2000 to 6000 kN with the jacketed domain: still a quarter.
+    form.strengthenBox = true;
+    redraw();
+    QCOMPARE(label("Label1")->x(), hpcapp::px(static_cast<int>(200 + (hpc::kDomainCanvasWidth - 400) / 4 + 200)));
 }
 
 void DomainViewerTest::texts_data()
@@ -211,56 +223,76 @@ void DomainViewerTest::texts()
     QFETCH(QString, strengthenedLine);
     DomainViewer& w = open(static_cast<std::int16_t>(language));
     QCOMPARE(w.windowTitle(), captions[0]);
-    QCOMPARE(w.checkCaption->text(), captions[1]);
-    QCOMPARE(w.exportButton->text(), captions[2]);
-    QCOMPARE(w.viewButton->text(), captions[3]);
-    QCOMPARE(w.txX->toolTip(), QStringLiteral("Inserire il valore dello sforzo normale di progetto"));
-    QVERIFY(w.existingFactorLabel->text().isEmpty() && w.strengthenedFactorLabel->text().isEmpty());
-    w.txX->setText(QStringLiteral("-750"));
-    QTest::mouseClick(w.viewButton, Qt::LeftButton);
-    QCOMPARE(w.existingFactorLabel->text(), existingLine);
-    QCOMPARE(w.strengthenedFactorLabel->text(), strengthenedLine);
-    w.txX->clear();
-    QTest::mouseClick(w.viewButton, Qt::LeftButton);
-    QVERIFY(w.existingFactorLabel->text().isEmpty() && w.strengthenedFactorLabel->text().isEmpty());
+    QCOMPARE(label("Label3")->text(), captions[1]);
+    QCOMPARE(exportButton()->text(), captions[2]);
+    QCOMPARE(viewButton()->text(), captions[3]);
+    QCOMPARE(designN()->toolTip(), QStringLiteral("Inserire il valore dello sforzo normale di progetto"));
+    QVERIFY(label("LabSdF")->text().isEmpty() && label("LabSdP")->text().isEmpty());
+    designN()->setText(QStringLiteral("-750"));
+    redraw();
+    QCOMPARE(label("LabSdF")->text(), existingLine);
+    QCOMPARE(label("LabSdP")->text(), strengthenedLine);
+    designN()->clear();
+    redraw();
+    QVERIFY(label("LabSdF")->text().isEmpty() && label("LabSdP")->text().isEmpty());
 }
 
-void DomainViewerTest::faultyDomainFiles_data()
+void DomainViewerTest::domainsThatCannotBeDrawn_data()
 {
-    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("error");
-    QTest::newRow("short") << QString(QStringLiteral("      100,00        1,00\r\n")).repeated(204)
-                           << "Input past end of file";
-    QTest::newRow("not a number") << QStringLiteral("        abc        1,00\r\n") +
-                                         QString(QStringLiteral("      100,00        1,00\r\n")).repeated(204)
-                                  << "Type mismatch";
-    QTest::newRow("no extent") << QString(QStringLiteral("        0,00        0,00\r\n")).repeated(205)
-                               << "Division by zero";
+    QTest::newRow("no extent") << "zeros" << "Division by zero";
+    QTest::newRow("no moment") << "flat" << "Division by zero";
+    QTest::newRow("not a number") << "nan" << "Overflow";
 }
 
-void DomainViewerTest::faultyDomainFiles()
+void DomainViewerTest::domainsThatCannotBeDrawn()
 {
-    QFETCH(QString, content);
+    QFETCH(QString, fault);
     QFETCH(QString, error);
-    std::ofstream(folder / "data" / "SdF.txt", std::ios::binary) << content.toStdString();
-    DomainViewer& w = open(hpc::Italian, 0);
+    hpc::DomainTable existing{};
+    if (fault == QLatin1String("flat")) existing = lens(-1000, 3000, 0);
+    if (fault == QLatin1String("nan")) {
+        existing = lens(-1000, 3000, 400);
+        existing[7].M_kNm = std::numeric_limits<double>::quiet_NaN();
+    }
+    form.domains.existing = existing;
+    DomainViewer& w = open(hpc::Italian, false);
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
     QCOMPARE(dialogs.messages[0].kind, hpc::MessageKind::Error);
     QCOMPARE(QString::fromStdString(dialogs.messages[0].text), error);
-    QVERIFY(w.Picture1->items().empty());
+    QVERIFY(canvas()->items().empty());
     QVERIFY(w.isVisible());
-    // The window stays usable: a good file draws on the next press.
-    hpc::writeDomainFile(folder / "data" / "SdF.txt", lens(-1000, 3000, 400), ',');
-    QTest::mouseClick(w.viewButton, Qt::LeftButton);
-    QVERIFY(!w.Picture1->items().empty());
+    // The window stays usable: a good domain draws on the next press.
+    form.domains.existing = lens(-1000, 3000, 400);
+    redraw();
+    QVERIFY(!canvas()->items().empty());
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
+}
+
+// The domains come from the calculation in memory: what lies in the data
+// folder now (a later run's files, or damaged ones) is not read.
+void DomainViewerTest::domainFilesAreNotRead()
+{
+    std::ofstream(folder / "data" / "SdF.txt", std::ios::binary) << "        abc        1,00\r\n";
+    hpc::writeDomainFile(folder / "data" / "SdP.txt", lens(-20, 60, 8), ',');
+    open();
+    designN()->setText(QStringLiteral("1000"));
+    designM()->setText(QStringLiteral("450"));
+    redraw();
+    QVERIFY(dialogs.messages.empty());
+    QVERIFY(label("LabSdF")->text().endsWith(QStringLiteral("(NON verificata)")));
+    QVERIFY(label("LabSdP")->text().endsWith(QStringLiteral(" (verificata)")));
+    // The calculation's jacketed peak (2000; 800) on the top margin.
+    const double sx = (hpc::kDomainCanvasWidth - 400) / 8000, x0 = 200 + 2000 * sx;
+    QVERIFY(anyNear(canvasImage(), toPixel(x0 + 2000 * sx, 200), isBlack));
 }
 
 void DomainViewerTest::exportWritesANewWorkbookAndOpensIt()
 {
-    DomainViewer& w = open();
-    QTest::mouseClick(w.exportButton, Qt::LeftButton);
-    QTest::mouseClick(w.exportButton, Qt::LeftButton);
+    open();
+    QTest::mouseClick(exportButton(), Qt::LeftButton);
+    QTest::mouseClick(exportButton(), Qt::LeftButton);
     QCOMPARE(dialogs.opened.size(), std::size_t(2));
     QVERIFY(dialogs.opened[0] != dialogs.opened[1]);
     for (const QUrl& url : dialogs.opened) {
@@ -285,7 +317,7 @@ void DomainViewerTest::exportWritesANewWorkbookAndOpensIt()
     QVERIFY(dialogs.messages.empty());
     // Nothing on the desktop opens it: the user is told where it is.
     dialogs.desktopOpens = false;
-    QTest::mouseClick(w.exportButton, Qt::LeftButton);
+    QTest::mouseClick(exportButton(), Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
     QVERIFY(QString::fromStdString(dialogs.messages[0].text)
                 .contains(dialogs.opened.back().toLocalFile()));
@@ -293,32 +325,33 @@ void DomainViewerTest::exportWritesANewWorkbookAndOpensIt()
 
 void DomainViewerTest::exportFailures()
 {
-    DomainViewer& w = open();
+    open();
     // A documents folder that is gone: reported, nothing opened.
     fs::remove_all(exportFolder);
-    QTest::mouseClick(w.exportButton, Qt::LeftButton);
+    QTest::mouseClick(exportButton(), Qt::LeftButton);
     QCOMPARE(dialogs.count(hpc::MessageKind::Error), 1);
     QVERIFY(dialogs.opened.empty());
     // A workbook that cannot take its name once written (a folder is there):
     // reported, and its temporary file is gone.
     fs::create_directories(exportFolder / "taken.xlsx" / "inside");
     fs::path taken = exportFolder / "taken.xlsx";
-    QCOMPARE(hpcapp::domainview::exportDomainWorkbook(session, true, taken, hpcapp::domainview::WorkbookName::Replace),
+    QCOMPARE(hpcapp::domainview::exportDomainWorkbook(session, form.domains, true, taken,
+                                                      hpcapp::domainview::WorkbookName::Replace),
              hpcapp::domainview::ExportOutcome::Failed);
     QCOMPARE(dialogs.count(hpc::MessageKind::Error), 2);
     QCOMPARE(std::distance(fs::directory_iterator(exportFolder), fs::directory_iterator()), 1);
     fs::remove_all(exportFolder / "taken.xlsx");
-    // A short domain file: its error, no workbook.
-    std::ofstream(folder / "data" / "SdP.txt", std::ios::binary) << "      100,00        1,00\r\n";
+    // A value that its field cannot hold: its error, no workbook.
+    form.domains.jacketed->at(3).N_kN = std::numeric_limits<double>::infinity();
     dialogs.messages.clear();
-    QTest::mouseClick(w.exportButton, Qt::LeftButton);
+    QTest::mouseClick(exportButton(), Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
-    QCOMPARE(dialogs.messages[0].text, std::string("Input past end of file"));
+    QCOMPARE(dialogs.messages[0].text, std::string("Overflow"));
     QCOMPARE(std::distance(fs::directory_iterator(exportFolder), fs::directory_iterator()), 0);
-    // Without "SdF.txt" nothing happens.
-    fs::remove(folder / "data" / "SdF.txt");
+    // Without the existing domain nothing happens.
+    form.domains.existing.reset();
     dialogs.messages.clear();
-    QTest::mouseClick(w.exportButton, Qt::LeftButton);
+    QTest::mouseClick(exportButton(), Qt::LeftButton);
     QVERIFY(dialogs.messages.empty() && dialogs.opened.empty());
 }
 
@@ -342,26 +375,27 @@ void DomainViewerTest::openedFromTheBeamColumnWindow()
     named<QPushButton>(window, QStringLiteral("pCalcola"))->click();
     QVERIFY(named<QPushButton>(window, QStringLiteral("pVisualizza"))->isEnabled());
     named<hpcapp::SketchCanvas>(window, QStringLiteral("Picture1"))->setItems({});
-    int rinforzo = -1;
-    QString existingLine, sizingBefore, sizingAfter;
+    QString existingLine, strengthenedLine, sizingBefore, sizingAfter;
     ModalScript script({[&](QWidget* modal) {
-        auto* v = qobject_cast<DomainViewer*>(modal);
-        QVERIFY(v);
-        rinforzo = v->showStrengthened;
-        v->txX->setText(QStringLiteral("1500"));
-        v->txY->setText(QStringLiteral("450"));
-        QTest::mouseClick(v->viewButton, Qt::LeftButton);
-        existingLine = v->existingFactorLabel->text();
-        sizingBefore = v->thicknessLabel->text();
-        v->txY->setText(QStringLiteral("700"));
-        QTest::mouseClick(v->viewButton, Qt::LeftButton);
-        sizingAfter = v->thicknessLabel->text();
-        v->close();
+        QVERIFY(qobject_cast<DomainViewer*>(modal));
+        const auto text = [modal](const char* name) { return named<QLabel>(*modal, QString::fromUtf8(name))->text(); };
+        auto* redraw = named<QPushButton>(*modal, QStringLiteral("pVisualizza"));
+        named<QLineEdit>(*modal, QStringLiteral("txX"))->setText(QStringLiteral("1500"));
+        named<QLineEdit>(*modal, QStringLiteral("txY"))->setText(QStringLiteral("450"));
+        QTest::mouseClick(redraw, Qt::LeftButton);
+        existingLine = text("LabSdF");
+        strengthenedLine = text("LabSdP");
+        sizingBefore = text("LabSpessore");
+        named<QLineEdit>(*modal, QStringLiteral("txY"))->setText(QStringLiteral("700"));
+        QTest::mouseClick(redraw, Qt::LeftButton);
+        sizingAfter = text("LabSpessore");
+        modal->close();
     }});
     QTest::mouseClick(named<QPushButton>(window, QStringLiteral("pVisualizza")), Qt::LeftButton);
     QVERIFY(script.finished());
-    QCOMPARE(rinforzo, 1);
     QVERIFY(existingLine.endsWith(QStringLiteral("(NON verificata)")));
+    // The jacket is ticked: the strengthened domain is there and judged.
+    QVERIFY(strengthenedLine.endsWith(QStringLiteral(" (verificata)")));
     // Inside the strengthened domain no thickness is proposed; outside it is.
     QVERIFY(sizingBefore.isEmpty());
     QVERIFY2(sizingAfter.startsWith(QStringLiteral("Spessore minimo del ringrosso per questo punto: ")),

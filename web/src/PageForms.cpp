@@ -552,15 +552,15 @@ std::string FloorPage::state()
         {"txInt", boxesJson(form_.wholeBoxes)},
         {"txDec", boxesJson(form_.decimalBoxes)},
         {"results", results},
-        {"midSpan", form_.midSpanOption},
+        {"midSpan", form_.midSpan()},
         {"topping", form_.strengthenBox},
         {"confidence", form_.fc100Option ? 1 : form_.fc120Option ? 2 : form_.fc135Option ? 3 : 0},
         {"zone", form_.schemeCaption},
         {"scheme", form_.scheme == floor::Scheme::MidSpan ? "midSpan" : "support"},
-        {"infoPanelVisible", form_.infoPanelVisible},
-        {"infoMarkHighlighted", form_.infoMarkHighlighted},
-        {"proposedFcm", form_.fcmUnitVisible ? form_.proposedFcm + " MPa" : form_.proposedFcm},
-        {"proposedFym", form_.fymUnitVisible ? form_.proposedFym + " MPa" : form_.proposedFym},
+        {"infoPanelVisible", form_.info.open},
+        {"infoMarkHighlighted", form_.info.open},
+        {"proposedFcm", form_.info.fcmUnitVisible ? form_.info.proposedFcm + " MPa" : form_.info.proposedFcm},
+        {"proposedFym", form_.info.fymUnitVisible ? form_.info.proposedFym + " MPa" : form_.info.proposedFym},
         {"status", form_.status.caption},
         {"printEnabled", form_.printEnabled},
         {"resultPanelsVisible", form_.resultPanelsVisible},
@@ -609,8 +609,6 @@ std::string FloorPage::lostFocus()
 std::string FloorPage::setSection(bool midSpan)
 {
     run([&] {
-        form_.midSpanOption = midSpan;
-        form_.supportOption = !midSpan;
         midSpan ? floor::clickMidSpan(form_, session_) : floor::clickSupport(form_, session_);
     });
     return state();

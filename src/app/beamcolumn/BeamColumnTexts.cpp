@@ -13,6 +13,7 @@ const std::array kTexts = {
     // Menus, buttons and header panels.
     WindowText{"Solaio", C, "Passa a Solaio", "Ir a forjados", "Go to Floor"},
     WindowText{"Guida", C, "Guida", "Guìa", "Guide"},
+    WindowText{"Azioni", C, "Azioni di progetto", "Acciones de proyecto", "Design actions"},
     WindowText{"pVisualizza", C, "Visualizza Dominio", "Dominio de Interacción", "Show Interaction Domain"},
     // Member type.
     WindowText{"optTrave", C, "Trave", "Viga", "Beam"},
@@ -106,5 +107,26 @@ const std::array kItalianOnly = {
 
 std::span<const WindowText> windowTexts() { return kTexts; }
 std::span<const WindowText> italianOnlyTexts() { return kItalianOnly; }
+
+std::span<const FacingPanels<ResultRow>> resultPanels()
+{
+    using hpc::beamcolumn::ResultId;
+    static const FacingPanels<ResultRow> panels[] = {
+        {{"asxPanel14", "asxPanel13"},
+         {{{{ResultId::axialExisting, "N<sub>Rd</sub>", "[kN]"}, {ResultId::axialStrengthened, "N*<sub>Rd</sub>", "[kN]"}}},
+          {{{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {ResultId::hpcFcd, "f*<sub>fcd</sub>", "[MPa]"}}},
+          {{{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {ResultId::hpcFtd, "f*<sub>ftd</sub>", "[MPa]"}}}}},
+        {{"asxPanel4", "asxPanel9"},
+         {{{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}}},
+          {{{ResultId::axisExisting, "x", "[mm]"}, {ResultId::axisStrengthened, "x*", "[mm]"}}},
+          {{{ResultId::topStrainExisting, "ε<sub>sup</sub>", nullptr}, {ResultId::topStrainStrengthened, "ε*<sub>sup</sub>", nullptr}}},
+          {{{ResultId::bottomStrainExisting, "ε<sub>inf</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε*<sub>inf</sub>", nullptr}}}}},
+        {{"asxPanel7", "asxPanel10"},
+         {{{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}}},
+          {{{ResultId::strutShearExisting, "V<sub>Rd,c</sub>", "[kN]"}, {ResultId::strutShearStrengthened, "V*<sub>Rd,c</sub>", "[kN]"}}},
+          {{{ResultId::stirrupShearExisting, "V<sub>Rd,s</sub>", "[kN]"}, {ResultId::jacketShear, "V<sub>Rd,f</sub>", "[kN]"}}}}},
+    };
+    return panels;
+}
 
 } // namespace hpcapp::beamcolumn

@@ -6,7 +6,9 @@
 
 #include <span>
 
+#include "app/shell/FormWidgets.h"
 #include "app/shell/WindowTexts.h"
+#include "beamcolumn/BeamColumnForm.h"
 
 namespace hpcapp::beamcolumn {
 
@@ -17,5 +19,15 @@ std::span<const WindowText> windowTexts();
 
 // Italian-only tooltips and captions that no other language replaces.
 std::span<const WindowText> italianOnlyTexts();
+
+// The result panels: each row a result of the existing section on the left and
+// the same result of the jacketed section facing it, with their symbols and
+// units (rich text; no unit where null).
+struct ResultRow {
+    hpc::beamcolumn::ResultId id;
+    const char* symbol;
+    const char* unit;
+};
+std::span<const FacingPanels<ResultRow>> resultPanels();
 
 } // namespace hpcapp::beamcolumn

@@ -9,23 +9,30 @@
 #include <QRadioButton>
 
 #include "app/beamcolumn/BeamColumnTexts.h"
+#include "app/beamcolumn/HelpWindow.h"
+#include "app/domainview/DesignActionsTable.h"
 #include "app/domainview/DomainViewer.h"
 #include "app/reports/PrintCommand.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
 #include "app/shell/FormWidgets.h"
-#include "app/shell/HelpWindow.h"
+#include "app/shell/FormWindowImpl.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
 #include "beamcolumn/Driver.h"
 #include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/InfoPanel.h"
 #include "beamcolumn/Loaders.h"
 #include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/SectionSketch.h"
 #include "model/MaterialPresets.h"
+
+namespace hpcapp {
+template class FormWindow<hpc::beamcolumn::BeamColumnForm>;
+} // namespace hpcapp
 
 namespace hpcapp::beamcolumn {
 
@@ -40,21 +47,27 @@ namespace {
 constexpr ModuleFrame kFrame{"frmRingrosso", " Strativ HPC", 10650, 9720, {"file ORVANE (*.hpc)", "hpc"}};
 
 // Input rows: symbol on the left, unit in the middle, box on the right.
-using RowColumns = BeamColumnWindow::RowColumns;
 constexpr RowColumns kExistingColumns{90, 640, 780, 540, 1530, 1080};
 constexpr RowColumns kJacketColumns{90, 700, 760, 760, 1560, 930};
 constexpr RowColumns kResultColumns{90, 700, 790, 560, 1500, 1110};
 
+// An input row's box with its symbol and unit (rich text; no unit where null).
+struct InputRowText {
+    hpc::BoxRef box;
+    const char* symbol;
+    const char* unit;
+};
+
 } // namespace
 
 BeamColumnWindow::BeamColumnWindow(ModuleContext context, QWidget* parent)
-    : ModuleWindow(kFrame, std::move(context), parent)
+    : FormWindow(kFrame, std::move(context), parent)
 {
     buildMenus();
     buildInputs();
     buildButtons();
     buildOutputs();
-    statusPanel = buildStatusBar();
+    buildStatusBar();
     applyTexts(hpc::Italian, true);
 
     run([&] { hpc::beamcolumn::formLoad(form_, session_); });
@@ -68,7 +81,7 @@ void BeamColumnWindow::buildInputs()
     buildMemberType();
     buildExistingInputs();
     buildJacketInputs();
-    buildPresetsPanel();
+    buildInfoPanel({7980, 1005, 2580, 4380, 2100, 2220, nullptr, {2640, 3060}, 8, true, 420, 9, {790, 3720, 390}});
 }
 
 // The result panels and the section sketch.
@@ -85,8 +98,12 @@ void BeamColumnWindow::buildMenus()
     floorAction = addMenuEntry("Solaio", [this] { requestSwitch(); });
     guideAction = addMenuEntry("Guida", QKeySequence::HelpContents,
                          [this] { openUserGuide(dialogs_, session_.language); });
-    printAction = addMenuEntry("Stampa", QKeySequence::Print,
-                          [this] { runUserAction([&] { reports::printAction(form_, session_, dialogs_); }); });
+    addPrintEntry();
+    // The table of design actions, checked against the last "Calcola" (ratios for a beam, lambda for a column).
+    addMenuEntry("Azioni", [this] {
+        runPendingLostFocus();
+        domainview::showDesignActionsDialog(form_, session_, dialogs_, this);
+    });
 }
 
 void BeamColumnWindow::buildPictureArea()
@@ -108,67 +125,36 @@ void BeamColumnWindow::buildPictureArea()
 
 void BeamColumnWindow::buildMemberType()
 {
-    auto* member = panel(client(), "asxPanel1", 5160, 75, 2700, 450);
-    beamOption = optionButton(member, "optTrave", 150, 75, 1150, 300);
-    columnOption = optionButton(member, "optPilastro", 1350, 75, 1300, 300);
+    const TopBandControls band = buildTopBand(
+        {{5160, 75, 2700, 450},
+         {"optTrave", "optPilastro"},
+         {{{150, 75, 1150, 300}, {1350, 75, 1300, 300}}},
+         {{7980, 45, 2040, 540}, ":/assets/datasheet.svg", {10110, 45, 450, 540}, {"tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"}},
+         600, 360, 2580, 270});
+    beamOption = band.options[0];
+    columnOption = band.options[1];
+    strengthenBox = band.strengthenBox;
     connect(beamOption, &QRadioButton::clicked, this, &BeamColumnWindow::clickBeamOption);
     connect(columnOption, &QRadioButton::clicked, this, &BeamColumnWindow::clickColumnOption);
-
-    logoPicture = linkPicture(client(), ":/assets/logo-dark.svg", "Image3", 7980, 45, 2040, 540);
-    productPicture = linkPicture(client(), ":/assets/datasheet.svg", "Image4", 10110, 45, 450, 540);
-    connect(logoPicture, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.language); });
-    connect(productPicture, &Picture::clicked, this, [this] {
-        if (const char* sheet = hpc::byLanguage(session_.language, "tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"))
-            openProgramDocument(dialogs_, session_.language, QString::fromUtf8(sheet));
-    });
-
-    auto* header = panel(client(), "asxPanel11", 5160, 600, 2700, 360);
-    header->setFont(uiFont(9, true));
-    auto* jacketHeader = panel(client(), "asxPanel12", 7980, 600, 2580, 360);
-    jacketHeader->setFont(uiFont(9, true));
-    jacketHeader->setCaptionOffset(px(150), 0);
-    strengthenBox = placed(new QCheckBox(jacketHeader), "ckRinforzo", 90, 45, 300, 270);
-    connect(strengthenBox, &QCheckBox::clicked, this, &BeamColumnWindow::clickStrengthen);
-}
-
-NumericBox* BeamColumnWindow::inputRow(QWidget* parent, const RowSpec& row)
-{
-    const RowColumns& c = *row.columns;
-    const bool decimal = row.box.kind == hpc::BoxRef::Dec;
-    auto* box = new NumericBox(decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole, parent);
-    box->setObjectName(QString::fromStdString(row.box.name()));
-    placeTw(box, c.boxLeft, row.top, c.boxWidth, row.height);
-    if (row.symbol) symbolLabel(parent, row.symbol, c.symbolLeft, row.top, c.symbolWidth, row.height);
-    if (row.unit) symbolLabel(parent, row.unit, c.unitLeft, row.top, c.unitWidth, row.height);
-    if (decimal) {
-        decimalBoxes[row.box.index] = box;
-        connect(box, &NumericBox::textEdited, this, &BeamColumnWindow::decimalEdited);
-    } else {
-        wholeBoxes[row.box.index] = box;
-        connect(box, &NumericBox::lostFocus, this, &BeamColumnWindow::wholeNumberLostFocus);
-        connect(box, &NumericBox::textEdited, this,
-                [this] { run([&] { hpc::beamcolumn::inputEdited(form_); }); });
-    }
-    connect(box, &NumericBox::refused, this, [this, decimal] {
-        run([&] { decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_); });
-    });
-    return box;
 }
 
 void BeamColumnWindow::buildExistingInputs()
 {
     auto* inputs = panel(client(), "asxPanel2", 5160, 1005, 2700, 4380);
-    const RowColumns* cols = &kExistingColumns;
+    const RowColumns& cols = kExistingColumns;
     auto top = [](int row) { return 75 + row * 390; };
-    inputRow(inputs, {boxRef(IntBox::b), top(0), 300, "b", "[mm]", cols});
-    inputRow(inputs, {boxRef(IntBox::H), top(1), 300, "h", "[mm]", cols});
-    inputRow(inputs, {boxRef(IntBox::cover), top(2), 300, "c", "[mm]", cols});
-    inputRow(inputs, {boxRef(IntBox::Afinf), top(3), 300, "A<sub>f</sub>", "[mm²]", cols});
-    inputRow(inputs, {boxRef(IntBox::Afsup), top(4), 300, "A'<sub>f</sub>", "[mm²]", cols});
-    inputRow(inputs, {boxRef(DecBox::fcm), top(5), 300, "f<sub>cm</sub>", "[MPa]", cols});
-    inputRow(inputs, {boxRef(DecBox::fym), top(6), 300, "f<sub>ym</sub>", "[MPa]", cols});
-    inputRow(inputs, {boxRef(IntBox::stirrupDiameter), top(7), 300, "φ", "[mm]", cols});
-    inputRow(inputs, {boxRef(IntBox::stirrupSpacing), top(8), 300, "S", "[mm]", cols});
+    const InputRowText rows[] = {
+        {boxRef(IntBox::b), "b", "[mm]"},
+        {boxRef(IntBox::H), "h", "[mm]"},
+        {boxRef(IntBox::cover), "c", "[mm]"},
+        {boxRef(IntBox::Afinf), "A<sub>f</sub>", "[mm²]"},
+        {boxRef(IntBox::Afsup), "A'<sub>f</sub>", "[mm²]"},
+        {boxRef(DecBox::fcm), "f<sub>cm</sub>", "[MPa]"},
+        {boxRef(DecBox::fym), "f<sub>ym</sub>", "[MPa]"},
+        {boxRef(IntBox::stirrupDiameter), "φ", "[mm]"},
+        {boxRef(IntBox::stirrupSpacing), "S", "[mm]"},
+    };
+    for (int row = 0; const InputRowText& r : rows) inputRow(inputs, {r.box, top(row++), 300, r.symbol, r.unit, cols});
     for (auto [index, row] : {std::pair{15, 7}, std::pair{17, 8}}) {
         auto* stirrupsLabel = new QLabel(inputs);
         stirrupsLabel->setObjectName(QStringLiteral("Label3(%1)").arg(index));
@@ -176,37 +162,16 @@ void BeamColumnWindow::buildExistingInputs()
         setTextColour(stirrupsLabel);
         placeTw(stirrupsLabel, 300, top(row) + 60, 420, 270);
     }
-    symbolLabel(inputs, "FC", kExistingColumns.symbolLeft, top(9), 450, 300);
-    auto fc = [inputs, this](const char* name, const char* caption, int left, int width) {
-        auto* o = new QRadioButton(QString::fromUtf8(caption), inputs);
-        o->setObjectName(QString::fromUtf8(name));
-        placeTw(o, left, 75 + 9 * 390, width, 300);
-        connect(o, &QRadioButton::clicked, this, [this] {
-            runUserAction([&] {
-                hpc::beamcolumn::selectConfidenceFactor(form_, fc100Option->isChecked(), fc120Option->isChecked(),
-                                                        fc135Option->isChecked());
-            });
-        });
-        return o;
-    };
-    fc100Option = fc("optFC1", "1.0", 560, 660);
-    fc120Option = fc("optFC2", "1.2", 1230, 660);
-    fc135Option = fc("optFC3", "1.35", 1890, 780);
+    buildConfidenceFactorGroup(inputs, {"FC", kExistingColumns.symbolLeft, top(9), {560, 1230, 1890}, {660, 660, 780}});
     inputRow(inputs, {boxRef(DecBox::Nsd), top(10), 300, "N<sub>Sd</sub>", "[kN]", cols});
 
-    presetMarks[8] = new ClickableLabel(QStringLiteral("?"), inputs);
-    presetMarks[8]->setObjectName(QStringLiteral("Label7(8)"));
-    presetMarks[8]->setAlignment(Qt::AlignCenter);
-    placeTw(presetMarks[8], 1320, top(5), 200, 300);
-    presetMarks[8]->setCursor(Qt::PointingHandCursor);
-    connect(presetMarks[8], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
-    setPresetMarker(false);
+    buildInfoMark(inputs, "Label7(8)", 1320, top(5), 200, 300);
 }
 
 void BeamColumnWindow::buildJacketInputs()
 {
     jacketPanel = panel(client(), "asxPanel3", 7980, 1005, 2580, 4380);
-    const RowColumns* cols = &kJacketColumns;
+    const RowColumns& cols = kJacketColumns;
     // Thirteen rows that end inside the panel's lower border.
     auto top = [](int row) { return 60 + row * 328; };
     symmetricJacketBox = placed(new QCheckBox(jacketPanel), "Check2", 60, top(0), 270, 290);
@@ -229,56 +194,23 @@ void BeamColumnWindow::buildJacketInputs()
     });
     connect(coverRemovalLabel, &ClickableLabel::clicked, this, &BeamColumnWindow::openCoverRemovalHelp);
 
-    inputRow(jacketPanel, {boxRef(IntBox::b1), top(2), 290, "b<sub>1</sub>", "[mm]", cols});
-    inputRow(jacketPanel, {boxRef(IntBox::b2), top(3), 290, "b<sub>2</sub>", "[mm]", cols});
-    inputRow(jacketPanel, {boxRef(IntBox::h1), top(4), 290, "h<sub>1</sub>", "[mm]", cols});
-    inputRow(jacketPanel, {boxRef(IntBox::h2), top(5), 290, "h<sub>2</sub>", "[mm]", cols});
-    inputRow(jacketPanel, {boxRef(IntBox::slab), top(6), 290, "h<sub>sol</sub>", "[mm]", cols});
-    inputRow(jacketPanel, {boxRef(DecBox::fck), top(7), 290, "f*<sub>Fck</sub>", "[MPa]", cols});
-    inputRow(jacketPanel, {boxRef(DecBox::fFtk), top(8), 290, "f*<sub>Ftk</sub>", "[MPa]", cols});
-    inputRow(jacketPanel, {boxRef(DecBox::Ec), top(9), 290, "E*<sub>c</sub>", "[MPa]", cols});
-    inputRow(jacketPanel, {boxRef(DecBox::density), top(10), 290, "γ<sub>c</sub>", "[kg/m³]", cols});
-    inputRow(jacketPanel, {boxRef(DecBox::lambda), top(11), 290, "λ", nullptr, cols});
-    inputRow(jacketPanel, {boxRef(DecBox::eta), top(12), 290, "η", nullptr, cols});
+    const InputRowText rows[] = {
+        {boxRef(IntBox::b1), "b<sub>1</sub>", "[mm]"},
+        {boxRef(IntBox::b2), "b<sub>2</sub>", "[mm]"},
+        {boxRef(IntBox::h1), "h<sub>1</sub>", "[mm]"},
+        {boxRef(IntBox::h2), "h<sub>2</sub>", "[mm]"},
+        {boxRef(IntBox::slab), "h<sub>sol</sub>", "[mm]"},
+        {boxRef(DecBox::fck), "f*<sub>Fck</sub>", "[MPa]"},
+        {boxRef(DecBox::fFtk), "f*<sub>Ftk</sub>", "[MPa]"},
+        {boxRef(DecBox::Ec), "E*<sub>c</sub>", "[MPa]"},
+        {boxRef(DecBox::density), "γ<sub>c</sub>", "[kg/m³]"},
+        {boxRef(DecBox::lambda), "λ", nullptr},
+        {boxRef(DecBox::eta), "η", nullptr},
+    };
+    for (int row = 2; const InputRowText& r : rows) inputRow(jacketPanel, {r.box, top(row++), 290, r.symbol, r.unit, cols});
     // The HPC values are fixed properties of the product: shown, not typed.
-    for (int i = hpc::boxIndex(DecBox::fck); i <= hpc::boxIndex(DecBox::eta); ++i) decimalBoxes[i]->setReadOnly(true);
-}
-
-void BeamColumnWindow::buildPresetsPanel()
-{
-    presetPanel = panel(client(), "asxPanel18", 7980, 1005, 2580, 4380);
-    presetPanel->setBackgroundColour(hpc::colours::white);
-    auto* strengthInfoText = placed(new QLabel(presetPanel), "Label75", 105, 90, 2370, 2100);
-    strengthInfoText->setWordWrap(true);
-    strengthInfoText->setFont(uiFont(7.5));
-    strengthInfoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(strengthInfoText);
-    auto* formula = symbolLabel(presetPanel, "<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>", 105, 2220, 2370, 330);
-    formula->setAlignment(Qt::AlignCenter);
-
-    concreteClassList = placed(new QComboBox(presetPanel), "Combo1", 105, 2640, 1260, 330);
-    steelGradeList = placed(new QComboBox(presetPanel), "Combo2", 105, 3060, 1260, 330);
-    for (QComboBox* c : {concreteClassList, steelGradeList}) c->setFont(uiFont(8)); // "Classe Cls" whole in the box
-    fillConcreteClasses(concreteClassList);
-    fillSteelGrades(steelGradeList, hpc::Italian);
-    connect(concreteClassList, &QComboBox::activated, this, &BeamColumnWindow::selectConcreteClass);
-    connect(steelGradeList, &QComboBox::activated, this, &BeamColumnWindow::selectSteelGrade);
-
-    proposedFcm = placed(new ResultField(presetPanel), "txRck(0)", 1425, 2640, 690, 330);
-    proposedFym = placed(new ResultField(presetPanel), "txACC(1)", 1425, 3060, 690, 330);
-    for (auto [index, top] : {std::pair{9, 2640}, std::pair{10, 3060}}) {
-        presetMarks[index] = new ClickableLabel(QStringLiteral("MPa"), presetPanel);
-        presetMarks[index]->setObjectName(QStringLiteral("Label7(%1)").arg(index));
-        setTextColour(presetMarks[index]);
-        placeTw(presetMarks[index], 2145, top, 420, 330);
-        presetMarks[index]->hide();
-        connect(presetMarks[index], &ClickableLabel::clicked, this, &BeamColumnWindow::clickPresetToggle);
-    }
-    closePanelButton = placed(new QPushButton(presetPanel), "Command2", 790, 3720, 1000, 390);
-    closePanelButton->setAutoDefault(false);
-    styleCommandButton(closePanelButton);
-    connect(closePanelButton, &QPushButton::clicked, this, &BeamColumnWindow::clickClosePanel);
-    presetPanel->hide();
+    for (int i = hpc::boxIndex(DecBox::fck); i <= hpc::boxIndex(DecBox::eta); ++i)
+        inputBox({hpc::BoxRef::Dec, i})->setReadOnly(true);
 }
 
 void BeamColumnWindow::buildButtons()
@@ -297,63 +229,15 @@ void BeamColumnWindow::buildButtons()
 
 void BeamColumnWindow::buildResults()
 {
-    struct ResultRow {
-        ResultId id;
-        const char* symbol;
-        const char* unit;
-    };
-    // A row of the window: the result of the existing section on the left, the
-    // same result of the jacketed section facing it on the right.
-    struct FacingRows {
-        ResultRow existing, jacketed;
-    };
-    struct FacingPanels {
-        std::array<const char*, 2> names;
-        std::vector<FacingRows> rows;
-        std::array<BorderedPanel**, 2> kept{}; // where the window keeps a panel, if it does
-    };
-    const FacingPanels panels[] = {
-        {{"asxPanel14", "asxPanel13"},
-         {{{ResultId::axialExisting, "N<sub>Rd</sub>", "[kN]"}, {ResultId::axialStrengthened, "N*<sub>Rd</sub>", "[kN]"}},
-          {{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {ResultId::hpcFcd, "f*<sub>fcd</sub>", "[MPa]"}},
-          {{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {ResultId::hpcFtd, "f*<sub>ftd</sub>", "[MPa]"}}}},
-        {{"asxPanel4", "asxPanel9"},
-         {{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}},
-          {{ResultId::axisExisting, "x", "[mm]"}, {ResultId::axisStrengthened, "x*", "[mm]"}},
-          {{ResultId::topStrainExisting, "ε<sub>sup</sub>", nullptr}, {ResultId::topStrainStrengthened, "ε*<sub>sup</sub>", nullptr}},
-          {{ResultId::bottomStrainExisting, "ε<sub>inf</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε*<sub>inf</sub>", nullptr}}},
-         {&existingFlexurePanel, &strengthenedFlexurePanel}},
-        {{"asxPanel7", "asxPanel10"},
-         {{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}},
-          {{ResultId::strutShearExisting, "V<sub>Rd,c</sub>", "[kN]"}, {ResultId::strutShearStrengthened, "V*<sub>Rd,c</sub>", "[kN]"}},
-          {{ResultId::stirrupShearExisting, "V<sub>Rd,s</sub>", "[kN]"}, {ResultId::jacketShear, "V<sub>Rd,f</sub>", "[kN]"}}},
-         {nullptr, &strengthenedShearPanel}},
-    };
-    constexpr int kPitch = 315, kRowHeight = 300, kPadding = 30, kGap = 45, kFirstTop = 5940;
-    constexpr int kLefts[] = {5160, 7980}, kWidths[] = {2700, 2580};
-    // Each column stacked from the same top, the left one first.
-    for (std::size_t side : {0u, 1u}) {
-        int top = kFirstTop;
-        for (const FacingPanels& p : panels) {
-            const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
-            auto* frame = panel(client(), p.names[side], kLefts[side], top, kWidths[side], height);
-            const int boxWidth = kWidths[side] - kResultColumns.boxLeft - 90;
-            int rowTop = kPadding;
-            for (const FacingRows& facing : p.rows) {
-                const ResultRow& r = side == 0 ? facing.existing : facing.jacketed;
-                auto* field = new ResultField(frame);
-                field->setObjectName(QString::fromUtf8(hpc::beamcolumn::resultName(r.id)));
-                placeTw(field, kResultColumns.boxLeft, rowTop, boxWidth, kRowHeight);
-                results[static_cast<int>(r.id)] = field;
-                symbolLabel(frame, r.symbol, kResultColumns.symbolLeft, rowTop, kResultColumns.symbolWidth, kRowHeight);
-                if (r.unit)
-                    symbolLabel(frame, r.unit, kResultColumns.unitLeft, rowTop, kResultColumns.unitWidth, kRowHeight);
-                rowTop += kPitch;
-            }
-            if (p.kept[side]) *p.kept[side] = frame;
-            top += height + kGap;
-        }
-    }
+    constexpr int kPitch = 315, kRowHeight = 300, kPadding = 30;
+    constexpr FacingLayout kLayout{5940, kPitch, kRowHeight, kPadding, 45, {5160, 7980}, {2700, 2580}};
+    const auto built = layOutFacingPanels<ResultRow>(client(), kLayout, resultPanels(), [this](QWidget* frame, const ResultRow& r, int top) {
+        results[static_cast<int>(r.id)] =
+            resultRow(frame, hpc::beamcolumn::resultName(r.id), top, kRowHeight, r.symbol, r.unit, kResultColumns);
+    });
+    existingFlexurePanel = built[1][0];
+    strengthenedFlexurePanel = built[1][1];
+    strengthenedShearPanel = built[2][1];
     // The red "!" beside the jacket's shear share (third row of its panel).
     equivalentStirrupMark = new ClickableLabel(QStringLiteral("!"), strengthenedShearPanel);
     equivalentStirrupMark->setObjectName(QStringLiteral("StaffeEq(11)"));
@@ -374,19 +258,7 @@ void BeamColumnWindow::buildSketchArea()
     Picture1 = placed(new SketchCanvas(kSketchCanvasWidth, kSketchCanvasHeight, area), "Picture1", 120, 90,
                       static_cast<int>(kSketchCanvasWidth), static_cast<int>(kSketchCanvasHeight));
     connect(Picture1, &SketchCanvas::clicked, this, &BeamColumnWindow::clickCanvas);
-    projectCaption = placed(new QLabel(Picture1), "Label68", 60, 45, 1000, 270);
-    projectCaption->setFont(uiFont(8, true));
-    projectNameLabel = placed(new QLabel(Picture1), "LabNomeFile", 1000, 45, 3630, 270);
-    projectNameLabel->setFont(uiFont(8));
-    for (QLabel* l : {projectCaption, projectNameLabel}) {
-        // Over the drawing the labels keep a background of their own, so that
-        // neither hides the other's text; each is as wide as its text.
-        l->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3); background: white;")
-                             .arg(hpc::colours::label.r)
-                             .arg(hpc::colours::label.g)
-                             .arg(hpc::colours::label.b));
-        l->hide();
-    }
+    buildProjectLabels(Picture1, {60, 1000, 45, 3630, true});
 }
 
 // ---- Texts --------------------------------------------------------------------
@@ -403,38 +275,17 @@ void BeamColumnWindow::applyLanguage()
     if (language != hpc::Spanish && language != hpc::English) return;
     printAction->setVisible(language == hpc::Spanish);
     applyTexts(language, false);
-    if (language == hpc::Spanish) fillSteelGrades(steelGradeList, language);
+    if (language == hpc::Spanish) fillSteelGrades(steelGradeList(), language);
 }
 
 // ---- State binding ------------------------------------------------------------
 
-void BeamColumnWindow::pullTexts()
-{
-    for (int i = 1; i <= 12; ++i) form_.wholeBoxes[i].text = wholeBoxes[i]->text().toStdString();
-    for (int i = 1; i <= 9; ++i) form_.decimalBoxes[i].text = decimalBoxes[i]->text().toStdString();
-}
-
-std::vector<std::string> BeamColumnWindow::decimalTexts() const
-{
-    std::vector<std::string> texts;
-    for (int i = 1; i <= 9; ++i) texts.push_back(form_.decimalBoxes[i].text);
-    return texts;
-}
-
-void BeamColumnWindow::decimalBoxesChanged() { hpc::beamcolumn::decimalChanged(form_); }
-
 void BeamColumnWindow::syncFromState()
 {
-    for (int i = 1; i <= 12; ++i) showInputBox(wholeBoxes[i], form_.wholeBoxes[i]);
-    for (int i = 1; i <= 9; ++i) showInputBox(decimalBoxes[i], form_.decimalBoxes[i]);
-    for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i) showResult(results[i], form_.results[i]);
+    showFormState();
     check(beamOption, form_.beamOption);
     check(columnOption, form_.columnOption);
-    check(fc100Option, form_.fc100Option);
-    check(fc120Option, form_.fc120Option);
-    check(fc135Option, form_.fc135Option);
     tabIntoSelected({beamOption, columnOption});
-    tabIntoSelected({fc100Option, fc120Option, fc135Option});
     strengthenBox->setChecked(form_.strengthenBox);
     coverRemovalBox->setChecked(form_.coverRemovalBox);
     symmetricJacketBox->setChecked(form_.symmetricJacketBox);
@@ -446,29 +297,14 @@ void BeamColumnWindow::syncFromState()
     spanishBeamPicture->setVisible(form_.illustration == Illustration::spanishBeamPicture);
     englishBeamPicture->setVisible(form_.illustration == Illustration::englishBeamPicture);
 
-    statusPanel->setCaption(QString::fromStdString(form_.status.caption));
-    statusPanel->setBackgroundColour(form_.status.background);
     viewButton->setEnabled(form_.viewButtonEnabled);
     viewButton->setVisible(form_.viewButtonVisible);
-    printAction->setEnabled(form_.printEnabled);
     Picture1->setItems(form_.sketch);
     Picture1->setVisible(form_.sketchVisible);
-    projectCaption->setVisible(form_.projectLabelVisible);
-    projectNameLabel->setVisible(form_.projectLabelVisible);
-    showProjectLabels(projectCaption, projectNameLabel, QString::fromStdString(form_.projectLabel));
     equivalentStirrupMark->setVisible(form_.equivalentStirrupMarkVisible);
     existingFlexurePanel->setVisible(form_.resultPanelsVisible);
     strengthenedFlexurePanel->setVisible(form_.resultPanelsVisible);
-    moveFocusAsAsked();
-}
-
-void BeamColumnWindow::moveFocusAsAsked()
-{
-    if (!form_.focus) return;
-    const hpc::BoxRef ref = *form_.focus;
-    form_.focus.reset();
-    NumericBox* box = ref.kind == hpc::BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index];
-    box->setFocus(Qt::OtherFocusReason);
+    moveFocusAsAsked(form_.focus);
 }
 
 void BeamColumnWindow::drawSketch()
@@ -492,9 +328,7 @@ void BeamColumnWindow::clickCalculate()
 void BeamColumnWindow::clickViewDomains()
 {
     runPendingLostFocus();
-    domainview::DomainViewer viewer(session_, dialogs_, projectFolder_, this);
-    viewer.showStrengthened = form_.strengthenBox;
-    viewer.form = &form_;
+    domainview::DomainViewer viewer(session_, dialogs_, projectFolder_, form_, this);
     viewer.exec();
     drawSketch();
 }
@@ -513,15 +347,6 @@ void BeamColumnWindow::openProjectFile(const QString& fileName)
     if (opened) drawSketch();
 }
 
-bool BeamColumnWindow::saveProjectFile(const std::string& fileName)
-{
-    bool saved = false;
-    run([&] { saved = hpc::beamcolumn::saveProjectFile(form_, fileName, session_); });
-    return saved;
-}
-
-bool BeamColumnWindow::inputsChangedSinceSaved() const { return hpc::beamcolumn::inputsChangedSinceSaved(form_); }
-
 void BeamColumnWindow::clickBeamOption()
 {
     runUserAction([&] { hpc::beamcolumn::selectBeam(form_, session_); });
@@ -532,14 +357,6 @@ void BeamColumnWindow::clickColumnOption()
     runUserAction([&] { hpc::beamcolumn::selectColumn(form_, session_); });
 }
 
-void BeamColumnWindow::clickStrengthen(bool ticked)
-{
-    runUserAction([&] {
-        form_.strengthenBox = ticked;
-        hpc::beamcolumn::strengtheningChanged(form_, session_);
-    });
-}
-
 void BeamColumnWindow::clickSymmetricJacket(bool ticked)
 {
     runUserAction([&] {
@@ -548,79 +365,11 @@ void BeamColumnWindow::clickSymmetricJacket(bool ticked)
     });
 }
 
-void BeamColumnWindow::lostFocusHandler()
-{
-    run([&] { hpc::beamcolumn::lostFocusWholeNumber(form_, session_); });
-}
-
-void BeamColumnWindow::decimalEdited()
-{
-    run([&] {
-        decimalBoxesChanged();
-        hpc::beamcolumn::inputEdited(form_);
-    });
-}
-
 void BeamColumnWindow::openCoverRemovalHelp()
 {
     runPendingLostFocus();
     HelpWindow help(session_.language, this);
     help.exec();
-}
-
-// ---- Material presets -----------------------------------------------------------
-
-void BeamColumnWindow::setPresetMarker(bool open)
-{
-    QFont marker = uiFont(open ? 14 : 10, true);
-    presetMarks[8]->setFont(marker);
-    setTextColour(presetMarks[8], open ? hpc::colours::red : hpc::colours::label);
-}
-
-void BeamColumnWindow::setPresetPanelOpen(bool open)
-{
-    presetPanel->setVisible(open);
-    presetPanel->raise();
-    setPresetMarker(open);
-    infoOpen = open;
-}
-
-void BeamColumnWindow::copyPresetsIntoInputs()
-{
-    run([&] {
-        const std::string fcm = form_.decimalBoxes[DecBox::fcm].text, fym = form_.decimalBoxes[DecBox::fym].text;
-        if (!hpc::takeOverStrengthProposals(form_.decimalBoxes[DecBox::fcm].text, form_.decimalBoxes[DecBox::fym].text,
-                                            proposedFcm->text().toStdString(), proposedFym->text().toStdString()))
-            return; // nothing chosen: the inputs and the confidence factor stay as typed
-        if (form_.decimalBoxes[DecBox::fcm].text != fcm || form_.decimalBoxes[DecBox::fym].text != fym)
-            hpc::beamcolumn::inputEdited(form_);
-        hpc::beamcolumn::selectConfidenceFactor(form_, true, false, false);
-    });
-}
-
-void BeamColumnWindow::clickPresetToggle()
-{
-    runPendingLostFocus();
-    setPresetPanelOpen(!infoOpen);
-    copyPresetsIntoInputs();
-}
-
-void BeamColumnWindow::clickClosePanel()
-{
-    setPresetPanelOpen(false);
-    copyPresetsIntoInputs();
-}
-
-void BeamColumnWindow::selectConcreteClass(int index)
-{
-    proposedFcm->setText(QString::fromStdString(hpc::concretePresetText(index, session_.decimalSeparator)));
-    presetMarks[9]->show();
-}
-
-void BeamColumnWindow::selectSteelGrade(int index)
-{
-    proposedFym->setText(QString::fromStdString(hpc::steelPresetText(session_.language, index, session_.decimalSeparator)));
-    presetMarks[10]->show();
 }
 
 } // namespace hpcapp::beamcolumn

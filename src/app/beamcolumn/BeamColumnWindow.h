@@ -3,30 +3,20 @@
 // operations on every event and then shows the state again; widgets never
 // compute, format or parse a number.
 
-#include <array>
-
-#include "app/shell/ModuleWindow.h"
+#include "app/shell/FormWindow.h"
 #include "beamcolumn/BeamColumnForm.h"
+
+namespace hpcapp {
+extern template class FormWindow<hpc::beamcolumn::BeamColumnForm>;
+} // namespace hpcapp
 
 namespace hpcapp::beamcolumn {
 
-class BeamColumnWindow : public ModuleWindow {
+class BeamColumnWindow : public FormWindow<hpc::beamcolumn::BeamColumnForm> {
     Q_OBJECT
 public:
     explicit BeamColumnWindow(ModuleContext context, QWidget* parent = nullptr);
     void openProjectFile(const QString& fileName) override;
-
-    // Columns of an input or result row, twips from the panel's left edge.
-    struct RowColumns {
-        int symbolLeft, symbolWidth, unitLeft, unitWidth, boxLeft, boxWidth;
-    };
-    struct RowSpec {
-        hpc::BoxRef box;
-        int top, height;
-        const char* symbol; // rich text
-        const char* unit;
-        const RowColumns* columns;
-    };
 
 private:
     void applyLanguage() override;
@@ -34,18 +24,11 @@ private:
     // through the controls, found by object name.
     void clickCalculate();
     void clickCanvas();
-    void clickPresetToggle();
-    void selectConcreteClass(int index);
-    void selectSteelGrade(int index);
     void clickViewDomains();
     void clickBeamOption();
     void clickColumnOption();
-    void clickStrengthen(bool ticked);
     void clickSymmetricJacket(bool ticked);
-    void clickClosePanel();
 
-    NumericBox* inputRow(QWidget* parent, const RowSpec& row);
-    void setPresetMarker(bool open);
     void openCoverRemovalHelp();
     void buildMenus();
     void buildInputs();
@@ -54,50 +37,25 @@ private:
     void buildMemberType();
     void buildExistingInputs();
     void buildJacketInputs();
-    void buildPresetsPanel();
     void buildButtons();
     void buildResults();
     void buildSketchArea();
     void applyTexts(std::int16_t language, bool italianOnlyToo);
 
-    void pullTexts() override;
-    std::vector<std::string> decimalTexts() const override;
-    void decimalBoxesChanged() override;
     void syncFromState() override;
-    bool inputsChangedSinceSaved() const override;
-    std::string projectFile() const override { return form_.projectFile; }
-    bool saveProjectFile(const std::string& fileName) override;
-    void moveFocusAsAsked();
     void drawSketch();
-    void lostFocusHandler() override;
-    void decimalEdited();
-    void setPresetPanelOpen(bool open);
-    void copyPresetsIntoInputs();
-    void openSteelPanelDocument();
 
     // The controls, named as in the object names the tests find them by.
-    std::array<NumericBox*, 13> wholeBoxes{};
-    std::array<NumericBox*, 10> decimalBoxes{};
-    std::array<ResultField*, hpc::beamcolumn::kResultCount> results{};
     QRadioButton *beamOption = nullptr, *columnOption = nullptr;
-    QRadioButton *fc100Option = nullptr, *fc120Option = nullptr, *fc135Option = nullptr;
     QCheckBox *strengthenBox = nullptr, *coverRemovalBox = nullptr, *symmetricJacketBox = nullptr;
-    QPushButton *calculateButton = nullptr, *viewButton = nullptr, *closePanelButton = nullptr;
-    QAction *openAction = nullptr, *saveAction = nullptr, *floorAction = nullptr, *guideAction = nullptr, *printAction = nullptr;
-    BorderedPanel *jacketPanel = nullptr, *statusPanel = nullptr, *presetPanel = nullptr;
+    QPushButton *calculateButton = nullptr, *viewButton = nullptr;
+    QAction *openAction = nullptr, *saveAction = nullptr, *floorAction = nullptr, *guideAction = nullptr;
+    BorderedPanel* jacketPanel = nullptr;
     BorderedPanel *existingFlexurePanel = nullptr, *strengthenedFlexurePanel = nullptr, *strengthenedShearPanel = nullptr;
     QLabel* pictureTitle = nullptr;
     Picture *columnPicture = nullptr, *italianBeamPicture = nullptr, *spanishBeamPicture = nullptr, *englishBeamPicture = nullptr;
-    Picture *logoPicture = nullptr, *productPicture = nullptr;
     ClickableLabel *coverRemovalLabel = nullptr, *equivalentStirrupMark = nullptr;
-    std::array<ClickableLabel*, 11> presetMarks{}; // elements 8, 9, 10
-    QComboBox *concreteClassList = nullptr, *steelGradeList = nullptr;
-    ResultField *proposedFcm = nullptr, *proposedFym = nullptr;
     SketchCanvas* Picture1 = nullptr;
-    QLabel *projectCaption = nullptr, *projectNameLabel = nullptr;
-
-    hpc::beamcolumn::BeamColumnForm form_;
-    bool infoOpen = false;
 };
 
 } // namespace hpcapp::beamcolumn

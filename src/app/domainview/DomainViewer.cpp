@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QUrl>
 
+#include "app/domainview/DesignActionsTable.h"
 #include "app/domainview/DomainWorkbook.h"
 #include "app/shell/AppDialogs.h"
 #include "app/shell/BorderedPanel.h"
@@ -15,9 +16,7 @@
 #include "app/shell/Twips.h"
 #include "beamcolumn/JacketSizing.h"
 #include "interaction/DomainChart.h"
-#include "interaction/DomainLock.h"
 #include "interaction/DomainViewTexts.h"
-#include "project/LineFile.h"
 #include "runtime/RuntimeError.h"
 
 namespace hpcapp::domainview {
@@ -28,6 +27,8 @@ constexpr int kClientWidth = 8775;
 // The input row ends at 6555; three lines of results follow it.
 constexpr int kResultLineTop = 6630, kResultLineHeight = 255;
 constexpr int kClientHeight = kResultLineTop + 3 * kResultLineHeight + 60;
+// The table of design actions to the right of the chart.
+constexpr int kActionsLeft = kClientWidth, kActionsWidth = 10200;
 constexpr const char* kDesignNTooltip = "Inserire il valore dello sforzo normale di progetto";
 constexpr const char* kDesignMTooltip = "Inserire il valore del momento flettente di progetto";
 
@@ -52,39 +53,35 @@ QLabel* axisLabel(QWidget* canvas, const char* name, const char* text, int left,
     return label;
 }
 
-std::optional<hpc::DomainTable> readIfPresent(const std::filesystem::path& folder, const char* name, char separator)
-{
-    const auto file = hpc::findFileIgnoringCase(folder, name);
-    if (!file) return std::nullopt;
-    return hpc::readDomainTable(*file, separator);
-}
-
 } // namespace
 
 DomainViewer::DomainViewer(const hpc::Session& session, AppDialogs& dialogs, std::filesystem::path exportFolder,
-                           QWidget* parent)
+                           hpc::beamcolumn::BeamColumnForm& form, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      session_(session), dialogs_(dialogs), exportFolder_(std::move(exportFolder))
+      session_(session), dialogs_(dialogs), exportFolder_(std::move(exportFolder)), form_(form)
 {
     setObjectName(QStringLiteral("frmDominioMicro"));
     setWindowTitle(QString::fromUtf8(hpc::domainViewCaptions(hpc::Italian).title));
     setFont(uiFont(9));
     setBackground(this, hpc::colours::panel);
-    setFixedSize(px(kClientWidth), px(kClientHeight));
+    setFixedSize(px(kClientWidth + kActionsWidth + 60), px(kClientHeight));
     buildChartArea();
     buildInputRow();
+    actionsTable = new DesignActionsTable(form_, session_, dialogs_, this);
+    placeTw(actionsTable, kActionsLeft, 60, kActionsWidth, kClientHeight - 120);
+    connect(actionsTable, &DesignActionsTable::actionsChanged, this, &DomainViewer::drawDomain);
 }
 
 void DomainViewer::buildChartArea()
 {
     chartPanel = panel(this, "asxPanel5", 60, 60, 8655, 5910);
     chartPanel->setBackgroundColour(hpc::colours::white);
-    Picture1 = new SketchCanvas(hpc::kDomainCanvasWidth, hpc::kDomainCanvasHeight, chartPanel);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    placeTw(Picture1, 60, 60, static_cast<int>(hpc::kDomainCanvasWidth), static_cast<int>(hpc::kDomainCanvasHeight));
-    nAxisLabel = axisLabel(Picture1, "Label1", "N", 8280, static_cast<int>(hpc::kDomainLabelNTop));
-    mAxisLabel = axisLabel(Picture1, "Label2", "M", 1560, 120);
+    chartCanvas = new SketchCanvas(hpc::kDomainCanvasWidth, hpc::kDomainCanvasHeight, chartPanel);
+    chartCanvas->setObjectName(QStringLiteral("Picture1"));
+    placeTw(chartCanvas, 60, 60, static_cast<int>(hpc::kDomainCanvasWidth), static_cast<int>(hpc::kDomainCanvasHeight));
+    nAxisLabel = axisLabel(chartCanvas, "Label1", "N", 8280, static_cast<int>(hpc::kDomainLabelNTop));
+    mAxisLabel = axisLabel(chartCanvas, "Label2", "M", 1560, 120);
 }
 
 void DomainViewer::buildInputRow()
@@ -95,14 +92,14 @@ void DomainViewer::buildInputRow()
     checkCaption->setFont(checkFont);
     nCaption = captionLabel(this, "Label5", QStringLiteral("N:"), 1680, 6240);
     mCaption = captionLabel(this, "Label4", QStringLiteral("M:"), 3480, 6240);
-    txX = new QLineEdit(this);
-    txX->setObjectName(QStringLiteral("txX"));
-    txX->setToolTip(QString::fromUtf8(kDesignNTooltip));
-    placeTw(txX, 1980, 6180, 1215, 315);
-    txY = new QLineEdit(this);
-    txY->setObjectName(QStringLiteral("txY"));
-    txY->setToolTip(QString::fromUtf8(kDesignMTooltip));
-    placeTw(txY, 3780, 6180, 1095, 315);
+    designNBox = new QLineEdit(this);
+    designNBox->setObjectName(QStringLiteral("txX"));
+    designNBox->setToolTip(QString::fromUtf8(kDesignNTooltip));
+    placeTw(designNBox, 1980, 6180, 1215, 315);
+    designMBox = new QLineEdit(this);
+    designMBox->setObjectName(QStringLiteral("txY"));
+    designMBox->setToolTip(QString::fromUtf8(kDesignMTooltip));
+    placeTw(designMBox, 3780, 6180, 1095, 315);
     viewButton = new QPushButton(this);
     viewButton->setObjectName(QStringLiteral("pVisualizza"));
     placeTw(viewButton, 5220, 6120, 1455, 435);
@@ -113,8 +110,7 @@ void DomainViewer::buildInputRow()
     connect(viewButton, &QPushButton::clicked, this, &DomainViewer::drawDomain);
     connect(exportButton, &QPushButton::clicked, this, &DomainViewer::exportWorkbook);
     // Enter in a box redraws, as the button does.
-    connect(txX, &QLineEdit::returnPressed, this, &DomainViewer::drawDomain);
-    connect(txY, &QLineEdit::returnPressed, this, &DomainViewer::drawDomain);
+    for (QLineEdit* box : {designNBox, designMBox}) connect(box, &QLineEdit::returnPressed, this, &DomainViewer::drawDomain);
 
     existingFactorLabel = captionLabel(this, "LabSdF", QString(), 300, kResultLineTop);
     strengthenedFactorLabel = captionLabel(this, "LabSdP", QString(), 300, kResultLineTop + kResultLineHeight);
@@ -146,24 +142,22 @@ void DomainViewer::showEvent(QShowEvent* event)
 
 void DomainViewer::drawDomain()
 {
-    const hpc::DomainChartInput input{session_.dataDir, session_.decimalSeparator, showStrengthened,
-                                      txX->text().toStdString(), txY->text().toStdString(), {}};
-    hpc::MaxAxialLoads maxAxial;
-    if (form) maxAxial = {form->domains.existingMaxAxial_kN, form->domains.jacketedMaxAxial_kN};
+    const hpc::DesignPointText design{designNBox->text().toStdString(), designMBox->text().toStdString()};
     hpc::DomainChart chart;
     bool drawn = false;
     std::optional<std::string> error;
     {
         const WaitPointer hourglass;
         try {
-            drawn = hpc::layOutDomainChart(input, chart, maxAxial);
+            drawn = hpc::layOutDomainChart(form_.domains, form_.strengthenBox, session_.decimalSeparator, design, chart,
+                                           hpc::beamcolumn::chartActions(actionsTable->check(), form_.designActions));
         } catch (const runtime::RuntimeError& e) {
             drawn = true; // what was drawn before the error stays
             error = e.description();
         }
     }
     if (!drawn) return;
-    Picture1->setItems(std::move(chart.items));
+    chartCanvas->setItems(std::move(chart.items));
     if (chart.labelNLeft) nAxisLabel->move(px(static_cast<int>(*chart.labelNLeft)), nAxisLabel->y());
     auto showFactor = [&](QLabel* line, const std::optional<hpc::SafetyFactor>& factor, bool strengthened) {
         line->setText(factor ? QString::fromStdString(hpc::safetyFactorLine(session_.language, strengthened, *factor,
@@ -183,11 +177,11 @@ void DomainViewer::drawDomain()
 // calculated: the strengthened one, or the existing one without a jacket.
 QString DomainViewer::sizingText(const hpc::DomainChart& chart) const
 {
-    const auto& judged = showStrengthened ? chart.strengthenedFactor : chart.existingFactor;
-    if (!form || !judged || judged->inside) return {};
+    const auto& judged = form_.strengthenBox ? chart.strengthenedFactor : chart.existingFactor;
+    if (!judged || judged->inside) return {};
     const WaitPointer hourglass;
     const hpc::beamcolumn::JacketSizing sizing =
-        hpc::beamcolumn::sizeJacket(*form, session_, {chart.design.N_kN, chart.design.M_kNm, {}});
+        hpc::beamcolumn::sizeJacket(form_, session_, {chart.design.N_kN, chart.design.M_kNm, {}});
     return QString::fromStdString(hpc::beamcolumn::sizingLine(session_.language, sizing, session_.decimalSeparator));
 }
 
@@ -198,7 +192,7 @@ void DomainViewer::exportWorkbook()
     ExportOutcome outcome;
     {
         const WaitPointer hourglass;
-        outcome = exportDomainWorkbook(session_, showStrengthened, file, WorkbookName::NextFree, form);
+        outcome = exportDomainWorkbook(session_, form_.domains, form_.strengthenBox, file, WorkbookName::NextFree, &form_);
     }
     if (outcome != ExportOutcome::Written) return;
     if (!dialogs_.openExternal(QUrl::fromLocalFile(QString::fromStdString(file.string()))))
@@ -206,26 +200,24 @@ void DomainViewer::exportWorkbook()
             {hpc::MessageKind::Info, hpc::kApplicationTitle, hpc::workbookNotOpenedText(session_.language, file.string())});
 }
 
-ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengthened, std::filesystem::path& file,
-                                   WorkbookName naming, const hpc::beamcolumn::BeamColumnForm* form)
+ExportOutcome exportDomainWorkbook(const hpc::Session& session, const hpc::CalculatedDomains& domains,
+                                   bool withStrengthened, std::filesystem::path& file, WorkbookName naming,
+                                   const hpc::beamcolumn::BeamColumnForm* form)
 {
-    WorkbookDomains domains;
-    domains.withStrengthened = withStrengthened;
-    if (form) domains.actions = workbookActions(*form, session);
+    if (!domains.existing) return ExportOutcome::NoDomain;
+    WorkbookDomains workbook;
+    workbook.withStrengthened = withStrengthened;
+    if (form) workbook.actions = workbookActions(*form, session);
     try {
-        // Both files as one calculation left them (a batch may share the folder).
-        const hpc::DomainFolderLock lock(session.dataDir, hpc::DomainFolderLock::Shared);
-        const auto existing = readIfPresent(session.dataDir, hpc::kExistingDomainFile, session.decimalSeparator);
-        if (!existing) return ExportOutcome::NoDomain;
-        domains.existing = *existing;
-        if (withStrengthened)
-            domains.strengthened = readIfPresent(session.dataDir, hpc::kJacketedDomainFile, session.decimalSeparator);
+        workbook.existing = hpc::asWritten(*domains.existing, session.decimalSeparator);
+        if (withStrengthened && domains.jacketed)
+            workbook.strengthened = hpc::asWritten(*domains.jacketed, session.decimalSeparator);
     } catch (const runtime::RuntimeError& e) {
         hpc::showError(session.dialogs(), e.description());
         return ExportOutcome::Failed;
     }
     try {
-        file = writeDomainWorkbook(file, domains, naming);
+        file = writeDomainWorkbook(file, workbook, naming);
     } catch (const std::runtime_error& e) {
         hpc::showError(session.dialogs(), hpc::workbookNotWrittenText(session.language, file.string(), e.what()));
         return ExportOutcome::Failed;

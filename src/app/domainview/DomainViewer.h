@@ -5,8 +5,8 @@
 // and the export of the domains to a workbook with a chart.
 
 #include <QDialog>
-#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "app/domainview/DomainWorkbook.h"
 #include "beamcolumn/BeamColumnForm.h"
@@ -17,8 +17,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace hpc {
+struct ChartAction;
 struct DomainChart;
-}
+} // namespace hpc
 
 namespace hpcapp {
 class AppDialogs;
@@ -28,30 +29,21 @@ class SketchCanvas;
 
 namespace hpcapp::domainview {
 
+class DesignActionsTable;
+
+// Shows the domains the beam/column form's last calculation holds in memory:
+// the existing section's, and the jacketed section's too when the form's jacket
+// is ticked. For a design point outside the domain of the section as
+// calculated, the form also gives the thinnest jacket that carries it. The
+// form's design actions are shown in a table beside the chart, each one a
+// named marker on it. The
+// form outlives the viewer; the tests find the controls by object name.
 class DomainViewer : public QDialog {
     Q_OBJECT
 public:
     // exportFolder: where the workbooks go (the user's documents folder).
     DomainViewer(const hpc::Session& session, AppDialogs& dialogs, std::filesystem::path exportFolder,
-                 QWidget* parent = nullptr);
-
-    // 1: the strengthened domain is drawn and exported too.
-    bool showStrengthened = false;
-    // The calculated beam/column form, for the thinnest jacket that carries a
-    // design point outside the domain; none: no such line.
-    const hpc::beamcolumn::BeamColumnForm* form = nullptr;
-
-    void drawDomain();
-    void exportWorkbook();
-
-    // Controls by their names, for the tests.
-    BorderedPanel* chartPanel = nullptr;
-    SketchCanvas* Picture1 = nullptr;
-    QLabel *nAxisLabel = nullptr, *mAxisLabel = nullptr, *checkCaption = nullptr, *mCaption = nullptr, *nCaption = nullptr;
-    QLineEdit *txX = nullptr, *txY = nullptr;
-    QPushButton *viewButton = nullptr, *exportButton = nullptr;
-    QLabel *existingFactorLabel = nullptr, *strengthenedFactorLabel = nullptr; // safety factors of the design point
-    QLabel* thicknessLabel = nullptr; // the thinnest jacket for a point outside
+                 hpc::beamcolumn::BeamColumnForm& form, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,23 +52,36 @@ private:
     void buildChartArea();
     void buildInputRow();
     void applyTexts();
+    void drawDomain();
+    void exportWorkbook();
     QString sizingText(const hpc::DomainChart& chart) const;
 
     const hpc::Session& session_;
     AppDialogs& dialogs_;
     std::filesystem::path exportFolder_;
+    hpc::beamcolumn::BeamColumnForm& form_; // its table of design actions is edited here
     bool shown_ = false;
+
+    BorderedPanel* chartPanel = nullptr;
+    SketchCanvas* chartCanvas = nullptr;
+    QLabel *nAxisLabel = nullptr, *mAxisLabel = nullptr, *checkCaption = nullptr, *mCaption = nullptr, *nCaption = nullptr;
+    QLineEdit *designNBox = nullptr, *designMBox = nullptr;
+    QPushButton *viewButton = nullptr, *exportButton = nullptr;
+    QLabel *existingFactorLabel = nullptr, *strengthenedFactorLabel = nullptr; // safety factors of the design point
+    QLabel* thicknessLabel = nullptr; // the thinnest jacket for a point outside
+    DesignActionsTable* actionsTable = nullptr; // beside the chart, each action a marker on it
 };
 
 enum class ExportOutcome { NoDomain, Written, Failed };
 
-// Writes the workbook of the domain files in the session's data folder to
+// Writes the workbook of a calculation's domains, as their files show them, to
 // `file` (named as `naming` says; `file` then holds the path written): what the
-// export button writes, also used without a window. A domain file that cannot
-// be read or a workbook that cannot be written is told to the user (Failed);
-// without "SdF.txt" nothing happens (NoDomain). With a form, its checked design
-// actions get a sheet and a series of their own.
-ExportOutcome exportDomainWorkbook(const hpc::Session& session, bool withStrengthened, std::filesystem::path& file,
-                                   WorkbookName naming, const hpc::beamcolumn::BeamColumnForm* form = nullptr);
+// export button writes, also used without a window. A value that its field
+// cannot hold or a workbook that cannot be written is told to the user
+// (Failed); without an existing domain nothing happens (NoDomain). With a form,
+// its checked design actions get a sheet and a series of their own.
+ExportOutcome exportDomainWorkbook(const hpc::Session& session, const hpc::CalculatedDomains& domains,
+                                   bool withStrengthened, std::filesystem::path& file, WorkbookName naming,
+                                   const hpc::beamcolumn::BeamColumnForm* form = nullptr);
 
 } // namespace hpcapp::domainview

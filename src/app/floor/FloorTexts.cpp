@@ -99,4 +99,25 @@ const std::array kItalianOnly = {
 std::span<const WindowText> windowTexts() { return kTexts; }
 std::span<const WindowText> italianOnlyTexts() { return kItalianOnly; }
 
+std::span<const FacingPanels<ResultRow>> resultPanels()
+{
+    using hpc::floor::DecBox;
+    using hpc::floor::ResultId;
+    static const FacingPanels<ResultRow> panels[] = {
+        {{"asxPanel16", "asxPanel17"},
+         {{{{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {DecBox::fFcd, "f*<sub>Fcd</sub>", "[MPa]"}}},
+          {{{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {DecBox::fFtd, "f*<sub>Ftd</sub>", "[MPa]"}}}}},
+        {{"asxPanel4", "asxPanel9"},
+         {{{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}}},
+          {{{ResultId::axisExisting, "X", "[mm]"}, {ResultId::axisStrengthened, "X*", "[mm]"}}},
+          {{{ResultId::topStrainExisting, "ε<sub>s</sub>'", nullptr}, {ResultId::topStrainStrengthened, "ε<sub>s</sub>'", nullptr}}},
+          {{{ResultId::bottomStrainExisting, "ε<sub>s</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε<sub>s</sub>", nullptr}}}}},
+        {{"asxPanel7", "asxPanel10"},
+         {{{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}}},
+          {{{ResultId::strutShearExisting, "h utile", "[mm]"}, {ResultId::strutShearStrengthened, "h utile*", "[mm]"}}},
+          {{{ResultId::minShearExisting, "V<sub>min</sub>", "[kN]"}, {ResultId::minShearStrengthened, "V*<sub>min</sub>", "[kN]"}}}}},
+    };
+    return panels;
+}
+
 } // namespace hpcapp::floor

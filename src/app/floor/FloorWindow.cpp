@@ -15,6 +15,7 @@
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
 #include "app/shell/FormWidgets.h"
+#include "app/shell/FormWindowImpl.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/SketchCanvas.h"
@@ -27,6 +28,10 @@
 #include "floor/FloorSwitches.h"
 #include "model/MaterialPresets.h"
 
+namespace hpcapp {
+template class FormWindow<hpc::floor::FloorForm>;
+} // namespace hpcapp
+
 namespace hpcapp::floor {
 
 using hpc::floor::DecBox;
@@ -37,29 +42,19 @@ namespace {
 
 constexpr ModuleFrame kFrame{"frmSolaio", " Strativ HPC  Floor ", 10740, 9480, {"file ORVANE Floor (*.hpcf)", "hpcf"}};
 
-// Input rows: symbol, unit, box, twips from the panel's left edge.
-constexpr int kSymbolLeft = 90, kSymbolWidth = 700, kUnitLeft = 860, kUnitWidth = 640;
-constexpr int kBoxLeft = 1530, kRowHeight = 300, kRowPitch = 390;
-
-// Whole-number boxes of the window: b, hs, C, Afinf, Afsup, ha and the topping.
-constexpr IntBox kWholeBoxes[] = {IntBox::b,     IntBox::hs, IntBox::cover, IntBox::Afinf,
-                                  IntBox::Afsup, IntBox::ha, IntBox::hR};
-
-// The data sheet of the floor product in the interface language.
-void openFloorDataSheet(AppDialogs& dialogs, std::int16_t language)
-{
-    if (const char* sheet = hpc::byLanguage(language, "tdsFloor.pdf", "tdsFloor-Es.pdf", "tdsFloor-Eng.pdf"))
-        openProgramDocument(dialogs, language, QString::fromUtf8(sheet));
-}
+// Input and result rows: symbol, unit, box (to the panel's right edge), twips
+// from the panel's left edge.
+constexpr RowColumns kColumns{90, 700, 860, 640, 1530, 0};
+constexpr int kRowHeight = 300, kRowPitch = 390;
 
 } // namespace
 
-FloorWindow::FloorWindow(ModuleContext context, QWidget* parent) : ModuleWindow(kFrame, std::move(context), parent)
+FloorWindow::FloorWindow(ModuleContext context, QWidget* parent) : FormWindow(kFrame, std::move(context), parent)
 {
     buildMenus();
     buildInputs();
     buildOutputs();
-    statusPanel = buildStatusBar();
+    buildStatusBar();
     applyModuleWindowTexts(*this, windowTexts(), hpc::Italian);
     applyWindowTexts(*this, italianOnlyTexts(), hpc::Italian);
     placeSectionOptions();
@@ -83,7 +78,7 @@ void FloorWindow::buildInputs()
 void FloorWindow::buildOutputs()
 {
     buildResults();
-    buildInfoPanel();
+    buildInfoPanel({7980, 1050, 2640, 3600, 1900, 2010, "Label7(7)", {2430, 2850}, 0, false, 450, 8, {820, 3240, 300}});
     buildDrawingAreas();
 }
 
@@ -95,9 +90,7 @@ void FloorWindow::buildMenus()
                          [this] { openUserGuide(dialogs_, session_.language); });
     PilTra = addMenuEntry("PilTra", [this] { requestSwitch(); });
     // The calculation report of the current language.
-    printAction = addMenuEntry("Stampa", QKeySequence::Print,
-                          [this] { runUserAction([&] { reports::printAction(form_, session_, dialogs_); }); });
-    printAction->setVisible(false);
+    addPrintEntry()->setVisible(false);
     printAction->setEnabled(false);
 }
 
@@ -113,52 +106,24 @@ void FloorWindow::buildSchemeArea()
 
 void FloorWindow::buildSectionOptions()
 {
-    auto* options = panel(client(), "asxPanel1", 5160, 60, 2820, 480);
-    midSpanOption = optionButton(options, "optCampata", 60, 90, 1350, 300);
-    supportOption = optionButton(options, "optAppoggi", 1500, 90, 1150, 300);
+    const TopBandControls band = buildTopBand({{5160, 60, 2820, 480},
+                                               {"optCampata", "optAppoggi"},
+                                               {{{60, 90, 1350, 300}, {1500, 90, 1150, 300}}},
+                                               {{9120, 60, 1500, 495},
+                                                ":/assets/floor-product.svg",
+                                                {8040, 60, 975, 495},
+                                                {"tdsFloor.pdf", "tdsFloor-Es.pdf", "tdsFloor-Eng.pdf"}},
+                                               610, 380, 2640, 290});
+    midSpanOption = band.options[0];
+    supportOption = band.options[1];
+    strengthenBox = band.strengthenBox;
     connect(midSpanOption, &QRadioButton::clicked, this, &FloorWindow::clickMidSpan);
     connect(supportOption, &QRadioButton::clicked, this, &FloorWindow::clickSupport);
-
-    productPicture = linkPicture(client(), ":/assets/floor-product.svg", "Image4", 8040, 60, 975, 495);
-    logoPicture = linkPicture(client(), ":/assets/logo-dark.svg", "Image3", 9120, 60, 1500, 495);
-    connect(logoPicture, &Picture::clicked, this, [this] { openMakerWebSite(dialogs_, session_.language); });
-    connect(productPicture, &Picture::clicked, this, [this] { openFloorDataSheet(dialogs_, session_.language); });
-
-    auto* header = panel(client(), "asxPanel11", 5160, 610, 2700, 380);
-    header->setFont(uiFont(9, true));
-    auto* toppingHeader = panel(client(), "asxPanel12", 7980, 610, 2640, 380);
-    toppingHeader->setFont(uiFont(9, true));
-    toppingHeader->setCaptionOffset(px(150), 0);
-    strengthenBox = placed(new QCheckBox(toppingHeader), "ckRinforzo", 90, 45, 300, 290);
-    connect(strengthenBox, &QCheckBox::clicked, this, &FloorWindow::clickStrengthen);
 }
 
 NumericBox* FloorWindow::inputRow(QWidget* parent, hpc::BoxRef ref, int top, const char* symbol, const char* unit)
 {
-    const bool decimal = ref.kind == hpc::BoxRef::Dec;
-    auto* box = new NumericBox(decimal ? NumericBox::Kind::Decimal : NumericBox::Kind::Whole, parent);
-    box->setObjectName(QString::fromStdString(ref.name()));
-    const int boxWidth = parent->width() * kTwipsPerPixel - kBoxLeft - 90;
-    placeTw(box, kBoxLeft, top, boxWidth, kRowHeight);
-    symbolLabel(parent, symbol, kSymbolLeft, top, kSymbolWidth, kRowHeight);
-    if (unit) symbolLabel(parent, unit, kUnitLeft, top, kUnitWidth, kRowHeight);
-    if (decimal) {
-        decimalBoxes[ref.index] = box;
-        connect(box, &NumericBox::textEdited, this, [this] {
-            run([&] {
-                decimalBoxesChanged();
-                hpc::floor::inputEdited(form_);
-            });
-        });
-    } else {
-        wholeBoxes[ref.index] = box;
-        connect(box, &NumericBox::lostFocus, this, &FloorWindow::wholeNumberLostFocus);
-        connect(box, &NumericBox::textEdited, this, [this] { run([&] { hpc::floor::inputEdited(form_); }); });
-    }
-    connect(box, &NumericBox::refused, this, [this, decimal] {
-        run([&] { decimal ? hpc::refuseDecimalInput(form_, session_) : hpc::refuseWholeNumberInput(form_, session_); });
-    });
-    return box;
+    return ModuleWindow::inputRow(parent, {ref, top, kRowHeight, symbol, unit, boxToRightEdge(kColumns, parent)});
 }
 
 void FloorWindow::buildExistingInputs()
@@ -175,10 +140,7 @@ void FloorWindow::buildExistingInputs()
     inputRow(inputs, boxRef(DecBox::fcm), top(7), "f<sub>cm</sub>", "[MPa]");
     inputRow(inputs, boxRef(DecBox::fym), top(8), "f<sub>ym</sub>", "[MPa]");
 
-    infoMark = placed(new ClickableLabel(QStringLiteral("?"), inputs), "Label7(4)", 560, top(7) - 30, 270, 360);
-    infoMark->setAlignment(Qt::AlignCenter);
-    infoMark->setCursor(Qt::PointingHandCursor);
-    connect(infoMark, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
+    buildInfoMark(inputs, "Label7(4)", 560, top(7) - 30, 270, 360);
 }
 
 void FloorWindow::buildToppingInputs()
@@ -196,22 +158,7 @@ void FloorWindow::buildToppingInputs()
     inputRow(hpc, boxRef(DecBox::lambda), top(5), "λ", nullptr);
 
     auto* confidence = panel(client(), "asxPanel19", 7980, 4080, 2640, 570);
-    symbolLabel(confidence, "F C", kSymbolLeft, 135, 450, kRowHeight);
-    auto fc = [confidence, this](const char* name, const char* caption, int left, int width) {
-        auto* o = new QRadioButton(QString::fromUtf8(caption), confidence);
-        o->setObjectName(QString::fromUtf8(name));
-        placeTw(o, left, 135, width, kRowHeight);
-        connect(o, &QRadioButton::clicked, this, [this] {
-            runUserAction([&] {
-                hpc::floor::selectConfidenceFactor(form_, fc100Option->isChecked(), fc120Option->isChecked(),
-                                                   fc135Option->isChecked());
-            });
-        });
-        return o;
-    };
-    fc100Option = fc("optFC1", "1.0", 600, 640);
-    fc120Option = fc("optFC2", "1.2", 1250, 640);
-    fc135Option = fc("optFC3", "1.35", 1900, 720);
+    buildConfidenceFactorGroup(confidence, {"F C", kColumns.symbolLeft, 135, {600, 1250, 1900}, {640, 640, 720}});
 
     calculateButton = placed(new QPushButton(client()), "pCalcola", 5160, 4740, 5460, 420);
     calculateButton->setFont(uiFont(9, true));
@@ -220,110 +167,23 @@ void FloorWindow::buildToppingInputs()
     connect(calculateButton, &QPushButton::clicked, this, &FloorWindow::clickCalculate);
 }
 
-void FloorWindow::buildInfoPanel()
-{
-    presetPanel = panel(client(), "asxPanel18", 7980, 1050, 2640, 3600);
-    presetPanel->setBackgroundColour(hpc::colours::white);
-    auto* strengthInfoText = placed(new QLabel(presetPanel), "Label75", 105, 90, 2430, 1900);
-    strengthInfoText->setWordWrap(true);
-    strengthInfoText->setFont(uiFont(7.5));
-    strengthInfoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(strengthInfoText);
-    auto* formula =
-        placed(new ClickableLabel(QStringLiteral("<b>f<sub>cm</sub> = f<sub>ck</sub> + 8 MPa</b>"), presetPanel),
-               "Label7(7)", 105, 2010, 2430, 330);
-    formula->setAlignment(Qt::AlignCenter);
-    setTextColour(formula);
-    connect(formula, &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
-
-    concreteClassList = placed(new QComboBox(presetPanel), "Combo1", 105, 2430, 1260, 330);
-    steelGradeList = placed(new QComboBox(presetPanel), "Combo2", 105, 2850, 1260, 330);
-    fillConcreteClasses(concreteClassList);
-    fillSteelGrades(steelGradeList, hpc::Italian);
-    connect(concreteClassList, &QComboBox::activated, this, &FloorWindow::selectConcreteClass);
-    connect(steelGradeList, &QComboBox::activated, this, &FloorWindow::selectSteelGrade);
-
-    const int proposalTops[] = {2430, 2850};
-    for (int i = 0; i < 2; ++i) {
-        auto* proposal = new ResultField(presetPanel);
-        proposal->setObjectName(i == 0 ? QStringLiteral("txRck(0)") : QStringLiteral("txACC(1)"));
-        proposal->setFrame(false);
-        placeTw(proposal, 1425, proposalTops[i], 690, 330);
-        (i == 0 ? proposedFcm : proposedFym) = proposal;
-        unitLabels[i] = new ClickableLabel(QStringLiteral("MPa"), presetPanel);
-        unitLabels[i]->setObjectName(QStringLiteral("Label7(%1)").arg(8 + i));
-        setTextColour(unitLabels[i]);
-        placeTw(unitLabels[i], 2145, proposalTops[i], 450, 330);
-        connect(unitLabels[i], &ClickableLabel::clicked, this, &FloorWindow::clickInfoLabel);
-    }
-    closePanelButton = placed(new QPushButton(presetPanel), "Command2", 820, 3240, 1000, 300);
-    closePanelButton->setAutoDefault(false);
-    styleCommandButton(closePanelButton);
-    connect(closePanelButton, &QPushButton::clicked, this, &FloorWindow::clickClosePanel);
-}
-
 void FloorWindow::buildResults()
 {
-    // A row shows a result box, or (the HPC design strengths) a locked decimal box.
-    struct Row {
-        std::variant<ResultId, DecBox> shows;
-        const char* symbol;
-        const char* unit;
-    };
-    // A row of the window: the value of the existing section on the left, the
-    // same value of the topped section facing it on the right.
-    struct FacingRows {
-        Row existing, topped;
-    };
-    struct FacingPanels {
-        std::array<const char*, 2> names;
-        std::vector<FacingRows> rows;
-    };
-    const FacingPanels panels[] = {
-        {{"asxPanel16", "asxPanel17"},
-         {{{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {DecBox::fFcd, "f*<sub>Fcd</sub>", "[MPa]"}},
-          {{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {DecBox::fFtd, "f*<sub>Ftd</sub>", "[MPa]"}}}},
-        {{"asxPanel4", "asxPanel9"},
-         {{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}},
-          {{ResultId::axisExisting, "X", "[mm]"}, {ResultId::axisStrengthened, "X*", "[mm]"}},
-          {{ResultId::topStrainExisting, "ε<sub>s</sub>'", nullptr}, {ResultId::topStrainStrengthened, "ε<sub>s</sub>'", nullptr}},
-          {{ResultId::bottomStrainExisting, "ε<sub>s</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε<sub>s</sub>", nullptr}}}},
-        {{"asxPanel7", "asxPanel10"},
-         {{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}},
-          {{ResultId::strutShearExisting, "h utile", "[mm]"}, {ResultId::strutShearStrengthened, "h utile*", "[mm]"}},
-          {{ResultId::minShearExisting, "V<sub>min</sub>", "[kN]"}, {ResultId::minShearStrengthened, "V*<sub>min</sub>", "[kN]"}}}},
-    };
-    constexpr int kPitch = 330, kPadding = 60, kGap = 75, kFirstTop = 5250;
-    constexpr int kLefts[] = {5160, 7980}, kWidths[] = {2700, 2640};
-    // Each column stacked from the same top, the left one first.
-    for (std::size_t side : {0u, 1u}) {
-        int top = kFirstTop;
-        for (const FacingPanels& p : panels) {
-            const int height = static_cast<int>(p.rows.size()) * kPitch + 2 * kPadding - (kPitch - kRowHeight);
-            auto* frame = panel(client(), p.names[side], kLefts[side], top, kWidths[side], height);
-            int rowTop = kPadding;
-            for (const FacingRows& facing : p.rows) {
-                const Row& r = side == 0 ? facing.existing : facing.topped;
-                if (const auto* id = std::get_if<ResultId>(&r.shows)) {
-                    auto* field = new ResultField(frame);
-                    field->setObjectName(QString::fromUtf8(hpc::floor::resultName(*id)));
-                    field->setMaxLength(12);
-                    placeTw(field, kBoxLeft, rowTop, kWidths[side] - kBoxLeft - 90, kRowHeight);
-                    if (*id == ResultId::shearExisting || *id == ResultId::shearStrengthened) field->setFont(uiFont(9, true));
-                    results[static_cast<int>(*id)] = field;
-                    symbolLabel(frame, r.symbol, kSymbolLeft, rowTop, kSymbolWidth, kRowHeight);
-                    if (r.unit) symbolLabel(frame, r.unit, kUnitLeft, rowTop, kUnitWidth, kRowHeight);
-                } else {
-                    inputRow(frame, boxRef(std::get<DecBox>(r.shows)), rowTop, r.symbol, r.unit);
-                }
-                rowTop += kPitch;
-            }
-            top += height + kGap;
+    constexpr FacingLayout kLayout{5250, 330, kRowHeight, 60, 75, {5160, 7980}, {2700, 2640}};
+    layOutFacingPanels<ResultRow>(client(), kLayout, resultPanels(), [this](QWidget* frame, const ResultRow& r, int top) {
+        const auto* id = std::get_if<ResultId>(&r.shows);
+        if (!id) {
+            inputRow(frame, boxRef(std::get<DecBox>(r.shows)), top, r.symbol, r.unit);
+            return;
         }
-    }
+        ResultField* field = resultRow(frame, hpc::floor::resultName(*id), top, kRowHeight, r.symbol, r.unit, kColumns);
+        field->setMaxLength(12);
+        if (*id == ResultId::shearExisting || *id == ResultId::shearStrengthened) field->setFont(uiFont(9, true));
+        results[static_cast<int>(*id)] = field;
+    });
     // The HPC values are fixed properties of the product: shown, not typed.
     for (int i = 0; i <= 10; ++i)
-        if (hpc::floor::isLockedBox({hpc::BoxRef::Dec, i})) decimalBoxes[i]->setReadOnly(true);
+        if (hpc::floor::isLockedBox({hpc::BoxRef::Dec, i})) inputBox({hpc::BoxRef::Dec, i})->setReadOnly(true);
 }
 
 void FloorWindow::buildDrawingAreas()
@@ -333,11 +193,7 @@ void FloorWindow::buildDrawingAreas()
     Picture1 = placed(new SketchCanvas(kSectionCanvasWidth, kSectionCanvasHeight, section), "Picture1", 120, 90,
                       static_cast<int>(kSectionCanvasWidth), static_cast<int>(kSectionCanvasHeight));
     connect(Picture1, &SketchCanvas::clicked, this, &FloorWindow::clickCanvas);
-    projectCaption = placed(new QLabel(section), "Label68", 120, 2535, 1000, 270);
-    projectCaption->setFont(uiFont(8, true));
-    projectNameLabel = placed(new QLabel(section), "LabNomeFile", 1120, 2535, 3690, 270);
-    projectNameLabel->setFont(uiFont(8));
-    for (QLabel* l : {projectCaption, projectNameLabel}) setTextColour(l);
+    buildProjectLabels(section, {120, 1120, 2535, 3690, false});
 
     auto axisArea = [this](const char* panelName, const char* labelName, const char* canvasName, int left,
                            BorderedPanel*& area, QLabel*& caption, SketchCanvas*& canvas) {
@@ -361,7 +217,7 @@ void FloorWindow::applyLanguage()
     applyModuleWindowTexts(*this, windowTexts(), language);
     if (language == hpc::Spanish) {
         midSpanOption->setFont(uiFont(8));
-        fillSteelGrades(steelGradeList, language);
+        fillSteelGrades(steelGradeList(), language);
     }
     placeSectionOptions();
 }
@@ -377,61 +233,19 @@ void FloorWindow::placeSectionOptions()
 
 // ---- State binding --------------------------------------------------------------
 
-void FloorWindow::pullTexts()
-{
-    for (IntBox box : kWholeBoxes) form_.wholeBoxes[box].text = wholeBoxes[box]->text().toStdString();
-    for (int i = 0; i <= 10; ++i) form_.decimalBoxes[i].text = decimalBoxes[i]->text().toStdString();
-}
-
-std::vector<std::string> FloorWindow::decimalTexts() const
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i <= 10; ++i) texts.push_back(form_.decimalBoxes[i].text);
-    return texts;
-}
-
-void FloorWindow::decimalBoxesChanged() { hpc::floor::decimalChanged(form_); }
-
 void FloorWindow::syncFromState()
 {
-    for (IntBox box : kWholeBoxes) showInputBox(wholeBoxes[box], form_.wholeBoxes[box]);
-    for (int i = 0; i <= 10; ++i) showInputBox(decimalBoxes[i], form_.decimalBoxes[i]);
-    for (int i = 0; i < hpc::floor::kResultCount; ++i) showResult(results[i], form_.results[i]);
-    check(midSpanOption, form_.midSpanOption);
-    check(supportOption, form_.supportOption);
-    check(fc100Option, form_.fc100Option);
-    check(fc120Option, form_.fc120Option);
-    check(fc135Option, form_.fc135Option);
+    showFormState();
+    check(midSpanOption, form_.midSpan());
+    check(supportOption, form_.support());
     tabIntoSelected({midSpanOption, supportOption});
-    tabIntoSelected({fc100Option, fc120Option, fc135Option});
     strengthenBox->setChecked(form_.strengthened());
 
     schemeCaption->setText(QString::fromStdString(form_.schemeCaption));
     midSpanPicture->setVisible(form_.scheme == hpc::floor::Scheme::MidSpan);
     supportPicture->setVisible(form_.scheme == hpc::floor::Scheme::Support);
-    showInfoPanelState();
-
-    statusPanel->setCaption(QString::fromStdString(form_.status.caption));
-    statusPanel->setBackgroundColour(form_.status.background);
-    printAction->setEnabled(form_.printEnabled);
-    projectCaption->setVisible(form_.projectLabelVisible);
-    projectNameLabel->setVisible(form_.projectLabelVisible);
-    showProjectLabels(projectCaption, projectNameLabel, QString::fromStdString(form_.projectLabel));
     showDrawings();
-    moveFocusAsAsked();
-}
-
-void FloorWindow::showInfoPanelState()
-{
-    presetPanel->setVisible(form_.infoPanelVisible);
-    presetPanel->raise();
-    const bool open = form_.infoMarkHighlighted;
-    infoMark->setFont(uiFont(open ? 14 : 10, true));
-    setTextColour(infoMark, open ? hpc::colours::red : hpc::colours::label);
-    proposedFcm->setText(QString::fromStdString(form_.proposedFcm));
-    proposedFym->setText(QString::fromStdString(form_.proposedFym));
-    unitLabels[0]->setVisible(form_.fcmUnitVisible);
-    unitLabels[1]->setVisible(form_.fymUnitVisible);
+    moveFocusAsAsked(form_.focus);
 }
 
 void FloorWindow::showDrawings()
@@ -444,15 +258,6 @@ void FloorWindow::showDrawings()
         w->setVisible(form_.axisPanelsVisible);
     Picture2->setVisible(form_.picture2Visible);
     Picture3->setVisible(form_.picture3Visible);
-}
-
-void FloorWindow::moveFocusAsAsked()
-{
-    if (!form_.focus) return;
-    const hpc::BoxRef ref = *form_.focus;
-    form_.focus.reset();
-    NumericBox* box = ref.kind == hpc::BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index];
-    if (box) moveFocusTo(box);
 }
 
 // ---- Events ---------------------------------------------------------------------
@@ -469,15 +274,6 @@ void FloorWindow::openProjectFile(const QString& fileName)
     run([&] { hpc::floor::openProject(form_, fileName.toStdString(), projectFolder_, session_); });
 }
 
-bool FloorWindow::saveProjectFile(const std::string& fileName)
-{
-    bool saved = false;
-    run([&] { saved = hpc::floor::saveProjectFile(form_, fileName, session_); });
-    return saved;
-}
-
-bool FloorWindow::inputsChangedSinceSaved() const { return hpc::floor::inputsChangedSinceSaved(form_); }
-
 void FloorWindow::clickCanvas()
 {
     runUserAction([&] { hpc::floor::canvasClick(form_, session_); });
@@ -491,39 +287,6 @@ void FloorWindow::clickMidSpan()
 void FloorWindow::clickSupport()
 {
     runUserAction([&] { hpc::floor::clickSupport(form_, session_); });
-}
-
-void FloorWindow::clickStrengthen(bool ticked)
-{
-    runUserAction([&] {
-        form_.strengthenBox = ticked;
-        hpc::floor::strengtheningChanged(form_, session_);
-    });
-}
-
-void FloorWindow::clickInfoLabel()
-{
-    runUserAction([&] { hpc::floor::clickInfoLabel(form_); });
-}
-
-void FloorWindow::clickClosePanel()
-{
-    run([&] { hpc::floor::closeInfoPanel(form_); });
-}
-
-void FloorWindow::selectConcreteClass(int index)
-{
-    run([&] { hpc::floor::clickConcreteClass(form_, index, session_); });
-}
-
-void FloorWindow::selectSteelGrade(int index)
-{
-    run([&] { hpc::floor::clickSteelGrade(form_, index, session_); });
-}
-
-void FloorWindow::lostFocusHandler()
-{
-    run([&] { hpc::floor::lostFocusWholeNumber(form_, session_); });
 }
 
 } // namespace hpcapp::floor

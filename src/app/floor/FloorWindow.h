@@ -3,14 +3,16 @@
 // operations on every event and then shows the state again, drawings included;
 // widgets never compute, format or parse a number.
 
-#include <array>
-
-#include "app/shell/ModuleWindow.h"
+#include "app/shell/FormWindow.h"
 #include "floor/FloorForm.h"
+
+namespace hpcapp {
+extern template class FormWindow<hpc::floor::FloorForm>;
+} // namespace hpcapp
 
 namespace hpcapp::floor {
 
-class FloorWindow : public ModuleWindow {
+class FloorWindow : public FormWindow<hpc::floor::FloorForm> {
     Q_OBJECT
 public:
     explicit FloorWindow(ModuleContext context, QWidget* parent = nullptr);
@@ -22,13 +24,8 @@ private:
     // through the controls, found by object name.
     void clickCalculate();
     void clickCanvas();
-    void selectConcreteClass(int index);
-    void selectSteelGrade(int index);
     void clickMidSpan();
     void clickSupport();
-    void clickStrengthen(bool ticked);
-    void clickInfoLabel();
-    void clickClosePanel();
 
     void buildMenus();
     void buildInputs();
@@ -37,44 +34,23 @@ private:
     void buildSectionOptions();
     void buildExistingInputs();
     void buildToppingInputs();
-    void buildInfoPanel();
     void buildResults();
     void buildDrawingAreas();
     void placeSectionOptions();
     NumericBox* inputRow(QWidget* parent, hpc::BoxRef ref, int top, const char* symbol, const char* unit);
 
-    void pullTexts() override;
-    std::vector<std::string> decimalTexts() const override;
-    void decimalBoxesChanged() override;
     void syncFromState() override;
-    bool inputsChangedSinceSaved() const override;
-    std::string projectFile() const override { return form_.projectFile; }
-    bool saveProjectFile(const std::string& fileName) override;
-    void showInfoPanelState();
     void showDrawings();
-    void moveFocusAsAsked();
-    void lostFocusHandler() override;
 
     // The controls, named as in the object names the tests find them by.
-    hpc::ControlArray<NumericBox*, 9> wholeBoxes{}; // 1..6 and 8
-    hpc::ControlArray<NumericBox*, 11> decimalBoxes{}; // 0..10
-    std::array<ResultField*, hpc::floor::kResultCount> results{};
     QRadioButton *midSpanOption = nullptr, *supportOption = nullptr;
-    QRadioButton *fc100Option = nullptr, *fc120Option = nullptr, *fc135Option = nullptr;
     QCheckBox* strengthenBox = nullptr;
-    QPushButton *calculateButton = nullptr, *closePanelButton = nullptr;
-    QAction *openAction = nullptr, *saveAction = nullptr, *guideAction = nullptr, *PilTra = nullptr, *printAction = nullptr;
-    BorderedPanel *statusPanel = nullptr, *existingAxisPanel = nullptr, *toppingAxisPanel = nullptr, *presetPanel = nullptr;
+    QPushButton* calculateButton = nullptr;
+    QAction *openAction = nullptr, *saveAction = nullptr, *guideAction = nullptr, *PilTra = nullptr;
+    BorderedPanel *existingAxisPanel = nullptr, *toppingAxisPanel = nullptr;
     QLabel *schemeCaption = nullptr, *existingAxisCaption = nullptr, *toppingAxisCaption = nullptr;
-    Picture *midSpanPicture = nullptr, *supportPicture = nullptr, *logoPicture = nullptr, *productPicture = nullptr;
-    ClickableLabel* infoMark = nullptr; // the "?" beside fcm
-    std::array<ClickableLabel*, 2> unitLabels{}; // "MPa" beside the proposals (object names "Label7(8)", "Label7(9)")
-    QComboBox *concreteClassList = nullptr, *steelGradeList = nullptr;
-    ResultField *proposedFcm = nullptr, *proposedFym = nullptr;
+    Picture *midSpanPicture = nullptr, *supportPicture = nullptr;
     SketchCanvas *Picture1 = nullptr, *Picture2 = nullptr, *Picture3 = nullptr;
-    QLabel *projectCaption = nullptr, *projectNameLabel = nullptr;
-
-    hpc::floor::FloorForm form_;
 };
 
 } // namespace hpcapp::floor

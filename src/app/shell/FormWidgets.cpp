@@ -63,6 +63,24 @@ QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int wi
     return label;
 }
 
+RowColumns boxToRightEdge(RowColumns columns, const QWidget* panel)
+{
+    columns.boxWidth = panel->width() * kTwipsPerPixel - columns.boxLeft - 90;
+    return columns;
+}
+
+ResultField* resultRow(QWidget* panel, const char* name, int top, int height, const char* symbol, const char* unit,
+                       const RowColumns& columns)
+{
+    const RowColumns c = boxToRightEdge(columns, panel);
+    auto* field = new ResultField(panel);
+    field->setObjectName(QString::fromUtf8(name));
+    placeTw(field, c.boxLeft, top, c.boxWidth, height);
+    symbolLabel(panel, symbol, c.symbolLeft, top, c.symbolWidth, height);
+    if (unit) symbolLabel(panel, unit, c.unitLeft, top, c.unitWidth, height);
+    return field;
+}
+
 void setTextColour(QWidget* widget, hpc::Rgb colour)
 {
     widget->setStyleSheet(

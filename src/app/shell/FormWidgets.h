@@ -4,7 +4,10 @@
 // box states to the widgets.
 
 #include <QApplication>
+#include <array>
 #include <initializer_list>
+#include <span>
+#include <vector>
 
 #include "app/shell/Twips.h"
 #include "form/FormState.h"
@@ -59,6 +62,60 @@ void fillSteelGrades(QComboBox* list, std::int16_t language);
 
 // A label in the label colour showing rich text (symbols with sub- and superscripts, units).
 QLabel* symbolLabel(QWidget* parent, const char* html, int left, int top, int width, int height);
+
+// Columns of an input or result row, twips from the panel's left edge: the
+// symbol on the left, the unit in the middle, the box on the right.
+struct RowColumns {
+    int symbolLeft, symbolWidth, unitLeft, unitWidth, boxLeft, boxWidth;
+};
+
+// The columns of `columns` with the box reaching to 90 twips short of the
+// right edge of `panel`.
+RowColumns boxToRightEdge(RowColumns columns, const QWidget* panel);
+
+// A result row: the locked box named `name` with its symbol and unit (rich
+// text; no unit where null), from the box column to the panel's right edge.
+ResultField* resultRow(QWidget* panel, const char* name, int top, int height, const char* symbol, const char* unit,
+                       const RowColumns& columns);
+
+// The result panels of a module window: two columns of bordered panels, the
+// existing section's on the left and the strengthened section's facing it,
+// each column stacked from the same top, the left one built first.
+struct FacingLayout {
+    int firstTop, pitch, rowHeight, padding, gap;
+    std::array<int, 2> lefts, widths;
+};
+template <typename Row>
+struct FacingPanels {
+    std::array<const char*, 2> names; // left, right
+    std::vector<std::array<Row, 2>> rows; // each row: left, right
+};
+
+// Builds the panels; `addRow(panel, row, top)` fills each row. Returns the
+// panels built, [panel][side].
+template <typename Row, typename AddRow>
+std::vector<std::array<BorderedPanel*, 2>> layOutFacingPanels(QWidget* parent, const FacingLayout& layout,
+                                                              std::span<const FacingPanels<Row>> panels, AddRow addRow)
+{
+    std::vector<std::array<BorderedPanel*, 2>> built(panels.size());
+    for (std::size_t side : {0u, 1u}) {
+        int top = layout.firstTop;
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            const FacingPanels<Row>& p = panels[i];
+            const int height =
+                static_cast<int>(p.rows.size()) * layout.pitch + 2 * layout.padding - (layout.pitch - layout.rowHeight);
+            BorderedPanel* frame = panel(parent, p.names[side], layout.lefts[side], top, layout.widths[side], height);
+            int rowTop = layout.padding;
+            for (const std::array<Row, 2>& facing : p.rows) {
+                addRow(frame, facing[side], rowTop);
+                rowTop += layout.pitch;
+            }
+            built[i][side] = frame;
+            top += height + layout.gap;
+        }
+    }
+    return built;
+}
 
 // The hourglass for the length of a calculation.
 class WaitPointer {

@@ -2,19 +2,27 @@
 // What both module windows share as windows: the fixed-size frame with its menu
 // bar, client area and status bar; Escape that never closes the window; the
 // texts of the language applied once, at the first showing; the request for the
-// other module; the lost-focus handler of the whole-number boxes, run once the
-// focus has moved; the trapping of a core operation's run-time error; and the
-// project file commands: open, save, and the question about unsaved inputs
-// before they would be lost (opening another project, switching module,
-// closing the window).
+// other module; the input rows and their binding to the module's state (texts
+// pulled before every operation, states shown after it, the focus moved where
+// the state asks); the lost-focus handler of the whole-number boxes, run once
+// the focus has moved; the confidence-factor group; the strength information
+// panel; the project's name and the status bar; the trapping of a core
+// operation's run-time error; and the project file commands: open, save, and
+// the question about unsaved inputs before they would be lost (opening another
+// project, switching module, closing the window).
 
 #include <QDialog>
 #include <QKeySequence>
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/shell/FormWidgets.h"
+#include "form/FormState.h"
+#include "form/StrengthInfoPanel.h"
 #include "session/Session.h"
 
 class QMenuBar;
@@ -93,6 +101,115 @@ protected:
     // window asking for the other module.
     void requestSwitch();
 
+    // ---- Input rows ----
+    // An input row: the box of `box`, named after it ("txInt(3)"), with its
+    // symbol and unit (rich text; no label where null), placed by `columns`.
+    // Typing into the box, and a refused key, go to the module through run().
+    struct RowSpec {
+        hpc::BoxRef box;
+        int top, height;
+        const char* symbol;
+        const char* unit;
+        RowColumns columns;
+    };
+    NumericBox* inputRow(QWidget* parent, const RowSpec& row);
+    // The box built for `ref`; null when there is none.
+    NumericBox* inputBox(hpc::BoxRef ref) const;
+    // The module's state of a box.
+    virtual hpc::InputBox& inputState(hpc::BoxRef ref) = 0;
+    // The module's answer to typing into a box (a decimal box's change event
+    // has run first), and to a key the box refused.
+    virtual void inputEdited() = 0;
+    virtual void inputRefused(bool decimal) = 0;
+    // Shows the state of every box.
+    void showInputBoxes();
+    // Gives the focus to the box the state asks for, once.
+    void moveFocusAsAsked(std::optional<hpc::BoxRef>& request);
+
+    // ---- The confidence factor ----
+    // Its symbol and the options "1.0", "1.2" and "1.35" ("optFC1" to
+    // "optFC3") on one row, 300 twips high.
+    struct ConfidenceFactorRow {
+        const char* symbol;
+        int symbolLeft, top;
+        std::array<int, 3> lefts, widths;
+    };
+    void buildConfidenceFactorGroup(QWidget* parent, const ConfidenceFactorRow& row);
+    // The module's answer to a click on an option: the options as now checked.
+    virtual void selectConfidenceFactor(bool fc100, bool fc120, bool fc135) = 0;
+    void showConfidenceFactor(bool fc100, bool fc120, bool fc135);
+
+    // ---- The strength information panel ----
+    // Where a window puts it, twips: the panel; the height of its explanation
+    // ("Label75"); the formula's top and, when clicking it opens and closes
+    // the panel, its object name; the tops of the class and grade lists, each
+    // with its proposal and "MPa" ("Label7(n)" from `firstUnitIndex`); the
+    // close button's left, top and height.
+    struct InfoPanelLayout {
+        int left, top, width, height;
+        int textHeight;
+        int formulaTop;
+        const char* formulaName;
+        std::array<int, 2> listTops;
+        double listPointSize; // 0: the window's font
+        bool proposalFrames;
+        int unitWidth;
+        int firstUnitIndex;
+        std::array<int, 3> closeButton;
+    };
+    void buildInfoPanel(const InfoPanelLayout& layout);
+    // The "?" beside fcm that opens and closes it.
+    void buildInfoMark(QWidget* parent, const char* name, int left, int top, int width, int height);
+    void showInfoPanel(const hpc::StrengthInfoPanel& state);
+    QComboBox* steelGradeList() const { return infoLists_[1]; }
+    // The module's answers to the panel's controls.
+    virtual void clickInfoLabel() = 0;
+    virtual void closeInfoPanel() = 0;
+    virtual void selectConcreteClass(int index) = 0;
+    virtual void selectSteelGrade(int index) = 0;
+
+    // ---- The headings ----
+    // The maker's logo (its web site) and the product's picture (its data
+    // sheet in the interface language: Italian, Spanish, English file names),
+    // each at left, top, width, height in twips.
+    struct LinkPictures {
+        std::array<int, 4> logo;
+        const char* productResource;
+        std::array<int, 4> product;
+        std::array<const char*, 3> dataSheets;
+    };
+    // The top band of the window: the two options of the member or the
+    // section in the panel "asxPanel1" (panel and options at left, top, width,
+    // height), the link pictures, and the headings over the existing
+    // section's inputs and over the strengthening's ("asxPanel11",
+    // "asxPanel12": top, height, the second's width), the second holding the
+    // strengthening check box ("ckRinforzo", `checkBoxHeight` high).
+    struct TopBand {
+        std::array<int, 4> optionPanel;
+        std::array<const char*, 2> optionNames;
+        std::array<std::array<int, 4>, 2> options;
+        LinkPictures pictures;
+        int headingTop, headingHeight, strengtheningWidth, checkBoxHeight;
+    };
+    struct TopBandControls {
+        std::array<QRadioButton*, 2> options;
+        QCheckBox* strengthenBox;
+    };
+    TopBandControls buildTopBand(const TopBand& band);
+    // The module's answer to the strengthening check box.
+    virtual void clickStrengthen(bool ticked) = 0;
+
+    // ---- The project's name and the status bar ----
+    // The caption " Progetto:" and the name after it; over a drawing they keep
+    // a white background of their own.
+    struct ProjectLabelsLayout {
+        int captionLeft, nameLeft, top, nameWidth;
+        bool overDrawing;
+    };
+    void buildProjectLabels(QWidget* parent, const ProjectLabelsLayout& layout);
+    void showProjectLabels(bool visible, const std::string& name);
+    void showStatus(const hpc::StatusBar& status);
+
     // Runs one operation of the core on the module's state: the boxes' texts go
     // into the state first, the widgets show the state afterwards. A decimal box
     // the operation changed raises its change event too, as typing into it does;
@@ -101,8 +218,6 @@ protected:
     // A user's action: the lost-focus handler still pending for the box just
     // left runs first, then `operation` as run() runs it.
     void runUserAction(const std::function<void()>& operation);
-    // The texts of the module's decimal boxes as the state holds them.
-    virtual std::vector<std::string> decimalTexts() const = 0;
     // The change event of the module's decimal boxes.
     virtual void decimalBoxesChanged() = 0;
     // Shows the state in the widgets.
@@ -130,7 +245,7 @@ protected:
     // handled); true when they may be dropped.
     bool mayDropInputs();
     // Copies the boxes' texts into the module's state.
-    virtual void pullTexts() = 0;
+    void pullTexts();
     // True when the inputs differ from those last saved or opened.
     virtual bool inputsChangedSinceSaved() const = 0;
     // Writes the project to `fileName` as a core operation; false when not written.
@@ -150,6 +265,11 @@ private:
     QString chooseProjectFile(bool saving, const QString& suggestedName = {});
     // Runs `operation`, showing a run-time error it raises.
     void trapErrors(const std::function<void()>& operation);
+    // The texts of the decimal boxes as the state holds them.
+    std::vector<std::string> decimalTexts();
+    void buildLinkPictures(const LinkPictures& pictures);
+    // Calls `visit` with each box built, whole-number boxes first, by index.
+    void forEachInputBox(const std::function<void(hpc::BoxRef, NumericBox*)>& visit) const;
 
     ProjectFiles files_;
     QMenuBar* menuBar_ = nullptr;
@@ -158,6 +278,15 @@ private:
     bool activatedOnce = false;
     bool lostFocusPending_ = false;
     bool movingFocus_ = false;
+    std::vector<NumericBox*> wholeBoxes_, decimalBoxes_; // by the boxes' indices; null where none
+    std::array<QRadioButton*, 3> confidenceOptions_{};
+    BorderedPanel* statusBar_ = nullptr;
+    BorderedPanel* infoPanel_ = nullptr;
+    ClickableLabel* infoMark_ = nullptr;
+    std::array<QComboBox*, 2> infoLists_{}; // concrete classes, steel grades
+    std::array<ResultField*, 2> proposals_{}; // fcm, fym
+    std::array<ClickableLabel*, 2> proposalUnits_{};
+    QLabel *projectCaption_ = nullptr, *projectName_ = nullptr;
 };
 
 } // namespace hpcapp

@@ -1,18 +1,20 @@
 #include "app/shell/Screenshots.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/beamcolumn/BeamColumnWindow.h"
-#include "app/domainview/DomainViewer.h"
+#include "app/beamcolumn/HelpWindow.h"
 #include "app/floor/FloorWindow.h"
 #include "app/shell/AppDialogs.h"
-#include "app/shell/HelpWindow.h"
 #include "app/shell/IntroWindow.h"
 #include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
@@ -96,18 +98,69 @@ void fillWorkedFloor(floor::FloorWindow& w, bool support)
     named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
 }
 
+// Twelve load combinations of the jacketed column as an Italian spreadsheet
+// copies them: ';' between columns, decimal commas.
+constexpr const char* kColumnCombinations =
+    "Combinazione;N;M;V\n"
+    "SLU 1;1850,5;120;45\nSLU 2;1500;310,5;60\nSLU 3;1200;-280;55\nSLE rara;1300;150;30\n"
+    "Sisma +X+0,3Y;1350;420;90\nSisma -X+0,3Y;1350;-420;90\nSisma +Y+0,3X;950;380;80\n"
+    "Sisma -Y+0,3X;950;-380;80\nSisma +X-0,3Y;1700;520;95\nSisma -X-0,3Y;700;-300;70\n"
+    "Vento +X;1100;210;40\nVento -X;1100;-210;40\n";
+
 // The viewer of the jacketed column with a design point outside the existing
-// domain but inside the strengthened one.
-bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file)
+// domain but inside the strengthened one; with `withActions`, also a table of
+// twelve combinations pasted into it.
+bool grabViewer(hpc::Session& session, AppDialogs& dialogs, const QString& file, bool withActions)
 {
     beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
     window.show();
     fillJacketedColumn(window);
-    domainview::DomainViewer viewer(session, dialogs, session.dataDir, &window);
-    viewer.showStrengthened = true;
-    viewer.txX->setText(QStringLiteral("1500"));
-    viewer.txY->setText(QStringLiteral("450"));
-    return grab(viewer, file);
+    // The viewer opens modal from its button: typed into and grabbed once open.
+    bool saved = false;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget* viewer = QApplication::activeModalWidget();
+        if (!viewer) return;
+        named<QLineEdit>(*viewer, QStringLiteral("txX"))->setText(QStringLiteral("1500"));
+        named<QLineEdit>(*viewer, QStringLiteral("txY"))->setText(QStringLiteral("450"));
+        named<QPushButton>(*viewer, QStringLiteral("pVisualizza"))->click();
+        if (withActions) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(kColumnCombinations));
+            named<QPushButton>(*viewer, QStringLiteral("actionsPaste"))->click();
+        }
+        // The chart shown, no box being typed into (once the dialog is active).
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        if (QWidget* box = QApplication::focusWidget()) box->clearFocus();
+        saved = grab(*viewer, file);
+        viewer->close();
+    });
+    named<QPushButton>(window, QStringLiteral("pVisualizza"))->click();
+    return saved;
+}
+
+// Beam combinations as a spreadsheet copies them (N is read, not used).
+constexpr const char* kBeamCombinations = "Combinazione;N;M;V\n"
+                                          "SLU campata;0;145,5;20\nSLU appoggio;0;-168;72\n"
+                                          "SLE rara;0;98;15\nSisma +X;0;-190;80\nSisma -X;0;120;55\n";
+
+// The beam/column window's table of design actions for the project `project`
+// after "Calcola", with a few beam combinations pasted into it.
+bool grabBeamActions(hpc::Session& session, AppDialogs& dialogs, const QString& project, const QString& file)
+{
+    beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
+    window.show();
+    window.openProjectFile(project);
+    named<QPushButton>(window, QStringLiteral("pCalcola"))->click();
+    bool saved = false;
+    QTimer::singleShot(0, &window, [&] {
+        QWidget* table = QApplication::activeModalWidget();
+        if (!table) return;
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(kBeamCombinations));
+        named<QPushButton>(*table, QStringLiteral("actionsPaste"))->click();
+        saved = grab(*table, file);
+        table->close();
+    });
+    named<QAction>(window, QStringLiteral("Azioni"))->trigger();
+    return saved;
 }
 
 } // namespace
@@ -131,10 +184,12 @@ int takeScreenshot(const QStringList& arguments, hpc::Session& session, AppDialo
         if (what == QLatin1String("launcher-info")) emit launcher.infoLink->clicked();
         saved = grab(launcher, out);
     } else if (what == QLatin1String("help")) {
-        HelpWindow help(session.language);
+        beamcolumn::HelpWindow help(session.language);
         saved = grab(help, out);
-    } else if (what == QLatin1String("viewer")) {
-        saved = grabViewer(session, dialogs, out);
+    } else if (what == QLatin1String("viewer") || what == QLatin1String("viewer-actions")) {
+        saved = grabViewer(session, dialogs, out, what == QLatin1String("viewer-actions"));
+    } else if (what == QLatin1String("beam-actions")) {
+        saved = grabBeamActions(session, dialogs, option(arguments, QStringLiteral("open")), out);
     } else if (what == QLatin1String("beam") || what == QLatin1String("column") || what == QLatin1String("presets")) {
         beamcolumn::BeamColumnWindow window({session, dialogs, session.dataDir});
         window.show();

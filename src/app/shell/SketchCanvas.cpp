@@ -73,7 +73,9 @@ struct Painter {
             constexpr double kEdgeGap_twips = 15;
             if (right_twips > 0)
                 left = std::min(left, right_twips - kEdgeGap_twips - QFontMetricsF(font).horizontalAdvance(text));
-            p.drawText(QRectF(left, t.top, 1000, 2 * t.height_twips), Qt::AlignLeft | Qt::AlignTop, text);
+            // At least 1000 twips wide, and as wide as the text (a long action name).
+            const double width = std::max(1000.0, QFontMetricsF(font).horizontalAdvance(text) + kEdgeGap_twips);
+            p.drawText(QRectF(left, t.top, width, 2 * t.height_twips), Qt::AlignLeft | Qt::AlignTop, text);
             return;
         }
         const double width = QFontMetricsF(font).horizontalAdvance(text);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <array>
+#include <string_view>
 
 #include "app/shell/BorderedPanel.h"
 #include "session/Session.h"
@@ -38,6 +39,27 @@ const std::array kModuleWindowTexts = {
     WindowText{"Label68", C, " Progetto:", " Proyecto:", "File"},
 };
 
+const std::array kDesignActionTexts = {
+    WindowText{"actionsAdd", C, "Aggiungi", "Añadir", "Add"},
+    WindowText{"actionsDelete", C, "Elimina", "Eliminar", "Delete"},
+    WindowText{"actionsPaste", C, "Incolla", "Pegar", "Paste"},
+    WindowText{"actionsImport", C, "Importa...", "Importar...", "Import..."},
+    WindowText{"actionsAdd", T, "Aggiunge un'azione in fondo alla tabella", "Añade una acción al final de la tabla",
+               "Adds an action at the end of the table"},
+    WindowText{"actionsDelete", T, "Elimina le azioni selezionate", "Elimina las acciones seleccionadas",
+               "Deletes the selected actions"},
+    WindowText{"actionsPaste", T, "Aggiunge le righe copiate da un foglio di calcolo (nome, N, M, V)",
+               "Añade las filas copiadas de una hoja de cálculo (nombre, N, M, V)",
+               "Adds the rows copied from a spreadsheet (name, N, M, V)"},
+    WindowText{"actionsImport", T, "Aggiunge le azioni di un file CSV o TSV", "Añade las acciones de un archivo CSV o TSV",
+               "Adds the actions of a CSV or TSV file"},
+    WindowText{"actionsImportTitle", C, "Importa azioni di progetto", "Importar acciones de proyecto",
+               "Import design actions"},
+    WindowText{"actionsImportFilter", C, "Tabelle di azioni (*.csv *.tsv *.txt)", "Tablas de acciones (*.csv *.tsv *.txt)",
+               "Tables of actions (*.csv *.tsv *.txt)"},
+    WindowText{"actionsDialogTitle", C, "Azioni di progetto", "Acciones de proyecto", "Design actions"},
+};
+
 void applyText(QObject* target, TextProperty property, const QString& text)
 {
     if (!target) return;
@@ -62,6 +84,15 @@ void applyWindowTexts(QWidget& window, std::span<const WindowText> texts, std::i
     for (const WindowText& t : texts)
         if (const char* text = textOf(t, language))
             applyText(window.findChild<QObject*>(QString::fromUtf8(t.element)), t.property, QString::fromUtf8(text));
+}
+
+std::span<const WindowText> designActionTexts() { return kDesignActionTexts; }
+
+const char* designActionText(const char* element, std::int16_t language)
+{
+    for (const WindowText& t : kDesignActionTexts)
+        if (t.property == C && std::string_view(t.element) == element) return textOf(t, language);
+    return "";
 }
 
 void applyModuleWindowTexts(QWidget& window, std::span<const WindowText> texts, std::int16_t language)

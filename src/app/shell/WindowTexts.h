@@ -53,6 +53,13 @@ inline constexpr const char* kLowerStrainAfterItalian =
 inline constexpr const char* kUpperStrainEnglish = "Strain of upper steel bars. Positive if compressive";
 inline constexpr const char* kLowerStrainEnglish = "Strain of lower steel bars. Positive if compressive";
 
+// The table of design actions: its buttons, and the title and filter of its
+// import dialog (elements "actionsImportTitle", "actionsImportFilter"), and the
+// dialog that shows it in the beam/column window ("actionsDialogTitle").
+std::span<const WindowText> designActionTexts();
+// The text of `element` in that table, in `language`.
+const char* designActionText(const char* element, std::int16_t language);
+
 // Picks the text of a language (1 Italian, 2 Spanish, 3 English); nullptr when
 // the element has no text in that language.
 const char* textOf(const WindowText& text, std::int16_t language);

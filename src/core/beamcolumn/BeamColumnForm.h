@@ -14,6 +14,7 @@
 #include "interaction/DomainFile.h"
 #include "model/SectionRecord.h"
 #include "form/FormState.h"
+#include "form/StrengthInfoPanel.h"
 #include "session/Session.h"
 #include "drawing/Sketch.h"
 
@@ -124,6 +125,8 @@ struct BeamColumnForm {
     // calculation; kept with the project in its companion table.
     std::vector<NamedAction> designActions;
     std::vector<NamedAction> savedActions; // as last opened or saved
+
+    StrengthInfoPanel info; // the panel of proposed strengths
 
     bool thinLayerAccepted = false;
     double equivalentStirrupShear = 0; // equivalent-stirrup shear resistance (N)

@@ -211,6 +211,42 @@ ActionReading readDesignActions(std::string_view text)
     return reading;
 }
 
+namespace {
+
+// Blanks around the text left out; false when a character other than a sign
+// in front, a digit or one decimal point is in it.
+bool numberCharacters(std::string_view text, std::string& field, std::size_t& digits)
+{
+    const auto first = text.find_first_not_of(" \t");
+    field = first == std::string_view::npos ? std::string() : std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    std::size_t points = 0;
+    digits = 0;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) ++digits;
+        else if (c == '.' || c == ',') ++points, field[i] = '.';
+        else if (!(i == 0 && (c == '-' || c == '+'))) return false;
+    }
+    return points <= 1;
+}
+
+} // namespace
+
+std::optional<double> typedActionValue(std::string_view text)
+{
+    std::string field;
+    std::size_t digits = 0;
+    if (!numberCharacters(text, field, digits) || digits == 0) return std::nullopt;
+    return numberOf(field, '.');
+}
+
+bool typedActionValueStart(std::string_view text)
+{
+    std::string field;
+    std::size_t digits = 0;
+    return numberCharacters(text, field, digits);
+}
+
 std::string actionReadMessage(std::int16_t language, const ActionReadError& error)
 {
     struct Texts {

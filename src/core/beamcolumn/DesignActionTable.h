@@ -57,6 +57,16 @@ struct ActionReading {
 // faulty row refuses the whole table.
 ActionReading readDesignActions(std::string_view text);
 
+// A number typed into a cell of a table of actions: an optional sign, digits
+// and at most one decimal point, '.' or ',' (either, as the input boxes take a
+// typed point for a comma); blanks around it left out. Nothing for any other
+// text ("1.500,5", "2e5", "12 kN", "inf", ""), so that a text is never read as
+// another number.
+std::optional<double> typedActionValue(std::string_view text);
+// True while `text` may still become such a number as more is typed: empty, a
+// sign alone, digits with at most one decimal point ("-", "12,").
+bool typedActionValueStart(std::string_view text);
+
 // The fault in the interface language (Italian for 0), with its line number.
 std::string actionReadMessage(std::int16_t language, const ActionReadError& error);
 

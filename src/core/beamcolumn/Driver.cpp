@@ -254,7 +254,7 @@ void runCalculation(BeamColumnForm& form, const Session& session)
         emptyFlexureBoxes(form, {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting, ResultId::bottomStrainExisting});
 
     const bool completed = (!form.strengthenBox || strengthenedBranch(form, session)) && existingCompleted;
-    form.record->calculated = 1;
+    form.record->calculated = true;
     form.sketchVisible = true;
     form.viewButtonVisible = true;
     // No report of a calculation that did not complete.
@@ -294,10 +294,10 @@ void discardResults(BeamColumnForm& form)
     if (!form.status.inputHint) form.status = StatusBar{};
     InputBox& axial = form.decimalBoxes[DecBox::Nsd];
     axial.background = axial.enabled ? colours::white : colours::panel;
-    if (!form.record || form.record->calculated == 0) return;
+    if (!form.record || !form.record->calculated) return;
     // The sketch keeps the section as last drawn, without the neutral axes. It
     // was drawn before from this record: an error met again was shown then.
-    form.record->calculated = 0;
+    form.record->calculated = false;
     if (form.sketchVisible) drawSketchItems(form);
     else form.sketch.clear();
 }
@@ -320,7 +320,7 @@ void canvasClick(BeamColumnForm& form, const Session& session)
     form.sketchVisible = true;
     // Results on show were computed from the inputs as they stand (any change
     // discards them): their record already holds the section as typed.
-    if (form.record && form.record->calculated == 1) return;
+    if (form.record && form.record->calculated) return;
     form.record.emplace();
     loadExistingInputs(form, session);
     if (form.strengthenBox) loadStrengtheningInputs(form, session);

@@ -152,7 +152,7 @@ void drawSection(const SectionRecord& p, const SketchOptions& options, std::vect
         items.push_back(frame);
     }
     Rgb textColour = colours::black;
-    if (p.calculated == 1) textColour = drawNeutralAxes(p, options, s, frame, items);
+    if (p.calculated) textColour = drawNeutralAxes(p, options, s, frame, items);
     drawBars(p, options, s, textColour, items);
 }
 

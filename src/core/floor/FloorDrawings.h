@@ -22,7 +22,7 @@ inline constexpr double kAxisCanvasHeight = 2136;
 // What the drawings read from the window besides the record.
 struct DrawingOptions {
     bool topping = false; // strengthenBox ticked
-    bool midSpan = true; // midSpanLoaded = 1: slab compressed; else the web is
+    bool midSpan = true; // mid-span: slab compressed; else the web is
 };
 
 // Each routine appends its drawing of `p` to `items`. A run-time error (a zero

@@ -148,7 +148,7 @@ void runCalculation(FloorForm& form, const Session& session)
     }
     bool complete = existing == Outcome::Complete;
     if (form.strengthened()) complete = toppedSection(form, session) && complete;
-    form.record->calculated = 1;
+    form.record->calculated = true;
     // A drawing cut short by a run-time error would leave the report's section
     // drawings incomplete: no report then either.
     const bool sectionDrawn = drawSectionPicture(form, session);
@@ -183,7 +183,7 @@ void canvasClick(FloorForm& form, const Session& session)
 {
     // Results on show were computed from the inputs as they stand (any change
     // discards them): their record already holds the section as typed.
-    if (form.record && form.record->calculated == 1) {
+    if (form.record && form.record->calculated) {
         drawSectionPicture(form, session);
         return;
     }

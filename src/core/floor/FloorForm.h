@@ -12,6 +12,7 @@
 
 #include "model/SectionRecord.h"
 #include "form/FormState.h"
+#include "form/StrengthInfoPanel.h"
 #include "drawing/Sketch.h"
 
 namespace hpc::floor {
@@ -75,27 +76,21 @@ struct FloorForm {
     ControlArray<InputBox, 11> decimalBoxes{}; // decimalBoxes(0) .. decimalBoxes(10)
     ControlArray<ResultBox, kResultCount> results{};
 
-    bool midSpanOption = true; // mid-span section (slab compressed)
-    bool supportOption = false; // support section (web compressed)
-    std::int16_t midSpanLoaded = 0; // 1 mid-span, 0 support; set by the form load
+    // The section: at mid-span (slab compressed) or over a support (web
+    // compressed). The options "optCampata" and "optAppoggi" and the scheme
+    // picture show it; the project file holds it as its support flag.
+    Scheme scheme = Scheme::MidSpan;
     bool strengthenBox = false; // HPC topping wanted
     bool fc100Option = false, fc120Option = false, fc135Option = true; // "1.35" selected at design
 
-    bool infoOpen = false;
     bool thinLayerAccepted = false; // a topping under 10 mm was accepted
     bool thickToppingWarned = false; // the over-40 mm warning was shown
 
     // Strength information panel: proposals of fcm from a concrete class and of
     // fym from a steel grade, taken over into decimalBoxes(1) and decimalBoxes(2).
-    bool infoPanelVisible = false; // presetPanel
-    bool infoMarkHighlighted = false; // the "?" label red and larger while the panel is open
-    std::string proposedFcm; // proposed fcm
-    std::string proposedFym; // proposed fym
-    bool fcmUnitVisible = false; // "MPa" beside the proposed fcm
-    bool fymUnitVisible = false; // "MPa" beside the proposed fym
+    StrengthInfoPanel info;
 
     std::string schemeCaption; // caption over the scheme picture
-    Scheme scheme = Scheme::MidSpan;
 
     StatusBar status;
     bool printEnabled = false;
@@ -125,7 +120,8 @@ struct FloorForm {
     InputBox& box(BoxRef ref) { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
     const InputBox& box(BoxRef ref) const { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
     bool strengthened() const { return strengthenBox; }
-    bool midSpan() const { return midSpanLoaded == 1; }
+    bool midSpan() const { return scheme == Scheme::MidSpan; }
+    bool support() const { return scheme == Scheme::Support; }
 };
 
 // The HPC boxes only display the fixed material values and their design values:

@@ -8,6 +8,7 @@
 #include "floor/FloorLoaders.h"
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
+#include "form/StrengthInfoPanel.h"
 #include "model/MaterialPresets.h"
 #include "runtime/Format.h"
 #include "runtime/Checked.h"
@@ -20,47 +21,29 @@ namespace {
 // the Spanish one included.
 constexpr double kSteelProposalFactor = 1.15;
 
-void takeOverProposals(FloorForm& form)
-{
-    const std::string fcm = form.decimalBoxes[DecBox::fcm].text, fym = form.decimalBoxes[DecBox::fym].text;
-    if (!takeOverStrengthProposals(form.decimalBoxes[DecBox::fcm].text, form.decimalBoxes[DecBox::fym].text, form.proposedFcm, form.proposedFym)) return;
-    if (form.decimalBoxes[DecBox::fcm].text != fcm || form.decimalBoxes[DecBox::fym].text != fym) inputEdited(form);
-    selectConfidenceFactor(form, true, false, false);
-}
-
 void showInfoPanel(FloorForm& form, bool open)
 {
-    form.infoPanelVisible = open;
-    form.infoMarkHighlighted = open;
-    form.infoOpen = open;
+    showStrengthInfoPanel(
+        form.info, open, form.decimalBoxes[DecBox::fcm].text, form.decimalBoxes[DecBox::fym].text,
+        [&] { inputEdited(form); }, [&] { selectConfidenceFactor(form, true, false, false); });
 }
 
 } // namespace
 
 void clickConcreteClass(FloorForm& form, int index, const Session& session)
 {
-    form.fcmUnitVisible = true;
-    form.proposedFcm = concretePresetText(index, session.decimalSeparator);
+    proposeConcreteClass(form.info, index, session.decimalSeparator);
 }
 
 void clickSteelGrade(FloorForm& form, int index, const Session& session)
 {
     const SteelGrade* grade = steelGradeAt(session.language, index);
     const double fyk_MPa = grade ? grade->strength_MPa : 0;
-    form.proposedFym = runtime::format(fyk_MPa / kSteelProposalFactor, "0.00", session.decimalSeparator);
-    form.fymUnitVisible = true;
+    proposeSteelGrade(form.info, runtime::format(fyk_MPa / kSteelProposalFactor, "0.00", session.decimalSeparator));
 }
 
-void clickInfoLabel(FloorForm& form)
-{
-    showInfoPanel(form, !form.infoOpen);
-    takeOverProposals(form);
-}
+void clickInfoLabel(FloorForm& form) { showInfoPanel(form, !form.info.open); }
 
-void closeInfoPanel(FloorForm& form)
-{
-    showInfoPanel(form, false);
-    takeOverProposals(form);
-}
+void closeInfoPanel(FloorForm& form) { showInfoPanel(form, false); }
 
 } // namespace hpc::floor

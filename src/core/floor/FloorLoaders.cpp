@@ -25,7 +25,7 @@ bool anyRequiredInputMissing(const FloorForm& form, RequiredInputs<FloorForm>& i
         if (inputs.wholeZero(i)) return true;
     if (inputs.typedMissing(DecBox::fcm) || inputs.typedMissing(DecBox::fym)) return true;
     // Over a support the slab is compressed beyond the web and needs its width.
-    if (form.supportOption && inputs.plainMissing(DecBox::Bs)) return true;
+    if (form.support() && inputs.plainMissing(DecBox::Bs)) return true;
     if (!form.strengthened()) return false;
     if (inputs.wholeEmpty(IntBox::hR)) return true; // a topping of 0 mm is allowed
     for (DecBox i : {DecBox::fck, DecBox::Ec, DecBox::fFtk, DecBox::fFcd, DecBox::fFtd})

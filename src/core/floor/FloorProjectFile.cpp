@@ -30,7 +30,7 @@ constexpr std::array<BoxRef, 10> kBoxesInFileOrder{
 std::vector<std::string> projectLines(const FloorForm& form)
 {
     std::vector<std::string> lines;
-    lines.push_back(booleanLine(form.supportOption));
+    lines.push_back(booleanLine(form.support()));
     lines.push_back(checkLine(form.strengthenBox));
     appendBoxLines(lines, form, kBoxesInFileOrder);
     appendConfidenceFactorLines(lines, form.fc100Option, form.fc120Option, form.fc135Option);

@@ -81,7 +81,6 @@ void warnThickTopping(FloorForm& form, const Session& session)
 
 void formLoad(FloorForm& form, const Session& session)
 {
-    form.midSpanOption = true;
     clickMidSpan(form, session);
     strengtheningChanged(form, session); // strengthenBox is not ticked at load
     rememberSavedInputs(form);
@@ -91,34 +90,19 @@ void selectMidSpan(FloorForm& form, const Session& session)
 {
     form.schemeCaption = messages::tensionZoneCaption(session.language);
     form.scheme = Scheme::MidSpan;
-    form.supportOption = false;
-    form.midSpanOption = true;
-    form.midSpanLoaded = 1;
     discardResults(form);
 }
 
 void selectSupport(FloorForm& form, const Session& session)
 {
-    // Selecting the support option raises its click, which marks the support section.
-    if (!form.supportOption) form.midSpanLoaded = 0;
-    form.supportOption = true;
-    form.midSpanOption = false;
     form.schemeCaption = messages::compressionZoneCaption(session.language);
     form.scheme = Scheme::Support;
     discardResults(form);
 }
 
-void clickMidSpan(FloorForm& form, const Session& session)
-{
-    form.midSpanLoaded = 1;
-    selectMidSpan(form, session);
-}
+void clickMidSpan(FloorForm& form, const Session& session) { selectMidSpan(form, session); }
 
-void clickSupport(FloorForm& form, const Session& session)
-{
-    form.midSpanLoaded = 0;
-    selectSupport(form, session);
-}
+void clickSupport(FloorForm& form, const Session& session) { selectSupport(form, session); }
 
 void strengtheningChanged(FloorForm& form, const Session& session)
 {
@@ -150,7 +134,7 @@ void discardResults(FloorForm& form)
     form.picture3.clear();
     form.picture2Visible = form.picture3Visible = false;
     form.axisPanelsVisible = false;
-    if (form.record) form.record->calculated = 0;
+    if (form.record) form.record->calculated = false;
 }
 
 void inputEdited(FloorForm& form) { discardResults(form); }

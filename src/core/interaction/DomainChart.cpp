@@ -143,6 +143,37 @@ void drawActions(const std::vector<ChartAction>& actions, const Scales& s, std::
         if (a.governing) draw(a);
 }
 
+// The chart of the domains as read, with the design point typed in the boxes.
+void layOutTables(const DomainTable& existing, const std::optional<DomainTable>& strengthened,
+                  const std::string& designN, const std::string& designM, DomainChart& chart,
+                  const MaxAxialLoads& maxAxial, const std::vector<ChartAction>& actions)
+{
+    Extremes extremes;
+    for (const DomainPoint& p : existing) extremes.include(p);
+    if (strengthened)
+        for (const DomainPoint& p : *strengthened) extremes.include(p);
+    const DomainPoint design{designValue(designN), designValue(designM)};
+    chart.design = design;
+    if (filled(designN) || filled(designM)) {
+        chart.existingFactor = safetyFactor(existing, design, maxAxial.existing_kN);
+        if (strengthened)
+            chart.strengthenedFactor = safetyFactor(*strengthened, design, maxAxial.strengthened_kN);
+    }
+    // The design point enlarges the chart, but the smallest N stays the domain's.
+    extremes.nAbs = std::max(extremes.nAbs, std::abs(design.N_kN));
+    extremes.mAbs = std::max(extremes.mAbs, std::abs(design.M_kNm));
+    for (const ChartAction& a : actions) extremes.include(a.point);
+
+    const Scales scales = scalesFor(extremes);
+    chart.labelNLeft = scales.x0 + kMargin_twips;
+    drawAxes(scales, chart.items);
+    drawTicksAndGrid(extremes, scales, chart.items);
+    drawCurves(existing, strengthened, scales, chart.items);
+    drawActions(actions, scales, chart.items);
+    chart.items.push_back(SketchCircle{scales.x(design.N_kN), scales.y(design.M_kNm), kMarkerRadius_twips,
+                                       colours::red, colours::black, kCurveWidth_px});
+}
+
 } // namespace
 
 bool layOutDomainChart(const DomainChartInput& input, DomainChart& chart, const MaxAxialLoads& maxAxial)
@@ -152,36 +183,24 @@ bool layOutDomainChart(const DomainChartInput& input, DomainChart& chart, const 
     const DomainFolderLock lock(input.folder, DomainFolderLock::Shared);
     const std::optional<std::filesystem::path> existingFile = findFileIgnoringCase(input.folder, kExistingDomainFile);
     if (!existingFile) return false;
-    Extremes extremes;
     const DomainTable existing = readDomainTable(*existingFile, input.decimalSeparator);
-    for (const DomainPoint& p : existing) extremes.include(p);
     std::optional<DomainTable> strengthened;
-    if (input.strengthened) {
-        if (const auto file = findFileIgnoringCase(input.folder, kJacketedDomainFile)) {
+    if (input.strengthened)
+        if (const auto file = findFileIgnoringCase(input.folder, kJacketedDomainFile))
             strengthened = readDomainTable(*file, input.decimalSeparator);
-            for (const DomainPoint& p : *strengthened) extremes.include(p);
-        }
-    }
-    const DomainPoint design{designValue(input.designN), designValue(input.designM)};
-    chart.design = design;
-    if (filled(input.designN) || filled(input.designM)) {
-        chart.existingFactor = safetyFactor(existing, design, maxAxial.existing_kN);
-        if (strengthened)
-            chart.strengthenedFactor = safetyFactor(*strengthened, design, maxAxial.strengthened_kN);
-    }
-    // The design point enlarges the chart, but the smallest N stays the domain's.
-    extremes.nAbs = std::max(extremes.nAbs, std::abs(design.N_kN));
-    extremes.mAbs = std::max(extremes.mAbs, std::abs(design.M_kNm));
-    for (const ChartAction& a : input.actions) extremes.include(a.point);
+    layOutTables(existing, strengthened, input.designN, input.designM, chart, maxAxial, input.actions);
+    return true;
+}
 
-    const Scales scales = scalesFor(extremes);
-    chart.labelNLeft = scales.x0 + kMargin_twips;
-    drawAxes(scales, chart.items);
-    drawTicksAndGrid(extremes, scales, chart.items);
-    drawCurves(existing, strengthened, scales, chart.items);
-    drawActions(input.actions, scales, chart.items);
-    chart.items.push_back(SketchCircle{scales.x(design.N_kN), scales.y(design.M_kNm), kMarkerRadius_twips,
-                                       colours::red, colours::black, kCurveWidth_px});
+bool layOutDomainChart(const CalculatedDomains& domains, bool strengthened, char decimalSeparator,
+                       const DesignPointText& design, DomainChart& chart, const std::vector<ChartAction>& actions)
+{
+    if (!domains.existing) return false;
+    const DomainTable existing = asWritten(*domains.existing, decimalSeparator);
+    std::optional<DomainTable> jacketed;
+    if (strengthened && domains.jacketed) jacketed = asWritten(*domains.jacketed, decimalSeparator);
+    layOutTables(existing, jacketed, design.N, design.M, chart,
+                 {domains.existingMaxAxial_kN, domains.jacketedMaxAxial_kN}, actions);
     return true;
 }
 

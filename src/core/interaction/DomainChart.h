@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "interaction/DomainFile.h"
 #include "interaction/SafetyFactor.h"
 #include "drawing/Sketch.h"
 
@@ -73,5 +74,22 @@ void keepDomainsWithAxisTitles(DomainChart& chart);
 // holds a field that is not a number, or a domain of no extent, throws
 // runtime::RuntimeError and leaves in `chart` what was drawn up to that point.
 bool layOutDomainChart(const DomainChartInput& input, DomainChart& chart, const MaxAxialLoads& maxAxial = {});
+
+// The design point as typed in the viewer's boxes; '.' or ',' is the decimal point.
+struct DesignPointText {
+    std::string N;
+    std::string M;
+};
+
+// Draws the domains one calculation holds in memory, as their files show them:
+// every value is the one its field holds, rounded to the hundredth and written
+// with `decimalSeparator`, so that chart and factors are those of the files.
+// The jacketed domain is drawn when `strengthened`; each section's maximum
+// axial load caps its factor. False, with the chart untouched, without an
+// existing domain. A value its field cannot hold, or a domain of no extent,
+// throws runtime::RuntimeError as the files' version does. Every design action
+// of `actions` is drawn as a named square, and the chart takes them all in.
+bool layOutDomainChart(const CalculatedDomains& domains, bool strengthened, char decimalSeparator,
+                       const DesignPointText& design, DomainChart& chart, const std::vector<ChartAction>& actions = {});
 
 } // namespace hpc

@@ -42,7 +42,7 @@ struct SectionRecord {
     double eps_HPC = 0; // floor: HPC tensile strain limit / working value
     double effectiveDepth = 0; // floor: effective depth (mm)
     double Vrd_min = 0; // floor: minimum shear resistance before (N)
-    std::int16_t calculated = 0; // 1 after a completed calculation
+    bool calculated = false; // after a completed calculation
     double fck = 0; // characteristic strength of the existing concrete
     std::int32_t hR = 0; // floor: HPC topping thickness
     std::int32_t b1 = 0; // jacket thickness, one side

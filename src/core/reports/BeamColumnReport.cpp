@@ -328,7 +328,7 @@ void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, Report
 ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t language, char separator,
                                 const std::filesystem::path& domainFolder)
 {
-    if (!form.record || form.record->calculated != 1)
+    if (!form.record || !form.record->calculated)
         throw std::logic_error("beam/column report without a calculation");
     const Context c{*form.record,
                     form.isColumn(),

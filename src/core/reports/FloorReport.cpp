@@ -239,8 +239,8 @@ void writeAnnex(ReportBuilder& b, const floor::FloorForm& form, ReportLanguage l
 
 ReportDocument floorReport(const floor::FloorForm& form, std::int16_t language, char separator)
 {
-    if (!form.record || form.record->calculated != 1) throw std::logic_error("floor report without a calculation");
-    const Context c{*form.record, form.supportOption, form.strengthened(), ReportLanguage{language == Italian}, separator};
+    if (!form.record || !form.record->calculated) throw std::logic_error("floor report without a calculation");
+    const Context c{*form.record, form.support(), form.strengthened(), ReportLanguage{language == Italian}, separator};
     ReportBuilder b(c.language.pick("solaio", "forjado"));
     writeExistingSection(b, c);
     // A section calculated without its topping gets the report of the existing

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "MaterialTables.h"
 #include "runtime/Format.h"
@@ -125,26 +126,55 @@ FillResult fillTemplate(const QString& templateText, ExampleResults& examples, c
     return result;
 }
 
+namespace {
+
+// The text each placeholder of the template stands for in the built document:
+// the literal pieces must follow one another in order, and a placeholder takes
+// what lies before the next piece's first occurrence (the last piece ends the
+// document). Walked piece by piece: one regular expression of a whole guide
+// grows beyond what the expression engine compiles.
+std::optional<QStringList> placeholderTexts(const QStringList& pieces, const QString& builtText)
+{
+    if (!builtText.startsWith(pieces.front())) return std::nullopt;
+    qsizetype at = pieces.front().size();
+    QStringList captured;
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        const QString& piece = pieces[i];
+        qsizetype found = -1;
+        if (i + 1 == pieces.size()) {
+            if (builtText.size() - piece.size() >= at && builtText.endsWith(piece)) found = builtText.size() - piece.size();
+        } else {
+            found = builtText.indexOf(piece, at);
+        }
+        if (found < 0) return std::nullopt;
+        captured << builtText.mid(at, found - at);
+        at = found + piece.size();
+    }
+    if (pieces.size() == 1 && at != builtText.size()) return std::nullopt;
+    return captured;
+}
+
+} // namespace
+
 QStringList checkBuiltDocument(const QString& templateText, const QString& builtText, ExampleResults& examples)
 {
-    QString pattern = QStringLiteral("\\A");
+    QStringList pieces;
     QStringList references;
     qsizetype done = 0;
     for (const QRegularExpressionMatch& m : placeholderPattern().globalMatch(templateText)) {
-        pattern += QRegularExpression::escape(templateText.mid(done, m.capturedStart() - done));
-        pattern += QStringLiteral("([\\s\\S]*?)");
+        pieces << templateText.mid(done, m.capturedStart() - done);
         references << m.captured(1).trimmed();
         done = m.capturedEnd();
     }
-    pattern += QRegularExpression::escape(templateText.mid(done)) + QStringLiteral("\\z");
-    const QRegularExpressionMatch built = QRegularExpression(pattern).match(builtText);
-    if (!built.hasMatch()) return {QStringLiteral("the built document does not follow its template")};
+    pieces << templateText.mid(done);
+    const std::optional<QStringList> built = placeholderTexts(pieces, builtText);
+    if (!built) return {QStringLiteral("the built document does not follow its template")};
     QStringList differences;
     for (qsizetype i = 0; i < references.size(); ++i) {
         if (!isExampleReference(references[i])) continue;
         QString error;
         const QString today = examples.value(references[i], &error);
-        const QString printed = built.captured(static_cast<int>(i + 1));
+        const QString& printed = (*built)[i];
         if (!error.isEmpty())
             differences << error;
         else if (printed != today)

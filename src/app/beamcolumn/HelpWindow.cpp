@@ -1,4 +1,4 @@
-#include "app/shell/HelpWindow.h"
+#include "app/beamcolumn/HelpWindow.h"
 
 #include <QLabel>
 
@@ -6,7 +6,7 @@
 #include "app/shell/Twips.h"
 #include "session/Session.h"
 
-namespace hpcapp {
+namespace hpcapp::beamcolumn {
 
 namespace {
 
@@ -39,6 +39,7 @@ HelpWindow::HelpWindow(std::int16_t language, QWidget* parent)
     setBackground(this, hpc::colours::white);
 
     textLabel = new QLabel(this);
+    textLabel->setObjectName(QStringLiteral("Label1"));
     placeTw(textLabel, 120, 90, 7575, 2400);
     QFont serif(QStringLiteral("DejaVu Serif"));
     serif.setStyleHint(QFont::Serif);
@@ -71,4 +72,4 @@ HelpWindow::HelpWindow(std::int16_t language, QWidget* parent)
     }
 }
 
-} // namespace hpcapp
+} // namespace hpcapp::beamcolumn
