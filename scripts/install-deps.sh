@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config ccache python3
   qt6-base-dev qt6-svg-dev libgl1-mesa-dev
   nlohmann-json3-dev libxlsxwriter-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   fonts-dejavu-core
   python3
   fonts-liberation
