@@ -13,12 +13,12 @@
 #include "app/domainview/ExportCommand.h"
 #include "app/reports/PrintRun.h"
 #include "app/shell/AppDialogs.h"
-#include "app/shell/StartupSequence.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/Pictures.h"
 #include "app/shell/Screenshots.h"
-#include "session/DataFolder.h"
+#include "app/shell/StartupSequence.h"
 #include "form/NumericInput.h"
+#include "session/DataFolder.h"
 
 namespace {
 
@@ -112,7 +112,8 @@ int main(int argc, char* argv[])
     if (hpcapp::reports::printRequested(argc, argv))
         return hpcapp::reports::printFromCommandLine(argc, argv, session.decimalSeparator);
     if (hpcapp::screenshotRequested(arguments)) return hpcapp::takeScreenshot(arguments, session, dialogs);
-    if (hpcapp::domainview::exportRequested(arguments)) return hpcapp::domainview::exportFromCommandLine(argc, argv, session);
+    if (hpcapp::domainview::exportRequested(arguments))
+        return hpcapp::domainview::exportFromCommandLine(argc, argv, session);
     const hpcapp::StartRequest start = hpcapp::startRequest(arguments);
     if (answeredInformationRequest(start)) return 0;
     if (start.kind == hpcapp::StartRequest::Kind::Invalid) {
@@ -122,5 +123,5 @@ int main(int argc, char* argv[])
     ExitAfterFirstPaint exitAfterFirstPaint;
     if (arguments.contains(QStringLiteral("--exit-when-shown"))) app.installEventFilter(&exitAfterFirstPaint);
     return hpcapp::runStartupSequence(session, dialogs, {session.dataDir, projectFolder()}, hpcapp::systemLanguageId(),
-                         start.projectFile);
+                                      start.projectFile);
 }

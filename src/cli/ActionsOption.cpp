@@ -9,8 +9,8 @@
 #include "beamcolumn/DesignActionTexts.h"
 #include "cli/JsonOut.h"
 #include "interaction/DomainViewTexts.h"
-#include "session/Session.h"
 #include "runtime/Format.h"
+#include "session/Session.h"
 
 namespace hpc::cli {
 
@@ -18,9 +18,9 @@ namespace {
 
 using beamcolumn::ActionCheck;
 using beamcolumn::ActionOutcome;
-using beamcolumn::NamedAction;
 using beamcolumn::factorText;
 using beamcolumn::governingFigure;
+using beamcolumn::NamedAction;
 using beamcolumn::ratioText;
 
 nlohmann::ordered_json finiteOrNull(double value)
@@ -61,7 +61,8 @@ std::optional<std::vector<NamedAction>> readActionsFile(const std::filesystem::p
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return why = "not a regular file", std::nullopt;
     const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > beamcolumn::kMaxActionsFileBytes) return why = ec ? ec.message() : "larger than 4 MiB", std::nullopt;
+    if (ec || size > beamcolumn::kMaxActionsFileBytes)
+        return why = ec ? ec.message() : "larger than 4 MiB", std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return why = "cannot be opened", std::nullopt;
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -102,8 +103,8 @@ nlohmann::ordered_json actionsJson(const ActionCheck& check, std::span<const Nam
 std::string actionsTable(const ActionCheck& check, std::span<const NamedAction> actions, char sep)
 {
     std::string out = "Design actions (" + std::to_string(actions.size()) + "):\n";
-    out += "  " + padToWidth("name", 20) + padToWidth("N [kN]", 12) + padToWidth("M [kNm]", 12) +
-           padToWidth("V [kN]", 10);
+    out +=
+        "  " + padToWidth("name", 20) + padToWidth("N [kN]", 12) + padToWidth("M [kNm]", 12) + padToWidth("V [kN]", 10);
     out += check.column ? padToWidth("SdF lambda", 12) + padToWidth("SdP lambda", 12)
                         : padToWidth("M/MRd", 8) + padToWidth("M/MRd post", 12);
     out += padToWidth("V/VRd", 8) + padToWidth("V/VRd post", 12) + "holds\n";
@@ -111,17 +112,19 @@ std::string actionsTable(const ActionCheck& check, std::span<const NamedAction> 
         const NamedAction& a = actions[i];
         const ActionOutcome& o = check.outcomes[i];
         out += "  " + padToWidth(a.name, 20) + padToWidth(beamcolumn::actionValueText(a.N_kN, '.'), 12) +
-               padToWidth(beamcolumn::actionValueText(a.M_kNm, '.'), 12) + padToWidth(a.V_kN ? beamcolumn::actionValueText(*a.V_kN, '.') : "-", 10);
-        out += check.column ? padToWidth(factorText(o.existing, sep), 12) + padToWidth(factorText(o.jacketed, sep), 12)
-                            : padToWidth(ratioText(o.momentRatio, sep), 8) +
-                                  padToWidth(ratioText(o.momentRatioAfter, sep), 12);
+               padToWidth(beamcolumn::actionValueText(a.M_kNm, '.'), 12) +
+               padToWidth(a.V_kN ? beamcolumn::actionValueText(*a.V_kN, '.') : "-", 10);
+        out += check.column
+                   ? padToWidth(factorText(o.existing, sep), 12) + padToWidth(factorText(o.jacketed, sep), 12)
+                   : padToWidth(ratioText(o.momentRatio, sep), 8) + padToWidth(ratioText(o.momentRatioAfter, sep), 12);
         out += padToWidth(ratioText(o.shearRatio, sep), 8) + padToWidth(ratioText(o.shearRatioAfter, sep), 12);
         out += std::string(o.holds ? "yes" : "NO") + (i == check.governing ? "  <- governing" : "") + "\n";
     }
     const std::optional<double> figure = governingFigure(check);
     out += "Governing action: " + actions[check.governing].name;
     if (figure)
-        out += check.column ? " (lambda = " + lambdaText(*figure, sep) + ")" : " (ratio = " + ratioText(*figure, sep) + ")";
+        out += check.column ? " (lambda = " + lambdaText(*figure, sep) + ")"
+                            : " (ratio = " + ratioText(*figure, sep) + ")";
     out += check.allHold ? "; every action holds\n" : "; NOT every action holds\n";
     return out;
 }

@@ -187,8 +187,8 @@ std::string textReport(RunResult& run, const std::filesystem::path& file, const 
             out << "Jacket sizing"
                 << (options.sizeForActions && options.actions
                         ? " for all " + std::to_string(options.actions->size()) + " actions: "
-                        : std::string(": ")) << beamcolumn::sizingLine(English, sizing(run, options), options.decimalSeparator)
-                << "\n";
+                        : std::string(": "))
+                << beamcolumn::sizingLine(English, sizing(run, options), options.decimalSeparator) << "\n";
     }
     out << messageLines(run.allMessages());
     return out.str();

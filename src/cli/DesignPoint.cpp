@@ -12,9 +12,9 @@
 
 #include "interaction/DomainViewTexts.h"
 #include "interaction/SafetyFactor.h"
-#include "session/Session.h"
 #include "runtime/Convert.h"
 #include "runtime/RuntimeError.h"
+#include "session/Session.h"
 
 namespace hpc::cli {
 
@@ -104,7 +104,8 @@ std::optional<beamcolumn::DesignActions> parseSizingActions(const std::string& t
 std::string refusedActionsText(const std::string& option, const std::string& text)
 {
     std::ostringstream out;
-    out << std::fixed << std::setprecision(0) << option << " \"" << text << "\": expected " << (option == "--size-jacket" ? "N,M or N,M,V" : "N,M")
+    out << std::fixed << std::setprecision(0) << option << " \"" << text << "\": expected "
+        << (option == "--size-jacket" ? "N,M or N,M,V" : "N,M")
         << " as plain decimal numbers with a point (e.g. 1500,-450.5), each between -" << kActionLimit << " and "
         << kActionLimit << " (kN, kNm)";
     return out.str();
@@ -138,8 +139,8 @@ std::string designLine(DomainPoint design, const CalculatedDomains& domains, cha
 {
     const auto found = factors(design, domains, decimalSeparator);
     if (found.empty()) return "";
-    std::string line =
-        "Design point N = " + runtime::plainDecimal(design.N_kN) + " kN, M = " + runtime::plainDecimal(design.M_kNm) + " kNm:";
+    std::string line = "Design point N = " + runtime::plainDecimal(design.N_kN) +
+                       " kN, M = " + runtime::plainDecimal(design.M_kNm) + " kNm:";
     for (std::size_t i = 0; i < found.size(); ++i) {
         const auto& [key, factor] = found[i];
         line += std::string(i ? "," : "") + " " + key + " lambda = " + lambdaText(factor.lambda, decimalSeparator) +

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/JsonWriter.h"
-#include "model/SectionRecord.h"
 #include "form/FormState.h"
+#include "model/SectionRecord.h"
 #include "session/UserInterface.h"
 
 namespace hpc::cli {

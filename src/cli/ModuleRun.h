@@ -12,9 +12,9 @@
 #include "cli/Batch.h"
 #include "cli/JsonOut.h"
 #include "form/FormState.h"
+#include "runtime/RuntimeError.h"
 #include "session/Session.h"
 #include "session/UserInterface.h"
-#include "runtime/RuntimeError.h"
 
 namespace hpc::cli {
 

@@ -83,8 +83,8 @@ std::optional<Refusal> takeOption(const std::string& option, const std::string& 
         args.options.domainDir = value;
     } else if (option == "--jobs") {
         // Plain decimal digits only: no sign, no spaces, no exponent.
-        const bool digits = !value.empty() && value.size() <= 4 &&
-                            value.find_first_not_of("0123456789") == std::string::npos;
+        const bool digits =
+            !value.empty() && value.size() <= 4 && value.find_first_not_of("0123456789") == std::string::npos;
         if (!digits || std::stoul(value) > kMostJobs)
             return "--jobs \"" + value + "\": expected a whole number from 0 to " + std::to_string(kMostJobs) +
                    " (0: one per core)";

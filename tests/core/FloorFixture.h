@@ -8,12 +8,12 @@
 #include <string>
 #include <unistd.h>
 
+#include "BatchFolder.h"
 #include "floor/FloorDriver.h"
 #include "floor/FloorInfoPanel.h"
 #include "floor/FloorLoaders.h"
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
-#include "BatchFolder.h"
 
 namespace hpc::testing {
 

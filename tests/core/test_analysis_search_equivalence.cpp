@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "beamcolumn/AnalysisJacketed.h"
 #include "AnalysisFixtures.h"
+#include "beamcolumn/AnalysisJacketed.h"
 
 namespace hpc::beamcolumn {
 namespace {

@@ -11,12 +11,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BatchFolder.h"
 #include "TestFiles.h"
 #include "cli/Batch.h"
 #include "cli/ModuleRun.h"
 #include "interaction/DomainFile.h"
 #include "project/ProjectFields.h"
-#include "BatchFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -129,10 +129,12 @@ TEST_F(Batch, AxialLoadWarningsAreInTheJsonMessages)
         const char* warning;
         const char* emptyBox; // "" when the box keeps its zeros
     };
+    // clang-format off
     const Case cases[] = {
         {"-2000", "Minimum (tensile) Axial load of Unreinforced section is -519 kN", "txMRd"},
         {"4000", "Maximum Axial load of Unreinforced section is 3519 kN", ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::vector<std::string> lines;
         std::istringstream example(hpc::testing::fileBytes(fs::path(HPC_EXAMPLES_DIR) / "column-jacket.hpc"));

@@ -116,6 +116,7 @@ TEST_F(BeamColumnDriver, TensionBeyondTheCapacityLeavesTheFlexureBoxesEmpty)
         const char* existingText;
         const char* jacketedText;
     };
+    // clang-format off
     const Case cases[] = {
         {Italian, "Il valore dello sforzo normale di trazione è troppo elevato!",
          "Lo sforzo Normale minimo (trazione) della sezione non rinforzata è -519 kN",
@@ -127,6 +128,7 @@ TEST_F(BeamColumnDriver, TensionBeyondTheCapacityLeavesTheFlexureBoxesEmpty)
          "Minimum (tensile) Axial load of Reinforced section is -612 kN"},
         {NotChosen, nullptr, nullptr, nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         load(',', c.language);
         ui.messages.clear();
@@ -144,10 +146,12 @@ TEST_F(BeamColumnDriver, TensionBeyondTheCapacityLeavesTheFlexureBoxesEmpty)
         } else {
             EXPECT_TRUE(ui.messages.empty());
         }
-        for (ResultId id : {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting, ResultId::bottomStrainExisting,
-                            ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened})
+        for (ResultId id : {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting,
+                            ResultId::bottomStrainExisting, ResultId::momentStrengthened, ResultId::axisStrengthened,
+                            ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened})
             EXPECT_TRUE(shown(id).empty()) << beamcolumn::resultName(id);
-        for (ResultId id : {ResultId::axialExisting, ResultId::fcd, ResultId::shearExisting, ResultId::axialStrengthened, ResultId::shearStrengthened})
+        for (ResultId id : {ResultId::axialExisting, ResultId::fcd, ResultId::shearExisting,
+                            ResultId::axialStrengthened, ResultId::shearStrengthened})
             EXPECT_FALSE(shown(id).empty()) << beamcolumn::resultName(id);
         EXPECT_EQ(form.decimalBoxes[DecBox::Nsd].background, colours::red);
         EXPECT_FALSE(form.existingAxisFound);
@@ -180,6 +184,7 @@ TEST_F(BeamColumnDriver, MomentBeyondTheBlocksReachComesFromTheDomain)
 // the domain): the moment shown is the domain's.
 TEST_F(BeamColumnDriver, JacketedMomentBeyondItsDomainIsLimitedToIt)
 {
+    // clang-format off
     const std::pair<IntBox, const char*> boxes[] = {
         {IntBox::b, "258"},   {IntBox::H, "456"},  {IntBox::cover, "59"}, {IntBox::Afinf, "1067"},
         {IntBox::Afsup, "2374"}, {IntBox::stirrupDiameter, "10"}, {IntBox::stirrupSpacing, "146"}};
@@ -340,6 +345,8 @@ TEST_F(BeamColumnDriver, AnyInputChangeDiscardsTheResults)
         const char* change;
         std::function<void(Form&, const Session&)> apply;
     };
+    // clang-format on
+    // clang-format off
     const Case cases[] = {
         {"a box typed into",
          [](Form& f, const Session&) {
@@ -380,6 +387,7 @@ TEST_F(BeamColumnDriver, AnyInputChangeDiscardsTheResults)
              beamcolumn::calculate(f, s);
          }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         load(',', Italian);

@@ -39,7 +39,8 @@ TEST_F(BeamColumnForm, JacketOnABeamOpensItsBoxesAndShowsThePresets)
         load(sep, Italian);
         tickJacket();
         for (IntBox box : {IntBox::b1, IntBox::b2, IntBox::h1, IntBox::slab})
-            EXPECT_TRUE(form.wholeBoxes[box].enabled && form.wholeBoxes[box].background == colours::white) << boxRef(box).name();
+            EXPECT_TRUE(form.wholeBoxes[box].enabled && form.wholeBoxes[box].background == colours::white)
+                << boxRef(box).name();
         EXPECT_FALSE(form.wholeBoxes[IntBox::h2].enabled);
         const std::string s(1, sep);
         const std::pair<DecBox, std::string> presets[] = {{DecBox::fck, "70"},
@@ -48,7 +49,8 @@ TEST_F(BeamColumnForm, JacketOnABeamOpensItsBoxesAndShowsThePresets)
                                                           {DecBox::fFtk, "8" + s + "5"},
                                                           {DecBox::lambda, "0" + s + "75"},
                                                           {DecBox::eta, "0" + s + "90"}};
-        for (const auto& [box, text] : presets) EXPECT_EQ(decimalBoxes(box), text) << boxRef(box).name() << " with " << sep;
+        for (const auto& [box, text] : presets)
+            EXPECT_EQ(decimalBoxes(box), text) << boxRef(box).name() << " with " << sep;
     }
 }
 
@@ -309,6 +311,7 @@ TEST_F(BeamColumnForm, CheckRejectsSectionsTheAnalysisCannotDescribe)
         std::optional<BoxRef> expected;
         const char* caption;
     };
+    // clang-format off
     const Case cases[] = {
         {"cover of half the depth", "250", nullptr, boxRef(IntBox::cover),
          "Attention! The cover must be smaller than half the section height."},
@@ -321,6 +324,7 @@ TEST_F(BeamColumnForm, CheckRejectsSectionsTheAnalysisCannotDescribe)
          "Attention! The floor thickness must be smaller than the beam height."},
         {"slab shallower than the beam", "30", "499", std::nullopt, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         load(',', English);
         typeWorkedSection();
@@ -454,10 +458,10 @@ TEST(NumericInput, WholeNumberPasteIsAWholeNumberOrNothing)
     const struct {
         const char* pasted;
         std::optional<std::string> taken;
-    } cases[] = {{"226", "226"},           {" 226\r\n", "226"},     {"226.19", std::nullopt},
-                 {"308,0", std::nullopt},  {"12a.b,5-", std::nullopt}, {"500 mm", std::nullopt},
-                 {"-12", std::nullopt},    {"+12", std::nullopt},      {"1 000", std::nullopt},
-                 {"", std::nullopt},       {"  ", std::nullopt},       {"\xd9\xa3", std::nullopt}};
+    } cases[] = {{"226", "226"},          {" 226\r\n", "226"},        {"226.19", std::nullopt},
+                 {"308,0", std::nullopt}, {"12a.b,5-", std::nullopt}, {"500 mm", std::nullopt},
+                 {"-12", std::nullopt},   {"+12", std::nullopt},      {"1 000", std::nullopt},
+                 {"", std::nullopt},      {"  ", std::nullopt},       {"\xd9\xa3", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(wholeNumberPaste(c.pasted), c.taken) << '"' << c.pasted << '"';
 }
 
@@ -468,9 +472,9 @@ TEST(NumericInput, DecimalPasteIsANumberOrNothing)
         const char* pasted;
         const char* boxHolds;
         std::optional<std::string> taken;
-    } cases[] = {{"25.5", "", "25,5"},        {" 25,5\n", "", "25,5"},   {"2e5", "", std::nullopt},
-                 {"-200", "", std::nullopt},  {".5", "", std::nullopt},   {".5", "2", ",5"},
-                 {"1 000", "", std::nullopt}, {"", "", std::nullopt},     {"430 MPa", "", std::nullopt}};
+    } cases[] = {{"25.5", "", "25,5"},        {" 25,5\n", "", "25,5"},  {"2e5", "", std::nullopt},
+                 {"-200", "", std::nullopt},  {".5", "", std::nullopt}, {".5", "2", ",5"},
+                 {"1 000", "", std::nullopt}, {"", "", std::nullopt},   {"430 MPa", "", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(decimalPaste(c.pasted, c.boxHolds), c.taken) << '"' << c.pasted << "\" into \"" << c.boxHolds << '"';
 }
@@ -479,12 +483,13 @@ TEST(NumericInput, DecimalPasteIsANumberOrNothing)
 // next calculation replaces it.
 TEST_F(BeamColumnForm, WholeNumberHintStaysUntilTheNextCalculation)
 {
-    for (auto [language, hint] : {std::pair{Italian, "Attenzione! Questo campo accetta solo numeri interi (senza virgola, "
-                                                   "punto o lettere)."},
-                                std::pair{Spanish, "¡Atención! Este campo solo acepta números enteros (sin coma, punto "
-                                                   "ni letras)."},
-                                std::pair{English, "Attention! This box accepts whole numbers only (no comma, point or "
-                                                   "letters)."}}) {
+    for (auto [language, hint] :
+         {std::pair{Italian, "Attenzione! Questo campo accetta solo numeri interi (senza virgola, "
+                             "punto o lettere)."},
+          std::pair{Spanish, "¡Atención! Este campo solo acepta números enteros (sin coma, punto "
+                             "ni letras)."},
+          std::pair{English, "Attention! This box accepts whole numbers only (no comma, point or "
+                             "letters)."}}) {
         load(',', language);
         refuseWholeNumberInput(form, session);
         beamcolumn::inputEdited(form);

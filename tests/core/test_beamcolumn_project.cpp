@@ -33,6 +33,7 @@ TEST(StoredBoxValue, AcceptsPlainNumbersOnly)
     const struct {
         const char* text;
         bool decimalBox, wholeBox;
+        // clang-format off
     } cases[] = {
         {"", true, true},
         {"430", true, true},
@@ -57,6 +58,7 @@ TEST(StoredBoxValue, AcceptsPlainNumbersOnly)
         {"12345678901234567890123456789012", true, true},
         {"123456789012345678901234567890123", false, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(isStoredBoxValue(c.text, false), c.decimalBox) << '"' << c.text << '"';
         EXPECT_EQ(isStoredBoxValue(c.text, true), c.wholeBox) << '"' << c.text << '"';
@@ -239,7 +241,8 @@ TEST_F(BeamColumnProject, OpenHandlerShowsTheLabelAndDiscardsOldResults)
     EXPECT_EQ(form.projectFile, (folder() / "trave1.hpc").string());
     EXPECT_TRUE(form.projectLabelVisible);
     EXPECT_EQ(form.projectLabel, " trave1 ");
-    for (ResultId id : {ResultId::axialExisting, ResultId::momentExisting, ResultId::axisExisting, ResultId::shearExisting})
+    for (ResultId id :
+         {ResultId::axialExisting, ResultId::momentExisting, ResultId::axisExisting, ResultId::shearExisting})
         EXPECT_TRUE(shown(id).empty()) << beamcolumn::resultName(id);
     for (const ResultBox& box : form.results) EXPECT_EQ(box.text, "") << "no result of the earlier project";
     EXPECT_FALSE(form.equivalentStirrupMarkVisible);

@@ -31,6 +31,7 @@ TEST(DesignActionReader, DelimitersDecimalMarksAndHeaders)
         const char* text;
         std::vector<NamedAction> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"Italian export: ';' and decimal commas",
          "Combinazione;N;M;V\r\nSLU 1;1500,5;450,25;120\r\nSLV +X;-200,5;-80;\r\n",
@@ -44,6 +45,7 @@ TEST(DesignActionReader, DelimitersDecimalMarksAndHeaders)
          {{"a;b", 1000.5, 20, {}}, {"2", 2, 3, {}}}},
         {"no name column: the row number", "NEd;MEd\n10;20\n30;40\n", {{"1", 10, 20, {}}, {"2", 30, 40, {}}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto reading = readDesignActions(c.text);
         ASSERT_FALSE(reading.error) << c.name << ": " << beamcolumn::actionReadMessage(English, *reading.error);
@@ -78,6 +80,7 @@ TEST(DesignActionReader, EveryFaultRefusesTheWholeTable)
         const char* italian;
         const char* english;
     };
+    // clang-format off
     const Case cases[] = {
         {"", ActionReadFault::Empty, "Il file non contiene azioni", "The file holds no actions"},
         {" \n\r\n", ActionReadFault::Empty, "Il file non contiene azioni", "The file holds no actions"},
@@ -111,6 +114,7 @@ TEST(DesignActionReader, EveryFaultRefusesTheWholeTable)
         {rows(beamcolumn::kMaxDesignActions + 1), ActionReadFault::TooManyRows, "Riga 10002: più di 10 000 azioni",
          "Line 10002: more than 10 000 actions"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto reading = readDesignActions(c.text);
         ASSERT_TRUE(reading.error) << c.english;
@@ -129,6 +133,7 @@ TEST(DesignActionReader, EveryFaultRefusesTheWholeTable)
 // text that could be read as another number is refused.
 TEST(DesignActionReader, TypedCellValues)
 {
+    // clang-format off
     const std::pair<const char*, std::optional<double>> cases[] = {
         {"1500", 1500.0},   {"-450,25", -450.25}, {"-450.25", -450.25}, {"+12,5", 12.5},  {" 7 ", 7.0},
         {",5", 0.5},        {"0", 0.0},           {"", std::nullopt},   {" ", std::nullopt},
@@ -137,6 +142,7 @@ TEST(DesignActionReader, TypedCellValues)
         {"-", std::nullopt}, {",", std::nullopt}, {"1 500", std::nullopt}, {"0x10", std::nullopt},
         {"\"12\"", std::nullopt}, {"1e999", std::nullopt},
     };
+    // clang-format on
     for (const auto& [text, expected] : cases) EXPECT_EQ(beamcolumn::typedActionValue(text), expected) << text;
     EXPECT_FALSE(beamcolumn::typedActionValue(std::string(400, '9'))); // beyond the largest double
     // What may still become a number while it is typed; the rest is refused key by key.

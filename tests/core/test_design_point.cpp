@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "BatchFolder.h"
 #include "cli/Batch.h"
 #include "cli/DesignPoint.h"
-#include "BatchFolder.h"
 
 namespace {
 
@@ -23,6 +23,7 @@ TEST(DesignPointOption, AcceptsTwoNumbersWithAPoint)
         bool valid;
         double n, m;
     };
+    // clang-format off
     const Case cases[] = {
         {"1500,450", true, 1500, 450},   {"-200.5,-80", true, -200.5, -80}, {"0,0", true, 0, 0},
         {"1500", false, 0, 0},           {"1500;450", false, 0, 0},        {"1,5,3", false, 0, 0},
@@ -37,6 +38,7 @@ TEST(DesignPointOption, AcceptsTwoNumbersWithAPoint)
         {"1.2.3,1", false, 0, 0},        {"-,1", false, 0, 0},             {".,1", false, 0, 0},
         {"--1,1", false, 0, 0},          {"1 ,2", false, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto point = parseDesignPoint(c.text);
         EXPECT_EQ(point.has_value(), c.valid) << c.text;

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
-#include <optional>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -16,12 +15,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "AnalysisFixtures.h"
 #include "BeamColumnFixture.h"
 #include "TestFiles.h"
 #include "interaction/DomainChart.h"
 #include "interaction/DomainLock.h"
 #include "interaction/DomainViewTexts.h"
-#include "AnalysisFixtures.h"
 #include "runtime/RuntimeError.h"
 
 namespace hpc {
@@ -127,6 +126,7 @@ TEST(DomainTableReading, FaultyFilesRaiseTheRuntimeErrors)
         std::string bytes;
         int error;
     };
+    // clang-format off
     const Case cases[] = {
         {"204 lines", good.substr(0, good.size() - 26), runtime::InputPastEndOfFile},
         {"empty file", "", runtime::InputPastEndOfFile},
@@ -134,6 +134,7 @@ TEST(DomainTableReading, FaultyFilesRaiseTheRuntimeErrors)
         {"point where the comma is expected", good.substr(0, 26 * 7) + "      100.5.0        1,00\r\n" + good.substr(26 * 8),
          runtime::TypeMismatch},
     };
+    // clang-format on
     const auto folder = freshFolder(testFolderName());
     for (const Case& c : cases) {
         writeBytes(folder / "SdF.txt", c.bytes);
@@ -159,12 +160,14 @@ TEST(DomainFileDeletion, EverySpellingGoesAndAFolderOfThatNameIsNamed)
         const char* folderEntry; // a folder in the way, or none
         std::vector<const char*> left;
         const char* namedInError;
+        // clang-format off
     } cases[] = {
         {"both spellings of both names", {"SdF.txt", "sdf.txt", "SDP.TXT", "SdP.txt", "other.txt"}, nullptr,
          {"other.txt"}, nullptr},
         {"folder in the way of the first name", {"sdp.txt"}, "SDF.TXT", {"SDF.TXT", "sdp.txt"}, "SdF.txt"},
         {"folder in the way of the second name", {"sdf.txt", "SdP.txt"}, "sdp.TXT", {"sdp.TXT"}, "SdP.txt"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const auto folder = freshFolder(testFolderName());
         for (const char* file : c.files) testing::writeBytes(folder / file, "x");
@@ -195,12 +198,14 @@ TEST(DomainFolderLock, ALockFileThatIsNotARegularFileIsRefusedNamingIt)
     const struct {
         const char* name;
         std::function<void(const std::filesystem::path&)> make;
+        // clang-format off
     } cases[] = {
         {"symbolic link", [&](const auto& lock) { std::filesystem::create_symlink(folder / "elsewhere", lock); }},
         {"dangling symbolic link", [&](const auto& lock) { std::filesystem::create_symlink(folder / "gone", lock); }},
         {"folder", [](const auto& lock) { std::filesystem::create_directory(lock); }},
         {"pipe", [](const auto& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const auto lock = folder / kDomainLockFile;
         std::filesystem::remove_all(lock);
@@ -259,6 +264,7 @@ struct FactorCase {
 TEST(SafetyFactorOfADesignPoint, HandCheckedPolygons)
 {
     const double inf = std::numeric_limits<double>::infinity();
+    // clang-format off
     const FactorCase cases[] = {
         {"square, on the N axis", &kSquare, {0.5, 0}, 2, true},
         {"square, ray through a vertex", &kSquare, {0.25, 0.25}, 4, true},
@@ -273,6 +279,7 @@ TEST(SafetyFactorOfADesignPoint, HandCheckedPolygons)
         {"fold, first exit counts", &kFolded, {-1, 0.4}, 3.125, true},
         {"fold, point inside the polygon past the first exit", &kFolded, {-3.4, 1.36}, 3.125 / 3.4, false},
     };
+    // clang-format on
     for (const FactorCase& c : cases) {
         const SafetyFactor f = safetyFactor(*c.domain, c.design);
         if (std::isinf(c.lambda))
@@ -324,6 +331,7 @@ TEST(SafetyFactorOfADesignPoint, CappedByTheMaximumAxialLoad)
         double lambda;
         bool inside;
     };
+    // clang-format off
     const Case cases[] = {
         {"cap below the domain", {0.5, 0}, 0.8, 1.6, true},
         {"cap binds, point beyond it", {0.9, 0.1}, 0.8, 0.8 / 0.9, false},
@@ -332,6 +340,7 @@ TEST(SafetyFactorOfADesignPoint, CappedByTheMaximumAxialLoad)
         {"pure moment is not capped", {0, 0.5}, 0.1, 2, true},
         {"no maximum known", {0.9, 0.1}, std::numeric_limits<double>::quiet_NaN(), 1 / 0.9, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::optional<double> cap = std::isnan(c.maxAxial) ? std::nullopt : std::optional(c.maxAxial);
         const SafetyFactor f = safetyFactor(kSquare, c.design, cap);
@@ -389,6 +398,7 @@ TEST(SafetyFactorLine, EachLanguageAndSeparator)
         char separator;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {Italian, false, {1.2799, true}, ',', "Sezione non rinforzata: \u03bb = 1,27 (verificata)"},
         {Italian, true, {0.84, false}, ',', "Sezione rinforzata: \u03bb = 0,84 (NON verificata)"},
@@ -408,8 +418,8 @@ TEST(SafetyFactorLine, EachLanguageAndSeparator)
         {Spanish, true, {4.2679e-6, false}, ',', "Sección reforzada: \u03bb = 4,26E-6 (NO verificada)"},
         {English, false, {0, false}, '.', "Unstrengthened section: \u03bb = 0.00 (NOT verified)"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(safetyFactorLine(c.language, c.strengthened, c.factor, c.separator), c.text);
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(safetyFactorLine(c.language, c.strengthened, c.factor, c.separator), c.text);
 }
 
 // ---- The chart ---------------------------------------------------------------------
@@ -491,9 +501,9 @@ TEST_F(DomainChartTest, TickValuesAreWholeNumbersBeyondSixteenBits)
 {
     writeDomainFile(folder / "SdF.txt", lensDomain(-30000, 60000, 9000.8), ',');
     const DomainChart chart = draw();
-    const std::vector<std::string> expected{"10000", "-10000", "20000", "-20000", "30000", "-30000", "40000",
-                                            "50000", "60000",  "2250",   "-2250", "4500",  "-4500",  "6750",
-                                            "-6750", "9000",   "-9000"};
+    const std::vector<std::string> expected{"10000", "-10000", "20000", "-20000", "30000", "-30000",
+                                            "40000", "50000",  "60000", "2250",   "-2250", "4500",
+                                            "-4500", "6750",   "-6750", "9000",   "-9000"};
     EXPECT_EQ(textsOf(chart), expected);
     for (const SketchItem& item : chart.items)
         if (const auto* t = std::get_if<SketchText>(&item)) {
@@ -590,7 +600,8 @@ TEST_F(DomainChartTest, ActionsAreNamedSquaresThatTheChartTakesIn)
     EXPECT_NEAR((squares[2].left + squares[2].right) / 2, circle.centreX, 1e-9); // where the design point is
     EXPECT_NEAR((squares[2].top + squares[2].bottom) / 2, circle.centreY, 1e-9);
     EXPECT_GT(squares[2].right - squares[2].left, squares[1].right - squares[1].left);
-    EXPECT_NEAR((squares[0].left + squares[0].right) / 2, kDomainCanvasWidth - 200, 1e-9); // N = 600 sets the right margin
+    EXPECT_NEAR((squares[0].left + squares[0].right) / 2, kDomainCanvasWidth - 200,
+                1e-9); // N = 600 sets the right margin
     EXPECT_GT(names[0].left, squares[0].right);
 
     keepDomainsWithAxisTitles(chart);
@@ -619,7 +630,8 @@ TEST_F(DomainChartTest, DomainsInMemoryDrawAsTheirFiles)
         ASSERT_TRUE(layOutDomainChart(input, fromFiles, {180, 500}));
         ASSERT_TRUE(layOutDomainChart(domains, strengthened, ',', {"200", "1"}, fromMemory));
         for (const Rgb colour : {colours::blue, colours::black}) {
-            const std::vector<SketchLine> expected = linesOf(fromFiles, colour, 3), drawn = linesOf(fromMemory, colour, 3);
+            const std::vector<SketchLine> expected = linesOf(fromFiles, colour, 3),
+                                          drawn = linesOf(fromMemory, colour, 3);
             ASSERT_EQ(drawn.size(), expected.size()) << strengthened;
             for (std::size_t i = 0; i < drawn.size(); ++i)
                 EXPECT_TRUE(drawn[i].x1 == expected[i].x1 && drawn[i].y1 == expected[i].y1 &&
@@ -655,6 +667,7 @@ TEST_F(DomainChartTest, FaultyDomainsStopTheDrawingWithTheirError)
         std::string existing;
         int error;
     };
+    // clang-format off
     const Case cases[] = {
         {"short", good.substr(0, 26 * 100), runtime::InputPastEndOfFile},
         {"not a number", good.substr(0, 26 * 9) + "        x,00        1,00\r\n" + good.substr(26 * 10),
@@ -662,6 +675,7 @@ TEST_F(DomainChartTest, FaultyDomainsStopTheDrawingWithTheirError)
         {"all zeros", zeros, runtime::DivisionByZero},
         {"no moment", flat, runtime::DivisionByZero},
     };
+    // clang-format on
     for (const Case& c : cases) {
         writeBytes(folder / "SdF.txt", c.existing);
         DomainChart chart;

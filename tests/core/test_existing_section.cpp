@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "AnalysisFixtures.h"
 #include "beamcolumn/AnalysisCommon.h"
 #include "interaction/SafetyFactor.h"
-#include "AnalysisFixtures.h"
-#include "runtime/RuntimeError.h"
 #include "runtime/Format.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::beamcolumn {
 namespace {
@@ -142,16 +142,15 @@ TEST_P(ExistingFlexureCorner, MomentFromTheDomainOrNone)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedColumn, ExistingFlexureCorner,
-    ::testing::Values(FlexureCase{3400, FlexureOutcome::AxisOutsideSection, 175.98, 500},
-                      FlexureCase{3500, FlexureOutcome::AxisOutsideSection, 156.36, 500},
-                      FlexureCase{3518.58, FlexureOutcome::AxisOutsideSection, 152.7, 500},
-                      FlexureCase{1500, FlexureOutcome::Balanced, 338.92, 249.45},
-                      FlexureCase{-518.5, FlexureOutcome::Balanced, 0.15, 0.1},
-                      FlexureCase{-518.59, FlexureOutcome::TensionBeyondCapacity, 0, 0},
-                      FlexureCase{-600, FlexureOutcome::TensionBeyondCapacity, 0, 0},
-                      FlexureCase{-2000, FlexureOutcome::TensionBeyondCapacity, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(WorkedColumn, ExistingFlexureCorner,
+                         ::testing::Values(FlexureCase{3400, FlexureOutcome::AxisOutsideSection, 175.98, 500},
+                                           FlexureCase{3500, FlexureOutcome::AxisOutsideSection, 156.36, 500},
+                                           FlexureCase{3518.58, FlexureOutcome::AxisOutsideSection, 152.7, 500},
+                                           FlexureCase{1500, FlexureOutcome::Balanced, 338.92, 249.45},
+                                           FlexureCase{-518.5, FlexureOutcome::Balanced, 0.15, 0.1},
+                                           FlexureCase{-518.59, FlexureOutcome::TensionBeyondCapacity, 0, 0},
+                                           FlexureCase{-600, FlexureOutcome::TensionBeyondCapacity, 0, 0},
+                                           FlexureCase{-2000, FlexureOutcome::TensionBeyondCapacity, 0, 0}));
 
 // alpha_c scales the strut resistance; the reference is Nsd = 0 (alpha_c = 1).
 // fcd = 24 gives f'cd = 16 MPa exactly and sigma_cp = Nsd / 150000 mm^2.
@@ -227,10 +226,12 @@ TEST(ExistingDomain, RowsOfTheWorkedColumn)
     SectionRecord p = existingRecord(1000);
     const ExistingSectionEvents events = analyse(p, MemberType::Column);
     ASSERT_TRUE(events.domain.has_value());
+    // clang-format off
     const DomainRow rows[] = {
         {1, "-518.58", "0.00"},    {27, "-340.12", "39.26"}, {28, "-458.58", "14.76"},   {52, "1500.00", "339.09"},
         {102, "4174.75", "20.64"}, {103, "4268.58", "0.00"}, {104, "4174.75", "-20.64"}, {205, "-518.58", "0.00"},
     };
+    // clang-format on
     for (const DomainRow& r : rows) {
         const DomainPoint& point = (*events.domain)[r.row - 1];
         EXPECT_EQ(runtime::format(point.N_kN, "##0.00", '.'), r.n_kN) << "row " << r.row;
@@ -311,6 +312,7 @@ TEST(ExistingDomain, OnlyAColumnGetsADomain)
 TEST(ExistingSection, DegenerateInputsNeverLeaveNonFiniteValues)
 {
     auto zeroed = [](auto field) { return [field](SectionRecord& p) { p.*field = 0; }; };
+    // clang-format off
     const std::function<void(SectionRecord&)> changes[] = {
         zeroed(&SectionRecord::b),
         zeroed(&SectionRecord::H),
@@ -326,6 +328,7 @@ TEST(ExistingSection, DegenerateInputsNeverLeaveNonFiniteValues)
         [](SectionRecord& p) { p.b = 2000000000; }, // b * H beyond 32 bits
         [](SectionRecord& p) { p.Nsd = -1e300; },
     };
+    // clang-format on
     for (const auto& change : changes) {
         SectionRecord p = existingRecord(1000);
         change(p);

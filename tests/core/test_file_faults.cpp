@@ -17,12 +17,12 @@
 
 #include "BeamColumnFixture.h"
 #include "TestFiles.h"
-#include "interaction/DomainLock.h"
 #include "floor/FloorDriver.h"
 #include "floor/FloorInfoPanel.h"
 #include "floor/FloorLoaders.h"
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
+#include "interaction/DomainLock.h"
 #include "project/LineFile.h"
 #include "session/SharedMessages.h"
 
@@ -47,12 +47,14 @@ struct RefusedCase {
     FileRefused::Reason reason;
 };
 
+// clang-format off
 const RefusedCase kRefused[] = {
     {"folder", [](const fs::path& p) { fs::create_directory(p); }, FileRefused::NotRegularFile},
     {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, FileRefused::NotRegularFile},
     {"one byte over 64 KiB", [](const fs::path& p) { writeBytes(p, std::string(kMaxReadableFileBytes + 1, '1')); },
      FileRefused::TooLarge},
 };
+// clang-format on
 
 // A pipe without a writer would block a plain reader forever; a huge file would
 // be read until memory runs out.
@@ -98,7 +100,7 @@ TEST_F(FileFaults, MissingFileAndFolderKeepTheirErrors)
 // Project lines as written by the window, one list per module.
 std::vector<std::string> beamColumnLines()
 {
-    return {"True", " 1 ", "300", "500", "30", "603", "603", "25", "430", "8", "200",
+    return {"True", " 1 ", "300", "500", "30", "603", "603",  "25",    "430",   "8",   "200",
             "1500", "50",  "50",  "50",  "50", "",    "True", "False", "False", " 0 ", " 0 "};
 }
 std::vector<std::string> floorLines()
@@ -113,6 +115,7 @@ struct NegativeCase {
     bool (*open)(const fs::path&, const Session&);
 };
 
+// clang-format off
 const NegativeCase kNegative[] = {
     {"beam/column", beamColumnLines, {3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17},
      [](const fs::path& f, const Session& s) {
@@ -125,6 +128,7 @@ const NegativeCase kNegative[] = {
          return floor::loadProjectFile(form, f.string(), s);
      }},
 };
+// clang-format on
 
 // The whole-number boxes take digits only: "-30" from a file (a cover of -30
 // raises MRd, a width of -30 gives a negative shear resistance) is refused with
@@ -172,6 +176,7 @@ TEST_F(FileFaults, RefusedProjectFilesAreNamedWithTheReason)
         const char* what;
         std::function<bool()> run;
         std::string text;
+        // clang-format off
     } cases[] = {
         {"beam/column, missing file", [&] { return openBeamColumn(missing, session); },
          notOpened + missing.string() + "\nFile not found"},
@@ -198,6 +203,7 @@ TEST_F(FileFaults, RefusedProjectFilesAreNamedWithTheReason)
          },
          messages::projectNotSaved(Italian) + "\n" + noFolder.string() + ".hpcf\nPath not found"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ui.messages.clear();

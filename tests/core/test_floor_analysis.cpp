@@ -7,16 +7,16 @@
 #include <limits>
 #include <random>
 
-#include "floor/FloorAnalysis.h"
 #include "FloorFixture.h"
+#include "floor/FloorAnalysis.h"
 #include "runtime/Format.h"
 
 namespace hpc::testing {
 namespace {
 
-using floor::AnalysisProgress;
 using floor::analyseExistingFloor;
 using floor::analyseToppedFloor;
+using floor::AnalysisProgress;
 
 std::string twoDecimals(double v) { return runtime::format(v, "##0.00", ','); }
 std::string kN(double newtons) { return twoDecimals(newtons / 1000); }
@@ -167,6 +167,7 @@ struct FailureCase {
     bool bendingDone;
 };
 
+// clang-format off
 const FailureCase kFailures[] = {
     {"cover equal to the depth", [](SectionRecord& p) { p.C = p.H; }, false, "Division by zero", true},
     {"gross area beyond 32 bits", [](SectionRecord& p) { p.b = 100000, p.ha = 100000; }, false, "Overflow", false},
@@ -177,6 +178,7 @@ const FailureCase kFailures[] = {
     {"zero web width", [](SectionRecord& p) { p.b = 0; }, false, "Division by zero", true},
     {"zero web width, topped", [](SectionRecord& p) { p.b = 0; }, true, "Division by zero", true},
 };
+// clang-format on
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
@@ -190,8 +192,7 @@ TEST_P(FloorAnalysisFailure, EndsAtTheErrorWithFiniteValues)
     for (bool midSpan : {kMidSpan, kSupport}) {
         SectionRecord p = workedFloorRecord();
         c.spoil(p);
-        const AnalysisProgress progress =
-            c.topped ? analyseToppedFloor(p, midSpan) : analyseExistingFloor(p, midSpan);
+        const AnalysisProgress progress = c.topped ? analyseToppedFloor(p, midSpan) : analyseExistingFloor(p, midSpan);
         ASSERT_TRUE(progress.interruptedBy) << c.name;
         EXPECT_EQ(progress.interruptedBy->description(), c.error) << c.name;
         EXPECT_EQ(progress.bendingDone, c.bendingDone) << c.name;
@@ -255,6 +256,7 @@ TEST(FloorAnalysis, SupportAxisInsideTheToppingGivesTheMomentOfTheBalancedForces
     struct Force {
         double N, y;
     };
+    // clang-format off
     const Force forces[] = {
         {p.fcd * p.b * p.ha, p.ha / 2.0},
         {p.fcd * p.Bs * p.hs, p.ha + p.hs / 2.0},
@@ -263,6 +265,7 @@ TEST(FloorAnalysis, SupportAxisInsideTheToppingGivesTheMomentOfTheBalancedForces
         {p.Afsup * p.eps_sup_post * Es, double(p.H - p.C)},
         {-(HT - x) * p.Bs * p.fftd, (x + HT) / 2},
     };
+    // clang-format on
     double sum = 0, aboutBottom = 0;
     for (const Force& f : forces) {
         sum += f.N;
@@ -363,9 +366,14 @@ TEST(FloorAnalysis, SearchShortCutsMatchTheTrialByTrialSearches)
 // cross binades must give the trial-by-trial record bit for bit.
 TEST(FloorAnalysis, SupportSearchStrainShortCutMatchesTheTrialByTrialSearch)
 {
-    const double strains[] = {std::ldexp(1.0, -10), std::nextafter(std::ldexp(1.0, -10), 1.0),
-                              std::nextafter(std::ldexp(1.0, -10), 0.0), std::ldexp(1.5, -11),
-                              std::nextafter(std::ldexp(2.0, -9), 0.0), 8.5 / 1.5 / 3800, 1.2e-4, 6.7e-5};
+    const double strains[] = {std::ldexp(1.0, -10),
+                              std::nextafter(std::ldexp(1.0, -10), 1.0),
+                              std::nextafter(std::ldexp(1.0, -10), 0.0),
+                              std::ldexp(1.5, -11),
+                              std::nextafter(std::ldexp(2.0, -9), 0.0),
+                              8.5 / 1.5 / 3800,
+                              1.2e-4,
+                              6.7e-5};
     const std::int32_t toppings[] = {1, 24, 40, 56, 120};
     int interrupted = 0;
     for (const double strain : strains)

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/Batch.h"
 #include "BatchFolder.h"
 #include "FloorFixture.h"
+#include "cli/Batch.h"
 
 namespace hpc::testing {
 namespace {
@@ -79,6 +79,7 @@ TEST_F(FloorBatch, WorkedToppedStripGivesOneJsonLineWithTheWindowsTexts)
 TEST_F(FloorBatch, ExampleProjectsShowTheirResults)
 {
     using Texts = std::map<std::string, std::string>;
+    // clang-format off
     const std::pair<const char*, Texts> examples[] = {
         {"floor-midspan.hpcf",
          {{"Txfcd", "23,75"},
@@ -120,6 +121,7 @@ TEST_F(FloorBatch, ExampleProjectsShowTheirResults)
           {"txVRdc_post", "305,00"},
           {"txVRdfmin", "14,12"}}},
     };
+    // clang-format on
     for (const auto& [name, expected] : examples) {
         const cli::FileReport report = cli::runProjectFile(fs::path(HPC_EXAMPLES_DIR) / name, options);
         EXPECT_EQ(report.status, cli::Calculated) << name;

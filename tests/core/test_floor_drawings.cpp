@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "floor/FloorDrawings.h"
 #include "FloorFixture.h"
+#include "floor/FloorDrawings.h"
 
 namespace hpc::testing {
 namespace {

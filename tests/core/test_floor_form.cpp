@@ -282,11 +282,13 @@ TEST_F(FloorForm, TextThatIsNotANumberStopsTheCalculationOnItsBox)
         BoxRef box;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {"fcm with two separators, comma user", ',', boxRef(DecBox::fcm), "25,5,5"},
         {"fcm with two separators, point user", '.', boxRef(DecBox::fcm), "25,5,5"},
         {"web width pasted with its unit", ',', boxRef(IntBox::b), "120 mm"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         load(c.separator, Spanish);
         typeWorkedSection();
@@ -475,6 +477,7 @@ TEST_F(FloorDriver, ImpossibleGeometryIsRefusedWithItsReason)
         const char* es;
         const char* en;
     };
+    // clang-format off
     const Case cases[] = {
         {"c 250 with H 240", boxRef(IntBox::cover),
          "Attenzione! Il copriferro deve essere minore della metà dell'altezza della sezione.",
@@ -493,6 +496,7 @@ TEST_F(FloorDriver, ImpossibleGeometryIsRefusedWithItsReason)
          "¡Atención! La base del ala no puede ser menor que la base del alma.",
          "Attention! The slab width cannot be smaller than the web width."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (std::int16_t language : {Italian, Spanish, English}) {
             SCOPED_TRACE(std::string(c.change) + ", language " + std::to_string(language));
@@ -531,6 +535,7 @@ TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
         const char* change;
         std::function<void(Form&, const Session&)> apply;
     };
+    // clang-format off
     const Case cases[] = {
         {"a box typed into",
          [](Form& f, const Session&) {
@@ -560,6 +565,7 @@ TEST_F(FloorDriver, AnyInputChangeDiscardsTheResults)
              floor::calculate(f, s);
          }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         load(',', Italian);
@@ -590,8 +596,9 @@ TEST_F(FloorDriver, CalculateWithoutToppingEmptiesTheToppedBoxes)
     form.strengthenBox = false; // unticked without its click handler: only "Calcola" runs
     decimalBoxes(DecBox::fcm) = "30";
     floor::calculate(form, session);
-    for (ResultId id : {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened,
-                        ResultId::shearStrengthened, ResultId::strutShearStrengthened, ResultId::minShearStrengthened})
+    for (ResultId id : {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened,
+                        ResultId::bottomStrainStrengthened, ResultId::shearStrengthened,
+                        ResultId::strutShearStrengthened, ResultId::minShearStrengthened})
         EXPECT_TRUE(shown(id).empty()) << floor::resultName(id);
     EXPECT_NE(shown(ResultId::momentExisting), "11,21");
     EXPECT_EQ(form.record->MRd_post, 0); // the record is new
@@ -635,8 +642,8 @@ TEST_F(FloorDriver, SlabWidthBelowOneMillimetreOffersNoReport)
 TEST_F(FloorDriver, NotCompletedCaptionFollowsTheLanguage)
 {
     for (const auto& [language, start] : {std::pair{Spanish, "¡Atención! Cálculo no completado (Type mismatch)"},
-                                        std::pair{English, "Attention! Calculation not completed (Type mismatch)"},
-                                        std::pair{NotChosen, "Attenzione! Calcolo non completato (Type mismatch)"}}) {
+                                          std::pair{English, "Attention! Calculation not completed (Type mismatch)"},
+                                          std::pair{NotChosen, "Attenzione! Calcolo non completato (Type mismatch)"}}) {
         load(',', language);
         typeWorkedSection();
         decimalBoxes(DecBox::Bs).clear();
@@ -656,11 +663,12 @@ TEST_F(FloorDriver, ShearErrorLeavesOnlyTheShearBoxesEmpty)
     floor::calculate(form, session);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Invalid procedure call or argument");
-    for (ResultId id : {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting, ResultId::bottomStrainExisting, ResultId::momentStrengthened,
-                        ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened})
+    for (ResultId id : {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting,
+                        ResultId::bottomStrainExisting, ResultId::momentStrengthened, ResultId::axisStrengthened,
+                        ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened})
         EXPECT_FALSE(shown(id).empty()) << floor::resultName(id);
-    for (ResultId id : {ResultId::shearExisting, ResultId::strutShearExisting, ResultId::minShearExisting, ResultId::shearStrengthened, ResultId::strutShearStrengthened,
-                        ResultId::minShearStrengthened})
+    for (ResultId id : {ResultId::shearExisting, ResultId::strutShearExisting, ResultId::minShearExisting,
+                        ResultId::shearStrengthened, ResultId::strutShearStrengthened, ResultId::minShearStrengthened})
         EXPECT_TRUE(shown(id).empty()) << floor::resultName(id);
     EXPECT_NE(form.status.caption.find("Invalid procedure call or argument"), std::string::npos);
     EXPECT_FALSE(form.printEnabled);

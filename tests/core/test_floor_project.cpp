@@ -2,8 +2,8 @@
 // window state, refusal of files that are not floor projects, and the state the
 // open handler leaves behind.
 
-#include "TestFiles.h"
 #include "FloorFixture.h"
+#include "TestFiles.h"
 
 namespace hpc::testing {
 namespace {
@@ -150,8 +150,10 @@ TEST_P(FloorMalformed, IsReportedAndChangesNothing)
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
     EXPECT_NE(ui.messages[0].text.find("riga " + std::to_string(c.reportedLine) + "."), std::string::npos)
         << c.what << ": " << ui.messages[0].text;
-    for (std::size_t i = 0; i < form.wholeBoxes.size(); ++i) EXPECT_EQ(form.wholeBoxes[i].text, before.wholeBoxes[i].text) << c.what;
-    for (std::size_t i = 0; i < form.decimalBoxes.size(); ++i) EXPECT_EQ(form.decimalBoxes[i].text, before.decimalBoxes[i].text) << c.what;
+    for (std::size_t i = 0; i < form.wholeBoxes.size(); ++i)
+        EXPECT_EQ(form.wholeBoxes[i].text, before.wholeBoxes[i].text) << c.what;
+    for (std::size_t i = 0; i < form.decimalBoxes.size(); ++i)
+        EXPECT_EQ(form.decimalBoxes[i].text, before.decimalBoxes[i].text) << c.what;
     EXPECT_EQ(form.scheme, before.scheme);
     EXPECT_EQ(form.strengthenBox, before.strengthenBox);
     EXPECT_EQ(form.fc135Option, before.fc135Option);
@@ -177,8 +179,7 @@ TEST_F(FloorProject, ABeamColumnProjectIsNamedAsSuch)
         ui.messages.clear();
         EXPECT_FALSE(floor::loadProjectFile(form, entry.path().string(), session)) << entry.path();
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].text.rfind("Il file è un progetto di trave o pilastro", 0), 0u)
-            << ui.messages[0].text;
+        EXPECT_EQ(ui.messages[0].text.rfind("Il file è un progetto di trave o pilastro", 0), 0u) << ui.messages[0].text;
     }
 }
 

@@ -67,6 +67,7 @@ TEST_F(JacketSizingTest, TheFoundThicknessHoldsAndOneMillimetreLessDoesNot)
         bool column;
         DesignActions actions;
     };
+    // clang-format off
     const Case cases[] = {
         {"column just outside", true, {1500, 360, {}}},
         {"column far outside", true, {1500, 550, {}}},
@@ -75,6 +76,7 @@ TEST_F(JacketSizingTest, TheFoundThicknessHoldsAndOneMillimetreLessDoesNot)
         {"beam", false, {0, 280, {}}},
         {"beam with shear", false, {0, 120, 120}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         if (c.column) {
             typeColumn(c.actions);
@@ -105,12 +107,14 @@ TEST_F(JacketSizingTest, OtherOutcomes)
         DesignActions actions;
         SizingOutcome outcome;
     };
+    // clang-format off
     const Case cases[] = {
         {"column inside already", true, {1500, 300, {}}, SizingOutcome::ExistingHolds},
         {"beam inside already", false, {0, 100, {}}, SizingOutcome::ExistingHolds},
         {"column beyond any jacket", true, {1500, 5000, {}}, SizingOutcome::NoneUpToMax},
         {"shear beyond any jacket", false, {0, 100, 5000}, SizingOutcome::NoneUpToMax},
     };
+    // clang-format on
     for (const Case& c : cases) {
         if (c.column) {
             typeColumn(c.actions);
@@ -140,10 +144,12 @@ TEST_F(JacketSizingTest, EveryActionOfAListHolds)
         bool column;
         std::vector<DesignActions> actions;
     };
+    // clang-format off
     const Case cases[] = {
         {"column, both signs of M", true, {{1500, 360, {}}, {1500, -420, {}}, {1500, 300, {}}}},
         {"beam, moment and shear", false, {{0, 280, {}}, {0, -150, 120}, {0, 60, {}}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         if (c.column) {
             typeColumn(c.actions.front());
@@ -175,6 +181,7 @@ TEST(JacketSizingLine, EachOutcomeAndLanguage)
         JacketSizing sizing;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {Italian, {SizingOutcome::Found, 35, 1.0271, 0, 0}, "Spessore minimo del ringrosso per questo punto: 35 mm (\u03bb = 1,02)"},
         {Spanish, {SizingOutcome::Found, 35, 1.0271, 0, 0}, "Espesor mínimo del recrecido para este punto: 35 mm (\u03bb = 1,02)"},
@@ -182,6 +189,7 @@ TEST(JacketSizingLine, EachOutcomeAndLanguage)
         {English, {SizingOutcome::NoneUpToMax, 0, std::nullopt, 0, 0}, "No jacket up to 150 mm carries this point"},
         {NotChosen, {SizingOutcome::ExistingHolds, 0, 1.5, 0, 0}, "La sezione esistente regge questo punto senza ringrosso"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(beamcolumn::sizingLine(c.language, c.sizing, ','), c.text);
 }
 

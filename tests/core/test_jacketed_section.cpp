@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "beamcolumn/AnalysisJacketed.h"
 #include "AnalysisFixtures.h"
-#include "runtime/RuntimeError.h"
+#include "beamcolumn/AnalysisJacketed.h"
 #include "runtime/Format.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::beamcolumn {
 namespace {
@@ -259,7 +259,8 @@ TEST(JacketedFinalSearch, UnloadedSymmetricColumnBalancesInTheUpperCore)
 {
     const JacketedRun run = analyse(jacketedRecord(MemberType::Column, 0), MemberType::Column);
     EXPECT_TRUE(run.events.finalSearchAccepted);
-    const int caseNumber = jacketedSectionResponse(run.p, run.events.geometry, run.p.neutralAxis_post, false).caseNumber;
+    const int caseNumber =
+        jacketedSectionResponse(run.p, run.events.geometry, run.p.neutralAxis_post, false).caseNumber;
     EXPECT_TRUE(caseNumber == 3 || caseNumber == 5) << caseNumber;
     EXPECT_GT(run.p.MRd_post, 0);
 }
@@ -321,10 +322,9 @@ TEST_P(JacketedDomainForm, ReducesOnlyTheSideJacketCompression)
 // h2 = 50, d' = 80, d = 520, core bottom 550, Htot 600, b1 + b2 = 100, b = 300.
 INSTANTIATE_TEST_SUITE_P(AllCases, JacketedDomainForm,
                          ::testing::Values(EtaCase{-10, 1, 0}, EtaCase{30, 2, 400 * 30},
-                                           EtaCase{70, 3, 100 * 70 + 50 * 300},
-                                           EtaCase{80, 4, 0}, EtaCase{300, 5, 0}, EtaCase{520, 6, 100 * (520 - 50)},
-                                           EtaCase{540, 7, 100 * (540 - 50)}, EtaCase{570, 8, 100 * 570},
-                                           EtaCase{700, 9, 0}));
+                                           EtaCase{70, 3, 100 * 70 + 50 * 300}, EtaCase{80, 4, 0}, EtaCase{300, 5, 0},
+                                           EtaCase{520, 6, 100 * (520 - 50)}, EtaCase{540, 7, 100 * (540 - 50)},
+                                           EtaCase{570, 8, 100 * 570}, EtaCase{700, 9, 0}));
 
 TEST(JacketedDomain, FixedPointsAndTheEndOfTheSweep)
 {
@@ -507,8 +507,8 @@ TEST(JacketedCommonEnding, DomainFileErrorSkipsTheFinalSearch)
 {
     SectionRecord p = jacketedRecord(MemberType::Column, 1000);
     p.Nrd_post = kSentinel;
-    const JacketedRun run =
-        analyse(p, MemberType::Column, false, [](const DomainTable&) { throw runtime::RuntimeError(runtime::PermissionDenied); });
+    const JacketedRun run = analyse(p, MemberType::Column, false,
+                                    [](const DomainTable&) { throw runtime::RuntimeError(runtime::PermissionDenied); });
     ASSERT_TRUE(run.events.interruptedBy.has_value());
     EXPECT_EQ(run.events.interruptedBy->number(), runtime::PermissionDenied);
     EXPECT_TRUE(run.events.domain.has_value());
@@ -550,6 +550,7 @@ TEST(JacketedCommonEnding, SectionWithNoOverallDepthEndsTheFinalSearch)
 TEST(JacketedCommonEnding, DegenerateInputsNeverLeaveNonFiniteValues)
 {
     auto zeroed = [](auto field) { return [field](SectionRecord& p) { p.*field = 0; }; };
+    // clang-format off
     const std::function<void(SectionRecord&)> changes[] = {
         zeroed(&SectionRecord::b),
         zeroed(&SectionRecord::H),
@@ -574,6 +575,7 @@ TEST(JacketedCommonEnding, DegenerateInputsNeverLeaveNonFiniteValues)
         [](SectionRecord& p) { p.Nsd = -1e300; },
         [](SectionRecord& p) { p.fck_hpc = -70; },
     };
+    // clang-format on
     for (MemberType member : {MemberType::Column, MemberType::Beam, MemberType::None}) {
         for (const auto& change : changes) {
             SectionRecord p = jacketedRecord(member, 1000);

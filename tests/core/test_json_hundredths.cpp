@@ -80,7 +80,8 @@ TEST(JsonHundredths, RandomHundredthsUpToTheLimitWriteAsTheirDouble)
     std::mt19937_64 random(20261213);
     std::uniform_int_distribution<std::uint64_t> units(0, JsonWriter::kMaxHundredths - 1);
     for (int i = 0; i < 200000; ++i) expectSameAsDouble(units(random));
-    for (const std::uint64_t edge : {JsonWriter::kMaxHundredths - 1, JsonWriter::kMaxHundredths - 100, std::uint64_t{100}})
+    for (const std::uint64_t edge :
+         {JsonWriter::kMaxHundredths - 1, JsonWriter::kMaxHundredths - 100, std::uint64_t{100}})
         expectSameAsDouble(edge);
 }
 
@@ -90,6 +91,7 @@ TEST(JsonHundredths, OtherTextsAreLeftToTheConversion)
         const char* text;
         char separator;
         const char* written;
+        // clang-format off
     } cases[] = {
         {"0012,50", ',', "[12.5]"},         // leading zeros, as a field cut on the left keeps them
         {"-0,00", ',', "[-0.0]"},           // a negative value shown as zero keeps its sign
@@ -108,6 +110,7 @@ TEST(JsonHundredths, OtherTextsAreLeftToTheConversion)
         {"", ',', "[refused]"},
         {"-", ',', "[refused]"},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(viaHundredths(c.text, c.separator), c.written) << c.text;
 }
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/RuntimeError.h"
 #include "session/LanguageFile.h"
 #include "session/Startup.h"
-#include "runtime/RuntimeError.h"
 
 using namespace hpc;
 namespace fs = std::filesystem;
@@ -44,6 +44,7 @@ TEST_F(LanguageFileTest, StartLanguageFromTheFile)
         const char* fileAfter;
         Modulo moduleAfter;
     };
+    // clang-format off
     const Case cases[] = {
         {"chosen language kept", "3\r\n", 1033, 3, "3\r\n", Modulo::BeamColumn},
         {"LF only accepted", "2\n", 1040, 2, "2\n", Modulo::BeamColumn},
@@ -52,6 +53,7 @@ TEST_F(LanguageFileTest, StartLanguageFromTheFile)
         {"missing file on an Italian system", nullptr, 1040, 1, "1\r\n", Modulo::None},
         {"missing file on another system", nullptr, 3082, 0, "0\r\n", Modulo::None},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove(file);
@@ -69,11 +71,13 @@ TEST_F(LanguageFileTest, UnreadableFileStopsTheStartWithItsErrorNumber)
         const char* what;
         int error;
     };
+    // clang-format off
     const Case cases[] = {
         {"empty file", runtime::InputPastEndOfFile},
         {"a folder in place of the file", runtime::PathFileAccessError},
         {"code beyond 16 bits", runtime::Overflow},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(file);
@@ -105,5 +109,6 @@ TEST_F(LanguageFileTest, FlagClickRewritesTheFileWhole)
 
 TEST(StartupError, MessageText)
 {
-    EXPECT_EQ(startupErrorText(runtime::RuntimeError(runtime::FileNotFound)), "[Index 1001] Errore n. 53: File not found");
+    EXPECT_EQ(startupErrorText(runtime::RuntimeError(runtime::FileNotFound)),
+              "[Index 1001] Errore n. 53: File not found");
 }

@@ -37,7 +37,8 @@ protected:
             EXPECT_GE(safetyFactor(asWritten(*form.domains.existing, ','), {n_kN, p.MRd}).lambda, 0.99)
                 << what << ": existing, MRd = " << p.MRd << ", x = " << p.neutralAxis;
         }
-        if (form.domains.jacketed && !shown(ResultId::momentStrengthened).empty() && p.neutralAxis_post >= 2 * form.Htot / 50.0) {
+        if (form.domains.jacketed && !shown(ResultId::momentStrengthened).empty() &&
+            p.neutralAxis_post >= 2 * form.Htot / 50.0) {
             ++judged;
             EXPECT_GE(safetyFactor(asWritten(*form.domains.jacketed, ','), {n_kN, p.MRd_post}).lambda, 0.99)
                 << what << ": jacketed, MRd = " << p.MRd_post << ", x = " << p.neutralAxis_post;
@@ -102,8 +103,8 @@ TEST_F(MomentInsideDomain, GeneratedColumns)
         const double squash_kN = (0.8 * b * h * fcm + (afinf + afsup) * fym) / fc / 1000;
         const int nsd = draw.between(static_cast<int>(-1.2 * tension_kN), static_cast<int>(1.05 * squash_kN));
         makeColumn(std::to_string(nsd));
-        inputs << b << "x" << h << " c " << c << " Af " << afinf << " A'f " << afsup << " fcm " << fcm << " fym "
-               << fym << " FC " << fc << " NSd " << nsd;
+        inputs << b << "x" << h << " c " << c << " Af " << afinf << " A'f " << afsup << " fcm " << fcm << " fym " << fym
+               << " FC " << fc << " NSd " << nsd;
         if (draw.chance(60)) {
             tickJacket();
             const int b1 = draw.between(10, 100), b2 = draw.between(10, 100), h1 = draw.between(10, 100),
@@ -111,7 +112,8 @@ TEST_F(MomentInsideDomain, GeneratedColumns)
             typeJacket(std::to_string(b1).c_str(), std::to_string(b2).c_str(), std::to_string(h1).c_str(),
                        std::to_string(h2).c_str());
             form.coverRemovalBox = draw.chance(30);
-            inputs << " jacket " << b1 << "/" << b2 << "/" << h1 << "/" << h2 << (form.coverRemovalBox ? " cover removed" : "");
+            inputs << " jacket " << b1 << "/" << b2 << "/" << h1 << "/" << h2
+                   << (form.coverRemovalBox ? " cover removed" : "");
         }
         ASSERT_EQ(beamcolumn::calculate(form, session), std::nullopt) << inputs.str();
         expectMomentsInsideTheirDomains(inputs.str());

@@ -15,10 +15,12 @@ TEST(MaterialPresets, ConcreteClassGivesFckPlusEight)
         char sep;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {4, ',', "33,00"}, {4, '.', "33.00"}, {0, ',', "16,00"},
         {8, '.', "43.00"}, {-1, ',', "8,00"}, // nothing selected
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(concretePresetText(c.index, c.sep), c.text) << c.index << c.sep;
 }
 
@@ -30,6 +32,7 @@ TEST(MaterialPresets, SteelGradeOverItsPartialFactorByLanguage)
         char sep;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         {Italian, 0, '.', "391.30"}, // B450C: 450 / 1.15
         {English, 0, ',', "391,30"}, {NotChosen, 1, ',', "373,91"}, // FeB 44k: 430 / 1.15
@@ -39,6 +42,7 @@ TEST(MaterialPresets, SteelGradeOverItsPartialFactorByLanguage)
         {Spanish, 2, ',', "0,00"}, // no third grade in the Spanish list
         {Italian, -1, '.', "0.00"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(steelPresetText(c.language, c.index, c.sep), c.text) << c.language << " " << c.index;
 }
@@ -60,12 +64,14 @@ TEST(MaterialPresets, OnlyProposalsThatHoldAValueAreTakenOver)
         const char* fym;
         bool taken;
     };
+    // clang-format off
     const Case cases[] = {
         {"", "", "25", "430", false}, // panel closed without choosing
         {"33,00", "", "33,00", "430", true},
         {"", "391,30", "25", "391,30", true},
         {"33,00", "391,30", "33,00", "391,30", true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::string fcm = "25", fym = "430";
         EXPECT_EQ(takeOverStrengthProposals(fcm, fym, c.proposedFcm, c.proposedFym), c.taken) << c.proposedFcm;

@@ -69,7 +69,8 @@ SectionRecord floorRecord()
     p.neutralAxis = 18.6, p.neutralAxis_post = 30.2;
     p.eps_sup = 0.00012, p.eps_inf = -0.01;
     p.eps_sup_post = 0.002, p.eps_inf_post = -0.00456789;
-    p.Vrd = 15234, p.effectiveDepth = 220, p.Vrd_min = 12000, p.Vrd_post = 19876, p.effectiveDepth_post = 255, p.Vrdf_min = 14321;
+    p.Vrd = 15234, p.effectiveDepth = 220, p.Vrd_min = 12000, p.Vrd_post = 19876, p.effectiveDepth_post = 255,
+    p.Vrdf_min = 14321;
     p.fck_hpc = 70, p.fftk = 8.5, p.ffcd = 39.666667, p.fftd = 5.666667;
     p.lambda = 0.712, p.eta = 0.825;
     p.calculated = true;
@@ -331,8 +332,8 @@ TEST(BeamColumnReport, BeamAnnexTabulatesTheActionsWithTheirRatios)
 {
     using beamcolumn::ResultId;
     beamcolumn::BeamColumnForm form = beamColumnForm(false);
-    for (ResultId id : {ResultId::momentExisting, ResultId::momentStrengthened, ResultId::shearExisting,
-                        ResultId::shearStrengthened})
+    for (ResultId id :
+         {ResultId::momentExisting, ResultId::momentStrengthened, ResultId::shearExisting, ResultId::shearStrengthened})
         form.result(id).text = "1";
     form.designActions = {{"B1", 0, 120, 80}, {"B2", 0, -250, 160}, {"B3", 0, 30, {}}};
     struct Case {
@@ -342,6 +343,7 @@ TEST(BeamColumnReport, BeamAnnexTabulatesTheActionsWithTheirRatios)
         const char* heading;
         const char* summary;
     };
+    // clang-format off
     const Case cases[] = {
         {Italian, ',',
          {{"Azione", "N [kN]", "M [kNm]", "V [kN]", "M/MRd", "M/MRd rinf.", "V/VRd", "V/VRd rinf.", "Verifica"},
@@ -358,6 +360,7 @@ TEST(BeamColumnReport, BeamAnnexTabulatesTheActionsWithTheirRatios)
          "Acciones de cálculo",
          "Acción determinante: B2 (relación = 1.07); NO todas las acciones se verifican\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const ReportDocument d = beamColumnReport(form, c.language, c.separator);
         const auto tables = d.tables();
@@ -587,20 +590,24 @@ TEST(ReportStrains, RowsAreLabelledBySignCompressedFirst)
         Row italian, spanish; // label, strain of the two rows
     };
     for (const Case& c : {
-             Case{0.0012, -0.01,
+             Case{0.0012,
+                  -0.01,
                   {"Deformazione dell'acciaio compresso", "0,0012", "Deformazione dell'acciaio teso", "-0,01"},
                   {"Deformación del acero comprimido", "0,0012", "Deformación del acero traccionado", "-0,01"}},
              // Over a support the top bars are stretched: they come second.
-             Case{-0.0016, 0.0009,
+             Case{-0.0016,
+                  0.0009,
                   {"Deformazione dell'acciaio compresso", "0,0009", "Deformazione dell'acciaio teso", "-0,0016"},
                   {"Deformación del acero comprimido", "0,0009", "Deformación del acero traccionado", "-0,0016"}},
              // A column in tension, or wholly compressed: the labels name the bars.
-             Case{-0.0003, -0.002,
+             Case{-0.0003,
+                  -0.002,
                   {"Deformazione dell'acciaio superiore teso", "-0,0003", "Deformazione dell'acciaio inferiore teso",
                    "-0,002"},
                   {"Deformación del acero superior traccionado", "-0,0003",
                    "Deformación del acero inferior traccionado", "-0,002"}},
-             Case{0.0035, 0.0009,
+             Case{0.0035,
+                  0.0009,
                   {"Deformazione dell'acciaio superiore compresso", "0,0035",
                    "Deformazione dell'acciaio inferiore compresso", "0,0009"},
                   {"Deformación del acero superior comprimido", "0,0035", "Deformación del acero inferior comprimido",
@@ -631,6 +638,7 @@ TEST(ReportWithoutStrengthening, DescribesTheExistingSectionOnly)
     column.strengthenBox = false;
     floor::FloorForm floorSection = floorForm(true);
     floorSection.strengthenBox = false;
+    // clang-format off
     const Case cases[] = {
         {"column, Italian", beamColumnReport(column, Italian, ','), "VERIFICA DELLA SEZIONE IN C.A. ESISTENTE\n",
          " INTERVENTO DI RINFORZO \n", {{"Calcestruzzo esistente", "λ =", "0,80", "η =", "1,00"}},
@@ -648,6 +656,7 @@ TEST(ReportWithoutStrengthening, DescribesTheExistingSectionOnly)
          "La comprobación de la sección se realizaapoyos y sobre apoyos donde se estira la fibra superior.\nLas "
          "características resistentes de la sección son las siguientes:"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto tables = c.document.tables();
         // Geometry, materials, design strengths, stress block, resistances.
@@ -701,7 +710,9 @@ protected:
     static void expectStrains(const ReportTable& t, int firstRow, const std::string& top, const std::string& bottom,
                               const char* example)
     {
-        auto shown = [](const std::string& perMille) { return runtime::toDouble(perMille.substr(0, perMille.size() - 3), ',') / 1000; };
+        auto shown = [](const std::string& perMille) {
+            return runtime::toDouble(perMille.substr(0, perMille.size() - 3), ',') / 1000;
+        };
         std::vector<double> window{shown(top), shown(bottom)}, report;
         for (int row = firstRow; row < firstRow + 2; ++row) {
             const double value = runtime::toDouble(t.cell(row, 3).text, ',');
@@ -731,7 +742,8 @@ TEST_F(ReportAgainstWindow, BeamsAndColumns)
         if (!jacket) continue;
         expectStrains(*tables[7], 4, form.result(ResultId::topStrainStrengthened).text,
                       form.result(ResultId::bottomStrainStrengthened).text, example);
-        EXPECT_EQ(tables[4]->cell(2, 2).text, runtime::format(runtime::toDouble(form.decimalBoxes[DecBox::fFtk].text, ','), "0.#0", ','))
+        EXPECT_EQ(tables[4]->cell(2, 2).text,
+                  runtime::format(runtime::toDouble(form.decimalBoxes[DecBox::fFtk].text, ','), "0.#0", ','))
             << example;
         EXPECT_EQ(tables[5]->rowTexts(2), (Row{"Strativ HPC®", "λ =", "0,75", "η =", "0,90"})) << example;
     }
@@ -743,8 +755,8 @@ TEST_F(ReportAgainstWindow, ColumnAnnexTakesEveryDesignAction)
 {
     beamcolumn::BeamColumnForm form;
     calculateExample(form, "column-jacket.hpc");
-    form.designActions = {{"SLU 1", 1500, 300, 100}, {"SLV +X", 800, 380, 150}, {"SLV -X", -200, -60, {}},
-                          {"far out", 2500, 2000, {}}};
+    form.designActions = {
+        {"SLU 1", 1500, 300, 100}, {"SLV +X", 800, 380, 150}, {"SLV -X", -200, -60, {}}, {"far out", 2500, 2000, {}}};
     const beamcolumn::ActionCheck check = beamcolumn::checkActions(form, form.designActions, ',');
     ASSERT_TRUE(check.checked);
     ASSERT_EQ(check.governing, 3u);
@@ -785,8 +797,8 @@ TEST_F(ReportAgainstWindow, ColumnAnnexTakesEveryDesignAction)
 TEST_F(ReportAgainstWindow, Floors)
 {
     using floor::ResultId, floor::DecBox;
-    for (const char* example : {"floor-support-topping.hpcf", "floor-midspan-topping.hpcf", "floor-support.hpcf",
-                                "floor-midspan.hpcf"}) {
+    for (const char* example :
+         {"floor-support-topping.hpcf", "floor-midspan-topping.hpcf", "floor-support.hpcf", "floor-midspan.hpcf"}) {
         floor::FloorForm form;
         calculateExample(form, example);
         const ReportDocument d = floorReport(form, Italian, ',');
@@ -799,9 +811,12 @@ TEST_F(ReportAgainstWindow, Floors)
         expectStrains(*tables[7], 4, form.result(ResultId::topStrainStrengthened).text,
                       form.result(ResultId::bottomStrainStrengthened).text, example);
         const Row hpc = tables[5]->rowTexts(2);
-        EXPECT_EQ(runtime::toDouble(hpc[2], ','), runtime::toDouble(form.decimalBoxes[DecBox::lambda].text, ',')) << example;
-        EXPECT_EQ(runtime::toDouble(hpc[4], ','), runtime::toDouble(form.decimalBoxes[DecBox::eta].text, ',')) << example;
-        EXPECT_EQ(tables[4]->cell(2, 2).text, runtime::format(runtime::toDouble(form.decimalBoxes[DecBox::fFtk].text, ','), "0.#0", ','))
+        EXPECT_EQ(runtime::toDouble(hpc[2], ','), runtime::toDouble(form.decimalBoxes[DecBox::lambda].text, ','))
+            << example;
+        EXPECT_EQ(runtime::toDouble(hpc[4], ','), runtime::toDouble(form.decimalBoxes[DecBox::eta].text, ','))
+            << example;
+        EXPECT_EQ(tables[4]->cell(2, 2).text,
+                  runtime::format(runtime::toDouble(form.decimalBoxes[DecBox::fFtk].text, ','), "0.#0", ','))
             << example;
     }
 }

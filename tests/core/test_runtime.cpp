@@ -12,10 +12,10 @@
 #include <random>
 #include <string>
 
-#include "runtime/Convert.h"
-#include "runtime/RuntimeError.h"
-#include "runtime/Format.h"
 #include "runtime/Checked.h"
+#include "runtime/Convert.h"
+#include "runtime/Format.h"
+#include "runtime/RuntimeError.h"
 
 namespace {
 

@@ -56,6 +56,7 @@ void expectSameSweep(const Sweep& s, std::size_t chunk)
     FAIL() << s.name << ": the sweep did not end";
 }
 
+// clang-format off
 const Sweep kSweeps[] = {
     {"final search of a 600 mm section", -300, 0.06, 900},
     {"support search with topping", 0.1, 280 / 100000.0, 280},
@@ -71,6 +72,7 @@ const Sweep kSweeps[] = {
     {"end before the start", 5.0, 0.1, 1.0},
     {"huge values", 1e300, 1e295, 1.2e300},
 };
+// clang-format on
 
 TEST(RuntimeCounter, RunsGiveTheValuesOfOneAdditionAtATime)
 {
@@ -89,8 +91,11 @@ TEST(RuntimeCounter, SweepPassingStretchesEndsAsTheSweepTryingEveryValue)
         const char* name;
         double from, to; // share of the sweep's range: accepted in [from, to)
     };
-    const Window windows[] = {{"early", 0.001, 0.002}, {"deep", 0.73, 0.7300001}, {"last values", 0.99999, 2},
-                              {"nowhere", 2, 3}, {"everything", -1, 2}};
+    const Window windows[] = {{"early", 0.001, 0.002},
+                              {"deep", 0.73, 0.7300001},
+                              {"last values", 0.99999, 2},
+                              {"nowhere", 2, 3},
+                              {"everything", -1, 2}};
     for (const Sweep& s : kSweeps)
         for (const Window& w : windows)
             for (const bool zones : {false, true}) {

@@ -27,8 +27,6 @@ namespace {
 // The formatter as it was, digits from printf's "%.14e".
 namespace reference {
 
-
-
 // The magnitude of a value written with 15 significant digits:
 // |v| = 0.d1 d2 ... d15 x 10^(pointPos). digits holds d1..d15.
 struct Decimal15 {
@@ -141,7 +139,6 @@ Pattern parsePattern(std::string_view pattern)
     return p;
 }
 
-
 std::string format(double value, std::string_view pattern, char separator)
 {
     const Pattern p = parsePattern(pattern);
@@ -232,8 +229,7 @@ void appendNearHalves(std::vector<double>& values)
         const double place = std::pow(10.0, -decimals);
         for (int k = 0; k < 300; ++k) appendAroundHalf(values, (k + 0.5) * place);
         for (double k = 1e3; k < 1e16; k *= 10)
-            for (const double j : {1.0, 3.0, 7.0, 9.99})
-                appendAroundHalf(values, (std::floor(k * j) + 0.5) * place);
+            for (const double j : {1.0, 3.0, 7.0, 9.99}) appendAroundHalf(values, (std::floor(k * j) + 0.5) * place);
         // Where the direct rounding stops: 10^13 places.
         const double limit = 1e13 * place;
         for (int steps = -3; steps <= 3; ++steps)
@@ -246,9 +242,30 @@ void appendNearHalves(std::vector<double>& values)
 
 std::vector<double> edgeValues()
 {
-    std::vector<double> values = {0.0, -0.0, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN, 4.9e-324, DBL_MAX, -DBL_MAX,
-                                  2.675, 430.5, 3628.5, 0.5, 1.5, 2.5, -0.005, 0.015, 1.005, 999999999999999.5,
-                                  99999999999999.95, 0.1 + 0.2, 123456789012345.6, 1e15, 1e16, 9.999999999999995e14};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  DBL_MIN,
+                                  -DBL_MIN,
+                                  DBL_TRUE_MIN,
+                                  4.9e-324,
+                                  DBL_MAX,
+                                  -DBL_MAX,
+                                  2.675,
+                                  430.5,
+                                  3628.5,
+                                  0.5,
+                                  1.5,
+                                  2.5,
+                                  -0.005,
+                                  0.015,
+                                  1.005,
+                                  999999999999999.5,
+                                  99999999999999.95,
+                                  0.1 + 0.2,
+                                  123456789012345.6,
+                                  1e15,
+                                  1e16,
+                                  9.999999999999995e14};
     for (int e = -320; e <= 308; ++e) {
         const double p = std::pow(10.0, e);
         for (double v : {p, std::nextafter(p, 0.0), std::nextafter(p, INFINITY), 5 * p, 0.5 * p})

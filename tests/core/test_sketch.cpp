@@ -137,6 +137,7 @@ TEST(SectionSketch, AxisLabelsStayInsideAndApart)
         int b, H;
         double neutralAxis, neutralAxis_post;
     };
+    // clang-format off
     const Case cases[] = {
         {"axes 1 mm apart", 300, 500, 200, 201},
         {"axes on top of each other", 300, 500, 200, 200},
@@ -145,6 +146,7 @@ TEST(SectionSketch, AxisLabelsStayInsideAndApart)
         {"axes at the top face", 300, 500, 0, 0},
         {"axes at the bottom face", 300, 500, 500, 600},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SectionRecord p = section(c.b, c.H, 30, 603, 603);
         p.b1 = p.b2 = p.h1 = p.h2 = 50;
@@ -205,11 +207,13 @@ TEST(SectionSketch, BarSymbols)
         double rTop, rBottom;
         double topBelowFace_mm, bottomAboveFace_mm; // centre from the face, in mm
     };
+    // clang-format off
     const Case cases[] = {
         {"larger bottom area", 402, 804, false, 40, 80, 30, 30},
         {"equal areas", 603, 603, false, 80, 80, 30, 30},
         {"cover removal touches the faces", 402, 804, true, 40, 80, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SketchOptions o;
@@ -248,11 +252,13 @@ TEST(SectionSketch, DegenerateRecordsRaiseAndKeepWhatWasDrawn)
         int error;
         size_t itemsDrawn;
     };
+    // clang-format off
     const Case cases[] = {
         {"empty form: zero width", section(0, 0, 0, 0, 0), runtime::DivisionByZero, 0},
         {"both bar areas 0", section(300, 500, 30, 0, 0), runtime::Overflow, 1},
         {"dimensions overflow 32 bits", tooWide, runtime::Overflow, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<SketchItem> items;

@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "BeamColumnFixture.h"
+#include "FloorFixture.h"
 #include "floor/FloorDriver.h"
 #include "floor/FloorInfoPanel.h"
 #include "floor/FloorLoaders.h"
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
 #include "session/Startup.h"
-#include "FloorFixture.h"
 
 namespace hpc::testing {
 namespace {
@@ -19,12 +19,14 @@ namespace fs = std::filesystem;
 
 TEST(ProjectModule, ToldByTheExtensionInAnyCase)
 {
+    // clang-format off
     const std::pair<const char*, Modulo> cases[] = {
         {"trave.hpc", Modulo::BeamColumn},   {"/home/ing/PILASTRO.HPC", Modulo::BeamColumn},
         {"solaio.hpcf", Modulo::Floor},      {"Solaio.Hpcf", Modulo::Floor},
         {"relazione.pdf", Modulo::None},     {"hpc", Modulo::None},
         {"progetti.hpc/nota", Modulo::None}, {"", Modulo::None},
     };
+    // clang-format on
     for (const auto& [name, module] : cases) EXPECT_EQ(projectModule(name), module) << name;
 }
 

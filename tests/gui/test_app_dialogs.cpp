@@ -21,6 +21,7 @@ private slots:
     void saveAsksAboutTheNameWithItsExtension();
 };
 
+// clang-format off
 void AppDialogsTest::saveAsksAboutTheNameWithItsExtension_data()
 {
     QTest::addColumn<int>("language");
@@ -41,6 +42,7 @@ void AppDialogsTest::saveAsksAboutTheNameWithItsExtension_data()
                                                        << "col1.hpc"
                                                        << "reemplaz";
 }
+// clang-format on
 
 void AppDialogsTest::saveAsksAboutTheNameWithItsExtension()
 {
@@ -54,8 +56,8 @@ void AppDialogsTest::saveAsksAboutTheNameWithItsExtension()
     QFile(folder.filePath(existing)).open(QIODevice::WriteOnly);
 
     QFileDialog dialog;
-    hpcapp::configureFileDialog(dialog, {QStringLiteral("Salva"), QStringLiteral("file (*.%1)").arg(suffix),
-                                         folder.path(), suffix});
+    hpcapp::configureFileDialog(
+        dialog, {QStringLiteral("Salva"), QStringLiteral("file (*.%1)").arg(suffix), folder.path(), suffix});
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QString question;
     ModalScript script({[&](QWidget* modal) {

@@ -2,10 +2,10 @@
 // questions, presets, "Calcola" against the batch calculator, project files and
 // the texts of each language.
 
-#include <QAction>
 #include <QAbstractButton>
-#include <QClipboard>
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -18,14 +18,14 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptedDialogs.h"
-#include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
-#include "app/shell/SketchCanvas.h"
+#include "app/beamcolumn/HelpWindow.h"
 #include "app/shell/BorderedPanel.h"
 #include "app/shell/Documents.h"
-#include "app/beamcolumn/HelpWindow.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/Pictures.h"
+#include "app/shell/SketchCanvas.h"
 #include "cli/Batch.h"
 
 using hpcapp::named;
@@ -153,7 +153,8 @@ void BeamColumnWindowTest::startsAsAnEmptyBeam()
     QVERIFY(!named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
     QVERIFY(named<QRadioButton>(w, QStringLiteral("optFC3"))->isChecked());
     QCOMPARE(named<QLabel>(w, QStringLiteral("labtitolo"))->text(), QStringLiteral("Trave"));
-    QVERIFY(named<hpcapp::Picture>(w, QStringLiteral("Image2"))->isVisible() && !named<hpcapp::Picture>(w, QStringLiteral("Image1"))->isVisible());
+    QVERIFY(named<hpcapp::Picture>(w, QStringLiteral("Image2"))->isVisible() &&
+            !named<hpcapp::Picture>(w, QStringLiteral("Image1"))->isVisible());
     QVERIFY(!named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
     // Neither Escape nor Enter in a box closes the window or starts a calculation.
     QTest::keyClick(box(w, IntBox::b), Qt::Key_Return);
@@ -162,6 +163,7 @@ void BeamColumnWindowTest::startsAsAnEmptyBeam()
     QCOMPARE(dialogs->beeps, 0);
 }
 
+// clang-format off
 void BeamColumnWindowTest::memberTypeAndJacketSwitches_data()
 {
     QTest::addColumn<QStringList>("clicks");
@@ -174,6 +176,7 @@ void BeamColumnWindowTest::memberTypeAndJacketSwitches_data()
     QTest::newRow("symmetric off again on a beam") << QStringList{"rinforzo", "check2", "check2"} << "11101 0";
     QTest::newRow("jacket off again") << QStringList{"pilastro", "rinforzo", "rinforzo"} << "00000 1";
 }
+// clang-format on
 
 void BeamColumnWindowTest::memberTypeAndJacketSwitches()
 {
@@ -220,6 +223,7 @@ void BeamColumnWindowTest::memberChangeEmptiesAxialLoadAndTopJacket()
     QVERIFY(!named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
 }
 
+// clang-format off
 void BeamColumnWindowTest::thinJacketQuestions_data()
 {
     QTest::addColumn<int>("language");
@@ -233,6 +237,7 @@ void BeamColumnWindowTest::thinJacketQuestions_data()
         << 1 << QList<bool>{true} << 1 << QStringList{"5", "20", "3"} << false;
     QTest::newRow("no language chosen: no question") << 0 << QList<bool>{} << 0 << QStringList{"5", "20", "3"} << false;
 }
+// clang-format on
 
 void BeamColumnWindowTest::thinJacketQuestions()
 {
@@ -269,6 +274,7 @@ void BeamColumnWindowTest::symmetricJacketCopiesB1OnLeavingABox()
     for (IntBox name : kMirroredBoxes) QCOMPARE(box(w, name)->text(), QStringLiteral("40"));
 }
 
+// clang-format off
 void BeamColumnWindowTest::presets_data()
 {
     QTest::addColumn<int>("language");
@@ -286,6 +292,7 @@ void BeamColumnWindowTest::presets_data()
     QTest::newRow("C8/10 and FeB32k, point") << 1 << '.' << 0 << 3 << "16.00"
                                              << "273.91";
 }
+// clang-format on
 
 void BeamColumnWindowTest::presets()
 {
@@ -312,7 +319,8 @@ void BeamColumnWindowTest::presets()
     emit named<QComboBox>(w, QStringLiteral("Combo2"))->activated(steelGrade);
     QCOMPARE(named<hpcapp::ResultField>(w, QStringLiteral("txRck(0)"))->text(), fcm);
     QCOMPARE(named<hpcapp::ResultField>(w, QStringLiteral("txACC(1)"))->text(), fym);
-    QVERIFY(named<hpcapp::ClickableLabel>(w, "Label7", 9)->isVisible() && named<hpcapp::ClickableLabel>(w, "Label7", 10)->isVisible());
+    QVERIFY(named<hpcapp::ClickableLabel>(w, "Label7", 9)->isVisible() &&
+            named<hpcapp::ClickableLabel>(w, "Label7", 10)->isVisible());
     named<QPushButton>(w, QStringLiteral("Command2"))->click();
     QVERIFY(!named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel18"))->isVisible());
     QCOMPARE(box(w, DecBox::fcm)->text(), fcm);
@@ -320,6 +328,7 @@ void BeamColumnWindowTest::presets()
     QVERIFY(named<QRadioButton>(w, QStringLiteral("optFC1"))->isChecked());
 }
 
+// clang-format off
 void BeamColumnWindowTest::calculateShowsWhatTheBatchCalculatorPrints_data()
 {
     QTest::addColumn<QString>("project");
@@ -331,6 +340,7 @@ void BeamColumnWindowTest::calculateShowsWhatTheBatchCalculatorPrints_data()
         QTest::addRow("%s, English, point", project) << project << 3 << '.';
     }
 }
+// clang-format on
 
 void BeamColumnWindowTest::calculateShowsWhatTheBatchCalculatorPrints()
 {
@@ -357,7 +367,8 @@ void BeamColumnWindowTest::calculateShowsWhatTheBatchCalculatorPrints()
     QCOMPARE(display.size(), size_t(hpc::beamcolumn::kResultCount));
     for (int i = 0; i < hpc::beamcolumn::kResultCount; ++i) {
         const char* name = hpc::beamcolumn::resultName(ResultId(i));
-        QCOMPARE(named<hpcapp::ResultField>(w, hpc::beamcolumn::resultName(ResultId(i)))->text(), QString::fromStdString(display.at(name).get<std::string>()));
+        QCOMPARE(named<hpcapp::ResultField>(w, hpc::beamcolumn::resultName(ResultId(i)))->text(),
+                 QString::fromStdString(display.at(name).get<std::string>()));
     }
     QVERIFY(named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->isVisible());
     QVERIFY(!named<hpcapp::SketchCanvas>(w, QStringLiteral("Picture1"))->items().empty());
@@ -372,7 +383,8 @@ void BeamColumnWindowTest::missingInputsTurnTheStatusBarYellow()
     BeamColumnWindow& w = open(3);
     named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
     QCOMPARE(dialogs->beeps, 1);
-    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(), QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
+    QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->caption(),
+             QStringLiteral("Attenzione! E' necessario valorizzare tutti i campi richiesti."));
     QCOMPARE(named<hpcapp::BorderedPanel>(w, QStringLiteral("asxPanel8"))->backgroundColour(), hpc::colours::yellow);
     QTRY_VERIFY(box(w, IntBox::b)->hasFocus());
     // Typing into a decimal box drops the notice of the last "Calcola" with its
@@ -395,6 +407,7 @@ static bool sketchShowsNeutralAxis(const QObject& w)
 // After "Calcola" on the jacketed column, every change of the inputs takes the
 // results away until the next "Calcola": the boxes, the neutral axes of the
 // sketch, the domains and the report.
+// clang-format off
 void BeamColumnWindowTest::resultsGoWithTheirInputs_data()
 {
     QTest::addColumn<QString>("change");
@@ -402,6 +415,7 @@ void BeamColumnWindowTest::resultsGoWithTheirInputs_data()
                                "FC 1.2", "cover removal", "symmetric jacket", "input check failed"})
         QTest::newRow(change) << change;
 }
+// clang-format on
 
 void BeamColumnWindowTest::resultsGoWithTheirInputs()
 {
@@ -416,14 +430,22 @@ void BeamColumnWindowTest::resultsGoWithTheirInputs()
     QVERIFY(sketchShowsNeutralAxis(w));
 
     auto click = [&w](const char* name) { QTest::mouseClick(named<QAbstractButton>(w, name), Qt::LeftButton); };
-    if (change == "untick the jacket") click("ckRinforzo");
-    else if (change == "type into b") QTest::keyClicks(box(w, IntBox::b), "5");
-    else if (change == "type into fcm") QTest::keyClicks(box(w, DecBox::fcm), "5");
-    else if (change == "delete from NSd") QTest::keyClick(box(w, DecBox::Nsd), Qt::Key_Backspace);
-    else if (change == "beam") click("optTrave");
-    else if (change == "FC 1.2") click("optFC2");
-    else if (change == "cover removal") click("Check1");
-    else if (change == "symmetric jacket") click("Check2");
+    if (change == "untick the jacket")
+        click("ckRinforzo");
+    else if (change == "type into b")
+        QTest::keyClicks(box(w, IntBox::b), "5");
+    else if (change == "type into fcm")
+        QTest::keyClicks(box(w, DecBox::fcm), "5");
+    else if (change == "delete from NSd")
+        QTest::keyClick(box(w, DecBox::Nsd), Qt::Key_Backspace);
+    else if (change == "beam")
+        click("optTrave");
+    else if (change == "FC 1.2")
+        click("optFC2");
+    else if (change == "cover removal")
+        click("Check1");
+    else if (change == "symmetric jacket")
+        click("Check2");
     else if (change == "input check failed") {
         box(w, IntBox::H)->setText(QString()); // not typed: only the check sees it
         named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
@@ -439,6 +461,7 @@ void BeamColumnWindowTest::resultsGoWithTheirInputs()
 
 // Whatever is typed or pasted into a whole-number box that is not a digit is
 // refused, and the status bar says so in the user's language.
+// clang-format off
 void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses_data()
 {
     QTest::addColumn<int>("language");
@@ -461,6 +484,7 @@ void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses_data()
     QTest::newRow("Spanish, fcm -25 typed") << 2 << true << false << "-25" << "25"
                                             << "¡Atención! Este campo solo acepta números positivos (cifras y coma decimal).";
 }
+// clang-format on
 
 void BeamColumnWindowTest::wholeNumberBoxSaysWhatItRefuses()
 {
@@ -527,9 +551,13 @@ void BeamColumnWindowTest::saveAndReopen()
     dialogs->fileNames.push_back(base + ".hpc");
     named<QAction>(b, QStringLiteral("Apri"))->trigger();
     QCOMPARE(storedTexts(b), saved);
-    QVERIFY(named<QRadioButton>(b, QStringLiteral("optPilastro"))->isChecked() && named<QCheckBox>(b, QStringLiteral("ckRinforzo"))->isChecked() && named<QRadioButton>(b, QStringLiteral("optFC2"))->isChecked());
-    QVERIFY(named<QCheckBox>(b, QStringLiteral("Check1"))->isChecked() && !named<QCheckBox>(b, QStringLiteral("Check2"))->isChecked());
-    QVERIFY(named<QLabel>(b, QStringLiteral("LabNomeFile"))->isVisible() && named<QLabel>(b, QStringLiteral("Label68"))->isVisible());
+    QVERIFY(named<QRadioButton>(b, QStringLiteral("optPilastro"))->isChecked() &&
+            named<QCheckBox>(b, QStringLiteral("ckRinforzo"))->isChecked() &&
+            named<QRadioButton>(b, QStringLiteral("optFC2"))->isChecked());
+    QVERIFY(named<QCheckBox>(b, QStringLiteral("Check1"))->isChecked() &&
+            !named<QCheckBox>(b, QStringLiteral("Check2"))->isChecked());
+    QVERIFY(named<QLabel>(b, QStringLiteral("LabNomeFile"))->isVisible() &&
+            named<QLabel>(b, QStringLiteral("Label68"))->isVisible());
     QCOMPARE(named<QLabel>(b, QStringLiteral("LabNomeFile"))->text(), QStringLiteral(" trave1 "));
     QVERIFY(named<hpcapp::SketchCanvas>(b, QStringLiteral("Picture1"))->isVisible());
     QVERIFY(!named<QPushButton>(b, QStringLiteral("pVisualizza"))->isEnabled());
@@ -538,6 +566,7 @@ void BeamColumnWindowTest::saveAndReopen()
 // "Salva" on a project that has a file writes it again without a dialog; a new
 // project gets the dialog with a name proposed; Ctrl+Shift+S always asks. The
 // dialogs are titled in the interface language.
+// clang-format off
 void BeamColumnWindowTest::saveWritesTheProjectsOwnFile_data()
 {
     QTest::addColumn<int>("language");
@@ -548,6 +577,7 @@ void BeamColumnWindowTest::saveWritesTheProjectsOwnFile_data()
     QTest::newRow("Spanish") << 2 << "Abrir" << "Guardar" << "Proyecto.hpc";
     QTest::newRow("English") << 3 << "Open" << "Save" << "Project.hpc";
 }
+// clang-format on
 
 void BeamColumnWindowTest::saveWritesTheProjectsOwnFile()
 {
@@ -610,7 +640,8 @@ void BeamColumnWindowTest::cancelledDialogs()
     BeamColumnWindow& w = open(1);
     named<QAction>(w, QStringLiteral("Salva"))->trigger(); // cancelled: nothing written
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
-    named<QAction>(w, QStringLiteral("Apri"))->trigger(); // cancelled: the label shows an empty name, results are emptied
+    named<QAction>(w, QStringLiteral("Apri"))
+        ->trigger(); // cancelled: the label shows an empty name, results are emptied
     QVERIFY(named<QLabel>(w, QStringLiteral("LabNomeFile"))->isVisible());
     QCOMPARE(named<QLabel>(w, QStringLiteral("LabNomeFile"))->text(), QString());
     QVERIFY(!named<QPushButton>(w, QStringLiteral("pVisualizza"))->isEnabled());
@@ -701,6 +732,7 @@ void BeamColumnWindowTest::symmetricProjectReopensAsTyped()
     }
 }
 
+// clang-format off
 void BeamColumnWindowTest::languageTexts_data()
 {
     QTest::addColumn<int>("language");
@@ -721,6 +753,7 @@ void BeamColumnWindowTest::languageTexts_data()
                                                  "Unreinforced Section"}
                              << false << italianSteel;
 }
+// clang-format on
 
 void BeamColumnWindowTest::languageTexts()
 {
@@ -734,9 +767,11 @@ void BeamColumnWindowTest::languageTexts()
     // Each entry of the menu bar answers to an Alt+letter of its own.
     QStringList menu;
     for (const QAction* entry : w.findChild<QMenuBar*>()->actions()) menu << entry->text();
-    const QStringList expectedMenu = language == 2   ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir", "A&cciones de proyecto"}
-                                     : language == 3 ? QStringList{"&Open", "&Save", "&Go to Floor", "G&uide", "&Print", "&Design actions"}
-                                                   : QStringList{"&Apri", "&Salva", "&Passa a Solaio", "&Guida", "S&tampa", "A&zioni di progetto"};
+    const QStringList expectedMenu =
+        language == 2
+            ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir", "A&cciones de proyecto"}
+        : language == 3 ? QStringList{"&Open", "&Save", "&Go to Floor", "G&uide", "&Print", "&Design actions"}
+                        : QStringList{"&Apri", "&Salva", "&Passa a Solaio", "&Guida", "S&tampa", "A&zioni di progetto"};
     QCOMPARE(menu, expectedMenu);
     QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     QCOMPARE(named<QLabel>(w, QStringLiteral("labtitolo"))->text(), texts[2]);
@@ -745,12 +780,14 @@ void BeamColumnWindowTest::languageTexts()
     QCOMPARE(w.findChild<hpcapp::BorderedPanel*>("asxPanel11")->caption(), texts[5]);
     QCOMPARE(named<QAction>(w, QStringLiteral("Stampa"))->isVisible(), printVisible);
     QStringList grades;
-    for (int i = 0; i < named<QComboBox>(w, QStringLiteral("Combo2"))->count(); ++i) grades << named<QComboBox>(w, QStringLiteral("Combo2"))->itemText(i);
+    for (int i = 0; i < named<QComboBox>(w, QStringLiteral("Combo2"))->count(); ++i)
+        grades << named<QComboBox>(w, QStringLiteral("Combo2"))->itemText(i);
     QCOMPARE(grades, steelGrades);
     // Tooltips without a translation stay Italian.
     QCOMPARE(named<hpcapp::ClickableLabel>(w, "Label7", 8)->toolTip(), QStringLiteral("Clicca per Info"));
 }
 
+// clang-format off
 void BeamColumnWindowTest::coverRemovalHelp_data()
 {
     QTest::addColumn<int>("language");
@@ -765,6 +802,7 @@ void BeamColumnWindowTest::coverRemovalHelp_data()
     QTest::newRow("English") << 3 << "Selecting the option 'Cover Removing'"
                              << "ImagENG";
 }
+// clang-format on
 
 void BeamColumnWindowTest::coverRemovalHelp()
 {
@@ -780,15 +818,18 @@ void BeamColumnWindowTest::coverRemovalHelp()
             if (named<hpcapp::Picture>(*help, QString::fromUtf8(name))->isVisible()) shown += QString::fromUtf8(name);
         help->close();
     }});
-    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, QStringLiteral("Label44")), Qt::LeftButton); // inside the locked jacket panel: no reaction
+    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, QStringLiteral("Label44")),
+                      Qt::LeftButton); // inside the locked jacket panel: no reaction
     QVERIFY(script.seen.isEmpty());
     named<QCheckBox>(w, QStringLiteral("ckRinforzo"))->click();
-    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, QStringLiteral("Label44")), Qt::LeftButton); // modal: returns once the script closed it
+    QTest::mouseClick(named<hpcapp::ClickableLabel>(w, QStringLiteral("Label44")),
+                      Qt::LeftButton); // modal: returns once the script closed it
     QCOMPARE(script.seen, QStringList(QStringLiteral("frmHelp")));
     QVERIFY(textStart.isEmpty() ? text.isEmpty() : text.startsWith(textStart));
     QCOMPARE(shown, picture);
 }
 
+// clang-format off
 void BeamColumnWindowTest::guideDataSheetAndWebSite_data()
 {
     QTest::addColumn<QString>("programFolder");
@@ -805,6 +846,7 @@ void BeamColumnWindowTest::guideDataSheetAndWebSite_data()
     // message naming the missing file, never silently dropped.
     QTest::newRow("missing, Italian") << QString() << 1 << "guida.pdf" << "tds.pdf" << "https://www.orvane.example/it/";
 }
+// clang-format on
 
 void BeamColumnWindowTest::guideDataSheetAndWebSite()
 {
@@ -847,4 +889,3 @@ void BeamColumnWindowTest::guideDataSheetAndWebSite()
 
 QTEST_MAIN(BeamColumnWindowTest)
 #include "test_beam_column_window.moc"
-

@@ -26,10 +26,10 @@
 #include "beamcolumn/DesignActionTexts.h"
 #include "interaction/DomainChart.h"
 
+using hpc::beamcolumn::NamedAction;
 using hpcapp::named;
 using hpcapp::domainview::DesignActionsTable;
 using hpcapp::domainview::DomainViewer;
-using hpc::beamcolumn::NamedAction;
 namespace fs = std::filesystem;
 
 namespace {
@@ -94,7 +94,10 @@ private:
     DesignActionsTable& openTable(std::int16_t language = hpc::Italian);
     QTableWidget* table() const { return named<QTableWidget>(*widget, QStringLiteral("actionsTable")); }
     QString summary() const { return named<QLabel>(*widget, QStringLiteral("actionsSummary"))->text(); }
-    void click(const char* button) { QTest::mouseClick(named<QPushButton>(*widget, QString::fromUtf8(button)), Qt::LeftButton); }
+    void click(const char* button)
+    {
+        QTest::mouseClick(named<QPushButton>(*widget, QString::fromUtf8(button)), Qt::LeftButton);
+    }
     void paste(const char* block)
     {
         QGuiApplication::clipboard()->setText(QString::fromUtf8(block));
@@ -177,7 +180,8 @@ void DesignActionsTest::pasteTwelveItalianRows()
         hpc::beamcolumn::checkActions(form, form.designActions, ','), form.designActions, hpc::Italian, ',');
     for (int r = 0; r < 12; ++r)
         for (int c = 4; c < table()->columnCount(); ++c)
-            QCOMPARE(cell(r, c), QString::fromStdString(texts.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            QCOMPARE(cell(r, c),
+                     QString::fromStdString(texts.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
     QCOMPARE(t.check().governing, std::size_t(kGoverningRow));
     QCOMPARE(cell(kGoverningRow, 8), QStringLiteral("NO"));
     QCOMPARE(table()->item(kGoverningRow, 8)->foreground().color(), QColor(255, 0, 0));
@@ -190,6 +194,7 @@ void DesignActionsTest::pasteTwelveItalianRows()
     QCOMPARE(form.designActions.back().name, std::string("Extra"));
 }
 
+// clang-format off
 void DesignActionsTest::refusedBlocksChangeNothing_data()
 {
     QTest::addColumn<QString>("block");
@@ -202,6 +207,7 @@ void DesignActionsTest::refusedBlocksChangeNothing_data()
     QTest::newRow("one column") << "just text\n" << "Riga 1: nessun separatore di colonna (; , o tabulazione)";
     QTest::newRow("empty clipboard") << "" << "";
 }
+// clang-format on
 
 // A block with a faulty row adds no row at all; the table, the form and the
 // chart's actions stay as they were, and the user is told why.
@@ -247,7 +253,8 @@ void DesignActionsTest::importAFile()
         click("actionsImport");
     }
     QCOMPARE(dialogs.count(hpc::MessageKind::Error), 2);
-    QVERIFY(QString::fromStdString(dialogs.messages[1].text).contains(QStringLiteral("Riga 2: \"abc\" non è un numero")));
+    QVERIFY(
+        QString::fromStdString(dialogs.messages[1].text).contains(QStringLiteral("Riga 2: \"abc\" non è un numero")));
     QCOMPARE(form.designActions.size(), std::size_t(3));
     QCOMPARE(table()->rowCount(), 3);
 }
@@ -270,6 +277,7 @@ void DesignActionsTest::atMostTenThousandRows()
     QCOMPARE(form.designActions.size(), hpc::beamcolumn::kMaxDesignActions);
 }
 
+// clang-format off
 void DesignActionsTest::cellsTakeNumbersOnly_data()
 {
     QTest::addColumn<int>("column");
@@ -288,6 +296,7 @@ void DesignActionsTest::cellsTakeNumbersOnly_data()
     QTest::newRow("empty N") << 1 << "" << false << "100";
     QTest::newRow("letter O for zero") << 2 << "1O" << false << "10";
 }
+// clang-format on
 
 // A cell refused keeps its value, beeps and says why; one taken changes the
 // form and is shown in the user's decimal mark.
@@ -401,8 +410,8 @@ void DesignActionsTest::beamRatios()
     form.record->Vrd = 50000; // N
     form.record->Vrd_post = 100000;
     using hpc::beamcolumn::ResultId;
-    for (const ResultId id : {ResultId::momentExisting, ResultId::momentStrengthened, ResultId::shearExisting,
-                              ResultId::shearStrengthened})
+    for (const ResultId id :
+         {ResultId::momentExisting, ResultId::momentStrengthened, ResultId::shearExisting, ResultId::shearStrengthened})
         form.result(id).text = "1";
     DesignActionsTable& t = openTable();
     paste("A;0;150;60\nB;0;-250;\nC;0;50;20\n");
@@ -416,7 +425,8 @@ void DesignActionsTest::beamRatios()
     }
     QCOMPARE(t.check().governing, std::size_t(1));
     QVERIFY(highlighted(1) && !highlighted(0) && !highlighted(2));
-    QCOMPARE(summary(), QStringLiteral("Azione determinante: B (rapporto = 1,25); NON tutte le azioni sono verificate"));
+    QCOMPARE(summary(),
+             QStringLiteral("Azione determinante: B (rapporto = 1,25); NON tutte le azioni sono verificate"));
     // Without a calculation the typed values stay, the check's cells are empty.
     form.record.reset();
     t.refresh();
@@ -458,8 +468,9 @@ void DesignActionsTest::markersWhereTheScalesPutThem()
     QCOMPARE(names.back().text, std::string("Sisma +X"));
     QCOMPARE(squares.back().fillColour, hpc::colours::red);
     const QImage image = canvas->grab().toImage();
-    const QPoint governing(static_cast<int>(std::lround((x0 + 1000 * sx) * canvas->width() / hpc::kDomainCanvasWidth)),
-                           static_cast<int>(std::lround((yAxis - 900 * sy) * canvas->height() / hpc::kDomainCanvasHeight)));
+    const QPoint governing(
+        static_cast<int>(std::lround((x0 + 1000 * sx) * canvas->width() / hpc::kDomainCanvasWidth)),
+        static_cast<int>(std::lround((yAxis - 900 * sy) * canvas->height() / hpc::kDomainCanvasHeight)));
     QVERIFY(isRed(image.pixel(governing)));
     // An action deleted leaves the chart with it.
     auto* t = named<QTableWidget>(*widget, QStringLiteral("actionsTable"));
@@ -470,6 +481,7 @@ void DesignActionsTest::markersWhereTheScalesPutThem()
     QCOMPARE(left, std::size_t(11));
 }
 
+// clang-format off
 void DesignActionsTest::texts_data()
 {
     QTest::addColumn<int>("language");
@@ -482,6 +494,7 @@ void DesignActionsTest::texts_data()
     QTest::newRow("English") << 3 << QStringList{"Add", "Delete", "Paste", "Import...", "Action", "λ existing"}
                              << "Governing action: ";
 }
+// clang-format on
 
 void DesignActionsTest::texts()
 {
@@ -528,7 +541,8 @@ void DesignActionsTest::saveAndReopenKeepTheActions()
         named<QAction>(window, QStringLiteral("Azioni"))->trigger();
         QVERIFY(script.finished());
         QCOMPARE(names.size(), 12);
-        QVERIFY2(lambda != QStringLiteral("-") && !lambda.isEmpty(), qPrintable(lambda)); // checked against the calculation
+        QVERIFY2(lambda != QStringLiteral("-") && !lambda.isEmpty(),
+                 qPrintable(lambda)); // checked against the calculation
         // Unsaved: closing asks; cancelled, then saved.
         dialogs.saveChoices.push_back(hpcapp::SaveChoice::Cancel);
         window.close();

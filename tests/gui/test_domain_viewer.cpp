@@ -4,11 +4,11 @@
 // and its failures, and the opening from the beam/column window.
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
@@ -16,15 +16,15 @@
 #include <fstream>
 
 #include "ScriptedDialogs.h"
-#include "app/reports/OdtPageNumbers.h"
-#include "app/shell/NamedWidgets.h"
-#include "support/AnalysisRecords.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/domainview/DomainViewer.h"
+#include "app/reports/OdtPageNumbers.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
 #include "app/shell/SketchCanvas.h"
 #include "app/shell/Twips.h"
 #include "interaction/DomainChart.h"
+#include "support/AnalysisRecords.h"
 
 using hpcapp::named;
 namespace fs = std::filesystem;
@@ -196,6 +196,7 @@ void DomainViewerTest::axisLabelFollowsTheMAxis()
     QCOMPARE(label("Label1")->x(), hpcapp::px(static_cast<int>(200 + (hpc::kDomainCanvasWidth - 400) / 4 + 200)));
 }
 
+// clang-format off
 void DomainViewerTest::texts_data()
 {
     QTest::addColumn<int>("language");
@@ -214,6 +215,7 @@ void DomainViewerTest::texts_data()
                              << "Unstrengthened section: \u03bb = 1,33 (verified)"
                              << "Strengthened section: \u03bb = 2,66 (verified)";
 }
+// clang-format on
 
 void DomainViewerTest::texts()
 {
@@ -237,6 +239,7 @@ void DomainViewerTest::texts()
     QVERIFY(label("LabSdF")->text().isEmpty() && label("LabSdP")->text().isEmpty());
 }
 
+// clang-format off
 void DomainViewerTest::domainsThatCannotBeDrawn_data()
 {
     QTest::addColumn<QString>("fault");
@@ -245,6 +248,7 @@ void DomainViewerTest::domainsThatCannotBeDrawn_data()
     QTest::newRow("no moment") << "flat" << "Division by zero";
     QTest::newRow("not a number") << "nan" << "Overflow";
 }
+// clang-format on
 
 void DomainViewerTest::domainsThatCannotBeDrawn()
 {
@@ -311,7 +315,8 @@ void DomainViewerTest::exportWritesANewWorkbookAndOpensIt()
             QVERIFY2(!QString::fromUtf8(*xml).contains(QRegularExpression(QStringLiteral(">-?\\d+,\\d"))), member);
         }
         const std::optional<QByteArray> sheet = hpcapp::reports::packageMember(package, "xl/worksheets/sheet1.xml");
-        QVERIFY(sheet && QString::fromUtf8(*sheet).contains(QRegularExpression(QStringLiteral("<v>-?\\d+\\.\\d+</v>"))));
+        QVERIFY(sheet &&
+                QString::fromUtf8(*sheet).contains(QRegularExpression(QStringLiteral("<v>-?\\d+\\.\\d+</v>"))));
     }
     QCOMPARE(std::distance(fs::directory_iterator(exportFolder), fs::directory_iterator()), 2);
     QVERIFY(dialogs.messages.empty());
@@ -319,8 +324,7 @@ void DomainViewerTest::exportWritesANewWorkbookAndOpensIt()
     dialogs.desktopOpens = false;
     QTest::mouseClick(exportButton(), Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
-    QVERIFY(QString::fromStdString(dialogs.messages[0].text)
-                .contains(dialogs.opened.back().toLocalFile()));
+    QVERIFY(QString::fromStdString(dialogs.messages[0].text).contains(dialogs.opened.back().toLocalFile()));
 }
 
 void DomainViewerTest::exportFailures()
@@ -405,4 +409,3 @@ void DomainViewerTest::openedFromTheBeamColumnWindow()
 
 QTEST_MAIN(DomainViewerTest)
 #include "test_domain_viewer.moc"
-

@@ -17,6 +17,7 @@ private slots:
     void guideAndDataSheet();
 };
 
+// clang-format off
 void FloorDocumentsTest::guideAndDataSheet_data()
 {
     QTest::addColumn<int>("language");
@@ -31,6 +32,7 @@ void FloorDocumentsTest::guideAndDataSheet_data()
     QTest::newRow("English") << 3 << "guidaENG.pdf"
                              << "tdsFloor-Eng.pdf";
 }
+// clang-format on
 
 void FloorDocumentsTest::guideAndDataSheet()
 {

@@ -3,8 +3,8 @@
 // against the batch calculator, the drawings, project files and the texts of
 // each language.
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -218,6 +218,7 @@ void FloorWindowTest::keyFiltersOfTheBoxes()
     QCOMPARE(box(w, DecBox::fck)->text(), QStringLiteral("70"));
 }
 
+// clang-format off
 void FloorWindowTest::sectionAndToppingSwitches_data()
 {
     QTest::addColumn<bool>("support");
@@ -230,6 +231,7 @@ void FloorWindowTest::sectionAndToppingSwitches_data()
     QTest::newRow("support") << true << false << "Zona Compressa" << QStringList{"", "", "", "", "", "", "", ""};
     QTest::newRow("support, topping") << true << true << "Zona Compressa" << presets;
 }
+// clang-format on
 
 void FloorWindowTest::sectionAndToppingSwitches()
 {
@@ -264,6 +266,7 @@ void FloorWindowTest::sectionAndToppingSwitches()
     QVERIFY(named<hpcapp::Picture>(w, "Image5")->isVisible());
 }
 
+// clang-format off
 void FloorWindowTest::thinToppingQuestion_data()
 {
     QTest::addColumn<bool>("answer");
@@ -271,6 +274,7 @@ void FloorWindowTest::thinToppingQuestion_data()
     QTest::newRow("No: asked again") << false << 2;
     QTest::newRow("Yes: never again") << true << 1;
 }
+// clang-format on
 
 void FloorWindowTest::thinToppingQuestion()
 {
@@ -326,6 +330,7 @@ void FloorWindowTest::strengthInformationPanel()
              QColor(43, 109, 166));
 }
 
+// clang-format off
 void FloorWindowTest::calculateShowsWhatTheBatchCalculatorPrints_data()
 {
     QTest::addColumn<QString>("project");
@@ -338,6 +343,7 @@ void FloorWindowTest::calculateShowsWhatTheBatchCalculatorPrints_data()
         QTest::newRow(qPrintable(name + " en .")) << name << 3 << '.';
     }
 }
+// clang-format on
 
 void FloorWindowTest::calculateShowsWhatTheBatchCalculatorPrints()
 {
@@ -408,6 +414,7 @@ void FloorWindowTest::missingInputsTurnTheStatusBarYellow()
 // After "Calcola" on the topped mid-span strip, every change of the inputs
 // takes the results away until the next "Calcola": the boxes, the neutral-axis
 // drawings and the report.
+// clang-format off
 void FloorWindowTest::resultsGoWithTheirInputs_data()
 {
     QTest::addColumn<QString>("change");
@@ -415,6 +422,7 @@ void FloorWindowTest::resultsGoWithTheirInputs_data()
          {"untick the topping", "type into hs", "type into fym", "Appoggi", "FC 1.2", "input check failed"})
         QTest::newRow(change) << change;
 }
+// clang-format on
 
 void FloorWindowTest::resultsGoWithTheirInputs()
 {
@@ -428,17 +436,23 @@ void FloorWindowTest::resultsGoWithTheirInputs()
     QVERIFY(named<hpcapp::SketchCanvas>(w, "Picture3")->isVisible());
 
     auto click = [&w](const char* name) { QTest::mouseClick(named<QAbstractButton>(w, name), Qt::LeftButton); };
-    if (change == "untick the topping") click("ckRinforzo");
-    else if (change == "type into hs") QTest::keyClicks(box(w, IntBox::hs), "5");
-    else if (change == "type into fym") QTest::keyClick(box(w, DecBox::fym), Qt::Key_Backspace);
-    else if (change == "Appoggi") click("optAppoggi");
-    else if (change == "FC 1.2") click("optFC2");
+    if (change == "untick the topping")
+        click("ckRinforzo");
+    else if (change == "type into hs")
+        QTest::keyClicks(box(w, IntBox::hs), "5");
+    else if (change == "type into fym")
+        QTest::keyClick(box(w, DecBox::fym), Qt::Key_Backspace);
+    else if (change == "Appoggi")
+        click("optAppoggi");
+    else if (change == "FC 1.2")
+        click("optFC2");
     else if (change == "input check failed") {
         box(w, IntBox::hs)->setText(QString()); // not typed: only the check sees it
         named<QPushButton>(w, QStringLiteral("pCalcola"))->click();
     }
 
-    for (hpcapp::ResultField* field : resultFields(w)) QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+    for (hpcapp::ResultField* field : resultFields(w))
+        QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
     QVERIFY(!named<QAction>(w, QStringLiteral("Stampa"))->isEnabled());
     QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture2")->isVisible());
     QVERIFY(!named<hpcapp::SketchCanvas>(w, "Picture3")->isVisible());
@@ -469,7 +483,8 @@ void FloorWindowTest::longStatusCaptionShowsWholeAsTooltip()
 {
     FloorWindow& w = open(1);
     auto* bar = named<hpcapp::BorderedPanel>(w, "asxPanel8");
-    const QString caption = QStringLiteral("Relazione salvata in /home/utente/Documenti/") + QString(200, QLatin1Char('x'));
+    const QString caption =
+        QStringLiteral("Relazione salvata in /home/utente/Documenti/") + QString(200, QLatin1Char('x'));
     bar->setCaption(caption);
     bar->grab();
     QCOMPARE(bar->toolTip(), caption);
@@ -581,6 +596,7 @@ void FloorWindowTest::saveAndReopen()
     QVERIFY(dialogs->messages.empty());
 }
 
+// clang-format off
 void FloorWindowTest::refusedProjectFilesChangeNothing_data()
 {
     QTest::addColumn<QString>("name");
@@ -592,6 +608,7 @@ void FloorWindowTest::refusedProjectFilesChangeNothing_data()
                                   << QByteArray("False\r\n 0 \r\nabc\r\n40\r\n20\r\n157\r\n100\r\n25\r\n430\r\n200\r\n500\r\n"
                                                 "\r\nFalse\r\nFalse\r\nTrue\r\n");
 }
+// clang-format on
 
 void FloorWindowTest::refusedProjectFilesChangeNothing()
 {
@@ -631,6 +648,7 @@ void FloorWindowTest::cancelledOpenEmptiesTheLabel()
     QCOMPARE(box(w, IntBox::b)->text(), QStringLiteral("100"));
 }
 
+// clang-format off
 void FloorWindowTest::languageTexts_data()
 {
     QTest::addColumn<int>("language");
@@ -654,6 +672,7 @@ void FloorWindowTest::languageTexts_data()
                                             "Existing",    "Tensile Area"}
                              << false << italianSteel;
 }
+// clang-format on
 
 void FloorWindowTest::languageTexts()
 {
@@ -680,6 +699,7 @@ void FloorWindowTest::languageTexts()
     QCOMPARE(named<QRadioButton>(w, "optAppoggi")->toolTip(), QStringLiteral("Momento che tende le fibre superiori"));
 }
 
+// clang-format off
 void FloorWindowTest::missingDocumentsAndWebSite_data()
 {
     QTest::addColumn<int>("language");
@@ -691,6 +711,7 @@ void FloorWindowTest::missingDocumentsAndWebSite_data()
     QTest::newRow("Spanish") << 2 << "guidaENG.pdf" << "tdsFloor-Es.pdf" << "/es/";
     QTest::newRow("English") << 3 << "guidaENG.pdf" << "tdsFloor-Eng.pdf" << "/en/";
 }
+// clang-format on
 
 void FloorWindowTest::missingDocumentsAndWebSite()
 {

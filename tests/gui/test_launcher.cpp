@@ -8,12 +8,12 @@
 #include <fstream>
 
 #include "ScriptedDialogs.h"
-#include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/floor/FloorWindow.h"
-#include "app/shell/StartupSequence.h"
 #include "app/shell/IntroWindow.h"
+#include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
+#include "app/shell/StartupSequence.h"
 #include "app/shell/Twips.h"
 #include "session/Startup.h"
 
@@ -81,11 +81,13 @@ void LauncherTest::init()
 int LauncherTest::runStartupSequence(std::vector<std::function<void(QWidget*)>> steps, int systemLanguage)
 {
     ModalScript script(std::move(steps));
-    const int status = hpcapp::runStartupSequence(session, *dialogs, {session.dataDir, session.dataDir}, systemLanguage);
+    const int status =
+        hpcapp::runStartupSequence(session, *dialogs, {session.dataDir, session.dataDir}, systemLanguage);
     seen = script.seen;
     return status;
 }
 
+// clang-format off
 void LauncherTest::startLanguage_data()
 {
     QTest::addColumn<QByteArray>("contents"); // "missing": no file
@@ -108,6 +110,7 @@ void LauncherTest::startLanguage_data()
     QTest::newRow("missing file on an Italian system")
         << QByteArray("missing") << kItalianSystem << 1 << italian << QByteArray("1\r\n");
 }
+// clang-format on
 
 void LauncherTest::startLanguage()
 {
@@ -119,11 +122,11 @@ void LauncherTest::startLanguage()
     if (contents != "missing") writeLanguageFile(contents.toStdString());
     QString caption;
     const int status = runStartupSequence({[&](QWidget* w) {
-                                    auto* launcher = as<IntroWindow>(w);
-                                    caption = launcher->beamColumnBox->text();
-                                    QTest::mouseClick(launcher->closeButton, Qt::LeftButton);
-                                }},
-                                system);
+                                              auto* launcher = as<IntroWindow>(w);
+                                              caption = launcher->beamColumnBox->text();
+                                              QTest::mouseClick(launcher->closeButton, Qt::LeftButton);
+                                          }},
+                                          system);
     QCOMPARE(status, 0);
     QCOMPARE(session.language, language);
     QCOMPARE(caption, beamColumnCaption);
@@ -144,7 +147,9 @@ void LauncherTest::unreadableLanguageFileStopsBeforeAnyWindow()
 void LauncherTest::closingTheLauncherEndsTheProgram()
 {
     writeLanguageFile("1\r\n");
-    QCOMPARE(runStartupSequence({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->closeButton, Qt::LeftButton); }}), 0);
+    QCOMPARE(
+        runStartupSequence({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->closeButton, Qt::LeftButton); }}),
+        0);
     QCOMPARE(seen, QStringList{"frmIntro"});
 }
 
@@ -152,7 +157,7 @@ void LauncherTest::beamColumnBoxOpensTheWindow()
 {
     writeLanguageFile("1\r\n");
     runStartupSequence({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->beamColumnBox, Qt::LeftButton); },
-              [](QWidget* w) { w->close(); }});
+                        [](QWidget* w) { w->close(); }});
     QCOMPARE(seen, (QStringList{"frmIntro", "frmRingrosso"}));
 }
 
@@ -160,23 +165,24 @@ void LauncherTest::moduleSwitchReopensTheLastModuleWithEmptyInputs()
 {
     writeLanguageFile("1\r\n");
     QString widthAfterSwitch = QStringLiteral("not reopened");
-    runStartupSequence({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->beamColumnBox, Qt::LeftButton); },
-              [](QWidget* w) {
-                  auto* window = as<BeamColumnWindow>(w);
-                  named<hpcapp::NumericBox>(*window, hpc::beamcolumn::IntBox::b)->setText(QStringLiteral("300"));
-                  named<QAction>(*window, QStringLiteral("Solaio"))->trigger();
-              },
-              // Closing the launcher without a choice reopens the module chosen last.
-              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->closeButton, Qt::LeftButton); },
-              [&](QWidget* w) {
-                  widthAfterSwitch =
-                      named<hpcapp::NumericBox>(*as<BeamColumnWindow>(w), hpc::beamcolumn::IntBox::b)->text();
-                  w->close();
-              }});
+    runStartupSequence(
+        {[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->beamColumnBox, Qt::LeftButton); },
+         [](QWidget* w) {
+             auto* window = as<BeamColumnWindow>(w);
+             named<hpcapp::NumericBox>(*window, hpc::beamcolumn::IntBox::b)->setText(QStringLiteral("300"));
+             named<QAction>(*window, QStringLiteral("Solaio"))->trigger();
+         },
+         // Closing the launcher without a choice reopens the module chosen last.
+         [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->closeButton, Qt::LeftButton); },
+         [&](QWidget* w) {
+             widthAfterSwitch = named<hpcapp::NumericBox>(*as<BeamColumnWindow>(w), hpc::beamcolumn::IntBox::b)->text();
+             w->close();
+         }});
     QCOMPARE(seen, (QStringList{"frmIntro", "frmRingrosso", "frmIntro", "frmRingrosso"}));
     QCOMPARE(widthAfterSwitch, QString());
 }
 
+// clang-format off
 void LauncherTest::flagsRewriteTheFileAndTheTexts_data()
 {
     QTest::addColumn<int>("flag");
@@ -186,6 +192,7 @@ void LauncherTest::flagsRewriteTheFileAndTheTexts_data()
     QTest::newRow("Español") << 2 << QByteArray("2\r\n") << "Strativ HPC Floor";
     QTest::newRow("English") << 3 << QByteArray("3\r\n") << "Strativ HPC Floor";
 }
+// clang-format on
 
 void LauncherTest::keyboardChoosesLanguageAndModule()
 {
@@ -270,27 +277,28 @@ void LauncherTest::moduleSwitchBothWaysGivesFreshWindows()
     QStringList floorAfterSwitch;
     QString beamWidth = QStringLiteral("not opened");
     runStartupSequence({[](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->floorCaption, Qt::LeftButton); },
-              [](QWidget* w) {
-                  auto* window = as<FloorWindow>(w);
-                  named<QRadioButton>(*window, "optAppoggi")->click();
-                  named<QCheckBox>(*window, "ckRinforzo")->click();
-                  named<hpcapp::NumericBox>(*window, hpc::floor::IntBox::b)->setText(QStringLiteral("120"));
-                  named<QAction>(*window, "PilTra")->trigger();
-              },
-              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->beamColumnBox, Qt::LeftButton); },
-              [&](QWidget* w) {
-                  auto* window = as<BeamColumnWindow>(w);
-                  beamWidth = named<hpcapp::NumericBox>(*window, hpc::beamcolumn::IntBox::b)->text();
-                  named<QAction>(*window, QStringLiteral("Solaio"))->trigger();
-              },
-              [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->floorBox, Qt::LeftButton); },
-              [&](QWidget* w) {
-                  auto* window = as<FloorWindow>(w);
-                  floorAfterSwitch << named<hpcapp::NumericBox>(*window, hpc::floor::IntBox::b)->text()
-                                   << (named<QRadioButton>(*window, "optCampata")->isChecked() ? "mid" : "sup")
-                                   << (named<QCheckBox>(*window, "ckRinforzo")->isChecked() ? "topped" : "plain");
-                  w->close();
-              }});
+                        [](QWidget* w) {
+                            auto* window = as<FloorWindow>(w);
+                            named<QRadioButton>(*window, "optAppoggi")->click();
+                            named<QCheckBox>(*window, "ckRinforzo")->click();
+                            named<hpcapp::NumericBox>(*window, hpc::floor::IntBox::b)->setText(QStringLiteral("120"));
+                            named<QAction>(*window, "PilTra")->trigger();
+                        },
+                        [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->beamColumnBox, Qt::LeftButton); },
+                        [&](QWidget* w) {
+                            auto* window = as<BeamColumnWindow>(w);
+                            beamWidth = named<hpcapp::NumericBox>(*window, hpc::beamcolumn::IntBox::b)->text();
+                            named<QAction>(*window, QStringLiteral("Solaio"))->trigger();
+                        },
+                        [](QWidget* w) { QTest::mouseClick(as<IntroWindow>(w)->floorBox, Qt::LeftButton); },
+                        [&](QWidget* w) {
+                            auto* window = as<FloorWindow>(w);
+                            floorAfterSwitch
+                                << named<hpcapp::NumericBox>(*window, hpc::floor::IntBox::b)->text()
+                                << (named<QRadioButton>(*window, "optCampata")->isChecked() ? "mid" : "sup")
+                                << (named<QCheckBox>(*window, "ckRinforzo")->isChecked() ? "topped" : "plain");
+                            w->close();
+                        }});
     QCOMPARE(seen, (QStringList{"frmIntro", "frmSolaio", "frmIntro", "frmRingrosso", "frmIntro", "frmSolaio"}));
     QCOMPARE(beamWidth, QString());
     QCOMPARE(floorAfterSwitch, (QStringList{"", "mid", "plain"}));
@@ -298,4 +306,3 @@ void LauncherTest::moduleSwitchBothWaysGivesFreshWindows()
 
 QTEST_MAIN(LauncherTest)
 #include "test_launcher.moc"
-

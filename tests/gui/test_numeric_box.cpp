@@ -23,6 +23,7 @@ private slots:
     void resultFieldShowsTheWholeValue();
 };
 
+// clang-format off
 void NumericBoxTest::typing_data()
 {
     QTest::addColumn<bool>("decimal");
@@ -75,6 +76,7 @@ void NumericBoxTest::typing_data()
                                                               << "25,5"
                                   << 0;
 }
+// clang-format on
 
 void NumericBoxTest::typing()
 {
@@ -96,6 +98,7 @@ void NumericBoxTest::typing()
 enum class Arrival { Paste, Drop, InputMethod };
 Q_DECLARE_METATYPE(Arrival)
 
+// clang-format off
 void NumericBoxTest::textFromOutsideMeetsTheFilter_data()
 {
     QTest::addColumn<Arrival>("arrival");
@@ -132,6 +135,7 @@ void NumericBoxTest::textFromOutsideMeetsTheFilter_data()
                                                                              << "7" << true;
     }
 }
+// clang-format on
 
 void NumericBoxTest::textFromOutsideMeetsTheFilter()
 {
@@ -189,6 +193,7 @@ void NumericBoxTest::focusSelectsTheWholeText()
     QCOMPARE(box->text(), QStringLiteral("3"));
 }
 
+// clang-format off
 void NumericBoxTest::resultFieldShowsTheWholeValue_data()
 {
     QTest::addColumn<QString>("value");
@@ -196,6 +201,7 @@ void NumericBoxTest::resultFieldShowsTheWholeValue_data()
     QTest::newRow("eleven digits of a huge section") << "11000000382";
     QTest::newRow("strain with its sign and unit") << "-1234567,89‰";
 }
+// clang-format on
 
 void NumericBoxTest::resultFieldShowsTheWholeValue()
 {

@@ -14,25 +14,25 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "interaction/DomainLock.h"
 #include "ScriptedDialogs.h"
-#include "app/shell/NamedWidgets.h"
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/reports/OdtPageNumbers.h"
 #include "app/reports/PrintCommand.h"
 #include "app/reports/ReportFiles.h"
 #include "app/reports/ReportRendering.h"
 #include "app/shell/BorderedPanel.h"
+#include "app/shell/NamedWidgets.h"
 #include "beamcolumn/Driver.h"
 #include "beamcolumn/FormSwitches.h"
 #include "beamcolumn/Loaders.h"
 #include "beamcolumn/ProjectFile.h"
-#include "interaction/DomainChart.h"
 #include "floor/FloorDriver.h"
 #include "floor/FloorInfoPanel.h"
 #include "floor/FloorLoaders.h"
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
+#include "interaction/DomainChart.h"
+#include "interaction/DomainLock.h"
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
 #include "reports/ReportMessages.h"
@@ -151,6 +151,7 @@ void ReportsTest::init()
 
 void ReportsTest::cleanup() { dialogs.reset(); }
 
+// clang-format off
 void ReportsTest::documentHoldsTheDescription_data()
 {
     QTest::addColumn<QString>("project");
@@ -173,6 +174,7 @@ void ReportsTest::documentHoldsTheDescription_data()
         << "floor-support-topping.hpcf" << 2 << "REFUERZO DE FORJADO DE H.A. CON STRATIV HPC® Floor de Orvane"
         << "Ancho del alma ";
 }
+// clang-format on
 
 void ReportsTest::documentHoldsTheDescription()
 {
@@ -230,6 +232,7 @@ void ReportsTest::tablesKeepTheirWidthsAndPagesBreakBeforeHeadings()
                                          QStringLiteral("Allegato: sezione e dominio di interazione")}));
 }
 
+// clang-format off
 void ReportsTest::annexShowsTheDomainsOfAColumnOnly_data()
 {
     QTest::addColumn<QString>("project");
@@ -240,6 +243,7 @@ void ReportsTest::annexShowsTheDomainsOfAColumnOnly_data()
     QTest::newRow("column, Spanish") << "worked-column.hpc" << 2 << "Anexo: sección y dominio de interacción" << 2;
     QTest::newRow("beam") << "beam-jacket.hpc" << 1 << "Allegato: sezione" << 1;
 }
+// clang-format on
 
 void ReportsTest::annexShowsTheDomainsOfAColumnOnly()
 {
@@ -262,8 +266,9 @@ void ReportsTest::filesGetUniqueNamesAndAreWholePdfAndOdt()
     const QDateTime when(QDate(2026, 3, 4), QTime(9, 5, 7));
     QStringList written;
     for (const QString& expected : {QStringLiteral("Relazione solaio 2026-03-04 09.05.07"),
-                                   QStringLiteral("Relazione solaio 2026-03-04 09.05.07 (2)")}) {
-        const QString base = hpcapp::reports::reportBaseName(QStringLiteral("Relazione"), QStringLiteral("solaio"), when);
+                                    QStringLiteral("Relazione solaio 2026-03-04 09.05.07 (2)")}) {
+        const QString base =
+            hpcapp::reports::reportBaseName(QStringLiteral("Relazione"), QStringLiteral("solaio"), when);
         const auto files = hpcapp::reports::writeReportFiles(report, dir->path(), base);
         QVERIFY(std::holds_alternative<hpcapp::reports::WrittenReport>(files));
         const auto& paths = std::get<hpcapp::reports::WrittenReport>(files);
@@ -301,6 +306,7 @@ void ReportsTest::aFailedWriteLeavesNothingAndSaysWhy()
     QCOMPARE(files, QStringList{QStringLiteral("plain-file")});
 }
 
+// clang-format off
 void ReportsTest::printWritesOpensAndTellsWhere_data()
 {
     QTest::addColumn<int>("language");
@@ -311,6 +317,7 @@ void ReportsTest::printWritesOpensAndTellsWhere_data()
     QTest::newRow("Spanish") << 2 << "Informe pilar "
                              << "Informe guardado en %1: %2 (.odt y .pdf)";
 }
+// clang-format on
 
 void ReportsTest::printWritesOpensAndTellsWhere()
 {
@@ -324,7 +331,8 @@ void ReportsTest::printWritesOpensAndTellsWhere()
     dialogs->fileNames.push_back(QString::fromStdString((fs::path(HPC_EXAMPLES_DIR) / "column-jacket.hpc").string()));
     named<QAction>(window, QStringLiteral("Apri"))->trigger();
     named<QPushButton>(window, QStringLiteral("pCalcola"))->click();
-    QVERIFY(named<QAction>(window, QStringLiteral("Stampa"))->isEnabled() && named<QAction>(window, QStringLiteral("Stampa"))->isVisible());
+    QVERIFY(named<QAction>(window, QStringLiteral("Stampa"))->isEnabled() &&
+            named<QAction>(window, QStringLiteral("Stampa"))->isVisible());
     named<QAction>(window, QStringLiteral("Stampa"))->trigger();
 
     const QDir documents(dir->filePath(QStringLiteral("Documents")));
@@ -379,4 +387,3 @@ void ReportsTest::pageStyleIsAddedOnlyToAPackageItCanRead()
 
 QTEST_MAIN(ReportsTest)
 #include "test_reports.moc"
-

@@ -12,9 +12,9 @@
 #include "app/beamcolumn/BeamColumnWindow.h"
 #include "app/floor/FloorWindow.h"
 #include "app/shell/AppDialogs.h"
-#include "app/shell/StartupSequence.h"
 #include "app/shell/NamedWidgets.h"
 #include "app/shell/NumericBox.h"
+#include "app/shell/StartupSequence.h"
 #include "session/LanguageFile.h"
 
 using hpcapp::SaveChoice;
@@ -97,6 +97,7 @@ void UnsavedInputsTest::init()
     session.ui = dialogs.get();
 }
 
+// clang-format off
 void UnsavedInputsTest::askedOnlyWhenChanged_data()
 {
     QTest::addColumn<bool>("floor");
@@ -105,6 +106,7 @@ void UnsavedInputsTest::askedOnlyWhenChanged_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("goesOn"); // the window closes, switches or opens the project
     QTest::addColumn<bool>("saved"); // the inputs are in the saved file afterwards
+    // clang-format off
     const std::pair<Action, const char*> actions[] = {
         {Action::Close, "close"}, {Action::Switch, "switch"}, {Action::Open, "open"}};
     const struct {
@@ -117,6 +119,7 @@ void UnsavedInputsTest::askedOnlyWhenChanged_data()
         {Answer::Discard, "Discard", true, false},
         {Answer::Cancel, "Cancel", false, false},
     };
+    // clang-format on
     for (bool floor : {false, true}) {
         const char* module = floor ? "floor" : "beam/column";
         for (const auto& [action, actionName] : actions) {
@@ -128,6 +131,7 @@ void UnsavedInputsTest::askedOnlyWhenChanged_data()
         }
     }
 }
+// clang-format on
 
 void UnsavedInputsTest::askedOnlyWhenChanged()
 {
@@ -181,6 +185,7 @@ void UnsavedInputsTest::askedOnlyWhenChanged()
     if (!goesOn && changed) QCOMPARE(width, QStringLiteral("275")); // Cancel keeps everything as it was
 }
 
+// clang-format off
 void UnsavedInputsTest::commandLineOpensTheRightWindow_data()
 {
     QTest::addColumn<QString>("file");
@@ -198,6 +203,7 @@ void UnsavedInputsTest::commandLineOpensTheRightWindow_data()
     QTest::newRow("not a floor project") << examples + "/beam.hpc"
                                          << "frmSolaio" << false;
 }
+// clang-format on
 
 void UnsavedInputsTest::commandLineOpensTheRightWindow()
 {

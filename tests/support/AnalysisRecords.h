@@ -64,11 +64,13 @@ inline SectionRecord jacketedRecord(MemberType member, double nsd_N, Jacket j = 
 
 // The same section as typed into the window's boxes: the whole-number boxes,
 // then fcm and fym.
-inline constexpr std::pair<IntBox, const char*> kWorkedWholeBoxes[] = {
-    {IntBox::b, "300"},      {IntBox::H, "500"},
-    {IntBox::cover, "30"},   {IntBox::Afinf, "603"},
-    {IntBox::Afsup, "603"},  {IntBox::stirrupDiameter, "8"},
-    {IntBox::stirrupSpacing, "200"}};
+inline constexpr std::pair<IntBox, const char*> kWorkedWholeBoxes[] = {{IntBox::b, "300"},
+                                                                       {IntBox::H, "500"},
+                                                                       {IntBox::cover, "30"},
+                                                                       {IntBox::Afinf, "603"},
+                                                                       {IntBox::Afsup, "603"},
+                                                                       {IntBox::stirrupDiameter, "8"},
+                                                                       {IntBox::stirrupSpacing, "200"}};
 inline constexpr const char* kWorkedFcm = "25";
 inline constexpr const char* kWorkedFym = "430";
 

@@ -113,18 +113,25 @@ std::span<const FacingPanels<ResultRow>> resultPanels()
     using hpc::beamcolumn::ResultId;
     static const FacingPanels<ResultRow> panels[] = {
         {{"asxPanel14", "asxPanel13"},
-         {{{{ResultId::axialExisting, "N<sub>Rd</sub>", "[kN]"}, {ResultId::axialStrengthened, "N*<sub>Rd</sub>", "[kN]"}}},
+         {{{{ResultId::axialExisting, "N<sub>Rd</sub>", "[kN]"},
+            {ResultId::axialStrengthened, "N*<sub>Rd</sub>", "[kN]"}}},
           {{{ResultId::fcd, "f<sub>cd</sub>", "[MPa]"}, {ResultId::hpcFcd, "f*<sub>fcd</sub>", "[MPa]"}}},
           {{{ResultId::fyd, "f<sub>yd</sub>", "[MPa]"}, {ResultId::hpcFtd, "f*<sub>ftd</sub>", "[MPa]"}}}}},
         {{"asxPanel4", "asxPanel9"},
-         {{{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"}, {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}}},
+         {{{{ResultId::momentExisting, "M<sub>Rd</sub>", "[kNm]"},
+            {ResultId::momentStrengthened, "M*<sub>Rd</sub>", "[kNm]"}}},
           {{{ResultId::axisExisting, "x", "[mm]"}, {ResultId::axisStrengthened, "x*", "[mm]"}}},
-          {{{ResultId::topStrainExisting, "ε<sub>sup</sub>", nullptr}, {ResultId::topStrainStrengthened, "ε*<sub>sup</sub>", nullptr}}},
-          {{{ResultId::bottomStrainExisting, "ε<sub>inf</sub>", nullptr}, {ResultId::bottomStrainStrengthened, "ε*<sub>inf</sub>", nullptr}}}}},
+          {{{ResultId::topStrainExisting, "ε<sub>sup</sub>", nullptr},
+            {ResultId::topStrainStrengthened, "ε*<sub>sup</sub>", nullptr}}},
+          {{{ResultId::bottomStrainExisting, "ε<sub>inf</sub>", nullptr},
+            {ResultId::bottomStrainStrengthened, "ε*<sub>inf</sub>", nullptr}}}}},
         {{"asxPanel7", "asxPanel10"},
-         {{{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"}, {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}}},
-          {{{ResultId::strutShearExisting, "V<sub>Rd,c</sub>", "[kN]"}, {ResultId::strutShearStrengthened, "V*<sub>Rd,c</sub>", "[kN]"}}},
-          {{{ResultId::stirrupShearExisting, "V<sub>Rd,s</sub>", "[kN]"}, {ResultId::jacketShear, "V<sub>Rd,f</sub>", "[kN]"}}}}},
+         {{{{ResultId::shearExisting, "V<sub>Rd</sub>", "[kN]"},
+            {ResultId::shearStrengthened, "V*<sub>Rd</sub>", "[kN]"}}},
+          {{{ResultId::strutShearExisting, "V<sub>Rd,c</sub>", "[kN]"},
+            {ResultId::strutShearStrengthened, "V*<sub>Rd,c</sub>", "[kN]"}}},
+          {{{ResultId::stirrupShearExisting, "V<sub>Rd,s</sub>", "[kN]"},
+            {ResultId::jacketShear, "V<sub>Rd,f</sub>", "[kN]"}}}}},
     };
     return panels;
 }

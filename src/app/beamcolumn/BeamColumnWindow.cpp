@@ -96,8 +96,8 @@ void BeamColumnWindow::buildMenus()
     openAction = addMenuEntry("Apri", QKeySequence::Open, [this] { clickOpen(); });
     saveAction = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSave(); });
     floorAction = addMenuEntry("Solaio", [this] { requestSwitch(); });
-    guideAction = addMenuEntry("Guida", QKeySequence::HelpContents,
-                         [this] { openUserGuide(dialogs_, session_.language); });
+    guideAction =
+        addMenuEntry("Guida", QKeySequence::HelpContents, [this] { openUserGuide(dialogs_, session_.language); });
     addPrintEntry();
     // The table of design actions, checked against the last "Calcola" (ratios for a beam, lambda for a column).
     addMenuEntry("Azioni", [this] {
@@ -125,12 +125,17 @@ void BeamColumnWindow::buildPictureArea()
 
 void BeamColumnWindow::buildMemberType()
 {
-    const TopBandControls band = buildTopBand(
-        {{5160, 75, 2700, 450},
-         {"optTrave", "optPilastro"},
-         {{{150, 75, 1150, 300}, {1350, 75, 1300, 300}}},
-         {{7980, 45, 2040, 540}, ":/assets/datasheet.svg", {10110, 45, 450, 540}, {"tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"}},
-         600, 360, 2580, 270});
+    const TopBandControls band = buildTopBand({{5160, 75, 2700, 450},
+                                               {"optTrave", "optPilastro"},
+                                               {{{150, 75, 1150, 300}, {1350, 75, 1300, 300}}},
+                                               {{7980, 45, 2040, 540},
+                                                ":/assets/datasheet.svg",
+                                                {10110, 45, 450, 540},
+                                                {"tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"}},
+                                               600,
+                                               360,
+                                               2580,
+                                               270});
     beamOption = band.options[0];
     columnOption = band.options[1];
     strengthenBox = band.strengthenBox;
@@ -207,7 +212,8 @@ void BeamColumnWindow::buildJacketInputs()
         {boxRef(DecBox::lambda), "λ", nullptr},
         {boxRef(DecBox::eta), "η", nullptr},
     };
-    for (int row = 2; const InputRowText& r : rows) inputRow(jacketPanel, {r.box, top(row++), 290, r.symbol, r.unit, cols});
+    for (int row = 2; const InputRowText& r : rows)
+        inputRow(jacketPanel, {r.box, top(row++), 290, r.symbol, r.unit, cols});
     // The HPC values are fixed properties of the product: shown, not typed.
     for (int i = hpc::boxIndex(DecBox::fck); i <= hpc::boxIndex(DecBox::eta); ++i)
         inputBox({hpc::BoxRef::Dec, i})->setReadOnly(true);
@@ -231,10 +237,11 @@ void BeamColumnWindow::buildResults()
 {
     constexpr int kPitch = 315, kRowHeight = 300, kPadding = 30;
     constexpr FacingLayout kLayout{5940, kPitch, kRowHeight, kPadding, 45, {5160, 7980}, {2700, 2580}};
-    const auto built = layOutFacingPanels<ResultRow>(client(), kLayout, resultPanels(), [this](QWidget* frame, const ResultRow& r, int top) {
-        results[static_cast<int>(r.id)] =
-            resultRow(frame, hpc::beamcolumn::resultName(r.id), top, kRowHeight, r.symbol, r.unit, kResultColumns);
-    });
+    const auto built = layOutFacingPanels<ResultRow>(
+        client(), kLayout, resultPanels(), [this](QWidget* frame, const ResultRow& r, int top) {
+            results[static_cast<int>(r.id)] =
+                resultRow(frame, hpc::beamcolumn::resultName(r.id), top, kRowHeight, r.symbol, r.unit, kResultColumns);
+        });
     existingFlexurePanel = built[1][0];
     strengthenedFlexurePanel = built[1][1];
     strengthenedShearPanel = built[2][1];
@@ -247,8 +254,9 @@ void BeamColumnWindow::buildResults()
     equivalentStirrupMark->setCursor(Qt::PointingHandCursor);
     placeTw(equivalentStirrupMark, 1290, kPadding + 2 * kPitch, 195, kRowHeight);
     equivalentStirrupMark->hide();
-    connect(equivalentStirrupMark, &ClickableLabel::clicked, this,
-            [this] { dialogs_.showMessage(hpc::beamcolumn::equivalentStirrupMessage(form_, session_.decimalSeparator)); });
+    connect(equivalentStirrupMark, &ClickableLabel::clicked, this, [this] {
+        dialogs_.showMessage(hpc::beamcolumn::equivalentStirrupMessage(form_, session_.decimalSeparator));
+    });
 }
 
 void BeamColumnWindow::buildSketchArea()

@@ -51,9 +51,11 @@ private:
     QPushButton *calculateButton = nullptr, *viewButton = nullptr;
     QAction *openAction = nullptr, *saveAction = nullptr, *floorAction = nullptr, *guideAction = nullptr;
     BorderedPanel* jacketPanel = nullptr;
-    BorderedPanel *existingFlexurePanel = nullptr, *strengthenedFlexurePanel = nullptr, *strengthenedShearPanel = nullptr;
+    BorderedPanel *existingFlexurePanel = nullptr, *strengthenedFlexurePanel = nullptr,
+                  *strengthenedShearPanel = nullptr;
     QLabel* pictureTitle = nullptr;
-    Picture *columnPicture = nullptr, *italianBeamPicture = nullptr, *spanishBeamPicture = nullptr, *englishBeamPicture = nullptr;
+    Picture *columnPicture = nullptr, *italianBeamPicture = nullptr, *spanishBeamPicture = nullptr,
+            *englishBeamPicture = nullptr;
     ClickableLabel *coverRemovalLabel = nullptr, *equivalentStirrupMark = nullptr;
     SketchCanvas* Picture1 = nullptr;
 };

@@ -7,11 +7,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
-#include <QValidator>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -35,7 +35,10 @@ constexpr int kNameColumn = 0, kNColumn = 1, kMColumn = 2, kVColumn = 3, kTypedC
 // The governing row: a light red behind its cells, bold.
 const QColor kGoverningBackground(255, 215, 215);
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QTableWidgetItem* cell(const QString& text, bool editable, bool number)
 {
@@ -139,10 +142,7 @@ void DesignActionsTable::buildControls()
     connect(table_, &QTableWidget::cellChanged, this, &DesignActionsTable::cellEdited);
 }
 
-void DesignActionsTable::applyTexts()
-{
-    applyWindowTexts(*this, designActionTexts(), session_.language);
-}
+void DesignActionsTable::applyTexts() { applyWindowTexts(*this, designActionTexts(), session_.language); }
 
 void DesignActionsTable::refresh()
 {
@@ -152,7 +152,8 @@ void DesignActionsTable::refresh()
 
 // The cells of row `i`: the core's texts when the calculation gave something to
 // check against, the typed values alone (the check's cells empty) otherwise.
-std::vector<std::string> DesignActionsTable::rowTexts(std::size_t i, const hpc::beamcolumn::ActionTableTexts& texts) const
+std::vector<std::string> DesignActionsTable::rowTexts(std::size_t i,
+                                                      const hpc::beamcolumn::ActionTableTexts& texts) const
 {
     if (i < texts.rows.size()) return texts.rows[i];
     const NamedAction& a = form_.designActions[i];
@@ -254,12 +255,13 @@ void DesignActionsTable::importFile()
 {
     status_->clear();
     const std::int16_t language = session_.language;
-    FileDialogRequest request{QString::fromUtf8(designActionText("actionsImportTitle", language)),
-                              QString::fromUtf8(designActionText("actionsImportFilter", language)),
-                              form_.projectFile.empty()
-                                  ? QString()
-                                  : QString::fromStdString(std::filesystem::path(form_.projectFile).parent_path().string()),
-                              QString()};
+    FileDialogRequest request{
+        QString::fromUtf8(designActionText("actionsImportTitle", language)),
+        QString::fromUtf8(designActionText("actionsImportFilter", language)),
+        form_.projectFile.empty()
+            ? QString()
+            : QString::fromStdString(std::filesystem::path(form_.projectFile).parent_path().string()),
+        QString()};
     const QString chosen = dialogs_.openFileName(request);
     if (chosen.isEmpty()) return;
     std::optional<std::vector<NamedAction>> actions =

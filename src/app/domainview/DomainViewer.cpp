@@ -36,7 +36,8 @@ QLabel* captionLabel(QWidget* parent, const char* name, const QString& text, int
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromUtf8(name));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(toQColor(hpc::colours::label).name()));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(toQColor(hpc::colours::label).name()));
     label->move(px(left), px(top));
     label->adjustSize();
     return label;
@@ -110,12 +111,14 @@ void DomainViewer::buildInputRow()
     connect(viewButton, &QPushButton::clicked, this, &DomainViewer::drawDomain);
     connect(exportButton, &QPushButton::clicked, this, &DomainViewer::exportWorkbook);
     // Enter in a box redraws, as the button does.
-    for (QLineEdit* box : {designNBox, designMBox}) connect(box, &QLineEdit::returnPressed, this, &DomainViewer::drawDomain);
+    for (QLineEdit* box : {designNBox, designMBox})
+        connect(box, &QLineEdit::returnPressed, this, &DomainViewer::drawDomain);
 
     existingFactorLabel = captionLabel(this, "LabSdF", QString(), 300, kResultLineTop);
     strengthenedFactorLabel = captionLabel(this, "LabSdP", QString(), 300, kResultLineTop + kResultLineHeight);
     thicknessLabel = captionLabel(this, "LabSpessore", QString(), 300, kResultLineTop + 2 * kResultLineHeight);
-    for (QLabel* line : {existingFactorLabel, strengthenedFactorLabel, thicknessLabel}) line->setFixedWidth(px(kClientWidth - 600));
+    for (QLabel* line : {existingFactorLabel, strengthenedFactorLabel, thicknessLabel})
+        line->setFixedWidth(px(kClientWidth - 600));
     applyTexts();
 }
 
@@ -163,9 +166,9 @@ void DomainViewer::drawDomain()
         line->setText(factor ? QString::fromStdString(hpc::safetyFactorLine(session_.language, strengthened, *factor,
                                                                             session_.decimalSeparator))
                              : QString());
-        line->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                                .arg(toQColor(factor && !factor->inside ? hpc::colours::red : hpc::colours::label)
-                                         .name()));
+        line->setStyleSheet(
+            QStringLiteral("color: %1; background: transparent;")
+                .arg(toQColor(factor && !factor->inside ? hpc::colours::red : hpc::colours::label).name()));
     };
     showFactor(existingFactorLabel, chart.existingFactor, false);
     showFactor(strengthenedFactorLabel, chart.strengthenedFactor, true);
@@ -192,12 +195,13 @@ void DomainViewer::exportWorkbook()
     ExportOutcome outcome;
     {
         const WaitPointer hourglass;
-        outcome = exportDomainWorkbook(session_, form_.domains, form_.strengthenBox, file, WorkbookName::NextFree, &form_);
+        outcome =
+            exportDomainWorkbook(session_, form_.domains, form_.strengthenBox, file, WorkbookName::NextFree, &form_);
     }
     if (outcome != ExportOutcome::Written) return;
     if (!dialogs_.openExternal(QUrl::fromLocalFile(QString::fromStdString(file.string()))))
-        dialogs_.showMessage(
-            {hpc::MessageKind::Info, hpc::kApplicationTitle, hpc::workbookNotOpenedText(session_.language, file.string())});
+        dialogs_.showMessage({hpc::MessageKind::Info, hpc::kApplicationTitle,
+                              hpc::workbookNotOpenedText(session_.language, file.string())});
 }
 
 ExportOutcome exportDomainWorkbook(const hpc::Session& session, const hpc::CalculatedDomains& domains,

@@ -64,7 +64,8 @@ private:
 
     BorderedPanel* chartPanel = nullptr;
     SketchCanvas* chartCanvas = nullptr;
-    QLabel *nAxisLabel = nullptr, *mAxisLabel = nullptr, *checkCaption = nullptr, *mCaption = nullptr, *nCaption = nullptr;
+    QLabel *nAxisLabel = nullptr, *mAxisLabel = nullptr, *checkCaption = nullptr, *mCaption = nullptr,
+           *nCaption = nullptr;
     QLineEdit *designNBox = nullptr, *designMBox = nullptr;
     QPushButton *viewButton = nullptr, *exportButton = nullptr;
     QLabel *existingFactorLabel = nullptr, *strengthenedFactorLabel = nullptr; // safety factors of the design point

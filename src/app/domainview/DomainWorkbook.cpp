@@ -112,7 +112,8 @@ void addActionSeries(lxw_chart* chart, const WorkbookActions& actions, std::vect
     chart_series_set_marker_size(series, 6);
     const std::size_t count = actions.table.rows.size();
     labelFormulas.clear();
-    for (std::size_t i = 0; i < count; ++i) labelFormulas.push_back("=" + actions.sheetName + "!$A$" + std::to_string(i + 2));
+    for (std::size_t i = 0; i < count; ++i)
+        labelFormulas.push_back("=" + actions.sheetName + "!$A$" + std::to_string(i + 2));
     std::vector<lxw_chart_data_label> labels(count);
     std::vector<lxw_chart_data_label*> pointers;
     for (std::size_t i = 0; i < count; ++i) {
@@ -189,7 +190,8 @@ std::filesystem::path writeDomainWorkbook(const std::filesystem::path& file, con
     writeColumns(sheet, 0, "Sezione NON Rinforzata", &domains.existing);
     if (domains.withStrengthened)
         writeColumns(sheet, 2, "Sezione Rinforzata", domains.strengthened ? &*domains.strengthened : nullptr);
-    const WorkbookActions* actions = domains.actions && !domains.actions->table.rows.empty() ? &*domains.actions : nullptr;
+    const WorkbookActions* actions =
+        domains.actions && !domains.actions->table.rows.empty() ? &*domains.actions : nullptr;
     if (actions) writeActionsSheet(workbook_add_worksheet(workbook, actions->sheetName.c_str()), *actions);
     std::vector<std::string> labelFormulas;
     addChart(workbook, sheet, domains.withStrengthened, actions, labelFormulas);
@@ -203,14 +205,13 @@ std::filesystem::path writeDomainWorkbook(const std::filesystem::path& file, con
         if (const auto why = publishReplacing(staged, file)) throw std::runtime_error(*why);
         return file;
     }
-    const auto published = publishUnderNewNames({&staged}, file.parent_path(), file.stem().string(),
-                                                {file.extension().string()});
+    const auto published =
+        publishUnderNewNames({&staged}, file.parent_path(), file.stem().string(), {file.extension().string()});
     if (const std::string* why = std::get_if<std::string>(&published)) throw std::runtime_error(*why);
     return std::get<std::vector<std::filesystem::path>>(published).front();
 }
 
-std::optional<WorkbookActions> workbookActions(const hpc::beamcolumn::BeamColumnForm& form,
-                                               const hpc::Session& session)
+std::optional<WorkbookActions> workbookActions(const hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session)
 {
     if (form.designActions.empty()) return std::nullopt;
     const hpc::beamcolumn::ActionCheck check =

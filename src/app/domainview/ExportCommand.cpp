@@ -91,7 +91,8 @@ int exportFromCommandLine(int argc, char** argv, const hpc::Session& session)
         return 2;
     }
     std::filesystem::path file = target;
-    const ExportOutcome outcome = exportDomainWorkbook(run, form.domains, form.strengthenBox, file, WorkbookName::Replace, &form);
+    const ExportOutcome outcome =
+        exportDomainWorkbook(run, form.domains, form.strengthenBox, file, WorkbookName::Replace, &form);
     printMessages(ui);
     if (outcome == ExportOutcome::NoDomain)
         printError(project + ": no interaction domain (not a column, or its axial load exceeds the maximum)");

@@ -86,8 +86,8 @@ void FloorWindow::buildMenus()
 {
     openAction = addMenuEntry("Apri", QKeySequence::Open, [this] { clickOpen(); });
     saveAction = addMenuEntry("Salva", QKeySequence::Save, [this] { clickSave(); });
-    guideAction = addMenuEntry("Guida", QKeySequence::HelpContents,
-                         [this] { openUserGuide(dialogs_, session_.language); });
+    guideAction =
+        addMenuEntry("Guida", QKeySequence::HelpContents, [this] { openUserGuide(dialogs_, session_.language); });
     PilTra = addMenuEntry("PilTra", [this] { requestSwitch(); });
     // The calculation report of the current language.
     addPrintEntry()->setVisible(false);
@@ -100,8 +100,10 @@ void FloorWindow::buildSchemeArea()
     area->setBackgroundColour(hpc::colours::white);
     schemeCaption = areaHeading(area, "LABZONA", 11, 120, 60, 4695, 360);
     // The two static schemes, one upon the other; the state shows one of them.
-    midSpanPicture = placed(new Picture(QStringLiteral(":/assets/floor-midspan.svg"), area), "Image5", 120, 450, 4695, 2760);
-    supportPicture = placed(new Picture(QStringLiteral(":/assets/floor-support.svg"), area), "Image1", 120, 450, 4695, 2760);
+    midSpanPicture =
+        placed(new Picture(QStringLiteral(":/assets/floor-midspan.svg"), area), "Image5", 120, 450, 4695, 2760);
+    supportPicture =
+        placed(new Picture(QStringLiteral(":/assets/floor-support.svg"), area), "Image1", 120, 450, 4695, 2760);
 }
 
 void FloorWindow::buildSectionOptions()
@@ -113,7 +115,10 @@ void FloorWindow::buildSectionOptions()
                                                 ":/assets/floor-product.svg",
                                                 {8040, 60, 975, 495},
                                                 {"tdsFloor.pdf", "tdsFloor-Es.pdf", "tdsFloor-Eng.pdf"}},
-                                               610, 380, 2640, 290});
+                                               610,
+                                               380,
+                                               2640,
+                                               290});
     midSpanOption = band.options[0];
     supportOption = band.options[1];
     strengthenBox = band.strengthenBox;
@@ -170,17 +175,19 @@ void FloorWindow::buildToppingInputs()
 void FloorWindow::buildResults()
 {
     constexpr FacingLayout kLayout{5250, 330, kRowHeight, 60, 75, {5160, 7980}, {2700, 2640}};
-    layOutFacingPanels<ResultRow>(client(), kLayout, resultPanels(), [this](QWidget* frame, const ResultRow& r, int top) {
-        const auto* id = std::get_if<ResultId>(&r.shows);
-        if (!id) {
-            inputRow(frame, boxRef(std::get<DecBox>(r.shows)), top, r.symbol, r.unit);
-            return;
-        }
-        ResultField* field = resultRow(frame, hpc::floor::resultName(*id), top, kRowHeight, r.symbol, r.unit, kColumns);
-        field->setMaxLength(12);
-        if (*id == ResultId::shearExisting || *id == ResultId::shearStrengthened) field->setFont(uiFont(9, true));
-        results[static_cast<int>(*id)] = field;
-    });
+    layOutFacingPanels<ResultRow>(
+        client(), kLayout, resultPanels(), [this](QWidget* frame, const ResultRow& r, int top) {
+            const auto* id = std::get_if<ResultId>(&r.shows);
+            if (!id) {
+                inputRow(frame, boxRef(std::get<DecBox>(r.shows)), top, r.symbol, r.unit);
+                return;
+            }
+            ResultField* field =
+                resultRow(frame, hpc::floor::resultName(*id), top, kRowHeight, r.symbol, r.unit, kColumns);
+            field->setMaxLength(12);
+            if (*id == ResultId::shearExisting || *id == ResultId::shearStrengthened) field->setFont(uiFont(9, true));
+            results[static_cast<int>(*id)] = field;
+        });
     // The HPC values are fixed properties of the product: shown, not typed.
     for (int i = 0; i <= 10; ++i)
         if (hpc::floor::isLockedBox({hpc::BoxRef::Dec, i})) inputBox({hpc::BoxRef::Dec, i})->setReadOnly(true);

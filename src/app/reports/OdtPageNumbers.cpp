@@ -93,8 +93,8 @@ Member storedMember(const QByteArray& name, const QByteArray& content, quint16 t
     m.name = name;
     m.time = time;
     m.date = date;
-    m.crc = static_cast<quint32>(
-        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(content.constData()), static_cast<uInt>(content.size())));
+    m.crc = static_cast<quint32>(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(content.constData()),
+                                       static_cast<uInt>(content.size())));
     m.size = static_cast<quint32>(content.size());
     m.data = content;
     return m;
@@ -152,7 +152,8 @@ const char* const kStyles = R"(<?xml version="1.0" encoding="UTF-8"?>
 </office:document-styles>
 )";
 
-const char* const kStylesEntry = R"( <manifest:file-entry manifest:media-type="text/xml" manifest:full-path="styles.xml"/>
+const char* const kStylesEntry =
+    R"( <manifest:file-entry manifest:media-type="text/xml" manifest:full-path="styles.xml"/>
 )";
 
 } // namespace

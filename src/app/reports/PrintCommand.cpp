@@ -23,9 +23,8 @@ QString reportFolder()
 bool printReport(const hpc::reports::ReportDocument& report, std::int16_t language, AppDialogs& dialogs,
                  const QString& folder, hpc::StatusBar& status)
 {
-    const QString baseName =
-        reportBaseName(QString::fromUtf8(hpc::reports::reportFilePrefix(language)), QString::fromStdString(report.member),
-                       QDateTime::currentDateTime());
+    const QString baseName = reportBaseName(QString::fromUtf8(hpc::reports::reportFilePrefix(language)),
+                                            QString::fromStdString(report.member), QDateTime::currentDateTime());
     const auto written = writeReportFiles(report, folder, baseName);
     if (const QString* error = std::get_if<QString>(&written)) {
         dialogs.showMessage({hpc::MessageKind::Error, hpc::kApplicationTitle,
@@ -45,7 +44,7 @@ bool printReport(const hpc::reports::ReportDocument& report, std::int16_t langua
 }
 
 void printAction(hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session, AppDialogs& dialogs,
-            const QString& folder)
+                 const QString& folder)
 {
     if (session.language != hpc::Italian && session.language != hpc::Spanish) return;
     if (!form.printEnabled) return;

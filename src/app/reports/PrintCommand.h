@@ -28,10 +28,10 @@ bool printReport(const hpc::reports::ReportDocument& report, std::int16_t langua
 // Beam/column window: the Italian or Spanish report; nothing in English, where
 // the command is hidden.
 void printAction(hpc::beamcolumn::BeamColumnForm& form, const hpc::Session& session, AppDialogs& dialogs,
-            const QString& folder = reportFolder());
+                 const QString& folder = reportFolder());
 
 // Floor window: the Italian report for Italian, the Spanish one otherwise.
 void printAction(hpc::floor::FloorForm& form, const hpc::Session& session, AppDialogs& dialogs,
-            const QString& folder = reportFolder());
+                 const QString& folder = reportFolder());
 
 } // namespace hpcapp::reports

@@ -24,8 +24,8 @@
 #include "reports/BeamColumnReport.h"
 #include "reports/FloorReport.h"
 #include "reports/ReportMessages.h"
-#include "session/SharedMessages.h"
 #include "runtime/RuntimeError.h"
+#include "session/SharedMessages.h"
 
 namespace hpcapp::reports {
 
@@ -78,7 +78,8 @@ std::optional<std::string> prepareOutFolder(const std::string& folder)
 {
     if (!representable(folder)) return "the name is not valid text in the user's character encoding";
     std::error_code ec;
-    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) return std::strerror(ENOTDIR);
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec))
+        return std::strerror(ENOTDIR);
     std::filesystem::create_directories(folder, ec);
     if (ec) return ec.message();
     return std::nullopt;

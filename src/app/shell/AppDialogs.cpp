@@ -6,10 +6,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <algorithm>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <algorithm>
 
 namespace hpcapp {
 
@@ -37,11 +37,11 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 void widenForTitle(QMessageBox& box)
 {
     constexpr int kTitleBarExtra_px = 140, kMostWidth_px = 720;
-    const int wanted = std::min(box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtra_px,
-                                kMostWidth_px);
+    const int wanted =
+        std::min(box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtra_px, kMostWidth_px);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(),
-                      0, 1, grid->columnCount());
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 const QString kLastFolderKey = QStringLiteral("dialogs/lastProjectFolder");

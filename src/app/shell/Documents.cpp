@@ -20,19 +20,20 @@ QString& programFolderOverride()
 
 QString missingDocumentText(std::int16_t language, const QString& fileName)
 {
-    const char* text = hpc::byLanguage(language, "Il documento \"%1\" non è stato trovato nella cartella del programma.",
-                                       "No se ha encontrado el documento \"%1\" en la carpeta del programa.",
-                                       "The document \"%1\" was not found in the program folder.");
+    const char* text =
+        hpc::byLanguage(language, "Il documento \"%1\" non è stato trovato nella cartella del programma.",
+                        "No se ha encontrado el documento \"%1\" en la carpeta del programa.",
+                        "The document \"%1\" was not found in the program folder.");
     if (!text) text = "Il documento \"%1\" non è stato trovato nella cartella del programma.";
     return QString::fromUtf8(text).arg(fileName);
 }
 
 QString noProgramText(std::int16_t language, const QString& path)
 {
-    const char* text = hpc::byLanguage(
-        language, "Nessun programma disponibile per aprire il documento. Il documento si trova in:\n%1",
-        "No hay ningún programa disponible para abrir el documento. El documento se encuentra en:\n%1",
-        "No program is available to open the document. The document is at:\n%1");
+    const char* text =
+        hpc::byLanguage(language, "Nessun programma disponibile per aprire il documento. Il documento si trova in:\n%1",
+                        "No hay ningún programa disponible para abrir el documento. El documento se encuentra en:\n%1",
+                        "No program is available to open the document. The document is at:\n%1");
     if (!text) text = "Nessun programma disponibile per aprire il documento. Il documento si trova in:\n%1";
     return QString::fromUtf8(text).arg(path);
 }

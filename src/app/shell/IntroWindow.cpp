@@ -200,13 +200,14 @@ void IntroWindow::buildInfoPanels()
 {
     // What the program does and who answers for a design made with it, above the
     // version and the contact.
-    italianInfo = infoPanel(QStringLiteral("Strativ HPC calcola la resistenza di travi, pilastri e solai esistenti in "
-                                       "calcestruzzo armato prima e dopo il rinforzo con Strativ HPC, secondo le NTC "
-                                       "2008, l'EN 1992-1-1 e il CNR DT 204/2006."),
-                        QStringLiteral("Il programma è un ausilio al progetto: i dati e i risultati vanno verificati "
-                                       "dal progettista, che resta responsabile delle scelte progettuali."),
-                        QStringLiteral("Versione software:"), QStringLiteral("4.1  (Luglio 2016)"),
-                        QStringLiteral("Per informazioni:"));
+    italianInfo =
+        infoPanel(QStringLiteral("Strativ HPC calcola la resistenza di travi, pilastri e solai esistenti in "
+                                 "calcestruzzo armato prima e dopo il rinforzo con Strativ HPC, secondo le NTC "
+                                 "2008, l'EN 1992-1-1 e il CNR DT 204/2006."),
+                  QStringLiteral("Il programma è un ausilio al progetto: i dati e i risultati vanno verificati "
+                                 "dal progettista, che resta responsabile delle scelte progettuali."),
+                  QStringLiteral("Versione software:"), QStringLiteral("4.1  (Luglio 2016)"),
+                  QStringLiteral("Per informazioni:"));
     // Only the Italian panel hides itself when clicked.
     connect(static_cast<ClickableLabel*>(italianInfo), &ClickableLabel::clicked, italianInfo, &QWidget::hide);
     Picture3 = infoPanel(QStringLiteral("Strativ HPC calcula la resistencia de vigas, pilares y forjados existentes de "

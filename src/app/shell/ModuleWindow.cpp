@@ -2,10 +2,10 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,7 +107,8 @@ ModuleWindow::TopBandControls ModuleWindow::buildTopBand(const TopBand& band)
     buildLinkPictures(band.pictures);
     auto* existing = panel(client_, "asxPanel11", 5160, band.headingTop, 2700, band.headingHeight);
     existing->setFont(uiFont(9, true));
-    auto* strengthening = panel(client_, "asxPanel12", 7980, band.headingTop, band.strengtheningWidth, band.headingHeight);
+    auto* strengthening =
+        panel(client_, "asxPanel12", 7980, band.headingTop, band.strengtheningWidth, band.headingHeight);
     strengthening->setFont(uiFont(9, true));
     strengthening->setCaptionOffset(px(150), 0);
     built.strengthenBox = placed(new QCheckBox(strengthening), "ckRinforzo", 90, 45, 300, band.checkBoxHeight);

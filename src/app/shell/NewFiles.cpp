@@ -111,8 +111,8 @@ bool StagedFile::written()
 }
 
 std::variant<std::vector<fs::path>, std::string> publishUnderNewNames(const std::vector<StagedFile*>& files,
-                                                                        const fs::path& folder, const std::string& stem,
-                                                                        const std::vector<std::string>& extensions)
+                                                                      const fs::path& folder, const std::string& stem,
+                                                                      const std::vector<std::string>& extensions)
 {
     for (const StagedFile* file : files)
         if (!file->ok()) return file->error();

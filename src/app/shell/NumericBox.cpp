@@ -105,14 +105,18 @@ void NumericBox::mouseReleaseEvent(QMouseEvent* event)
 
 void NumericBox::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!isReadOnly() && event->mimeData()->hasText()) event->acceptProposedAction();
-    else event->ignore();
+    if (!isReadOnly() && event->mimeData()->hasText())
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void NumericBox::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!isReadOnly() && event->mimeData()->hasText()) event->acceptProposedAction();
-    else event->ignore();
+    if (!isReadOnly() && event->mimeData()->hasText())
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void NumericBox::dropEvent(QDropEvent* event)

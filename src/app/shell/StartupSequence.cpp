@@ -38,7 +38,7 @@ bool runModuleWindow(hpc::Session& session, AppDialogs& dialogs, const StartupFo
 } // namespace
 
 int runStartupSequence(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders, int systemLanguage,
-          const QString& projectFile)
+                       const QString& projectFile)
 {
     hpc::Modulo moduloScelto = hpc::Modulo::None;
     QString fileToOpen = projectFile;

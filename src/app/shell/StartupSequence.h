@@ -24,6 +24,6 @@ int systemLanguageId();
 // With a project file (".hpc" or ".hpcf", as the file manager passes it) the
 // first round skips the launcher and opens the file in its module's window.
 int runStartupSequence(hpc::Session& session, AppDialogs& dialogs, const StartupFolders& folders, int systemLanguage,
-          const QString& projectFile = {});
+                       const QString& projectFile = {});
 
 } // namespace hpcapp

@@ -51,12 +51,12 @@ const std::array kDesignActionTexts = {
     WindowText{"actionsPaste", T, "Aggiunge le righe copiate da un foglio di calcolo (nome, N, M, V)",
                "Añade las filas copiadas de una hoja de cálculo (nombre, N, M, V)",
                "Adds the rows copied from a spreadsheet (name, N, M, V)"},
-    WindowText{"actionsImport", T, "Aggiunge le azioni di un file CSV o TSV", "Añade las acciones de un archivo CSV o TSV",
-               "Adds the actions of a CSV or TSV file"},
+    WindowText{"actionsImport", T, "Aggiunge le azioni di un file CSV o TSV",
+               "Añade las acciones de un archivo CSV o TSV", "Adds the actions of a CSV or TSV file"},
     WindowText{"actionsImportTitle", C, "Importa azioni di progetto", "Importar acciones de proyecto",
                "Import design actions"},
-    WindowText{"actionsImportFilter", C, "Tabelle di azioni (*.csv *.tsv *.txt)", "Tablas de acciones (*.csv *.tsv *.txt)",
-               "Tables of actions (*.csv *.tsv *.txt)"},
+    WindowText{"actionsImportFilter", C, "Tabelle di azioni (*.csv *.tsv *.txt)",
+               "Tablas de acciones (*.csv *.tsv *.txt)", "Tables of actions (*.csv *.tsv *.txt)"},
     WindowText{"actionsDialogTitle", C, "Azioni di progetto", "Acciones de proyecto", "Design actions"},
 };
 

@@ -36,8 +36,7 @@ std::string notSaved(std::int16_t language)
 std::string notRead(std::int16_t language)
 {
     return messages::italianByDefault(language, "Le azioni di progetto non sono state lette.",
-                                      "Las acciones de proyecto no se han leído.",
-                                      "The design actions were not read.");
+                                      "Las acciones de proyecto no se han leído.", "The design actions were not read.");
 }
 
 // The table of `file`, or nothing after telling the user why.

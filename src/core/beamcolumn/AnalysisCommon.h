@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "model/SectionRecord.h"
 #include "model/SectionMaterials.h"
-#include "runtime/RuntimeError.h"
+#include "model/SectionRecord.h"
 #include "runtime/Checked.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::beamcolumn::detail {
 

@@ -111,7 +111,7 @@ SimplifiedSearchResult simplifiedNeutralAxis(const SectionRecord& p, MemberType 
                                              double tolerance);
 // The same search evaluating every trial depth in turn (the reference the
 // faster search is checked against).
-SimplifiedSearchResult simplifiedNeutralAxisLiterally(const SectionRecord& p, MemberType member, const JacketedGeometry& g,
-                                                      double tolerance);
+SimplifiedSearchResult simplifiedNeutralAxisLiterally(const SectionRecord& p, MemberType member,
+                                                      const JacketedGeometry& g, double tolerance);
 
 } // namespace hpc::beamcolumn::detail

@@ -11,12 +11,12 @@
 
 #include "beamcolumn/DesignActionTable.h"
 #include "beamcolumn/SectionAnalysis.h"
-#include "interaction/DomainFile.h"
-#include "model/SectionRecord.h"
+#include "drawing/Sketch.h"
 #include "form/FormState.h"
 #include "form/StrengthInfoPanel.h"
+#include "interaction/DomainFile.h"
+#include "model/SectionRecord.h"
 #include "session/Session.h"
-#include "drawing/Sketch.h"
 
 namespace hpc::beamcolumn {
 
@@ -142,7 +142,10 @@ struct BeamColumnForm {
     ResultBox& result(ResultId id) { return results[static_cast<int>(id)]; }
     const ResultBox& result(ResultId id) const { return results[static_cast<int>(id)]; }
     InputBox& box(BoxRef ref) { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
-    const InputBox& box(BoxRef ref) const { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
+    const InputBox& box(BoxRef ref) const
+    {
+        return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index];
+    }
     bool isColumn() const { return columnOption; }
 };
 

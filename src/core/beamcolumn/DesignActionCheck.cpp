@@ -87,8 +87,8 @@ ActionCheck checkActions(const BeamColumnForm& form, std::span<const NamedAction
         }
         const auto& factor = check.jacketed ? o.jacketed : o.existing;
         const auto& shear = check.jacketed ? o.shearRatioAfter : o.shearRatio;
-        const bool bending = check.column ? factor && factor->inside
-                                          : *(check.jacketed ? o.momentRatioAfter : o.momentRatio) <= 1;
+        const bool bending =
+            check.column ? factor && factor->inside : *(check.jacketed ? o.momentRatioAfter : o.momentRatio) <= 1;
         o.holds = bending && (!actions[i].V_kN || (shear && *shear <= 1));
     }
     check.checked = true;
@@ -108,7 +108,9 @@ std::vector<ChartAction> chartActions(const ActionCheck& check, std::span<const 
     markers.reserve(actions.size());
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const bool checked = check.checked && i < check.outcomes.size();
-        markers.push_back({actions[i].name, {actions[i].N_kN, actions[i].M_kNm}, checked && i == check.governing,
+        markers.push_back({actions[i].name,
+                           {actions[i].N_kN, actions[i].M_kNm},
+                           checked && i == check.governing,
                            !checked || check.outcomes[i].holds});
     }
     return markers;

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "session/Session.h"
 #include "runtime/Convert.h"
+#include "session/Session.h"
 
 namespace hpc::beamcolumn {
 
@@ -96,13 +96,27 @@ std::optional<double> numberOf(std::string field, char decimalMark)
 std::optional<Column> headerKind(std::string name)
 {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    static const std::pair<const char*, Column> kNames[] = {
-        {"name", NameColumn}, {"label", NameColumn}, {"combination", NameColumn}, {"combo", NameColumn},
-        {"nome", NameColumn}, {"combinazione", NameColumn}, {"nombre", NameColumn}, {"combinación", NameColumn},
-        {"combinacion", NameColumn}, {"n", NColumn},
-        {"p", NColumn},       {"ned", NColumn},      {"nsd", NColumn},          {"m", MColumn},
-        {"m2", MColumn},      {"m3", MColumn},       {"med", MColumn},          {"v", VColumn},
-        {"v2", VColumn},      {"v3", VColumn},       {"ved", VColumn}};
+    static const std::pair<const char*, Column> kNames[] = {{"name", NameColumn},
+                                                            {"label", NameColumn},
+                                                            {"combination", NameColumn},
+                                                            {"combo", NameColumn},
+                                                            {"nome", NameColumn},
+                                                            {"combinazione", NameColumn},
+                                                            {"nombre", NameColumn},
+                                                            {"combinación", NameColumn},
+                                                            {"combinacion", NameColumn},
+                                                            {"n", NColumn},
+                                                            {"p", NColumn},
+                                                            {"ned", NColumn},
+                                                            {"nsd", NColumn},
+                                                            {"m", MColumn},
+                                                            {"m2", MColumn},
+                                                            {"m3", MColumn},
+                                                            {"med", MColumn},
+                                                            {"v", VColumn},
+                                                            {"v2", VColumn},
+                                                            {"v3", VColumn},
+                                                            {"ved", VColumn}};
     for (const auto& [known, kind] : kNames)
         if (name == known) return kind;
     return std::nullopt;
@@ -218,14 +232,18 @@ namespace {
 bool numberCharacters(std::string_view text, std::string& field, std::size_t& digits)
 {
     const auto first = text.find_first_not_of(" \t");
-    field = first == std::string_view::npos ? std::string() : std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    field = first == std::string_view::npos ? std::string()
+                                            : std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
     std::size_t points = 0;
     digits = 0;
     for (std::size_t i = 0; i < field.size(); ++i) {
         const char c = field[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) ++digits;
-        else if (c == '.' || c == ',') ++points, field[i] = '.';
-        else if (!(i == 0 && (c == '-' || c == '+'))) return false;
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            ++digits;
+        else if (c == '.' || c == ',')
+            ++points, field[i] = '.';
+        else if (!(i == 0 && (c == '-' || c == '+')))
+            return false;
     }
     return points <= 1;
 }

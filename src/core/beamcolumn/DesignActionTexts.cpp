@@ -56,12 +56,13 @@ std::string summary(const ActionCheck& check, std::span<const NamedAction> actio
     std::string out = text(language, "Azione determinante: ", "Acción determinante: ", "Governing action: ") +
                       actions[check.governing].name;
     if (const std::optional<double> figure = governingFigure(check))
-        out += check.column ? " (λ = " + lambdaText(*figure, sep) + ")"
-                            : text(language, " (rapporto = ", " (relación = ", " (ratio = ") + ratioText(*figure, sep) + ")";
+        out += check.column
+                   ? " (λ = " + lambdaText(*figure, sep) + ")"
+                   : text(language, " (rapporto = ", " (relación = ", " (ratio = ") + ratioText(*figure, sep) + ")";
     out += check.allHold ? text(language, "; tutte le azioni sono verificate", "; todas las acciones se verifican",
                                 "; every action holds")
-                         : text(language, "; NON tutte le azioni sono verificate", "; NO todas las acciones se verifican",
-                                "; NOT every action holds");
+                         : text(language, "; NON tutte le azioni sono verificate",
+                                "; NO todas las acciones se verifican", "; NOT every action holds");
     return out;
 }
 
@@ -103,14 +104,14 @@ std::optional<double> governingFigure(const ActionCheck& check)
         return factor ? std::optional<double>(factor->lambda) : std::nullopt;
     }
     double worst = 0;
-    for (const auto& r : {check.jacketed ? o.momentRatioAfter : o.momentRatio,
-                          check.jacketed ? o.shearRatioAfter : o.shearRatio})
+    for (const auto& r :
+         {check.jacketed ? o.momentRatioAfter : o.momentRatio, check.jacketed ? o.shearRatioAfter : o.shearRatio})
         if (r && *r > worst) worst = *r;
     return worst;
 }
 
-ActionTableTexts actionTableTexts(const ActionCheck& check, std::span<const NamedAction> actions,
-                                  std::int16_t language, char decimalSeparator)
+ActionTableTexts actionTableTexts(const ActionCheck& check, std::span<const NamedAction> actions, std::int16_t language,
+                                  char decimalSeparator)
 {
     ActionTableTexts table{headers(check.column, language), {}, {}};
     if (!check.checked || actions.empty()) return table;

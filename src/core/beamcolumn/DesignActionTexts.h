@@ -36,7 +36,7 @@ struct ActionTableTexts {
 };
 
 // The table in the interface language (Italian for 0).
-ActionTableTexts actionTableTexts(const ActionCheck& check, std::span<const NamedAction> actions,
-                                  std::int16_t language, char decimalSeparator);
+ActionTableTexts actionTableTexts(const ActionCheck& check, std::span<const NamedAction> actions, std::int16_t language,
+                                  char decimalSeparator);
 
 } // namespace hpc::beamcolumn

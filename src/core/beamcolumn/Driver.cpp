@@ -7,17 +7,17 @@
 #include "beamcolumn/Driver.h"
 #include "beamcolumn/FormSwitches.h"
 #include "beamcolumn/Loaders.h"
-#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/Messages.h"
+#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/SectionAnalysis.h"
 #include "beamcolumn/SectionSketch.h"
-#include "interaction/DomainFile.h"
-#include "interaction/DomainLock.h"
 #include "form/FormInputs.h"
 #include "form/ResultText.h"
-#include "session/SharedMessages.h"
-#include "runtime/RuntimeError.h"
+#include "interaction/DomainFile.h"
+#include "interaction/DomainLock.h"
 #include "runtime/Format.h"
+#include "runtime/RuntimeError.h"
+#include "session/SharedMessages.h"
 
 namespace hpc::beamcolumn {
 
@@ -30,7 +30,10 @@ MemberType memberType(const BeamColumnForm& form)
     return MemberType::None;
 }
 
-std::string kN(double newtons, const char* pattern, char sep) { return runtime::format(newtons / 1000.0, pattern, sep); }
+std::string kN(double newtons, const char* pattern, char sep)
+{
+    return runtime::format(newtons / 1000.0, pattern, sep);
+}
 
 // Top bars above the neutral axis are compressed (positive), below it stretched.
 double signedTopStrain(double strain, double neutralAxis_mm, double topBarDepth_mm)
@@ -96,8 +99,8 @@ void reportExistingEvents(BeamColumnForm& form, const ExistingSectionEvents& eve
         form.result(ResultId::axialExisting).background = colours::red;
     }
     if (events.flexure == FlexureOutcome::TensionBeyondCapacity) {
-        if (auto warning = messages::existingTensionBeyondCapacity(session.language,
-                                                                   kN(existingTensileCapacity(p), "##0", sep)))
+        if (auto warning =
+                messages::existingTensionBeyondCapacity(session.language, kN(existingTensileCapacity(p), "##0", sep)))
             session.dialogs().showMessage(*warning);
         form.decimalBoxes[DecBox::Nsd].background = colours::red;
     }
@@ -193,8 +196,9 @@ bool calculateStrengthenedSection(BeamColumnForm& form, const Session& session)
 // their boxes stay empty rather than show zeros or intermediate values as results.
 void emptyUnfinishedJacketedResults(BeamColumnForm& form)
 {
-    for (ResultId id : {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened,
-                        ResultId::shearStrengthened, ResultId::strutShearStrengthened, ResultId::jacketShear})
+    for (ResultId id : {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened,
+                        ResultId::bottomStrainStrengthened, ResultId::shearStrengthened,
+                        ResultId::strutShearStrengthened, ResultId::jacketShear})
         form.result(id).text.clear();
     if (form.record->ffcd == 0 && form.record->fftd == 0) {
         form.result(ResultId::hpcFcd).text.clear();
@@ -207,7 +211,8 @@ void emptyUnfinishedJacketedResults(BeamColumnForm& form)
 bool strengthenedBranch(BeamColumnForm& form, const Session& session)
 {
     if (auto loadError = loadStrengtheningInputs(form, session)) {
-        for (int id = static_cast<int>(ResultId::axialStrengthened); id < kResultCount; ++id) form.results[id].text.clear();
+        for (int id = static_cast<int>(ResultId::axialStrengthened); id < kResultCount; ++id)
+            form.results[id].text.clear();
         markIncomplete(form, session, *loadError);
         return false;
     }
@@ -216,8 +221,8 @@ bool strengthenedBranch(BeamColumnForm& form, const Session& session)
     p.eps_sup_post = signedTopStrain(p.eps_sup_post, p.neutralAxis_post, static_cast<double>(p.h2) + p.C);
     showJacketedResults(form, session.decimalSeparator);
     if (form.jacketedFlexure == FlexureOutcome::TensionBeyondCapacity)
-        emptyFlexureBoxes(form, {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened,
-                                 ResultId::bottomStrainStrengthened});
+        emptyFlexureBoxes(form, {ResultId::momentStrengthened, ResultId::axisStrengthened,
+                                 ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened});
     if (!completed) emptyUnfinishedJacketedResults(form);
     return completed;
 }
@@ -251,7 +256,8 @@ void runCalculation(BeamColumnForm& form, const Session& session)
     p.eps_sup = signedTopStrain(p.eps_sup, p.neutralAxis, p.C);
     showExistingResults(form, session.decimalSeparator);
     if (form.existingFlexure == FlexureOutcome::TensionBeyondCapacity)
-        emptyFlexureBoxes(form, {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting, ResultId::bottomStrainExisting});
+        emptyFlexureBoxes(form, {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting,
+                                 ResultId::bottomStrainExisting});
 
     const bool completed = (!form.strengthenBox || strengthenedBranch(form, session)) && existingCompleted;
     form.record->calculated = true;
@@ -298,8 +304,10 @@ void discardResults(BeamColumnForm& form)
     // The sketch keeps the section as last drawn, without the neutral axes. It
     // was drawn before from this record: an error met again was shown then.
     form.record->calculated = false;
-    if (form.sketchVisible) drawSketchItems(form);
-    else form.sketch.clear();
+    if (form.sketchVisible)
+        drawSketchItems(form);
+    else
+        form.sketch.clear();
 }
 
 void drawSketch(BeamColumnForm& form, const Session& session)

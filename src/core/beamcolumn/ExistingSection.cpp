@@ -100,10 +100,10 @@ double neutralAxisDepth(const SectionRecord& p, double tolerance, double yieldSt
     if (passBlocks && residualGrowsWithDepth(p, yieldStrain)) {
         const double margin = residualRoundingMargin(p, yieldStrain);
         return runtime::sweepByBlocks<256>(kFirstTrialDepth_mm, step, p.H, accepts,
-                                      [&](double first, double last) {
-                                          return residual(last) + margin < -tolerance ||
-                                                 residual(first) - margin >= tolerance;
-                                      })
+                                           [&](double first, double last) {
+                                               return residual(last) + margin < -tolerance ||
+                                                      residual(first) - margin >= tolerance;
+                                           })
             .x;
     }
     double x = kFirstTrialDepth_mm;
@@ -175,10 +175,12 @@ void shearWithStirrups(SectionRecord& p, double gammaSteelShear, ExistingSection
     const detail::StirrupAngle angle = detail::verticalStirrups(p);
     const std::int32_t effectiveDepth = runtime::sub32(p.H, p.C);
     // 1.8 = lever arm factor 0.9 times two stirrup legs.
-    p.Vrds = runtime::finite(runtime::div(runtime::div(effectiveDepth * 1.8 * asw1, p.stirrupSpacing) * p.fyd, gammaSteelShear) *
-                        (angle.cotAlpha + 1) * angle.sinAlpha);
+    p.Vrds = runtime::finite(
+        runtime::div(runtime::div(effectiveDepth * 1.8 * asw1, p.stirrupSpacing) * p.fyd, gammaSteelShear) *
+        (angle.cotAlpha + 1) * angle.sinAlpha);
     // (1 + cot^2 theta) = 2 for the 45 degree strut.
-    p.Vrdc = runtime::finite(effectiveDepth * 0.9 * p.b * strut.alphaC * (0.5 * strutStrength) * (angle.cotAlpha + 1) / 2);
+    p.Vrdc =
+        runtime::finite(effectiveDepth * 0.9 * p.b * strut.alphaC * (0.5 * strutStrength) * (angle.cotAlpha + 1) / 2);
     p.Vrd = p.Vrds >= p.Vrdc ? p.Vrdc : p.Vrds;
 }
 

@@ -6,13 +6,13 @@
 
 #include "beamcolumn/Driver.h"
 #include "beamcolumn/FormSwitches.h"
-#include "beamcolumn/Loaders.h"
-#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/JacketPresets.h"
+#include "beamcolumn/Loaders.h"
 #include "beamcolumn/Messages.h"
+#include "beamcolumn/ProjectFile.h"
 #include "form/NumericInput.h"
-#include "session/SharedMessages.h"
 #include "runtime/Format.h"
+#include "session/SharedMessages.h"
 
 namespace hpc::beamcolumn {
 
@@ -87,7 +87,6 @@ void askAboutThinJackets(BeamColumnForm& form, const Session& session)
     }
 }
 
-
 void writeHpcPresets(BeamColumnForm& form, char separator)
 {
     const JacketHpcPresets& hpc = kJacketHpcPresets;
@@ -110,7 +109,8 @@ void strengtheningChanged(BeamColumnForm& form, const Session& session)
     discardResults(form);
     if (!form.strengthenBox) {
         form.jacketPanelEnabled = false;
-        for (int i = boxIndex(IntBox::b1); i <= boxIndex(IntBox::slab); ++i) clearAndActivate(form.wholeBoxes[i], false);
+        for (int i = boxIndex(IntBox::b1); i <= boxIndex(IntBox::slab); ++i)
+            clearAndActivate(form.wholeBoxes[i], false);
         for (int i = boxIndex(DecBox::fck); i <= boxIndex(DecBox::eta); ++i) form.decimalBoxes[i].text.clear();
         return;
     }
@@ -155,7 +155,8 @@ void lostFocusWholeNumber(BeamColumnForm& form, const Session& session)
 
 void mirrorSideJacket(BeamColumnForm& form)
 {
-    for (int i = boxIndex(IntBox::b2); i <= boxIndex(IntBox::h2); ++i) form.wholeBoxes[i].text = form.wholeBoxes[IntBox::b1].text;
+    for (int i = boxIndex(IntBox::b2); i <= boxIndex(IntBox::h2); ++i)
+        form.wholeBoxes[i].text = form.wholeBoxes[IntBox::b1].text;
 }
 
 void inputEdited(BeamColumnForm& form) { discardResults(form); }

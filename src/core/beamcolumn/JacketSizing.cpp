@@ -11,8 +11,8 @@
 #include "beamcolumn/SectionAnalysis.h"
 #include "interaction/DomainViewTexts.h"
 #include "interaction/SafetyFactor.h"
-#include "runtime/RuntimeError.h"
 #include "runtime/Format.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::beamcolumn {
 
@@ -46,8 +46,8 @@ BeamColumnForm formWithJacket(const BeamColumnForm& base, const Session& session
     return form;
 }
 
-Margins judge(bool completed, const std::optional<DomainTable>& domain, double maxAxial_N, double mRd_kNm,
-              double vRd_N, bool column, const DesignActions& a)
+Margins judge(bool completed, const std::optional<DomainTable>& domain, double maxAxial_N, double mRd_kNm, double vRd_N,
+              bool column, const DesignActions& a)
 {
     Margins m;
     m.MRd_kNm = mRd_kNm;
@@ -94,8 +94,8 @@ Margins jacketedMargins(BeamColumnForm& form, const Session& session, const Sect
     JacketedSectionEvents events;
     std::optional<DomainTable> domain;
     analyseJacketedSection(
-        p, memberOf(form), form.coverRemovalBox, form.gammaSteelShear, [&](const DomainTable& table) { domain = table; },
-        events);
+        p, memberOf(form), form.coverRemovalBox, form.gammaSteelShear,
+        [&](const DomainTable& table) { domain = table; }, events);
     const bool completed = !events.axialLoadTooHigh && !events.interruptedBy;
     return judge(completed, domain, p.NRd_max, p.MRd_post, p.Vrd_post, form.isColumn(), a);
 }

@@ -50,8 +50,10 @@ JacketedModel::JacketedModel(const SectionRecord& p, const JacketedGeometry& g)
       h2TimesBtot_(DeferredValue::of([&] { return runtime::mul32(p.h2, g.Btot); })),
       h1TimesBtot_(DeferredValue::of([&] { return runtime::mul32(p.h1, g.Btot); })),
       sidesTimesC_(DeferredValue::of([&] { return runtime::mul32(runtime::add32(p.b1, p.b2), p.C); })),
-      bottomJacketMomentB_(DeferredValue::of([&] { return runtime::mul32(runtime::mul32(p.b, p.h1), runtime::add32(p.h1, p.H)); })),
-      topJacketMomentB_(DeferredValue::of([&] { return runtime::mul32(runtime::mul32(p.b, p.h2), runtime::add32(p.h2, p.H)); })),
+      bottomJacketMomentB_(
+          DeferredValue::of([&] { return runtime::mul32(runtime::mul32(p.b, p.h1), runtime::add32(p.h1, p.H)); })),
+      topJacketMomentB_(
+          DeferredValue::of([&] { return runtime::mul32(runtime::mul32(p.b, p.h2), runtime::add32(p.h2, p.H)); })),
       bottomJacketMomentBtot_(
           DeferredValue::of([&] { return runtime::mul32(runtime::mul32(g.Btot, p.h1), runtime::add32(p.h1, p.H)); }))
 {
@@ -83,8 +85,8 @@ inline JacketedResponse JacketedModel::wholeSectionInTension(double x, bool with
 {
     const SectionValues& s = s_;
     const double epsInf = yieldStrain_();
-    const double epsSup =
-        clampToYield(runtime::div(kSteelTensionPivotStrain * (topBarDepth_() - x), bottomBarDepth_() - x), yieldStrain_());
+    const double epsSup = clampToYield(
+        runtime::div(kSteelTensionPivotStrain * (topBarDepth_() - x), bottomBarDepth_() - x), yieldStrain_());
     const BarForces f = barForces(epsSup, epsInf);
     const double e = barArm_;
     const double n = -(f.inf + f.sup) - s.fftd * s.Arinf;

@@ -52,8 +52,10 @@ void removeCover(SectionRecord& p, MemberType member)
 std::int32_t hpcArea(const SectionRecord& p, MemberType member, std::int32_t Btot)
 {
     const std::int32_t sides = runtime::add32(p.b1, p.b2);
-    if (member == MemberType::Column) return runtime::add32(runtime::mul32(p.H, sides), runtime::mul32(Btot, runtime::add32(p.h1, p.h2)));
-    if (member == MemberType::Beam) return runtime::add32(runtime::mul32(runtime::sub32(p.H, p.q), sides), runtime::mul32(p.h1, Btot));
+    if (member == MemberType::Column)
+        return runtime::add32(runtime::mul32(p.H, sides), runtime::mul32(Btot, runtime::add32(p.h1, p.h2)));
+    if (member == MemberType::Beam)
+        return runtime::add32(runtime::mul32(runtime::sub32(p.H, p.q), sides), runtime::mul32(p.h1, Btot));
     return 0;
 }
 
@@ -390,19 +392,21 @@ void shearAfterStrengthening(SectionRecord& p, double gammaSteelShear, const Jac
     // Stirrup area per mm equivalent to the side jackets' tensile strength.
     const double aeq = runtime::div(p.fftuk / kHpcPartialFactor * sides, p.fyd);
     const std::int32_t effectiveDepth = runtime::sub32(p.H, p.C);
-    const double vrsd = runtime::div(runtime::div(2 * asw1, p.stirrupSpacing) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
-                        (angle.cotAlpha + 1) * angle.sinAlpha;
-    events.equivalentStirrupShear =
-        runtime::finite(runtime::div((runtime::div(2 * asw1, p.stirrupSpacing) + aeq) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
-                   (angle.cotAlpha + 1) * angle.sinAlpha);
+    const double vrsd =
+        runtime::div(runtime::div(2 * asw1, p.stirrupSpacing) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
+        (angle.cotAlpha + 1) * angle.sinAlpha;
+    events.equivalentStirrupShear = runtime::finite(
+        runtime::div((runtime::div(2 * asw1, p.stirrupSpacing) + aeq) * 0.9 * effectiveDepth * p.fyd, gammaSteelShear) *
+        (angle.cotAlpha + 1) * angle.sinAlpha);
     // (1 + cot^2 theta) = 2 for the 45 degree strut.
     p.Vrdc_post =
         runtime::finite(0.9 * effectiveDepth * g.Btot * alphaC * 0.5 * (p.fcd / gammaC) * (angle.cotAlpha + 1) / 2);
     const std::int32_t jacketDepth = runtime::sub32(runtime::add32(p.h1, p.H), p.q); // h1 + H - q
-    p.Vrdf =
-        runtime::finite((0.18 / gammaC * sizeFactor * runtime::power(0, 1.0 / 3) + 0.15 * sigmaJacket) * sides * jacketDepth);
+    p.Vrdf = runtime::finite((0.18 / gammaC * sizeFactor * runtime::power(0, 1.0 / 3) + 0.15 * sigmaJacket) * sides *
+                             jacketDepth);
     const double vMin =
-        (0.035 * runtime::power(sizeFactor, 1.5) * runtime::power(p.fck_hpc, 0.5) + 0.15 * sigmaJacket) * sides * jacketDepth;
+        (0.035 * runtime::power(sizeFactor, 1.5) * runtime::power(p.fck_hpc, 0.5) + 0.15 * sigmaJacket) * sides *
+        jacketDepth;
     if (p.Vrdf < vMin) p.Vrdf = runtime::finite(vMin);
     p.Vrd_post = runtime::finite(p.Vrdf + vrsd);
     if (p.Vrd_post > p.Vrdc_post) p.Vrd_post = p.Vrdc_post;
@@ -435,7 +439,8 @@ DomainTable jacketedDomain(const SectionRecord& p, const JacketedGeometry& g, do
         return symmetric ? 0.0 : runtime::finite(model.uniformStrainMoment(tension) / 1000000);
     };
     const double tension_kN = runtime::finite(jacketedTensileCapacity(p, g) / 1000);
-    const double compression_kN = runtime::finite((bars * p.fyd + runtime::mul32(p.H, p.b) * p.fcd + g.Arinf * p.ffcd) / 1000);
+    const double compression_kN =
+        runtime::finite((bars * p.fyd + runtime::mul32(p.H, p.b) * p.fcd + g.Arinf * p.ffcd) / 1000);
     const DomainSweep topCompressed = jacketedSweep(p, g, x);
     const DomainPoint tensionEnd{tension_kN, endMoment(true)};
     const DomainPoint compressionEnd{compression_kN, endMoment(false)};

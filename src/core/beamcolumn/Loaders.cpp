@@ -1,14 +1,14 @@
 // Input check and the loaders that copy the boxes into the parameter record.
 
+#include "beamcolumn/Loaders.h"
 #include "beamcolumn/Driver.h"
 #include "beamcolumn/FormSwitches.h"
-#include "beamcolumn/Loaders.h"
-#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/JacketPresets.h"
 #include "beamcolumn/Messages.h"
+#include "beamcolumn/ProjectFile.h"
 #include "form/FormInputs.h"
-#include "runtime/RuntimeError.h"
 #include "runtime/Checked.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::beamcolumn {
 
@@ -48,7 +48,8 @@ bool impossibleGeometry(const BeamColumnForm& form, RequiredInputs<BeamColumnFor
     const char sep = session.decimalSeparator;
     const std::int32_t depth_mm = wholeNumber(form.wholeBoxes[IntBox::H].text, sep);
     const std::int32_t cover_mm = wholeNumber(form.wholeBoxes[IntBox::cover].text, sep);
-    if (inputs.rejects(boxRef(IntBox::cover), 2.0 * cover_mm >= depth_mm, hpc::messages::coverTooDeep(session.language)))
+    if (inputs.rejects(boxRef(IntBox::cover), 2.0 * cover_mm >= depth_mm,
+                       hpc::messages::coverTooDeep(session.language)))
         return true;
     if (!form.strengthenBox || form.isColumn()) return false;
     const std::int32_t slab_mm = wholeNumber(form.wholeBoxes[IntBox::slab].text, sep);

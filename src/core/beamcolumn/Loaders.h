@@ -8,8 +8,8 @@
 
 #include "beamcolumn/BeamColumnForm.h"
 #include "form/FormInputs.h"
-#include "session/Session.h"
 #include "runtime/RuntimeError.h"
+#include "session/Session.h"
 
 namespace hpc::beamcolumn {
 

@@ -9,13 +9,13 @@
 #include "beamcolumn/Driver.h"
 #include "beamcolumn/FormSwitches.h"
 #include "beamcolumn/Loaders.h"
-#include "beamcolumn/ProjectFile.h"
 #include "beamcolumn/Messages.h"
-#include "project/ProjectFields.h"
+#include "beamcolumn/ProjectFile.h"
 #include "form/ProjectFileCommands.h"
-#include "session/SharedMessages.h"
+#include "project/ProjectFields.h"
 #include "runtime/Convert.h"
 #include "runtime/Format.h"
+#include "session/SharedMessages.h"
 
 namespace hpc::beamcolumn {
 
@@ -171,7 +171,8 @@ std::string projectLabelText(const std::string& chosenName, const std::filesyste
 bool openProject(BeamColumnForm& form, const std::string& chosenName, const std::filesystem::path& applicationFolder,
                  const Session& session)
 {
-    if (!chosenName.empty() && !loadProjectFile(form, chosenName, session)) return false; // nothing read, nothing changed
+    if (!chosenName.empty() && !loadProjectFile(form, chosenName, session))
+        return false; // nothing read, nothing changed
     form.projectLabelVisible = true;
     form.projectLabel = projectLabelText(chosenName, applicationFolder);
     form.record.emplace();

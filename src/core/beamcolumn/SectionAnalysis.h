@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "interaction/DomainFile.h"
-#include "model/SectionRecord.h"
 #include "model/SectionMaterials.h"
+#include "model/SectionRecord.h"
 #include "runtime/RuntimeError.h"
 
 namespace hpc::beamcolumn {

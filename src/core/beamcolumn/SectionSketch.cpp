@@ -50,7 +50,8 @@ SketchRect modelRect(const Scale& s, double x1, double y1, double x2, double y2,
 
 SketchRect existingSection(const SectionRecord& p, const Scale& s, SketchFill fill, Rgb fillColour)
 {
-    return modelRect(s, p.b1, p.h1, runtime::add32(p.b1, p.b), runtime::add32(p.h1, p.H), colours::red, fill, fillColour);
+    return modelRect(s, p.b1, p.h1, runtime::add32(p.b1, p.b), runtime::add32(p.h1, p.H), colours::red, fill,
+                     fillColour);
 }
 
 // The jacketed outline: a column is wrapped on four faces; the jacket of a beam
@@ -58,7 +59,8 @@ SketchRect existingSection(const SectionRecord& p, const Scale& s, SketchFill fi
 SketchRect outline(const SectionRecord& p, const SketchOptions& o, const Scale& s)
 {
     const std::int32_t width_mm = runtime::add32(runtime::add32(p.b, p.b1), p.b2);
-    const std::int32_t top_mm = o.column ? runtime::add32(runtime::add32(p.H, p.h1), p.h2) : runtime::sub32(runtime::add32(p.H, p.h1), p.q);
+    const std::int32_t top_mm =
+        o.column ? runtime::add32(runtime::add32(p.H, p.h1), p.h2) : runtime::sub32(runtime::add32(p.H, p.h1), p.q);
     return modelRect(s, 0, 0, width_mm, top_mm, colours::black, SketchFill::Solid, colours::grey);
 }
 

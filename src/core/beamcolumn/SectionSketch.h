@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "model/SectionRecord.h"
 #include "drawing/Sketch.h"
+#include "model/SectionRecord.h"
 
 namespace hpc::beamcolumn {
 

@@ -16,8 +16,8 @@
 #include <limits>
 #include <span>
 
-#include "runtime/Counter.h"
 #include "runtime/Checked.h"
+#include "runtime/Counter.h"
 
 namespace hpc::floor {
 
@@ -52,8 +52,8 @@ bool balanced(double force_N, double tol_N) { return !(force_N < -tol_N) && forc
 // (no depth between them can balance); the others are tried depth by depth.
 // The depths tried and the one accepted are those of steppedSearch.
 template <typename Accept, typename Force, typename Zone>
-runtime::SweepEnd searchPassingBlocks(double start, double end, double step, double tol_N, double margin_N, Accept&& accept,
-                                 Force&& force, Zone&& zone)
+runtime::SweepEnd searchPassingBlocks(double start, double end, double step, double tol_N, double margin_N,
+                                      Accept&& accept, Force&& force, Zone&& zone)
 {
     return runtime::sweepByBlocks<256>(start, step, end, accept, [&](double first, double last) {
         return zone(first) == zone(last) && (force(last) + margin_N < -tol_N || force(first) - margin_N >= tol_N);
@@ -84,7 +84,7 @@ double existingMidSpanForce_N(const SectionRecord& p, double x)
     const double Es = p.Esteel;
     if (x < p.hs) return runtime::finite(0.8 * p.fcd * p.Bs * x + p.Afsup * p.eps_sup * Es - p.Afinf * p.eps_inf * Es);
     return runtime::finite(0.8 * p.fcd * p.b * (x - p.hs) + 0.8 * p.fcd * p.Bs * p.hs + p.Afsup * p.eps_sup * Es -
-                      p.Afinf * p.eps_inf * Es);
+                           p.Afinf * p.eps_inf * Es);
 }
 
 // Sagging moment about mid-depth, N*mm.
@@ -94,10 +94,10 @@ double existingMidSpanMoment_Nmm(const SectionRecord& p, double x)
     const double halfH = half(p.H);
     if (x < p.hs)
         return runtime::finite((halfH - 0.4 * x) * (0.8 * p.fcd * p.Bs * x) + p.Afsup * p.eps_sup * Es * (halfH - p.C) +
-                          p.Afinf * p.eps_inf * Es * (halfH - p.C));
+                               p.Afinf * p.eps_inf * Es * (halfH - p.C));
     return runtime::finite(((halfH - p.hs) - 0.4 * (x - p.hs)) * (0.8 * p.fcd * p.b * (x - p.hs)) +
-                      (halfH - 0.5 * p.hs) * (0.8 * p.fcd * p.Bs * p.hs) + p.Afsup * p.eps_sup * Es * (halfH - p.C) +
-                      p.Afinf * p.eps_inf * Es * (halfH - p.C));
+                           (halfH - 0.5 * p.hs) * (0.8 * p.fcd * p.Bs * p.hs) +
+                           p.Afsup * p.eps_sup * Es * (halfH - p.C) + p.Afinf * p.eps_inf * Es * (halfH - p.C));
 }
 
 void existingSupportStrains(SectionRecord& p, double x, double epsY)
@@ -112,7 +112,7 @@ double existingSupportForce_N(const SectionRecord& p, double x)
     const double Es = p.Esteel;
     if (x < p.ha) return runtime::finite(0.8 * p.fcd * p.b * x + p.Afinf * p.eps_inf * Es + p.Afsup * p.eps_sup * Es);
     return runtime::finite(0.8 * p.fcd * p.Bs * (x - p.ha) + 0.8 * p.fcd * p.b * p.ha + p.Afinf * p.eps_inf * Es +
-                      p.Afsup * p.eps_sup * Es);
+                           p.Afsup * p.eps_sup * Es);
 }
 
 // Hogging moment about mid-depth, N*mm, as a positive magnitude (the web case
@@ -124,11 +124,12 @@ double existingSupportMoment_Nmm(const SectionRecord& p, double x)
     const double halfH = half(p.H);
     if (x <= p.ha)
         return std::fabs(runtime::finite((halfH - 0.4 * x) * (0.8 * p.fcd * p.b * x) +
-                                    p.Afinf * p.eps_inf * Es * (halfH - p.C) -
-                                    p.Afsup * p.eps_sup * Es * (halfH - p.C)));
-    return runtime::finite((runtime::sub32(0, p.H) / 2.0 + p.ha + 0.4 * (x - p.ha)) * (0.8 * p.fcd * p.Bs * (x - p.ha)) +
-                      (halfH - 0.5 * p.ha) * (p.fcd * p.b * p.ha) + p.Afinf * p.eps_inf * Es * (halfH - p.C) -
-                      p.Afsup * p.eps_sup * Es * (halfH - p.C));
+                                         p.Afinf * p.eps_inf * Es * (halfH - p.C) -
+                                         p.Afsup * p.eps_sup * Es * (halfH - p.C)));
+    return runtime::finite((runtime::sub32(0, p.H) / 2.0 + p.ha + 0.4 * (x - p.ha)) *
+                               (0.8 * p.fcd * p.Bs * (x - p.ha)) +
+                           (halfH - 0.5 * p.ha) * (p.fcd * p.b * p.ha) + p.Afinf * p.eps_inf * Es * (halfH - p.C) -
+                           p.Afsup * p.eps_sup * Es * (halfH - p.C));
 }
 
 // With no negative strength, width, bar area or modulus and the bars inside
@@ -149,7 +150,8 @@ double forceMargin_N(const SectionRecord& p, double compressionPerDepth_N, std::
 void existingBending(SectionRecord& p, bool midSpan, bool passBlocks)
 {
     // One thousandth of the design squash load of the gross concrete section.
-    const double tol_N = runtime::finite(p.fcd * runtime::add32(runtime::mul32(p.b, p.ha), runtime::mul32(p.hs, p.Bs)) / 1000.0);
+    const double tol_N =
+        runtime::finite(p.fcd * runtime::add32(runtime::mul32(p.b, p.ha), runtime::mul32(p.hs, p.Bs)) / 1000.0);
     const double epsY = runtime::div(p.fyd, p.Esteel);
     const double step_mm = p.H / 10000.0;
     const auto force = [&](double trial) {
@@ -165,7 +167,7 @@ void existingBending(SectionRecord& p, bool midSpan, bool passBlocks)
     if (passBlocks && existingForceGrowsWithDepth(p, epsY)) {
         const double margin_N = forceMargin_N(p, p.fcd * (static_cast<double>(p.b) + p.Bs), p.H, epsY);
         const runtime::SweepEnd end = searchPassingBlocks(0.1, p.H, step_mm, tol_N, margin_N, accept, force,
-                                                     [&](double d) { return midSpan ? d < p.hs : d < p.ha; });
+                                                          [&](double d) { return midSpan ? d < p.hs : d < p.ha; });
         if (!end.accepted && end.lastTried) force(*end.lastTried); // the strains of the last trial
         x = end.x;
     } else {
@@ -208,8 +210,10 @@ void toppedShear(SectionRecord& p, std::int32_t HT)
     p.effectiveDepth_post = runtime::sub32(HT, p.C);
     const double k = sizeFactor(p.effectiveDepth_post);
     const double rho = reinforcementRatio(p, p.effectiveDepth_post);
-    p.Vrd_post = runtime::finite(runtime::power(100 * rho * p.fck, kShearExponent) * k * 0.18 * p.b * p.effectiveDepth_post);
-    p.Vrdf_min = runtime::finite(runtime::power(p.fck, 0.5) * runtime::power(k, 1.5) * 0.035 * p.b * p.effectiveDepth_post);
+    p.Vrd_post =
+        runtime::finite(runtime::power(100 * rho * p.fck, kShearExponent) * k * 0.18 * p.b * p.effectiveDepth_post);
+    p.Vrdf_min =
+        runtime::finite(runtime::power(p.fck, 0.5) * runtime::power(k, 1.5) * 0.035 * p.b * p.effectiveDepth_post);
     if (p.Vrd_post < p.Vrdf_min) p.Vrd_post = p.Vrdf_min;
 }
 
@@ -225,7 +229,8 @@ struct ToppedSearch {
 ToppedSearch toppedCommonValues(SectionRecord& p)
 {
     // Design squash load of the topped section: concrete block, bars, HPC block.
-    p.Nrd_post = runtime::finite(0.8 * p.b * p.fcd * p.H + runtime::add32(p.Afinf, p.Afsup) * p.fyd + 0.8 * p.hR * p.Bs * p.ffcd);
+    p.Nrd_post = runtime::finite(0.8 * p.b * p.fcd * p.H + runtime::add32(p.Afinf, p.Afsup) * p.fyd +
+                                 0.8 * p.hR * p.Bs * p.ffcd);
     ToppedSearch s;
     s.tol_N = p.Nrd_post / 1000;
     if (s.tol_N < kMinimumTolerance_N) s.tol_N = kMinimumTolerance_N;
@@ -276,11 +281,11 @@ double toppedMidSpanForce_N(const SectionRecord& p, double x, const BarStrains& 
         return runtime::finite(p.ffcd * p.eta * x * p.Bs + p.Afsup * e.top * Es + p.Afinf * e.bottom * Es);
     case MidSpanZone::Slab:
         return runtime::finite(0.8 * p.fcd * p.Bs * (x - p.hR) + p.ffcd * p.eta * p.Bs * p.hR + p.Afsup * e.top * Es +
-                          p.Afinf * e.bottom * Es);
+                               p.Afinf * e.bottom * Es);
     case MidSpanZone::Web: break;
     }
-    return runtime::finite(p.ffcd * p.eta * p.Bs * p.hR + 0.8 * p.fcd * p.Bs * p.hs + 0.8 * p.fcd * p.b * (x - p.hs - p.hR) +
-                      p.Afsup * e.top * Es + p.Afinf * e.bottom * Es);
+    return runtime::finite(p.ffcd * p.eta * p.Bs * p.hR + 0.8 * p.fcd * p.Bs * p.hs +
+                           0.8 * p.fcd * p.b * (x - p.hs - p.hR) + p.Afsup * e.top * Es + p.Afinf * e.bottom * Es);
 }
 
 // Sagging moment about mid-depth HT/2 of the topped section, N*mm. The HPC
@@ -293,16 +298,17 @@ double toppedMidSpanMoment_Nmm(const SectionRecord& p, std::int32_t HT, double x
     switch (toppedMidSpanZone(p, x)) {
     case MidSpanZone::Topping:
         return runtime::finite((halfHT - (p.lambda / 2) * x) * (p.ffcd * x * p.Bs * p.eta) +
-                          (halfHT - p.hR - p.C) * p.Afsup * e.top * Es - (halfHT - p.C) * p.Afinf * e.bottom * Es);
+                               (halfHT - p.hR - p.C) * p.Afsup * e.top * Es - (halfHT - p.C) * p.Afinf * e.bottom * Es);
     case MidSpanZone::Slab:
         return runtime::finite(((halfHT - p.hR) - 0.4 * (x - p.hR)) * (0.8 * p.fcd * p.Bs * (x - p.hR)) +
-                          (halfHT - 0.5 * p.hR) * hpcBlock + (halfHT - p.hR - p.C) * p.Afsup * e.top * Es -
-                          (halfHT - p.C) * p.Afinf * e.bottom * Es);
+                               (halfHT - 0.5 * p.hR) * hpcBlock + (halfHT - p.hR - p.C) * p.Afsup * e.top * Es -
+                               (halfHT - p.C) * p.Afinf * e.bottom * Es);
     case MidSpanZone::Web: break;
     }
-    return runtime::finite((halfHT - p.hR - 0.5 * p.hs) * (0.8 * p.fcd * p.Bs * p.hs) + (halfHT - 0.5 * p.hR) * hpcBlock +
-                      ((halfHT - p.hR - p.hs) - 0.4 * (x - p.hs - p.hR)) * (0.8 * p.fcd * p.b * (x - p.hs - p.hR)) +
-                      (halfHT - p.hR - p.C) * p.Afsup * e.top * Es - (halfHT - p.C) * p.Afinf * e.bottom * Es);
+    return runtime::finite(
+        (halfHT - p.hR - 0.5 * p.hs) * (0.8 * p.fcd * p.Bs * p.hs) + (halfHT - 0.5 * p.hR) * hpcBlock +
+        ((halfHT - p.hR - p.hs) - 0.4 * (x - p.hs - p.hR)) * (0.8 * p.fcd * p.b * (x - p.hs - p.hR)) +
+        (halfHT - p.hR - p.C) * p.Afsup * e.top * Es - (halfHT - p.C) * p.Afinf * e.bottom * Es);
 }
 
 // When the yield force of all the bars is below that of a 0.1 mm deep HPC block
@@ -387,12 +393,13 @@ double toppedSupportForce_N(const SectionRecord& p, std::int32_t HT, double x, c
 {
     const double Es = p.Esteel;
     if (x <= p.ha)
-        return runtime::finite(0.8 * p.fcd * x * p.b + p.Afinf * e.bottom * Es + p.Afsup * e.top * Es - toppingTension_N(p));
+        return runtime::finite(0.8 * p.fcd * x * p.b + p.Afinf * e.bottom * Es + p.Afsup * e.top * Es -
+                               toppingTension_N(p));
     if (x <= p.H)
         return runtime::finite(0.8 * p.fcd * p.Bs * (x - p.ha) + p.fcd * p.b * p.ha + p.Afinf * e.bottom * Es +
-                          p.Afsup * e.top * Es - toppingTension_N(p));
+                               p.Afsup * e.top * Es - toppingTension_N(p));
     return runtime::finite(p.fcd * p.Bs * p.hs + p.fcd * p.b * p.ha + 0.8 * p.ffcd * p.Bs * (x - p.H) +
-                      p.Afinf * e.bottom * Es + p.Afsup * e.top * Es - (HT - x) * p.Bs * p.fftd);
+                           p.Afinf * e.bottom * Es + p.Afsup * e.top * Es - (HT - x) * p.Bs * p.fftd);
 }
 
 // Neutral axis inside the topping: the moment about H/2 of the forces of the
@@ -420,14 +427,14 @@ double toppedSupportMoment_Nmm(const SectionRecord& p, std::int32_t HT, double x
     const double Es = p.Esteel;
     const double halfH = half(p.H);
     if (x <= p.ha)
-        return -std::fabs(runtime::finite((halfH - 0.4 * x) * (0.8 * p.fcd * x * p.b) +
-                                     p.Afinf * e.bottom * Es * (halfH - p.C) - p.Afsup * e.top * Es * (halfH - p.C) +
-                                     toppingTension_N(p) * (halfH + p.hR / 2.0)));
+        return -std::fabs(
+            runtime::finite((halfH - 0.4 * x) * (0.8 * p.fcd * x * p.b) + p.Afinf * e.bottom * Es * (halfH - p.C) -
+                            p.Afsup * e.top * Es * (halfH - p.C) + toppingTension_N(p) * (halfH + p.hR / 2.0)));
     if (x <= p.H)
-        return -std::fabs(runtime::finite(((x - p.ha) * 0.4 + p.ha - halfH) * (0.8 * p.fcd * p.Bs * (x - p.ha)) +
-                                     (halfH - p.ha / 2.0) * (p.fcd * p.b * p.ha) +
-                                     p.Afinf * e.bottom * Es * (halfH - p.C) - p.Afsup * e.top * Es * (halfH - p.C) -
-                                     (halfH + p.hR / 2.0) * toppingTension_N(p)));
+        return -std::fabs(
+            runtime::finite(((x - p.ha) * 0.4 + p.ha - halfH) * (0.8 * p.fcd * p.Bs * (x - p.ha)) +
+                            (halfH - p.ha / 2.0) * (p.fcd * p.b * p.ha) + p.Afinf * e.bottom * Es * (halfH - p.C) -
+                            p.Afsup * e.top * Es * (halfH - p.C) - (halfH + p.hR / 2.0) * toppingTension_N(p)));
     return -std::fabs(toppedSupportMomentInTopping_Nmm(p, HT, x, e));
 }
 
@@ -588,7 +595,8 @@ private:
     {
         std::array<double, kSupportBlockTrials> depths;
         double next = x;
-        if (runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths) < depths.size() || !(next <= s_.HT)) return false;
+        if (runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths) < depths.size() || !(next <= s_.HT))
+            return false;
         const std::span<const double> allButLast(depths.data(), depths.size() - 1);
         const double strainBeforeLast = carryToppingStrain(s_.HT, allButLast, toppingStrain_);
         double strain = strainBeforeLast;

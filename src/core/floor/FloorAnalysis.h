@@ -12,8 +12,8 @@
 
 #include <optional>
 
-#include "model/SectionRecord.h"
 #include "model/SectionMaterials.h"
+#include "model/SectionRecord.h"
 #include "runtime/RuntimeError.h"
 
 namespace hpc::floor {

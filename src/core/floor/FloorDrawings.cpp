@@ -51,7 +51,12 @@ Section sectionOf(const SectionRecord& p)
 SketchRect modelRect(const Scale& s, double x1, double y1, double x2, double y2, Rgb border, SketchFill fill,
                      Rgb fillColour)
 {
-    return {s.X(std::min(x1, x2)), s.Y(std::max(y1, y2)), s.X(std::max(x1, x2)), s.Y(std::min(y1, y2)), border, fill,
+    return {s.X(std::min(x1, x2)),
+            s.Y(std::max(y1, y2)),
+            s.X(std::max(x1, x2)),
+            s.Y(std::min(y1, y2)),
+            border,
+            fill,
             fillColour};
 }
 
@@ -80,8 +85,8 @@ Scale setUp(const SectionRecord& p, const DrawingOptions& o, Canvas canvas, std:
     const double w = sec.halfWeb_mm, f = sec.halfSlab_mm;
     items.push_back(filled(s, -w, 0, w, sec.ha_mm, kSectionGrey));
     items.push_back(filled(s, -f, sec.ha_mm, f, sec.H_mm, kSectionGrey));
-    const double corners[8][2] = {{-w, 0},          {w, 0},          {w, sec.ha_mm},  {f, sec.ha_mm},
-                                  {f, sec.H_mm},    {-f, sec.H_mm},  {-f, sec.ha_mm}, {-w, sec.ha_mm}};
+    const double corners[8][2] = {{-w, 0},       {w, 0},         {w, sec.ha_mm},  {f, sec.ha_mm},
+                                  {f, sec.H_mm}, {-f, sec.H_mm}, {-f, sec.ha_mm}, {-w, sec.ha_mm}};
     for (int i = 0; i < 8; ++i) {
         const double* a = corners[i];
         const double* b = corners[(i + 1) % 8];

@@ -5,32 +5,35 @@
 // run-time error inside an analysis) never shows the values it did not reach:
 // their boxes stay empty and the status bar says so.
 
-#include "interaction/DomainFile.h"
-#include "interaction/DomainLock.h"
+#include "floor/FloorDriver.h"
 #include "floor/FloorAnalysis.h"
 #include "floor/FloorDrawings.h"
-#include "floor/FloorDriver.h"
 #include "floor/FloorInfoPanel.h"
 #include "floor/FloorLoaders.h"
+#include "floor/FloorMessages.h"
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
-#include "floor/FloorMessages.h"
-#include "project/LineFile.h"
 #include "form/FormInputs.h"
 #include "form/ResultText.h"
-#include "session/SharedMessages.h"
-#include "runtime/RuntimeError.h"
+#include "interaction/DomainFile.h"
+#include "interaction/DomainLock.h"
+#include "project/LineFile.h"
 #include "runtime/Format.h"
+#include "runtime/RuntimeError.h"
+#include "session/SharedMessages.h"
 
 namespace hpc::floor {
 
 namespace {
 
-constexpr ResultId kExistingBending[] = {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting, ResultId::bottomStrainExisting};
-constexpr ResultId kExistingShear[] = {ResultId::shearExisting, ResultId::strutShearExisting, ResultId::minShearExisting};
-constexpr ResultId kToppedBending[] = {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened,
-                                       ResultId::bottomStrainStrengthened};
-constexpr ResultId kToppedShear[] = {ResultId::shearStrengthened, ResultId::strutShearStrengthened, ResultId::minShearStrengthened};
+constexpr ResultId kExistingBending[] = {ResultId::momentExisting, ResultId::axisExisting, ResultId::topStrainExisting,
+                                         ResultId::bottomStrainExisting};
+constexpr ResultId kExistingShear[] = {ResultId::shearExisting, ResultId::strutShearExisting,
+                                       ResultId::minShearExisting};
+constexpr ResultId kToppedBending[] = {ResultId::momentStrengthened, ResultId::axisStrengthened,
+                                       ResultId::topStrainStrengthened, ResultId::bottomStrainStrengthened};
+constexpr ResultId kToppedShear[] = {ResultId::shearStrengthened, ResultId::strutShearStrengthened,
+                                     ResultId::minShearStrengthened};
 
 template <std::size_t N>
 void clearBoxes(FloorForm& form, const ResultId (&ids)[N])

@@ -7,8 +7,8 @@
 
 #include "floor/FloorForm.h"
 #include "form/FormInputs.h"
-#include "session/Session.h"
 #include "runtime/RuntimeError.h"
+#include "session/Session.h"
 
 namespace hpc::floor {
 

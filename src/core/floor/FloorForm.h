@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "model/SectionRecord.h"
+#include "drawing/Sketch.h"
 #include "form/FormState.h"
 #include "form/StrengthInfoPanel.h"
-#include "drawing/Sketch.h"
+#include "model/SectionRecord.h"
 
 namespace hpc::floor {
 
@@ -118,7 +118,10 @@ struct FloorForm {
     ResultBox& result(ResultId id) { return results[static_cast<int>(id)]; }
     const ResultBox& result(ResultId id) const { return results[static_cast<int>(id)]; }
     InputBox& box(BoxRef ref) { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
-    const InputBox& box(BoxRef ref) const { return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index]; }
+    const InputBox& box(BoxRef ref) const
+    {
+        return ref.kind == BoxRef::Int ? wholeBoxes[ref.index] : decimalBoxes[ref.index];
+    }
     bool strengthened() const { return strengthenBox; }
     bool midSpan() const { return scheme == Scheme::MidSpan; }
     bool support() const { return scheme == Scheme::Support; }

@@ -3,15 +3,15 @@
 // concrete class (fcm = fck + 8 MPa) and the steel grade, and taken over into
 // the fcm and fym boxes with the confidence factor 1.0.
 
-#include "floor/FloorDriver.h"
 #include "floor/FloorInfoPanel.h"
+#include "floor/FloorDriver.h"
 #include "floor/FloorLoaders.h"
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
 #include "form/StrengthInfoPanel.h"
 #include "model/MaterialPresets.h"
-#include "runtime/Format.h"
 #include "runtime/Checked.h"
+#include "runtime/Format.h"
 
 namespace hpc::floor {
 

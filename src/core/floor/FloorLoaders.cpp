@@ -1,17 +1,17 @@
 // Input check of the floor window and the loaders that copy its boxes into the
 // parameter record with the design values derived from them.
 
+#include "floor/FloorLoaders.h"
 #include "floor/FloorDriver.h"
 #include "floor/FloorInfoPanel.h"
-#include "floor/FloorLoaders.h"
+#include "floor/FloorMessages.h"
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
-#include "floor/FloorMessages.h"
 #include "form/FormInputs.h"
 #include "model/MaterialPresets.h"
-#include "runtime/RuntimeError.h"
-#include "runtime/Format.h"
 #include "runtime/Checked.h"
+#include "runtime/Format.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::floor {
 
@@ -43,13 +43,15 @@ bool impossibleGeometry(const FloorForm& form, RequiredInputs<FloorForm>& inputs
     const std::int32_t web_mm = wholeNumber(form.wholeBoxes[IntBox::ha].text, sep);
     const std::int32_t cover_mm = wholeNumber(form.wholeBoxes[IntBox::cover].text, sep);
     const double depth_mm = static_cast<double>(slab_mm) + web_mm;
-    if (inputs.rejects(boxRef(IntBox::cover), 2.0 * cover_mm >= depth_mm, hpc::messages::coverTooDeep(session.language)))
+    if (inputs.rejects(boxRef(IntBox::cover), 2.0 * cover_mm >= depth_mm,
+                       hpc::messages::coverTooDeep(session.language)))
         return true;
     if (inputs.rejects(boxRef(IntBox::hs), slab_mm >= web_mm, messages::slabTooDeep(session.language))) return true;
     const std::string& slabWidth = form.decimalBoxes[DecBox::Bs].text;
     if (slabWidth.empty()) return false;
     if (inputs.plainMissing(DecBox::Bs)) return true; // not a number
-    return inputs.rejects(boxRef(DecBox::Bs), wholeNumber(slabWidth, sep) < wholeNumber(form.wholeBoxes[IntBox::b].text, sep),
+    return inputs.rejects(boxRef(DecBox::Bs),
+                          wholeNumber(slabWidth, sep) < wholeNumber(form.wholeBoxes[IntBox::b].text, sep),
                           messages::slabNarrowerThanWeb(session.language));
 }
 

@@ -34,7 +34,8 @@ std::optional<Message> thickToppingWarning(std::int16_t language)
 
 std::string slabTooDeep(std::int16_t language)
 {
-    return italianByDefault(language, "Attenzione! L'altezza della soletta deve essere minore dell'altezza del travetto.",
+    return italianByDefault(language,
+                            "Attenzione! L'altezza della soletta deve essere minore dell'altezza del travetto.",
                             "¡Atención! El canto del ala debe ser menor que el canto del alma.",
                             "Attention! The slab height must be smaller than the web height.");
 }

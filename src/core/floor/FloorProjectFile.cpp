@@ -7,11 +7,11 @@
 #include "floor/FloorDriver.h"
 #include "floor/FloorInfoPanel.h"
 #include "floor/FloorLoaders.h"
+#include "floor/FloorMessages.h"
 #include "floor/FloorProjectFile.h"
 #include "floor/FloorSwitches.h"
-#include "floor/FloorMessages.h"
-#include "project/ProjectFields.h"
 #include "form/ProjectFileCommands.h"
+#include "project/ProjectFields.h"
 #include "session/SharedMessages.h"
 
 namespace hpc::floor {

@@ -1,12 +1,12 @@
 // Section and strengthening switches of the floor window, the topping-thickness
 // warnings and the change handler of the decimal boxes.
 
+#include "floor/FloorSwitches.h"
 #include "floor/FloorDriver.h"
 #include "floor/FloorInfoPanel.h"
 #include "floor/FloorLoaders.h"
-#include "floor/FloorProjectFile.h"
-#include "floor/FloorSwitches.h"
 #include "floor/FloorMessages.h"
+#include "floor/FloorProjectFile.h"
 #include "form/NumericInput.h"
 #include "runtime/Convert.h"
 #include "runtime/Format.h"
@@ -46,7 +46,8 @@ void writeHpcPresets(FloorForm& form, char sep)
     // Design strengths of the HPC from the values now in the boxes.
     const double fck = runtime::toDouble(form.decimalBoxes[DecBox::fck].text, sep);
     const double fFtk = runtime::toDouble(form.decimalBoxes[DecBox::fFtk].text, sep);
-    form.decimalBoxes[DecBox::fFcd].text = runtime::format(fck * hpc.compressionFactor / hpc.partialFactor, "##.00", sep);
+    form.decimalBoxes[DecBox::fFcd].text =
+        runtime::format(fck * hpc.compressionFactor / hpc.partialFactor, "##.00", sep);
     form.decimalBoxes[DecBox::fFtd].text = runtime::format(fFtk / hpc.partialFactor, "##.00", sep);
     form.decimalBoxes[DecBox::partialFactor].text = runtime::format(hpc.partialFactor, "##.0", sep);
     form.decimalBoxes[DecBox::lambda].text = runtime::format(hpc.lambda, "#0.000", sep);

@@ -7,12 +7,12 @@
 #include <string>
 #include <type_traits>
 
-#include "model/SectionRecord.h"
 #include "form/FormState.h"
 #include "form/NumericInput.h"
+#include "model/SectionRecord.h"
+#include "runtime/RuntimeError.h"
 #include "session/Session.h"
 #include "session/SharedMessages.h"
-#include "runtime/RuntimeError.h"
 
 namespace hpc {
 
@@ -62,7 +62,8 @@ public:
     // missing when empty or 0.
     bool typedMissing(int i)
     {
-        return stops(decBox(i), [&] { return typedDecimal(form_.decimalBoxes[i].text, session_.decimalSeparator) == 0.0; });
+        return stops(decBox(i),
+                     [&] { return typedDecimal(form_.decimalBoxes[i].text, session_.decimalSeparator) == 0.0; });
     }
     // A decimal box read by the plain conversion: missing when empty or 0.
     bool plainMissing(int i)

@@ -1,9 +1,9 @@
 #include "form/NumericInput.h"
 
-#include "runtime/Convert.h"
-#include "runtime/RuntimeError.h"
-#include "runtime/Format.h"
 #include "runtime/Checked.h"
+#include "runtime/Convert.h"
+#include "runtime/Format.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc {
 

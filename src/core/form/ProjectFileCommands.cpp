@@ -1,8 +1,8 @@
 #include "form/ProjectFileCommands.h"
 
 #include "project/LineFile.h"
-#include "session/SharedMessages.h"
 #include "runtime/RuntimeError.h"
+#include "session/SharedMessages.h"
 
 namespace hpc {
 
@@ -27,7 +27,8 @@ bool writeProjectFile(const std::string& fileName, const std::vector<std::string
     try {
         writeLinesAtomically(fileName, lines);
     } catch (const runtime::RuntimeError& e) {
-        showProjectError(session, messages::projectNotSaved(session.language) + "\n" + fileName + "\n" + e.description());
+        showProjectError(session,
+                         messages::projectNotSaved(session.language) + "\n" + fileName + "\n" + e.description());
         return false;
     }
     return true;

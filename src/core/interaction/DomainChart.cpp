@@ -80,8 +80,8 @@ void drawTicksAndGrid(const Extremes& e, const Scales& s, std::vector<SketchItem
     const double tN = e.nAbs / kNTicks;
     for (int i = 1; i <= kNTicks; ++i) {
         const double x = s.x(i * tN);
-        items.push_back(SketchText{x, s.yAxis + m, tickText(i * tN), colours::red, kTickHeight_twips, false,
-                                   TextAnchor::Centre});
+        items.push_back(
+            SketchText{x, s.yAxis + m, tickText(i * tN), colours::red, kTickHeight_twips, false, TextAnchor::Centre});
         if (s.x(-i * tN) >= 0)
             items.push_back(SketchText{s.x(-i * tN), s.yAxis + m, tickText(-i * tN), colours::red, kTickHeight_twips,
                                        false, TextAnchor::Centre});
@@ -103,7 +103,8 @@ void drawCurves(const DomainTable& existing, const std::optional<DomainTable>& s
     auto segment = [&](const DomainTable& t, int k, Rgb colour) {
         const DomainPoint& a = t[static_cast<std::size_t>(k - 1)];
         const DomainPoint& b = t[static_cast<std::size_t>(k - 2)];
-        items.push_back(SketchLine{s.x(a.N_kN), s.y(a.M_kNm), s.x(b.N_kN), s.y(b.M_kNm), colour, false, kCurveWidth_px});
+        items.push_back(
+            SketchLine{s.x(a.N_kN), s.y(a.M_kNm), s.x(b.N_kN), s.y(b.M_kNm), colour, false, kCurveWidth_px});
     };
     for (int k = 3; k <= 200; ++k) {
         if (strengthened) segment(*strengthened, k, colours::black);
@@ -156,8 +157,7 @@ void layOutTables(const DomainTable& existing, const std::optional<DomainTable>&
     chart.design = design;
     if (filled(designN) || filled(designM)) {
         chart.existingFactor = safetyFactor(existing, design, maxAxial.existing_kN);
-        if (strengthened)
-            chart.strengthenedFactor = safetyFactor(*strengthened, design, maxAxial.strengthened_kN);
+        if (strengthened) chart.strengthenedFactor = safetyFactor(*strengthened, design, maxAxial.strengthened_kN);
     }
     // The design point enlarges the chart, but the smallest N stays the domain's.
     extremes.nAbs = std::max(extremes.nAbs, std::abs(design.N_kN));
@@ -170,8 +170,8 @@ void layOutTables(const DomainTable& existing, const std::optional<DomainTable>&
     drawTicksAndGrid(extremes, scales, chart.items);
     drawCurves(existing, strengthened, scales, chart.items);
     drawActions(actions, scales, chart.items);
-    chart.items.push_back(SketchCircle{scales.x(design.N_kN), scales.y(design.M_kNm), kMarkerRadius_twips,
-                                       colours::red, colours::black, kCurveWidth_px});
+    chart.items.push_back(SketchCircle{scales.x(design.N_kN), scales.y(design.M_kNm), kMarkerRadius_twips, colours::red,
+                                       colours::black, kCurveWidth_px});
 }
 
 } // namespace
@@ -209,7 +209,8 @@ void keepDomainsWithAxisTitles(DomainChart& chart)
     if (!chart.labelNLeft) return;
     std::erase_if(chart.items, [](const SketchItem& item) { return std::holds_alternative<SketchCircle>(item); });
     const double x0 = *chart.labelNLeft - kMargin_twips;
-    chart.items.push_back(SketchText{*chart.labelNLeft, kDomainLabelNTop, "N [kN]", colours::black, kTitleHeight_twips});
+    chart.items.push_back(
+        SketchText{*chart.labelNLeft, kDomainLabelNTop, "N [kN]", colours::black, kTitleHeight_twips});
     chart.items.push_back(SketchText{x0 + kMargin_twips / 2, 0, "M [kNm]", colours::black, kTitleHeight_twips});
 }
 

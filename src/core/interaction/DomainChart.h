@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "drawing/Sketch.h"
 #include "interaction/DomainFile.h"
 #include "interaction/SafetyFactor.h"
-#include "drawing/Sketch.h"
 
 namespace hpc {
 

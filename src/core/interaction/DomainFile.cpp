@@ -9,8 +9,8 @@
 
 #include "project/LineFile.h"
 #include "runtime/Convert.h"
-#include "runtime/RuntimeError.h"
 #include "runtime/Format.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc {
 

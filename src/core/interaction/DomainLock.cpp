@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 [[noreturn]] void refuseLockFile(const fs::path& file)
 {
     throw runtime::RuntimeError(runtime::PathFileAccessError,
-                           runtime::RuntimeError(runtime::PathFileAccessError).description() + ": " + file.string() +
-                               " is not a regular file: the domain files cannot be locked");
+                                runtime::RuntimeError(runtime::PathFileAccessError).description() + ": " +
+                                    file.string() + " is not a regular file: the domain files cannot be locked");
 }
 
 int openLockFile(const fs::path& file)
@@ -57,9 +57,8 @@ bool isNumber(std::string_view text)
 bool startsWithIgnoringCase(std::string_view text, std::string_view start)
 {
     return text.size() >= start.size() &&
-           std::equal(start.begin(), start.end(), text.begin(), [](unsigned char a, unsigned char b) {
-               return std::tolower(a) == std::tolower(b);
-           });
+           std::equal(start.begin(), start.end(), text.begin(),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
 // "SdF.txt.tmp123..." or "SdP.txt.tmp123...": the temporary file of a domain

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "session/Session.h"
 #include "runtime/Format.h"
+#include "session/Session.h"
 
 namespace hpc {
 
@@ -58,10 +58,9 @@ DomainViewCaptions domainViewCaptions(std::int16_t language)
 std::string safetyFactorLine(std::int16_t language, bool strengthened, const SafetyFactor& factor,
                              char decimalSeparator)
 {
-    const std::string section = strengthened ? pick(language, "Sezione rinforzata", "Sección reforzada",
-                                                    "Strengthened section")
-                                             : pick(language, "Sezione non rinforzata", "Sección no reforzada",
-                                                    "Unstrengthened section");
+    const std::string section =
+        strengthened ? pick(language, "Sezione rinforzata", "Sección reforzada", "Strengthened section")
+                     : pick(language, "Sezione non rinforzata", "Sección no reforzada", "Unstrengthened section");
     const std::string verdict = factor.inside ? pick(language, "verificata", "verificada", "verified")
                                               : pick(language, "NON verificata", "NO verificada", "NOT verified");
     return section + ": \u03bb = " + lambdaText(factor.lambda, decimalSeparator) + " (" + verdict + ")";
@@ -78,8 +77,8 @@ std::string workbookNotOpenedText(std::int16_t language, const std::string& path
 
 std::string workbookNotWrittenText(std::int16_t language, const std::string& path, const std::string& reason)
 {
-    return pick(language, "Impossibile scrivere il foglio di calcolo:\n", "No se ha podido escribir la hoja de cálculo:\n",
-                "The spreadsheet could not be written:\n") +
+    return pick(language, "Impossibile scrivere il foglio di calcolo:\n",
+                "No se ha podido escribir la hoja de cálculo:\n", "The spreadsheet could not be written:\n") +
            path + "\n" + reason;
 }
 

@@ -1,8 +1,8 @@
 #include "model/MaterialPresets.h"
 
-#include "session/Session.h"
-#include "runtime/Format.h"
 #include "runtime/Checked.h"
+#include "runtime/Format.h"
+#include "session/Session.h"
 
 namespace hpc {
 

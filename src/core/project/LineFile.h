@@ -70,8 +70,7 @@ void deleteFilesIgnoringCase(const std::filesystem::path& folder, std::span<cons
 
 // The file `name` in `folder`, its name compared without regard to case;
 // nothing when there is none.
-std::optional<std::filesystem::path> findFileIgnoringCase(const std::filesystem::path& folder,
-                                                          const std::string& name);
+std::optional<std::filesystem::path> findFileIgnoringCase(const std::filesystem::path& folder, const std::string& name);
 
 // Removes blanks and tabs around a value read from a file.
 std::string trimBlanks(const std::string& text);

@@ -7,8 +7,8 @@
 #include "beamcolumn/DesignActionTexts.h"
 #include "interaction/DomainChart.h"
 #include "reports/ReportCommon.h"
-#include "runtime/RuntimeError.h"
 #include "runtime/Format.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::reports {
 
@@ -79,15 +79,16 @@ Resistances resistancesBefore(const SectionRecord& p)
 
 Resistances resistancesAfter(const SectionRecord& p)
 {
-    return {p.NRd_max, p.MRd_post, p.neutralAxis_post, p.eps_sup_post, -p.eps_inf_post, p.Vrd_post, p.Vrdc_post, p.Vrdf};
+    return {p.NRd_max,       p.MRd_post, p.neutralAxis_post, p.eps_sup_post,
+            -p.eps_inf_post, p.Vrd_post, p.Vrdc_post,        p.Vrdf};
 }
 
 // Without a moment (a tension beyond the section's capacity) its cells, the
 // neutral axis's and the strains' stay empty, as in the window.
 ReportTable resistanceTable(const ReportBuilder& b, const Context& c, const Resistances& r, bool after)
 {
-    const bool flexure = (after ? c.jacketedFlexure : c.existingFlexure) !=
-                         beamcolumn::FlexureOutcome::TensionBeyondCapacity;
+    const bool flexure =
+        (after ? c.jacketedFlexure : c.existingFlexure) != beamcolumn::FlexureOutcome::TensionBeyondCapacity;
     auto shown = [flexure](std::string text) { return flexure ? text : std::string(); };
     const ReportLanguage l = c.language;
     const std::string trailing = after ? " " : "";
@@ -125,8 +126,8 @@ void writeExistingSection(ReportBuilder& b, const Context& c)
                           "REFUERZO DE SECCIÓN DE H.A. CON STRATIV HPC® de Orvane"),
                    14);
     else
-        writeTitle(b, l.pick("VERIFICA DELLA SEZIONE IN C.A. ESISTENTE", "COMPROBACIÓN DE LA SECCIÓN DE H.A. EXISTENTE"),
-                   14);
+        writeTitle(
+            b, l.pick("VERIFICA DELLA SEZIONE IN C.A. ESISTENTE", "COMPROBACIÓN DE LA SECCIÓN DE H.A. EXISTENTE"), 14);
 
     const std::string member = c.column ? l.pick("un pilastro", "un pilar") : l.pick("una trave", "una viga");
     writeSectionDescription(
@@ -212,14 +213,12 @@ void writeFlexureNote(ReportBuilder& b, const Context& c, bool after)
                "\n");
         return;
     case FlexureOutcome::TensionBeyondCapacity: {
-        const double capacity_N = after ? beamcolumn::jacketedTensileCapacity(c.p, c.geometry)
-                                        : beamcolumn::existingTensileCapacity(c.p);
-        b.text(std::string(l.pick(
-                   "Lo sforzo normale di trazione supera la resistenza a trazione della sezione (",
-                   "El esfuerzo normal de tracción supera la resistencia a tracción de la sección (")) +
+        const double capacity_N =
+            after ? beamcolumn::jacketedTensileCapacity(c.p, c.geometry) : beamcolumn::existingTensileCapacity(c.p);
+        b.text(std::string(l.pick("Lo sforzo normale di trazione supera la resistenza a trazione della sezione (",
+                                  "El esfuerzo normal de tracción supera la resistencia a tracción de la sección (")) +
                c.format(capacity_N / 1000.0, kWholePattern) +
-               l.pick(" kN): la sezione non porta momento flettente.",
-                      " kN): la sección no resiste momento flector.") +
+               l.pick(" kN): la sezione non porta momento flettente.", " kN): la sección no resiste momento flector.") +
                "\n");
         return;
     }
@@ -320,7 +319,8 @@ void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, Report
     startPage(b, annexHeading(l, domains.has_value()));
     b.add(std::move(drawing));
     if (domains) b.add(std::move(*domains));
-    if (check) writeActions(b, beamcolumn::actionTableTexts(*check, actions, l.italian ? Italian : Spanish, separator), l);
+    if (check)
+        writeActions(b, beamcolumn::actionTableTexts(*check, actions, l.italian ? Italian : Spanish, separator), l);
 }
 
 } // namespace
@@ -328,16 +328,9 @@ void writeAnnex(ReportBuilder& b, const beamcolumn::BeamColumnForm& form, Report
 ReportDocument beamColumnReport(const beamcolumn::BeamColumnForm& form, std::int16_t language, char separator,
                                 const std::filesystem::path& domainFolder)
 {
-    if (!form.record || !form.record->calculated)
-        throw std::logic_error("beam/column report without a calculation");
-    const Context c{*form.record,
-                    form.isColumn(),
-                    form.strengthenBox,
-                    ReportLanguage{language == Italian},
-                    separator,
-                    form.existingFlexure,
-                    form.jacketedFlexure,
-                    {form.Btot, form.Htot, form.Arinf}};
+    if (!form.record || !form.record->calculated) throw std::logic_error("beam/column report without a calculation");
+    const Context c{*form.record, form.isColumn(),      form.strengthenBox,   ReportLanguage{language == Italian},
+                    separator,    form.existingFlexure, form.jacketedFlexure, {form.Btot, form.Htot, form.Arinf}};
     ReportBuilder b(c.column ? c.language.pick("pilastro", "pilar") : c.language.pick("trave", "viga"));
     writeExistingSection(b, c);
     // A section calculated without its jacket gets the report of the existing

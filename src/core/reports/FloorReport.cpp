@@ -5,8 +5,8 @@
 
 #include "floor/FloorDrawings.h"
 #include "reports/ReportCommon.h"
-#include "runtime/RuntimeError.h"
 #include "runtime/Format.h"
+#include "runtime/RuntimeError.h"
 
 namespace hpc::reports {
 
@@ -88,7 +88,8 @@ void writeExistingSection(ReportBuilder& b, const Context& c)
                           "REFUERZO DE FORJADO DE H.A. CON STRATIV HPC® Floor de Orvane"),
                    13);
     else
-        writeTitle(b, l.pick("VERIFICA DEL SOLAIO IN C.A. ESISTENTE", "COMPROBACIÓN DEL FORJADO DE H.A. EXISTENTE"), 13);
+        writeTitle(b, l.pick("VERIFICA DEL SOLAIO IN C.A. ESISTENTE", "COMPROBACIÓN DEL FORJADO DE H.A. EXISTENTE"),
+                   13);
 
     writeSectionDescription(
         b,
@@ -191,21 +192,22 @@ void writeCalculation(ReportBuilder& b, const Context& c)
         hpc, c.separator);
     if (!l.italian) b.text(" \n");
     b.text(sectionText(c));
-    b.add(resistanceTable(b, c, {p.MRd, p.neutralAxis, p.eps_sup, p.eps_inf, p.Vrd, p.effectiveDepth, p.Vrd_min}, false));
+    b.add(
+        resistanceTable(b, c, {p.MRd, p.neutralAxis, p.eps_sup, p.eps_inf, p.Vrd, p.effectiveDepth, p.Vrd_min}, false));
     if (!c.topping) return;
     b.text("\n");
     b.text(resultsAfterLead(l));
     // The moment after the topping is held in N*mm.
-    b.add(resistanceTable(
-        b, c,
-        {p.MRd_post / kNmmPerkNm, p.neutralAxis_post, p.eps_sup_post, p.eps_inf_post, p.Vrd_post, p.effectiveDepth_post, p.Vrdf_min},
-        true));
+    b.add(resistanceTable(b, c,
+                          {p.MRd_post / kNmmPerkNm, p.neutralAxis_post, p.eps_sup_post, p.eps_inf_post, p.Vrd_post,
+                           p.effectiveDepth_post, p.Vrdf_min},
+                          true));
 }
 
 // One drawing of the window, or nothing when the window could not draw it.
 std::optional<SectionDrawing>
-drawing(void (*draw)(const SectionRecord&, const floor::DrawingOptions&, std::vector<SketchItem>&), const SectionRecord& p,
-        const floor::DrawingOptions& options, double width_twips, double height_twips)
+drawing(void (*draw)(const SectionRecord&, const floor::DrawingOptions&, std::vector<SketchItem>&),
+        const SectionRecord& p, const floor::DrawingOptions& options, double width_twips, double height_twips)
 {
     SectionDrawing d{{}, width_twips, height_twips};
     try {

@@ -98,11 +98,12 @@ std::string referenceList(ReportLanguage language, bool withHpc)
                     "calcestruzzo fibrorinforzato Consiglio Nazionale delle Ricerche DT 204/2006";
         return list;
     }
-    std::string list = std::string("  *     D.M. 14/01/2008 - Normas Técnicas para la Construcción - Código Italiano \n") +
-                       "  *     Código Técnico de la Edificación según Real Decreto 314/2006\n" +
-                       "  *     Instrucción de Hormigón Estructural (EHE-08) BOE 22 de agosto de 2008\n" +
-                       "  *     Circular 2/02/2009, n. 617 - Instrucciones para la aplicación de normas técnicas para "
-                       "los edificios que se refiere D. M. 14/01/2008 - Código Italiano";
+    std::string list =
+        std::string("  *     D.M. 14/01/2008 - Normas Técnicas para la Construcción - Código Italiano \n") +
+        "  *     Código Técnico de la Edificación según Real Decreto 314/2006\n" +
+        "  *     Instrucción de Hormigón Estructural (EHE-08) BOE 22 de agosto de 2008\n" +
+        "  *     Circular 2/02/2009, n. 617 - Instrucciones para la aplicación de normas técnicas para "
+        "los edificios que se refiere D. M. 14/01/2008 - Código Italiano";
     if (withHpc)
         list += "\n  *    Instrucción para el proyecto, ejecución y control de Estructuras de Hormigón "
                 "Fibrorreforzado CNR - DT 204/2006 - Código Italiano";

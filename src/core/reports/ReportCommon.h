@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "reports/ReportDocument.h"
 #include "model/SectionRecord.h"
+#include "reports/ReportDocument.h"
 
 namespace hpc::reports {
 
@@ -39,7 +39,8 @@ std::int16_t knowledgeLevel(double fc);
 std::string wholeNumber(std::int32_t value);
 
 // The measured strengths fcm and fym with their labels.
-ReportTable materialTable(const ReportBuilder& builder, const SectionRecord& p, ReportLanguage language, char separator);
+ReportTable materialTable(const ReportBuilder& builder, const SectionRecord& p, ReportLanguage language,
+                          char separator);
 
 // The existing section's description, the same in both reports: `lead` (the
 // sentence naming the member) as a justified plain paragraph, the module's

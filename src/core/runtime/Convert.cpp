@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/RuntimeError.h"
 #include "runtime/Checked.h"
+#include "runtime/RuntimeError.h"
 
 namespace runtime {
 

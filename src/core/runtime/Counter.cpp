@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace runtime {
@@ -17,10 +17,16 @@ constexpr int kExponentBias = 1023;
 // std::ilogb gives it for a normal number; -kExponentBias for zero and the
 // subnormals, kExponentBias + 1 for infinities and NaN. A sweep asks for it at
 // every block, so it is read from the bits rather than called from the library.
-int binadeOf(double v) { return static_cast<int>((std::bit_cast<std::uint64_t>(v) >> kMantissaBits) & 0x7ff) - kExponentBias; }
+int binadeOf(double v)
+{
+    return static_cast<int>((std::bit_cast<std::uint64_t>(v) >> kMantissaBits) & 0x7ff) - kExponentBias;
+}
 
 // 2^e for the normal range and one beyond it (infinity), as std::ldexp(1.0, e).
-double powerOfTwo(int e) { return std::bit_cast<double>(static_cast<std::uint64_t>(e + kExponentBias) << kMantissaBits); }
+double powerOfTwo(int e)
+{
+    return std::bit_cast<double>(static_cast<std::uint64_t>(e + kExponentBias) << kMantissaBits);
+}
 
 // The floor of a non-negative value, exact below 2^53 (every double there
 // with a fraction); larger values come back as 2^53 (a run is capped far

@@ -182,8 +182,7 @@ void appendLaidOut(std::string& out, bool negative, const FixedView& digits, con
     while (!fraction.empty() && p.fraction[fraction.size() - 1] == '#' && fraction.back() == '0')
         fraction.remove_suffix(1);
     if (negative) out.push_back('-');
-    if (digits.integerPart.size() < p.minIntegerDigits)
-        out.append(p.minIntegerDigits - digits.integerPart.size(), '0');
+    if (digits.integerPart.size() < p.minIntegerDigits) out.append(p.minIntegerDigits - digits.integerPart.size(), '0');
     out += digits.integerPart;
     if (p.hasPoint) {
         out.push_back(separator);

@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "project/LineFile.h"
-#include "runtime/Convert.h"
 #include "runtime/Checked.h"
+#include "runtime/Convert.h"
 
 namespace hpc {
 

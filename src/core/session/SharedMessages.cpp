@@ -43,8 +43,7 @@ std::optional<std::string> calculationInterruption(const std::vector<Message>& s
 
 std::string calculationNotCompleted(std::int16_t language, const std::string& description)
 {
-    return italianByDefault(language, kNotCompletedIt, kNotCompletedEs, kNotCompletedEn) +
-           description +
+    return italianByDefault(language, kNotCompletedIt, kNotCompletedEs, kNotCompletedEn) + description +
            italianByDefault(language, "): i risultati non calcolati sono lasciati vuoti.",
                             "): los resultados no calculados se dejan vacíos.",
                             "): results that were not calculated are left empty.");
@@ -59,14 +58,16 @@ std::string notANumber(std::int16_t language)
 
 std::string coverTooDeep(std::int16_t language)
 {
-    return italianByDefault(language, "Attenzione! Il copriferro deve essere minore della metà dell'altezza della sezione.",
+    return italianByDefault(language,
+                            "Attenzione! Il copriferro deve essere minore della metà dell'altezza della sezione.",
                             "¡Atención! El recubrimiento debe ser menor que la mitad del canto de la sección.",
                             "Attention! The cover must be smaller than half the section height.");
 }
 
 std::string wholeNumbersOnly(std::int16_t language)
 {
-    return italianByDefault(language, "Attenzione! Questo campo accetta solo numeri interi (senza virgola, punto o lettere).",
+    return italianByDefault(language,
+                            "Attenzione! Questo campo accetta solo numeri interi (senza virgola, punto o lettere).",
                             "¡Atención! Este campo solo acepta números enteros (sin coma, punto ni letras).",
                             "Attention! This box accepts whole numbers only (no comma, point or letters).");
 }
@@ -125,8 +126,8 @@ std::string beamColumnProjectInFloor(std::int16_t language)
 
 std::string invalidProjectLine(std::int16_t language, std::size_t line)
 {
-    return italianByDefault(language, "Valore mancante o non valido alla riga ", "Valor ausente o no válido en la línea ",
-                            "Missing or invalid value at line ") +
+    return italianByDefault(language, "Valore mancante o non valido alla riga ",
+                            "Valor ausente o no válido en la línea ", "Missing or invalid value at line ") +
            std::to_string(line) + ".";
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/RuntimeError.h"
 #include "session/Session.h"
 #include "session/UserInterface.h"
-#include "runtime/RuntimeError.h"
 
 namespace hpc::messages {
 

@@ -142,7 +142,8 @@ std::optional<QStringList> placeholderTexts(const QStringList& pieces, const QSt
         const QString& piece = pieces[i];
         qsizetype found = -1;
         if (i + 1 == pieces.size()) {
-            if (builtText.size() - piece.size() >= at && builtText.endsWith(piece)) found = builtText.size() - piece.size();
+            if (builtText.size() - piece.size() >= at && builtText.endsWith(piece))
+                found = builtText.size() - piece.size();
         } else {
             found = builtText.indexOf(piece, at);
         }
