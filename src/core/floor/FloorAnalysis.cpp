@@ -586,18 +586,33 @@ private:
     // is proven rejected, moves x and the strain past it and returns true.
     bool passBlock(double& x)
     {
-        std::array<double, kSupportBlockTrials> depths;
         double next = x;
-        if (runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths) < depths.size() || !(next <= s_.HT)) return false;
-        const std::span<const double> allButLast(depths.data(), depths.size() - 1);
-        const double strainBeforeLast = carryToppingStrain(s_.HT, allButLast, toppingStrain_);
+        double lastDepth = x;
+        if (runtime::advanceCounter(next, s_.step_mm, s_.HT, kSupportBlockTrials, lastDepth) < kSupportBlockTrials ||
+            !(next <= s_.HT))
+            return false;
+        // The whole block's strain settled from its end depths alone: no depth
+        // is formed and no division made.
+        const bool strainHeld = RoundTripSkip(toppingStrain_).runUnchanged(s_.HT - x, s_.HT - lastDepth);
+        const double strainBeforeLast = strainHeld ? toppingStrain_ : carriedBeforeLast(x);
         double strain = strainBeforeLast;
-        const double remaining = s_.HT - depths.back();
-        keepIfChanged(strain, remaining * (strain / remaining));
-        if (!blockRejected(x, toppingStrain_, depths.back(), strainBeforeLast)) return false;
+        if (!strainHeld) {
+            const double remaining = s_.HT - lastDepth;
+            keepIfChanged(strain, remaining * (strain / remaining));
+        }
+        if (!blockRejected(x, toppingStrain_, lastDepth, strainBeforeLast)) return false;
         x = next;
         toppingStrain_ = strain;
         return true;
+    }
+
+    // The topping strain carried through every trial of the block from x but its last.
+    double carriedBeforeLast(double x) const
+    {
+        std::array<double, kSupportBlockTrials> depths;
+        double next = x;
+        runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths);
+        return carryToppingStrain(s_.HT, std::span<const double>(depths.data(), depths.size() - 1), toppingStrain_);
     }
 
     bool blockRejected(double first, double strainAtFirst, double last, double strainAtLast) const
