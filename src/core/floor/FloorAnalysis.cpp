@@ -588,13 +588,13 @@ private:
     {
         double next = x;
         double lastDepth = x;
-        if (runtime::advanceCounter(next, s_.step_mm, s_.HT, kSupportBlockTrials, lastDepth) < kSupportBlockTrials ||
-            !(next <= s_.HT))
+        double increment = 0;
+        if (stretches_.advance(next, kSupportBlockTrials, lastDepth, increment) < kSupportBlockTrials || !(next <= s_.HT))
             return false;
         // The whole block's strain settled from its end depths alone: no depth
         // is formed and no division made.
         const bool strainHeld = RoundTripSkip(toppingStrain_).runUnchanged(s_.HT - x, s_.HT - lastDepth);
-        const double strainBeforeLast = strainHeld ? toppingStrain_ : carriedBeforeLast(x);
+        const double strainBeforeLast = strainHeld ? toppingStrain_ : carriedBeforeLast(x, increment);
         double strain = strainBeforeLast;
         if (!strainHeld) {
             const double remaining = s_.HT - lastDepth;
@@ -606,12 +606,18 @@ private:
         return true;
     }
 
-    // The topping strain carried through every trial of the block from x but its last.
-    double carriedBeforeLast(double x) const
+    // The topping strain carried through every trial of the block from x but
+    // its last; the depths are x + i * increment when the block is one run of
+    // the counter (exact), and are formed by the counter otherwise.
+    double carriedBeforeLast(double x, double increment) const
     {
         std::array<double, kSupportBlockTrials> depths;
-        double next = x;
-        runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths);
+        if (increment != 0) {
+            for (int i = 0; i < static_cast<int>(depths.size()); ++i) depths[static_cast<std::size_t>(i)] = x + i * increment;
+        } else {
+            double next = x;
+            runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths);
+        }
         return carryToppingStrain(s_.HT, std::span<const double>(depths.data(), depths.size() - 1), toppingStrain_);
     }
 
@@ -637,6 +643,7 @@ private:
     AnalysisProgress& progress_;
     double toppingStrain_;
     const bool blocksAllowed_;
+    runtime::CounterStretches stretches_{s_.step_mm, static_cast<double>(s_.HT)};
     SupportTrial last_;
 };
 

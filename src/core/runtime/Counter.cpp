@@ -111,4 +111,26 @@ std::size_t advanceCounter(double& x, double step, double end, std::size_t most,
     });
 }
 
+std::size_t CounterStretches::advance(double& x, std::size_t most, double& last, double& increment)
+{
+    increment = 0;
+    if (most == 0) return 0;
+    if (runLeft_ < most || std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(runAt_)) {
+        runLeft_ = closedFormRun(x, step_, end_, std::numeric_limits<std::size_t>::max(), runIncrement_);
+        runAt_ = x;
+    }
+    if (runLeft_ < most) {
+        runLeft_ = 0;
+        return advanceCounter(x, step_, end_, most, last);
+    }
+    // Exact: every value of the run, and the one after it, lies on the
+    // spacing of one binade.
+    last = x + static_cast<double>(most - 1) * runIncrement_;
+    x = x + static_cast<double>(most) * runIncrement_;
+    runAt_ = x;
+    runLeft_ -= most;
+    increment = runIncrement_;
+    return most;
+}
+
 } // namespace runtime
