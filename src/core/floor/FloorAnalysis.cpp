@@ -591,19 +591,66 @@ private:
         double increment = 0;
         if (stretches_.advance(next, kSupportBlockTrials, lastDepth, increment) < kSupportBlockTrials || !(next <= s_.HT))
             return false;
+        if (supportZone(p_, x) != supportZone(p_, lastDepth) || !(lastDepth < s_.HT)) return false;
+        if (concreteGovernsFrom(x, lastDepth)) return passConcreteBlock(x, next, lastDepth);
+        // The topping must govern at the last depth; its strain drifts by far
+        // less than this margin over a block, so a block that fails here would
+        // fail the test below on the carried strain too.
+        if (!(kConcreteUltimateStrain / lastDepth > toppingStrain_ / (s_.HT - lastDepth) * (1 + 2 * kSupportCheckMargin)))
+            return false;
         // The whole block's strain settled from its end depths alone: no depth
         // is formed and no division made.
         const bool strainHeld = RoundTripSkip(toppingStrain_).runUnchanged(s_.HT - x, s_.HT - lastDepth);
         const double strainBeforeLast = strainHeld ? toppingStrain_ : carriedBeforeLast(x, increment);
-        double strain = strainBeforeLast;
-        if (!strainHeld) {
-            const double remaining = s_.HT - lastDepth;
-            keepIfChanged(strain, remaining * (strain / remaining));
+        if (!(kConcreteUltimateStrain / lastDepth > strainBeforeLast / (s_.HT - lastDepth) * (1 + kSupportCheckMargin)))
+            return false;
+        return passIfForceMissesBand(x, toppingStrain_, lastDepth, strainBeforeLast, next);
+    }
+
+    // Whether the bottom fibre's 0.0035 governs the curvature at every trial
+    // from `first` to `last`. The first trial decides it as the trial itself
+    // does, with the strain carried now. Each later trial carries the strain
+    // (HT - x) * 0.0035 / x of the one before, which gives the topping a
+    // curvature larger than the concrete's by the ratio of successive depths,
+    // at least one step in the section's depth: with the step above a
+    // billionth of it, far beyond the rounding of a few operations.
+    bool concreteGovernsFrom(double first, double last) const
+    {
+        if (!(first > 0) || !(s_.step_mm >= s_.HT * 1e-9)) return false;
+        return kConcreteUltimateStrain / first < toppingStrain_ / (s_.HT - first) &&
+               kConcreteUltimateStrain / last < toppingStrain_ / (s_.HT - last);
+    }
+
+    // Where the concrete governs, every trial's strains follow from its own
+    // depth, the force grows with depth in each zone, and the strain carried
+    // out of the block is that of its last trial.
+    bool passConcreteBlock(double& x, double next, double last)
+    {
+        return passIfForceMissesBand(x, toppingStrain_, last, toppingStrain_, next);
+    }
+
+    // Passes over the block from `first` to `last` (moving x to `next`) when
+    // the force at its ends, with the strains each end's trial carries in,
+    // misses the band on the same side by more than any rounding.
+    bool passIfForceMissesBand(double& x, double strainAtFirst, double last, double strainAtLast, double next)
+    {
+        const double first = x;
+        try {
+            double a = strainAtFirst, b = strainAtLast;
+            const SupportTrial atFirst = toppedSupportStrains(s_.HT, first, s_.epsY, p_, a);
+            const SupportTrial atLast = toppedSupportStrains(s_.HT, last, s_.epsY, p_, b);
+            const double margin_N = kSupportCheckMargin * std::max(supportForceScale_N(p_, s_.HT, first, atFirst.bars),
+                                                                   supportForceScale_N(p_, s_.HT, last, atLast.bars));
+            if (!(toppedSupportForce_N(p_, s_.HT, last, atLast.bars) < -s_.tol_N - margin_N ||
+                  toppedSupportForce_N(p_, s_.HT, first, atFirst.bars) >= s_.tol_N + margin_N))
+                return false;
+            x = next;
+            toppingStrain_ = b; // as the block's last trial leaves it
+            progress_.eps_concrete = atLast.eps_concrete;
+            return true;
+        } catch (const runtime::RuntimeError&) {
+            return false; // the plain trials raise the error where they meet it
         }
-        if (!blockRejected(x, toppingStrain_, lastDepth, strainBeforeLast)) return false;
-        x = next;
-        toppingStrain_ = strain;
-        return true;
     }
 
     // The topping strain carried through every trial of the block from x but
@@ -619,23 +666,6 @@ private:
             runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths);
         }
         return carryToppingStrain(s_.HT, std::span<const double>(depths.data(), depths.size() - 1), toppingStrain_);
-    }
-
-    bool blockRejected(double first, double strainAtFirst, double last, double strainAtLast) const
-    {
-        if (supportZone(p_, first) != supportZone(p_, last) || !(last < s_.HT)) return false;
-        if (!(kConcreteUltimateStrain / last > strainAtLast / (s_.HT - last) * (1 + kSupportCheckMargin))) return false;
-        try {
-            double a = strainAtFirst, b = strainAtLast;
-            const SupportTrial atFirst = toppedSupportStrains(s_.HT, first, s_.epsY, p_, a);
-            const SupportTrial atLast = toppedSupportStrains(s_.HT, last, s_.epsY, p_, b);
-            const double margin_N = kSupportCheckMargin * std::max(supportForceScale_N(p_, s_.HT, first, atFirst.bars),
-                                                                   supportForceScale_N(p_, s_.HT, last, atLast.bars));
-            return toppedSupportForce_N(p_, s_.HT, last, atLast.bars) < -s_.tol_N - margin_N ||
-                   toppedSupportForce_N(p_, s_.HT, first, atFirst.bars) >= s_.tol_N + margin_N;
-        } catch (const runtime::RuntimeError&) {
-            return false; // the plain trials raise the error where they meet it
-        }
     }
 
     SectionRecord& p_;
