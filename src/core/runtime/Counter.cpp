@@ -43,7 +43,9 @@ std::size_t closedFormRun(double x, double step, double end, std::size_t limit, 
     const int binade = binadeOf(x);
     if (binade - kMantissaBits < std::numeric_limits<double>::min_exponent - 1) return 0; // near subnormal
     const double unit = powerOfTwo(binade - kMantissaBits); // spacing of doubles in x's binade
-    const double stepInUnits = step / unit; // exact: a power-of-two scaling
+    // step / unit, as a product: both scale by a power of two whose inverse is
+    // a normal double here, so both give the one correctly rounded value.
+    const double stepInUnits = step * powerOfTwo(kMantissaBits - binade);
     if (!(stepInUnits >= 0 && stepInUnits < std::ldexp(1.0, kMantissaBits - 1))) return 0;
     if (stepInUnits - countFloor(stepInUnits) == 0.5) return 0; // rounding ties go to even: not constant
     const double increment = (x + step) - x; // exact: both in the binade (checked below)
