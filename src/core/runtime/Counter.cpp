@@ -89,6 +89,14 @@ std::size_t walkCounter(double& x, double step, double end, std::size_t most, Ta
         take(x, d, run);
         x = x + static_cast<double>(run) * d; // exact
         passed += run;
+        // A run mostly ends on the last value of its binade, whose addition
+        // crosses into the next one: it is made as it stands, without asking
+        // for a run that cannot be formed there.
+        if (passed < most && x <= end) {
+            take(x, step, std::size_t{1});
+            x = x + step;
+            ++passed;
+        }
     }
     return passed;
 }
