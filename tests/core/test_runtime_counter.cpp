@@ -129,6 +129,46 @@ TEST(RuntimeCounter, SweepPassingStretchesEndsAsTheSweepTryingEveryValue)
             }
 }
 
+// Stretches taken one after another from a remembered run, with the counter
+// also advanced by plain additions in between (as a search does after a
+// stretch it could not pass over), must give the values of one addition at a
+// time; where a stretch reports a single run's spacing, its values must be
+// exactly first + i * spacing.
+void expectSameStretches(const Sweep& s, std::size_t chunk, std::size_t plainEvery)
+{
+    runtime::CounterStretches stretches(s.step, s.end);
+    double fast = s.start, plain = s.start;
+    for (int round = 0; round < 1000000; ++round) {
+        SCOPED_TRACE(::testing::Message() << s.name << ", stretch " << chunk << ", round " << round);
+        if (plainEvery != 0 && round % plainEvery == plainEvery - 1 && plain <= s.end) {
+            fast = fast + s.step; // one trial made the plain way
+            plain = plain + s.step;
+        }
+        const double first = fast;
+        double last = 0, increment = 0;
+        const std::size_t n = stretches.advance(fast, chunk, last, increment);
+        const std::vector<double> expected = addOneByOne(plain, s.step, s.end, chunk);
+        ASSERT_EQ(n, expected.size());
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(fast), std::bit_cast<std::uint64_t>(plain));
+        if (n == 0) return;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(last), std::bit_cast<std::uint64_t>(expected.back()));
+        if (increment != 0) {
+            for (std::size_t i = 0; i < n; ++i)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(first + static_cast<double>(i) * increment),
+                          std::bit_cast<std::uint64_t>(expected[i]))
+                    << "value " << i;
+        }
+    }
+    FAIL() << s.name << ": the sweep did not end";
+}
+
+TEST(RuntimeCounter, StretchesFromARememberedRunGiveTheValuesOfOneAdditionAtATime)
+{
+    for (const Sweep& s : kSweeps)
+        for (std::size_t chunk : {1u, 7u, 256u})
+            for (std::size_t plainEvery : {0u, 3u}) expectSameStretches(s, chunk, plainEvery);
+}
+
 TEST(RuntimeCounter, RandomSweepsGiveTheValuesOfOneAdditionAtATime)
 {
     std::mt19937_64 random(20261213);

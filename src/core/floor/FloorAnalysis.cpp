@@ -593,36 +593,86 @@ private:
     // is proven rejected, moves x and the strain past it and returns true.
     bool passBlock(double& x)
     {
-        std::array<double, kSupportBlockTrials> depths;
         double next = x;
-        if (runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths) < depths.size() || !(next <= s_.HT))
+        double lastDepth = x;
+        double increment = 0;
+        if (stretches_.advance(next, kSupportBlockTrials, lastDepth, increment) < kSupportBlockTrials || !(next <= s_.HT))
             return false;
-        const std::span<const double> allButLast(depths.data(), depths.size() - 1);
-        const double strainBeforeLast = carryToppingStrain(s_.HT, allButLast, toppingStrain_);
-        double strain = strainBeforeLast;
-        const double remaining = s_.HT - depths.back();
-        keepIfChanged(strain, remaining * (strain / remaining));
-        if (!blockRejected(x, toppingStrain_, depths.back(), strainBeforeLast)) return false;
-        x = next;
-        toppingStrain_ = strain;
-        return true;
+        if (supportZone(p_, x) != supportZone(p_, lastDepth) || !(lastDepth < s_.HT)) return false;
+        if (concreteGovernsFrom(x, lastDepth)) return passConcreteBlock(x, next, lastDepth);
+        // The topping must govern at the last depth; its strain drifts by far
+        // less than this margin over a block, so a block that fails here would
+        // fail the test below on the carried strain too.
+        if (!(kConcreteUltimateStrain / lastDepth > toppingStrain_ / (s_.HT - lastDepth) * (1 + 2 * kSupportCheckMargin)))
+            return false;
+        // The whole block's strain settled from its end depths alone: no depth
+        // is formed and no division made.
+        const bool strainHeld = RoundTripSkip(toppingStrain_).runUnchanged(s_.HT - x, s_.HT - lastDepth);
+        const double strainBeforeLast = strainHeld ? toppingStrain_ : carriedBeforeLast(x, increment);
+        if (!(kConcreteUltimateStrain / lastDepth > strainBeforeLast / (s_.HT - lastDepth) * (1 + kSupportCheckMargin)))
+            return false;
+        return passIfForceMissesBand(x, toppingStrain_, lastDepth, strainBeforeLast, next);
     }
 
-    bool blockRejected(double first, double strainAtFirst, double last, double strainAtLast) const
+    // Whether the bottom fibre's 0.0035 governs the curvature at every trial
+    // from `first` to `last`. The first trial decides it as the trial itself
+    // does, with the strain carried now. Each later trial carries the strain
+    // (HT - x) * 0.0035 / x of the one before, which gives the topping a
+    // curvature larger than the concrete's by the ratio of successive depths,
+    // at least one step in the section's depth: with the step above a
+    // billionth of it, far beyond the rounding of a few operations.
+    bool concreteGovernsFrom(double first, double last) const
     {
-        if (supportZone(p_, first) != supportZone(p_, last) || !(last < s_.HT)) return false;
-        if (!(kConcreteUltimateStrain / last > strainAtLast / (s_.HT - last) * (1 + kSupportCheckMargin))) return false;
+        if (!(first > 0) || !(s_.step_mm >= s_.HT * 1e-9)) return false;
+        return kConcreteUltimateStrain / first < toppingStrain_ / (s_.HT - first) &&
+               kConcreteUltimateStrain / last < toppingStrain_ / (s_.HT - last);
+    }
+
+    // Where the concrete governs, every trial's strains follow from its own
+    // depth, the force grows with depth in each zone, and the strain carried
+    // out of the block is that of its last trial.
+    bool passConcreteBlock(double& x, double next, double last)
+    {
+        return passIfForceMissesBand(x, toppingStrain_, last, toppingStrain_, next);
+    }
+
+    // Passes over the block from `first` to `last` (moving x to `next`) when
+    // the force at its ends, with the strains each end's trial carries in,
+    // misses the band on the same side by more than any rounding.
+    bool passIfForceMissesBand(double& x, double strainAtFirst, double last, double strainAtLast, double next)
+    {
+        const double first = x;
         try {
             double a = strainAtFirst, b = strainAtLast;
             const SupportTrial atFirst = toppedSupportStrains(s_.HT, first, s_.epsY, p_, a);
             const SupportTrial atLast = toppedSupportStrains(s_.HT, last, s_.epsY, p_, b);
             const double margin_N = kSupportCheckMargin * std::max(supportForceScale_N(p_, s_.HT, first, atFirst.bars),
                                                                    supportForceScale_N(p_, s_.HT, last, atLast.bars));
-            return toppedSupportForce_N(p_, s_.HT, last, atLast.bars) < -s_.tol_N - margin_N ||
-                   toppedSupportForce_N(p_, s_.HT, first, atFirst.bars) >= s_.tol_N + margin_N;
+            if (!(toppedSupportForce_N(p_, s_.HT, last, atLast.bars) < -s_.tol_N - margin_N ||
+                  toppedSupportForce_N(p_, s_.HT, first, atFirst.bars) >= s_.tol_N + margin_N))
+                return false;
+            x = next;
+            toppingStrain_ = b; // as the block's last trial leaves it
+            progress_.eps_concrete = atLast.eps_concrete;
+            return true;
         } catch (const runtime::RuntimeError&) {
             return false; // the plain trials raise the error where they meet it
         }
+    }
+
+    // The topping strain carried through every trial of the block from x but
+    // its last; the depths are x + i * increment when the block is one run of
+    // the counter (exact), and are formed by the counter otherwise.
+    double carriedBeforeLast(double x, double increment) const
+    {
+        std::array<double, kSupportBlockTrials> depths;
+        if (increment != 0) {
+            for (int i = 0; i < static_cast<int>(depths.size()); ++i) depths[static_cast<std::size_t>(i)] = x + i * increment;
+        } else {
+            double next = x;
+            runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths);
+        }
+        return carryToppingStrain(s_.HT, std::span<const double>(depths.data(), depths.size() - 1), toppingStrain_);
     }
 
     SectionRecord& p_;
@@ -630,6 +680,7 @@ private:
     AnalysisProgress& progress_;
     double toppingStrain_;
     const bool blocksAllowed_;
+    runtime::CounterStretches stretches_{s_.step_mm, static_cast<double>(s_.HT)};
     SupportTrial last_;
 };
 

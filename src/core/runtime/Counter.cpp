@@ -49,7 +49,9 @@ std::size_t closedFormRun(double x, double step, double end, std::size_t limit, 
     const int binade = binadeOf(x);
     if (binade - kMantissaBits < std::numeric_limits<double>::min_exponent - 1) return 0; // near subnormal
     const double unit = powerOfTwo(binade - kMantissaBits); // spacing of doubles in x's binade
-    const double stepInUnits = step / unit; // exact: a power-of-two scaling
+    // step / unit, as a product: both scale by a power of two whose inverse is
+    // a normal double here, so both give the one correctly rounded value.
+    const double stepInUnits = step * powerOfTwo(kMantissaBits - binade);
     if (!(stepInUnits >= 0 && stepInUnits < std::ldexp(1.0, kMantissaBits - 1))) return 0;
     if (stepInUnits - countFloor(stepInUnits) == 0.5) return 0; // rounding ties go to even: not constant
     const double increment = (x + step) - x; // exact: both in the binade (checked below)
@@ -93,6 +95,14 @@ std::size_t walkCounter(double& x, double step, double end, std::size_t most, Ta
         take(x, d, run);
         x = x + static_cast<double>(run) * d; // exact
         passed += run;
+        // A run mostly ends on the last value of its binade, whose addition
+        // crosses into the next one: it is made as it stands, without asking
+        // for a run that cannot be formed there.
+        if (passed < most && x <= end) {
+            take(x, step, std::size_t{1});
+            x = x + step;
+            ++passed;
+        }
     }
     return passed;
 }
@@ -115,6 +125,28 @@ std::size_t advanceCounter(double& x, double step, double end, std::size_t most,
     return walkCounter(x, step, end, most, [&last](double first, double d, std::size_t count) {
         last = count == 1 ? first : first + static_cast<double>(count - 1) * d; // a lone value as it is, even -0
     });
+}
+
+std::size_t CounterStretches::advance(double& x, std::size_t most, double& last, double& increment)
+{
+    increment = 0;
+    if (most == 0) return 0;
+    if (runLeft_ < most || std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(runAt_)) {
+        runLeft_ = closedFormRun(x, step_, end_, std::numeric_limits<std::size_t>::max(), runIncrement_);
+        runAt_ = x;
+    }
+    if (runLeft_ < most) {
+        runLeft_ = 0;
+        return advanceCounter(x, step_, end_, most, last);
+    }
+    // Exact: every value of the run, and the one after it, lies on the
+    // spacing of one binade.
+    last = x + static_cast<double>(most - 1) * runIncrement_;
+    x = x + static_cast<double>(most) * runIncrement_;
+    runAt_ = x;
+    runLeft_ -= most;
+    increment = runIncrement_;
+    return most;
 }
 
 } // namespace runtime

@@ -26,6 +26,28 @@ std::size_t fillCounterValues(double& x, double step, double end, std::span<doub
 // trial depths needs only the block's ends.
 std::size_t advanceCounter(double& x, double step, double end, std::size_t most, double& last);
 
+// A counter's values taken a stretch at a time, as advanceCounter gives them,
+// for a sweep that passes over many short stretches one after another: the
+// run of values in closed form found at one stretch (all the values of a
+// binade up to `end`) serves the stretches that follow inside it, instead of
+// being worked out again for each.
+class CounterStretches {
+public:
+    CounterStretches(double step, double end) : step_(step), end_(end) {}
+
+    // As advanceCounter(x, step, end, most, last). `increment` is set to d
+    // when the values passed are x, x + d, x + 2d, ... exactly (one run), and
+    // to 0 otherwise.
+    std::size_t advance(double& x, std::size_t most, double& last, double& increment);
+
+private:
+    double step_;
+    double end_;
+    double runAt_ = 0; // the value the remembered run has reached
+    double runIncrement_ = 0;
+    std::size_t runLeft_ = 0; // values of the run from runAt_ on
+};
+
 // How a sweep ended: on the accepted value, or on the first value past `end`
 // with the last value tried.
 struct SweepEnd {
