@@ -596,14 +596,16 @@ private:
         double next = x;
         double lastDepth = x;
         double increment = 0;
-        if (stretches_.advance(next, kSupportBlockTrials, lastDepth, increment) < kSupportBlockTrials || !(next <= s_.HT))
+        if (stretches_.advance(next, kSupportBlockTrials, lastDepth, increment) < kSupportBlockTrials ||
+            !(next <= s_.HT))
             return false;
         if (supportZone(p_, x) != supportZone(p_, lastDepth) || !(lastDepth < s_.HT)) return false;
         if (concreteGovernsFrom(x, lastDepth)) return passConcreteBlock(x, next, lastDepth);
         // The topping must govern at the last depth; its strain drifts by far
         // less than this margin over a block, so a block that fails here would
         // fail the test below on the carried strain too.
-        if (!(kConcreteUltimateStrain / lastDepth > toppingStrain_ / (s_.HT - lastDepth) * (1 + 2 * kSupportCheckMargin)))
+        if (!(kConcreteUltimateStrain / lastDepth >
+              toppingStrain_ / (s_.HT - lastDepth) * (1 + 2 * kSupportCheckMargin)))
             return false;
         // The whole block's strain settled from its end depths alone: no depth
         // is formed and no division made.
@@ -667,7 +669,8 @@ private:
     {
         std::array<double, kSupportBlockTrials> depths;
         if (increment != 0) {
-            for (int i = 0; i < static_cast<int>(depths.size()); ++i) depths[static_cast<std::size_t>(i)] = x + i * increment;
+            for (int i = 0; i < static_cast<int>(depths.size()); ++i)
+                depths[static_cast<std::size_t>(i)] = x + i * increment;
         } else {
             double next = x;
             runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths);
