@@ -22,28 +22,19 @@
 #include "interaction/DomainLock.h"
 #include "interaction/DomainViewTexts.h"
 #include "runtime/RuntimeError.h"
+#include "support/LensDomain.h"
 
 namespace hpc {
 namespace {
 
 using testing::freshFolder;
+using testing::lensDomain;
 using testing::writeBytes;
 
 std::string testFolderName()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return std::string(info->test_suite_name()) + "-" + info->name();
-}
-
-// A lens-shaped domain from Nt to Nc with the given peak moment.
-DomainTable lensDomain(double nt_kN, double nc_kN, double mMax_kNm)
-{
-    std::array<DomainPoint, kDomainSweepPoints> sweep{};
-    for (int k = 0; k < kDomainSweepPoints; ++k) {
-        const double u = k / 100.0;
-        sweep[static_cast<std::size_t>(k)] = {nt_kN + u * (nc_kN - nt_kN), mMax_kNm * std::sin(u * M_PI)};
-    }
-    return assembleDomain(nt_kN, nc_kN, sweep);
 }
 
 DomainTable workedExistingDomain()

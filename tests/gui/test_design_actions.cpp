@@ -25,6 +25,7 @@
 #include "beamcolumn/ActionsFile.h"
 #include "beamcolumn/DesignActionTexts.h"
 #include "interaction/DomainChart.h"
+#include "support/LensDomain.h"
 
 using hpc::beamcolumn::NamedAction;
 using hpcapp::named;
@@ -33,18 +34,6 @@ using hpcapp::domainview::DomainViewer;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A lens from pure tension nt to pure compression nc, its peak moment mMax at
-// the middle of the N range.
-hpc::DomainTable lens(double nt, double nc, double mMax)
-{
-    std::array<hpc::DomainPoint, hpc::kDomainSweepPoints> sweep{};
-    for (int k = 0; k < hpc::kDomainSweepPoints; ++k) {
-        const double u = k / 100.0;
-        sweep[static_cast<std::size_t>(k)] = {nt + u * (nc - nt), mMax * std::sin(u * M_PI)};
-    }
-    return hpc::assembleDomain(nt, nc, sweep);
-}
 
 // Twelve combinations as an Italian spreadsheet copies them: ';' between
 // columns, decimal commas, a header. "Sisma +X" lies beyond the strengthened
@@ -124,8 +113,8 @@ void DesignActionsTest::init()
     form.columnOption = true;
     form.strengthenBox = true;
     form.record = hpc::SectionRecord{};
-    form.domains.existing = lens(-1000, 3000, 400);
-    form.domains.jacketed = lens(-2000, 6000, 800);
+    form.domains.existing = hpc::testing::lensDomain(-1000, 3000, 400);
+    form.domains.jacketed = hpc::testing::lensDomain(-2000, 6000, 800);
     dialogs = ScriptedDialogs{};
     session = hpc::Session{',', hpc::Italian, folder / "data", &dialogs};
 }

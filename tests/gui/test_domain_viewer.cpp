@@ -25,24 +25,13 @@
 #include "app/shell/Twips.h"
 #include "interaction/DomainChart.h"
 #include "support/AnalysisRecords.h"
+#include "support/LensDomain.h"
 
 using hpcapp::named;
 namespace fs = std::filesystem;
 using hpcapp::domainview::DomainViewer;
 
 namespace {
-
-// A lens from pure tension nt to pure compression nc, its peak moment mMax at
-// the middle of the N range.
-hpc::DomainTable lens(double nt, double nc, double mMax)
-{
-    std::array<hpc::DomainPoint, hpc::kDomainSweepPoints> sweep{};
-    for (int k = 0; k < hpc::kDomainSweepPoints; ++k) {
-        const double u = k / 100.0;
-        sweep[static_cast<std::size_t>(k)] = {nt + u * (nc - nt), mMax * std::sin(u * M_PI)};
-    }
-    return hpc::assembleDomain(nt, nc, sweep);
-}
 
 bool isBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 80 && qGreen(c) < 80; }
 bool isBlack(QRgb c) { return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60; }
@@ -97,8 +86,8 @@ void DomainViewerTest::init()
     exportFolder = folder / "documents";
     fs::create_directories(exportFolder);
     form = hpc::beamcolumn::BeamColumnForm{};
-    form.domains.existing = lens(-1000, 3000, 400);
-    form.domains.jacketed = lens(-2000, 6000, 800);
+    form.domains.existing = hpc::testing::lensDomain(-1000, 3000, 400);
+    form.domains.jacketed = hpc::testing::lensDomain(-2000, 6000, 800);
     dialogs = ScriptedDialogs{};
     session = hpc::Session{',', hpc::Italian, folder / "data", &dialogs};
 }
@@ -255,9 +244,9 @@ void DomainViewerTest::domainsThatCannotBeDrawn()
     QFETCH(QString, fault);
     QFETCH(QString, error);
     hpc::DomainTable existing{};
-    if (fault == QLatin1String("flat")) existing = lens(-1000, 3000, 0);
+    if (fault == QLatin1String("flat")) existing = hpc::testing::lensDomain(-1000, 3000, 0);
     if (fault == QLatin1String("nan")) {
-        existing = lens(-1000, 3000, 400);
+        existing = hpc::testing::lensDomain(-1000, 3000, 400);
         existing[7].M_kNm = std::numeric_limits<double>::quiet_NaN();
     }
     form.domains.existing = existing;
@@ -268,7 +257,7 @@ void DomainViewerTest::domainsThatCannotBeDrawn()
     QVERIFY(canvas()->items().empty());
     QVERIFY(w.isVisible());
     // The window stays usable: a good domain draws on the next press.
-    form.domains.existing = lens(-1000, 3000, 400);
+    form.domains.existing = hpc::testing::lensDomain(-1000, 3000, 400);
     redraw();
     QVERIFY(!canvas()->items().empty());
     QCOMPARE(dialogs.messages.size(), std::size_t(1));
@@ -279,7 +268,7 @@ void DomainViewerTest::domainsThatCannotBeDrawn()
 void DomainViewerTest::domainFilesAreNotRead()
 {
     std::ofstream(folder / "data" / "SdF.txt", std::ios::binary) << "        abc        1,00\r\n";
-    hpc::writeDomainFile(folder / "data" / "SdP.txt", lens(-20, 60, 8), ',');
+    hpc::writeDomainFile(folder / "data" / "SdP.txt", hpc::testing::lensDomain(-20, 60, 8), ',');
     open();
     designN()->setText(QStringLiteral("1000"));
     designM()->setText(QStringLiteral("450"));
