@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AnalysisRecords.h"
-#include "beamcolumn/SectionAnalysis.h"
+#include "beamcolumn/ExistingSection.h"
+#include "beamcolumn/JacketedResponse.h"
+#include "beamcolumn/JacketedSection.h"
+#include "beamcolumn/SectionTypes.h"
 
 namespace {
 

@@ -13,7 +13,9 @@
 #include "beamcolumn/FormSwitches.h"
 #include "beamcolumn/Loaders.h"
 #include "beamcolumn/ProjectFile.h"
-#include "beamcolumn/SectionAnalysis.h"
+#include "beamcolumn/ExistingSection.h"
+#include "beamcolumn/JacketedSection.h"
+#include "beamcolumn/SectionTypes.h"
 #include "support/AnalysisRecords.h"
 
 namespace {

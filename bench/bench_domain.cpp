@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "support/AnalysisRecords.h"
-#include "beamcolumn/SectionAnalysis.h"
+#include "beamcolumn/ExistingSection.h"
+#include "beamcolumn/JacketedSection.h"
+#include "beamcolumn/SectionTypes.h"
 #include "beamcolumn/Driver.h"
 #include "beamcolumn/FormSwitches.h"
 #include "beamcolumn/Loaders.h"

@@ -9,7 +9,9 @@
 
 #include "beamcolumn/BeamColumnForm.h"
 
-#include "beamcolumn/SectionAnalysis.h"
+#include "beamcolumn/ExistingSection.h"
+#include "beamcolumn/JacketedSection.h"
+#include "beamcolumn/SectionTypes.h"
 #include "model/SectionRecord.h"
 
 namespace hpc::beamcolumn::fixtures {

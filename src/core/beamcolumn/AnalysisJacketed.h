@@ -11,7 +11,8 @@
 #include <optional>
 
 #include "beamcolumn/AnalysisCommon.h"
-#include "beamcolumn/SectionAnalysis.h"
+#include "beamcolumn/JacketedResponse.h"
+#include "beamcolumn/SectionTypes.h"
 
 namespace hpc::beamcolumn::detail {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "beamcolumn/DesignActionTable.h"
-#include "beamcolumn/SectionAnalysis.h"
+#include "beamcolumn/SectionTypes.h"
 #include "drawing/Sketch.h"
 #include "form/FormState.h"
 #include "form/StrengthInfoPanel.h"

@@ -5,12 +5,14 @@
 #include <initializer_list>
 
 #include "beamcolumn/Driver.h"
+#include "beamcolumn/ExistingSection.h"
 #include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/JacketedSection.h"
 #include "beamcolumn/Loaders.h"
 #include "beamcolumn/Messages.h"
 #include "beamcolumn/ProjectFile.h"
-#include "beamcolumn/SectionAnalysis.h"
 #include "beamcolumn/SectionSketch.h"
+#include "beamcolumn/SectionTypes.h"
 #include "form/FormInputs.h"
 #include "form/ResultText.h"
 #include "interaction/DomainFile.h"

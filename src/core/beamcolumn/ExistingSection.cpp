@@ -12,7 +12,8 @@
 #include <utility>
 
 #include "beamcolumn/AnalysisCommon.h"
-#include "beamcolumn/SectionAnalysis.h"
+#include "beamcolumn/ExistingSection.h"
+#include "beamcolumn/SectionTypes.h"
 #include "runtime/Counter.h"
 
 namespace hpc::beamcolumn {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "beamcolumn/Driver.h"
+#include "beamcolumn/ExistingSection.h"
 #include "beamcolumn/FormSwitches.h"
+#include "beamcolumn/JacketedSection.h"
 #include "beamcolumn/Loaders.h"
 #include "beamcolumn/ProjectFile.h"
-#include "beamcolumn/SectionAnalysis.h"
+#include "beamcolumn/SectionTypes.h"
 #include "interaction/DomainViewTexts.h"
 #include "interaction/SafetyFactor.h"
 #include "runtime/Format.h"

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <optional>
 
+#include "beamcolumn/JacketedResponse.h"
+
 #include "beamcolumn/AnalysisJacketed.h"
 #include "runtime/Counter.h"
 

@@ -7,6 +7,8 @@
 //
 // Depths are measured downwards from the top face of the jacketed section.
 
+#include "beamcolumn/JacketedSection.h"
+
 #include <array>
 #include <cmath>
 #include <optional>

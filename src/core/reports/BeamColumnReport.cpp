@@ -5,6 +5,8 @@
 
 #include "beamcolumn/DesignActionCheck.h"
 #include "beamcolumn/DesignActionTexts.h"
+#include "beamcolumn/ExistingSection.h"
+#include "beamcolumn/JacketedSection.h"
 #include "interaction/DomainChart.h"
 #include "reports/ReportCommon.h"
 #include "runtime/Format.h"
