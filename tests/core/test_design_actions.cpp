@@ -152,6 +152,22 @@ TEST(DesignActionReader, TypedCellValues)
         EXPECT_FALSE(beamcolumn::typedActionValueStart(refused)) << refused;
 }
 
+// Pasted or imported rows go under the table's, all or none, never past the
+// limit a file has; the refusal names the first row beyond it.
+TEST(DesignActionReader, AppendedRowsFitTheTableOrChangeNothing)
+{
+    std::vector<NamedAction> table(beamcolumn::kMaxDesignActions - 1, NamedAction{"x", 1, 2, {}});
+    const auto refused = beamcolumn::appendActions(table, {{"a", 1, 1, {}}, {"b", 2, 2, {}}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->fault, beamcolumn::ActionReadFault::TooManyRows);
+    EXPECT_EQ(refused->line, 2u);
+    EXPECT_EQ(table.size(), beamcolumn::kMaxDesignActions - 1);
+    EXPECT_FALSE(beamcolumn::appendActions(table, {{"a", 1, 1, {}}}));
+    EXPECT_EQ(table.back().name, "a");
+    EXPECT_TRUE(beamcolumn::appendActions(table, {{"c", 1, 1, {}}}));
+    EXPECT_FALSE(beamcolumn::appendActions(table, {}));
+}
+
 // A domain file's rows spread along the four sides of a rectangle, corners included.
 DomainTable rectangle(double nMin, double nMax, double m)
 {

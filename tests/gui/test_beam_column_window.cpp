@@ -769,7 +769,7 @@ void BeamColumnWindowTest::languageTexts()
     for (const QAction* entry : w.findChild<QMenuBar*>()->actions()) menu << entry->text();
     const QStringList expectedMenu =
         language == 2
-            ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir", "A&cciones de proyecto"}
+            ? QStringList{"&Abrir", "&Guardar", "&Ir a forjados", "G&uìa", "I&mprimir", "A&cciones de cálculo"}
         : language == 3 ? QStringList{"&Open", "&Save", "&Go to Floor", "G&uide", "&Print", "&Design actions"}
                         : QStringList{"&Apri", "&Salva", "&Passa a Solaio", "&Guida", "S&tampa", "A&zioni di progetto"};
     QCOMPARE(menu, expectedMenu);

@@ -410,14 +410,15 @@ std::string pageText(std::int16_t language, const char* it, const char* es, cons
 // The captions of the page's table of actions.
 Json actionCaptions(std::int16_t language)
 {
-    return {{"title", pageText(language, "Azioni di progetto", "Acciones de cálculo", "Design actions")},
-            {"add", pageText(language, "Aggiungi", "Añadir", "Add")},
-            {"delete", pageText(language, "Elimina", "Eliminar", "Delete")},
-            {"paste", pageText(language, "Incolla", "Pegar", "Paste")},
+    namespace words = beamcolumn::actionWords;
+    return {{"title", words::title.in(language)},
+            {"add", words::add.in(language)},
+            {"delete", words::remove.in(language)},
+            {"paste", words::paste.in(language)},
             {"pasteHint", pageText(language, "Incollare qui un blocco copiato da un foglio di calcolo",
                                    "Pegar aquí un bloque copiado de una hoja de cálculo",
                                    "Paste a block copied from a spreadsheet here")},
-            {"import", pageText(language, "Importa...", "Importar...", "Import...")}};
+            {"import", words::import.in(language)}};
 }
 
 // A field of the page's boxes as a cell of a tab-separated row: quoted, with
@@ -507,10 +508,9 @@ std::string BeamColumnPage::deleteAction(int index)
 std::string BeamColumnPage::pasteActions(const std::string& text)
 {
     const beamcolumn::ActionReading reading = beamcolumn::readDesignActions(text);
-    if (reading.error)
-        showError(ui_, beamcolumn::actionReadMessage(session_.language, *reading.error));
-    else
-        form_.designActions = reading.actions;
+    std::optional<beamcolumn::ActionReadError> error = reading.error;
+    if (!error) error = beamcolumn::appendActions(form_.designActions, reading.actions);
+    if (error) showError(ui_, beamcolumn::actionReadMessage(session_.language, *error));
     return actions();
 }
 
@@ -529,7 +529,10 @@ std::string BeamColumnPage::importActions(const std::string& fileName, const std
     const std::filesystem::path previous = std::filesystem::current_path(ec);
     std::filesystem::current_path(folder, ec);
     run([&] {
-        if (auto read = beamcolumn::importActionsFile(name, session_)) form_.designActions = std::move(*read);
+        auto read = beamcolumn::importActionsFile(name, session_);
+        if (!read) return;
+        if (const auto error = beamcolumn::appendActions(form_.designActions, std::move(*read)))
+            showError(ui_, beamcolumn::actionReadMessage(session_.language, *error));
     });
     std::filesystem::current_path(previous, ec);
     std::filesystem::remove(folder / name, ec);

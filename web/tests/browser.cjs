@@ -213,16 +213,17 @@ async function printedText(page, pdfFile) {
     const picked = page.waitForFileChooser({ timeout: 10000 });
     await page.click('#actionImport');
     await (await picked).accept([twelve]);
-    await page.waitForFunction(() => document.querySelectorAll('#actionsTable tbody tr').length === 12, { timeout: 10000 });
+    // Imported rows go under the pasted ones, as in the windows.
+    await page.waitForFunction(() => document.querySelectorAll('#actionsTable tbody tr').length === 16, { timeout: 10000 });
     for (const [id, value] of [['actionName', 'nuova'], ['actionN', '1000,5'], ['actionM', '50'], ['actionV', '']])
       await page.type(`#${id}`, value);
     await page.click('#actionAdd');
     shown = await tableRows();
-    check(shown.length === 13 && shown[12].cells.slice(0, 3).join('|') === 'nuova|1000,5|50' && shown[0].cells[0] === 'C1',
-      `a 12-row file imported and one added: ${shown.length} rows, last ${shown[12] && shown[12].cells.slice(0, 5).join(' ')}`);
+    check(shown.length === 17 && shown[16].cells.slice(0, 3).join('|') === 'nuova|1000,5|50' && shown[4].cells[0] === 'C1',
+      `a 12-row file imported under the 4 pasted and one added: ${shown.length} rows, last ${shown[16] && shown[16].cells.slice(0, 5).join(' ')}`);
     await page.click('#actionsTable tbody tr:first-child .deleteAction');
     shown = await tableRows();
-    check(shown.length === 12 && shown[0].cells[0] === 'C2', 'the first action deleted');
+    check(shown.length === 16 && shown[0].cells[0] === 'SLV +X', 'the first action deleted');
     await page.$$eval('#actionsTable .deleteAction', (b) => b.forEach(() => document.querySelector('#actionsTable .deleteAction').click()));
     check((await tableRows()).length === 0, 'every action deleted');
 

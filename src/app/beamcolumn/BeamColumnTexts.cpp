@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "beamcolumn/DesignActionTexts.h"
+
 namespace hpcapp::beamcolumn {
 
 namespace {
@@ -13,7 +15,8 @@ const std::array kTexts = {
     // Menus, buttons and header panels.
     WindowText{"Solaio", C, "Passa a Solaio", "Ir a forjados", "Go to Floor"},
     WindowText{"Guida", C, "Guida", "Guìa", "Guide"},
-    WindowText{"Azioni", C, "Azioni di progetto", "Acciones de proyecto", "Design actions"},
+    WindowText{"Azioni", C, hpc::beamcolumn::actionWords::title.italian, hpc::beamcolumn::actionWords::title.spanish,
+               hpc::beamcolumn::actionWords::title.english},
     WindowText{"pVisualizza", C, "Visualizza Dominio", "Dominio de Interacción", "Show Interaction Domain"},
     // Member type.
     WindowText{"optTrave", C, "Trave", "Viga", "Beam"},

@@ -273,14 +273,10 @@ void DesignActionsTable::importFile()
 // more than a file may.
 void DesignActionsTable::append(std::vector<NamedAction> actions)
 {
-    const std::size_t room = hpc::beamcolumn::kMaxDesignActions - form_.designActions.size();
-    if (actions.size() > room) {
-        const hpc::beamcolumn::ActionReadError error{hpc::beamcolumn::ActionReadFault::TooManyRows, room + 1, {}};
-        hpc::showError(dialogs_, hpc::beamcolumn::actionReadMessage(session_.language, error));
+    if (const auto error = hpc::beamcolumn::appendActions(form_.designActions, std::move(actions))) {
+        hpc::showError(dialogs_, hpc::beamcolumn::actionReadMessage(session_.language, *error));
         return;
     }
-    form_.designActions.insert(form_.designActions.end(), std::make_move_iterator(actions.begin()),
-                               std::make_move_iterator(actions.end()));
     changed();
 }
 

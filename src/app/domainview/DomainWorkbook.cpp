@@ -10,6 +10,7 @@
 
 #include "app/shell/NewFiles.h"
 #include "beamcolumn/DesignActionCheck.h"
+#include "beamcolumn/DesignActionTexts.h"
 #include "session/SharedMessages.h"
 
 namespace hpcapp::domainview {
@@ -221,7 +222,7 @@ std::optional<WorkbookActions> workbookActions(const hpc::beamcolumn::BeamColumn
     return WorkbookActions{
         hpc::beamcolumn::actionTableTexts(check, form.designActions, language, session.decimalSeparator),
         session.decimalSeparator, hpc::messages::italianByDefault(language, "Azioni", "Acciones", "Actions"),
-        hpc::messages::italianByDefault(language, "Azioni di progetto", "Acciones de cálculo", "Design actions")};
+        hpc::beamcolumn::actionWords::title.in(language)};
 }
 
 std::string newWorkbookName(const std::string& dateTime) { return "Domini M-N " + dateTime + ".xlsx"; }

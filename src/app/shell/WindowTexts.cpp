@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/shell/BorderedPanel.h"
+#include "beamcolumn/DesignActionTexts.h"
 #include "session/Session.h"
 
 namespace hpcapp {
@@ -39,11 +40,16 @@ const std::array kModuleWindowTexts = {
     WindowText{"Label68", C, " Progetto:", " Proyecto:", "File"},
 };
 
+constexpr WindowText caption(const char* element, const hpc::beamcolumn::ActionWord& word)
+{
+    return {element, TextProperty::Caption, word.italian, word.spanish, word.english};
+}
+
 const std::array kDesignActionTexts = {
-    WindowText{"actionsAdd", C, "Aggiungi", "Añadir", "Add"},
-    WindowText{"actionsDelete", C, "Elimina", "Eliminar", "Delete"},
-    WindowText{"actionsPaste", C, "Incolla", "Pegar", "Paste"},
-    WindowText{"actionsImport", C, "Importa...", "Importar...", "Import..."},
+    caption("actionsAdd", hpc::beamcolumn::actionWords::add),
+    caption("actionsDelete", hpc::beamcolumn::actionWords::remove),
+    caption("actionsPaste", hpc::beamcolumn::actionWords::paste),
+    caption("actionsImport", hpc::beamcolumn::actionWords::import),
     WindowText{"actionsAdd", T, "Aggiunge un'azione in fondo alla tabella", "Añade una acción al final de la tabla",
                "Adds an action at the end of the table"},
     WindowText{"actionsDelete", T, "Elimina le azioni selezionate", "Elimina las acciones seleccionadas",
@@ -53,11 +59,11 @@ const std::array kDesignActionTexts = {
                "Adds the rows copied from a spreadsheet (name, N, M, V)"},
     WindowText{"actionsImport", T, "Aggiunge le azioni di un file CSV o TSV",
                "Añade las acciones de un archivo CSV o TSV", "Adds the actions of a CSV or TSV file"},
-    WindowText{"actionsImportTitle", C, "Importa azioni di progetto", "Importar acciones de proyecto",
+    WindowText{"actionsImportTitle", C, "Importa azioni di progetto", "Importar acciones de cálculo",
                "Import design actions"},
     WindowText{"actionsImportFilter", C, "Tabelle di azioni (*.csv *.tsv *.txt)",
                "Tablas de acciones (*.csv *.tsv *.txt)", "Tables of actions (*.csv *.tsv *.txt)"},
-    WindowText{"actionsDialogTitle", C, "Azioni di progetto", "Acciones de proyecto", "Design actions"},
+    caption("actionsDialogTitle", hpc::beamcolumn::actionWords::title),
 };
 
 void applyText(QObject* target, TextProperty property, const QString& text)

@@ -29,14 +29,14 @@ void showError(const Session& session, const std::string& text)
 std::string notSaved(std::int16_t language)
 {
     return messages::italianByDefault(language, "Le azioni di progetto non sono state salvate.",
-                                      "Las acciones de proyecto no se han guardado.",
+                                      "Las acciones de cálculo no se han guardado.",
                                       "The design actions were not saved.");
 }
 
 std::string notRead(std::int16_t language)
 {
     return messages::italianByDefault(language, "Le azioni di progetto non sono state lette.",
-                                      "Las acciones de proyecto no se han leído.", "The design actions were not read.");
+                                      "Las acciones de cálculo no se han leído.", "The design actions were not read.");
 }
 
 // The table of `file`, or nothing after telling the user why.

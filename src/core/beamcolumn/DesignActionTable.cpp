@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "runtime/Convert.h"
 #include "session/Session.h"
@@ -263,6 +264,14 @@ bool typedActionValueStart(std::string_view text)
     std::string field;
     std::size_t digits = 0;
     return numberCharacters(text, field, digits);
+}
+
+std::optional<ActionReadError> appendActions(std::vector<NamedAction>& table, std::vector<NamedAction> added)
+{
+    const std::size_t room = kMaxDesignActions - std::min(table.size(), kMaxDesignActions);
+    if (added.size() > room) return ActionReadError{ActionReadFault::TooManyRows, room + 1, {}};
+    table.insert(table.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    return std::nullopt;
 }
 
 std::string actionReadMessage(std::int16_t language, const ActionReadError& error)

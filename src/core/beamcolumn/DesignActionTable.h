@@ -67,6 +67,11 @@ std::optional<double> typedActionValue(std::string_view text);
 // sign alone, digits with at most one decimal point ("-", "12,").
 bool typedActionValueStart(std::string_view text);
 
+// Adds `added` under the actions of `table`, all or none: a table never holds
+// more than kMaxDesignActions, as a file may not. When they do not fit, the
+// table stays as it was and the fault names the first row beyond the limit.
+std::optional<ActionReadError> appendActions(std::vector<NamedAction>& table, std::vector<NamedAction> added);
+
 // The fault in the interface language (Italian for 0), with its line number.
 std::string actionReadMessage(std::int16_t language, const ActionReadError& error);
 

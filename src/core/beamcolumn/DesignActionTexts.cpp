@@ -68,6 +68,11 @@ std::string summary(const ActionCheck& check, std::span<const NamedAction> actio
 
 } // namespace
 
+std::string ActionWord::in(std::int16_t language) const
+{
+    return messages::italianByDefault(language, italian, spanish, english);
+}
+
 std::string ratioText(double ratio, char decimalSeparator)
 {
     if (!std::isfinite(ratio)) return "\u221e";

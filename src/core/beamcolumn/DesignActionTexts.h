@@ -14,6 +14,24 @@
 
 namespace hpc::beamcolumn {
 
+// A word of the table in the three interface languages.
+struct ActionWord {
+    const char* italian;
+    const char* spanish;
+    const char* english;
+    std::string in(std::int16_t language) const; // Italian for 0
+};
+
+// The words every view of the table uses: the windows, the web page, the
+// report and the workbook.
+namespace actionWords {
+inline constexpr ActionWord title{"Azioni di progetto", "Acciones de cálculo", "Design actions"};
+inline constexpr ActionWord add{"Aggiungi", "Añadir", "Add"};
+inline constexpr ActionWord remove{"Elimina", "Eliminar", "Delete"};
+inline constexpr ActionWord paste{"Incolla", "Pegar", "Paste"};
+inline constexpr ActionWord import{"Importa...", "Importar...", "Import..."};
+} // namespace actionWords
+
 // A ratio rounded up to two decimals, so a ratio just above 1 never shows "1,00".
 std::string ratioText(double ratio, char decimalSeparator);
 // As above; "-" when there is no ratio.

@@ -277,7 +277,7 @@ const std::vector<double> kActionColumnWidths_pt{70, 45, 50, 45, 55, 55, 45, 50,
 void writeActions(ReportBuilder& b, const beamcolumn::ActionTableTexts& texts, ReportLanguage l)
 {
     b.style.bold = true;
-    b.text(std::string(l.pick("Azioni di progetto", "Acciones de cálculo")));
+    b.text(l.pick(beamcolumn::actionWords::title.italian, beamcolumn::actionWords::title.spanish));
     b.mark();
     b.style.bold = false;
     const int rows = static_cast<int>(texts.rows.size()) + 1;
