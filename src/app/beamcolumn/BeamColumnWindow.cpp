@@ -60,6 +60,13 @@ struct InputRowText {
 
 } // namespace
 
+// clang-format off
+const ModuleWindow::TopBand BeamColumnWindow::kTopBand{{5160, 75, 2700, 450}, {"optTrave", "optPilastro"},
+    {{{150, 75, 1150, 300}, {1350, 75, 1300, 300}}},
+    {{7980, 45, 2040, 540}, ":/assets/datasheet.svg", {10110, 45, 450, 540}, {"tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"}},
+    600, 360, 2580, 270};
+// clang-format on
+
 BeamColumnWindow::BeamColumnWindow(ModuleContext context, QWidget* parent)
     : FormWindow(kFrame, std::move(context), parent)
 {
@@ -125,22 +132,10 @@ void BeamColumnWindow::buildPictureArea()
 
 void BeamColumnWindow::buildMemberType()
 {
-    const TopBandControls band = buildTopBand({{5160, 75, 2700, 450},
-                                               {"optTrave", "optPilastro"},
-                                               {{{150, 75, 1150, 300}, {1350, 75, 1300, 300}}},
-                                               {{7980, 45, 2040, 540},
-                                                ":/assets/datasheet.svg",
-                                                {10110, 45, 450, 540},
-                                                {"tds.pdf", "tds-Es.pdf", "tds-Eng.pdf"}},
-                                               600,
-                                               360,
-                                               2580,
-                                               270});
+    const TopBandControls band = buildTopBand(kTopBand);
     beamOption = band.options[0];
     columnOption = band.options[1];
     strengthenBox = band.strengthenBox;
-    connect(beamOption, &QRadioButton::clicked, this, &BeamColumnWindow::clickBeamOption);
-    connect(columnOption, &QRadioButton::clicked, this, &BeamColumnWindow::clickColumnOption);
 }
 
 void BeamColumnWindow::buildExistingInputs()
@@ -354,6 +349,8 @@ void BeamColumnWindow::openProjectFile(const QString& fileName)
     // A file that could not be read changes nothing, not even the sketch.
     if (opened) drawSketch();
 }
+
+void BeamColumnWindow::clickBandOption(std::size_t index) { index == 0 ? clickBeamOption() : clickColumnOption(); }
 
 void BeamColumnWindow::clickBeamOption()
 {

@@ -25,6 +25,7 @@ private:
     void clickCalculate();
     void clickCanvas();
     void clickViewDomains();
+    void clickBandOption(std::size_t index) override;
     void clickBeamOption();
     void clickColumnOption();
     void clickSymmetricJacket(bool ticked);
@@ -35,6 +36,7 @@ private:
     void buildOutputs();
     void buildPictureArea();
     void buildMemberType();
+    static const TopBand kTopBand; // beam/column options, datasheet links, headings
     void buildExistingInputs();
     void buildJacketInputs();
     void buildButtons();

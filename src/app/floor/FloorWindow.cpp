@@ -49,6 +49,13 @@ constexpr int kRowHeight = 300, kRowPitch = 390;
 
 } // namespace
 
+// clang-format off
+const ModuleWindow::TopBand FloorWindow::kTopBand{{5160, 60, 2820, 480}, {"optCampata", "optAppoggi"},
+    {{{60, 90, 1350, 300}, {1500, 90, 1150, 300}}},
+    {{9120, 60, 1500, 495}, ":/assets/floor-product.svg", {8040, 60, 975, 495}, {"tdsFloor.pdf", "tdsFloor-Es.pdf", "tdsFloor-Eng.pdf"}},
+    610, 380, 2640, 290};
+// clang-format on
+
 FloorWindow::FloorWindow(ModuleContext context, QWidget* parent) : FormWindow(kFrame, std::move(context), parent)
 {
     buildMenus();
@@ -108,22 +115,10 @@ void FloorWindow::buildSchemeArea()
 
 void FloorWindow::buildSectionOptions()
 {
-    const TopBandControls band = buildTopBand({{5160, 60, 2820, 480},
-                                               {"optCampata", "optAppoggi"},
-                                               {{{60, 90, 1350, 300}, {1500, 90, 1150, 300}}},
-                                               {{9120, 60, 1500, 495},
-                                                ":/assets/floor-product.svg",
-                                                {8040, 60, 975, 495},
-                                                {"tdsFloor.pdf", "tdsFloor-Es.pdf", "tdsFloor-Eng.pdf"}},
-                                               610,
-                                               380,
-                                               2640,
-                                               290});
+    const TopBandControls band = buildTopBand(kTopBand);
     midSpanOption = band.options[0];
     supportOption = band.options[1];
     strengthenBox = band.strengthenBox;
-    connect(midSpanOption, &QRadioButton::clicked, this, &FloorWindow::clickMidSpan);
-    connect(supportOption, &QRadioButton::clicked, this, &FloorWindow::clickSupport);
 }
 
 NumericBox* FloorWindow::inputRow(QWidget* parent, hpc::BoxRef ref, int top, const char* symbol, const char* unit)
@@ -285,6 +280,8 @@ void FloorWindow::clickCanvas()
 {
     runUserAction([&] { hpc::floor::canvasClick(form_, session_); });
 }
+
+void FloorWindow::clickBandOption(std::size_t index) { index == 0 ? clickMidSpan() : clickSupport(); }
 
 void FloorWindow::clickMidSpan()
 {

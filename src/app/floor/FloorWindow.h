@@ -24,6 +24,7 @@ private:
     // through the controls, found by object name.
     void clickCalculate();
     void clickCanvas();
+    void clickBandOption(std::size_t index) override;
     void clickMidSpan();
     void clickSupport();
 
@@ -32,6 +33,7 @@ private:
     void buildOutputs();
     void buildSchemeArea();
     void buildSectionOptions();
+    static const TopBand kTopBand; // mid-span/support options, product links, headings
     void buildExistingInputs();
     void buildToppingInputs();
     void buildResults();

@@ -103,6 +103,7 @@ ModuleWindow::TopBandControls ModuleWindow::buildTopBand(const TopBand& band)
     for (std::size_t i = 0; i < 2; ++i) {
         const auto [left, top, width, height] = band.options[i];
         built.options[i] = optionButton(options, band.optionNames[i], left, top, width, height);
+        connect(built.options[i], &QRadioButton::clicked, this, [this, i] { clickBandOption(i); });
     }
     buildLinkPictures(band.pictures);
     auto* existing = panel(client_, "asxPanel11", 5160, band.headingTop, 2700, band.headingHeight);

@@ -198,6 +198,8 @@ protected:
     TopBandControls buildTopBand(const TopBand& band);
     // The module's answer to the strengthening check box.
     virtual void clickStrengthen(bool ticked) = 0;
+    // The module's answer to the top band's first (0) or second (1) option.
+    virtual void clickBandOption(std::size_t index) = 0;
 
     // ---- The project's name and the status bar ----
     // The caption " Progetto:" and the name after it; over a drawing they keep
