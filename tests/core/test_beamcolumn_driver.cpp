@@ -188,6 +188,7 @@ TEST_F(BeamColumnDriver, JacketedMomentBeyondItsDomainIsLimitedToIt)
     const std::pair<IntBox, const char*> boxes[] = {
         {IntBox::b, "258"},   {IntBox::H, "456"},  {IntBox::cover, "59"}, {IntBox::Afinf, "1067"},
         {IntBox::Afsup, "2374"}, {IntBox::stirrupDiameter, "10"}, {IntBox::stirrupSpacing, "146"}};
+    // clang-format on
     for (const auto& [box, text] : boxes) wholeBoxes(box) = text;
     decimalBoxes(DecBox::fcm) = "36";
     decimalBoxes(DecBox::fym) = "326,6";
@@ -282,7 +283,8 @@ TEST_F(BeamColumnDriver, JacketedAnalysisCutShortIsNotShownAsAResult)
     EXPECT_EQ(form.status.background, colours::yellow);
     EXPECT_EQ(form.status.caption,
               "Attenzione! Calcolo non completato (Overflow): i risultati non calcolati sono lasciati vuoti.");
-    for (ResultId id : {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened, ResultId::shearStrengthened})
+    for (ResultId id : {ResultId::momentStrengthened, ResultId::axisStrengthened, ResultId::topStrainStrengthened,
+                        ResultId::shearStrengthened})
         EXPECT_TRUE(shown(id).empty()) << beamcolumn::resultName(id);
     EXPECT_FALSE(form.printEnabled);
 }
@@ -345,7 +347,6 @@ TEST_F(BeamColumnDriver, AnyInputChangeDiscardsTheResults)
         const char* change;
         std::function<void(Form&, const Session&)> apply;
     };
-    // clang-format on
     // clang-format off
     const Case cases[] = {
         {"a box typed into",

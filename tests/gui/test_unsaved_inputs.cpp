@@ -106,7 +106,6 @@ void UnsavedInputsTest::askedOnlyWhenChanged_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("goesOn"); // the window closes, switches or opens the project
     QTest::addColumn<bool>("saved"); // the inputs are in the saved file afterwards
-    // clang-format off
     const std::pair<Action, const char*> actions[] = {
         {Action::Close, "close"}, {Action::Switch, "switch"}, {Action::Open, "open"}};
     const struct {
@@ -119,7 +118,6 @@ void UnsavedInputsTest::askedOnlyWhenChanged_data()
         {Answer::Discard, "Discard", true, false},
         {Answer::Cancel, "Cancel", false, false},
     };
-    // clang-format on
     for (bool floor : {false, true}) {
         const char* module = floor ? "floor" : "beam/column";
         for (const auto& [action, actionName] : actions) {
