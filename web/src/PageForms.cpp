@@ -421,19 +421,6 @@ Json actionCaptions(std::int16_t language)
             {"import", words::import.in(language)}};
 }
 
-// A field of the page's boxes as a cell of a tab-separated row: quoted, with
-// quotes doubled and line breaks and tabs as blanks.
-std::string quotedField(std::string text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
-
 std::string withoutBlanks(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t");
@@ -481,19 +468,20 @@ std::string BeamColumnPage::addAction(const std::string& name, const std::string
                                       const std::string& v)
 {
     if (form_.designActions.size() >= beamcolumn::kMaxDesignActions) return actions();
-    // The reader decides what a number is, as for a pasted row; the empty
-    // cells of a row are quoted so that they are not taken for a missing V.
-    const std::string row = quotedField(withoutBlanks(name)) + "\t" + withoutBlanks(n) + "\t" + withoutBlanks(m) +
-                            (withoutBlanks(v).empty() ? "" : "\t" + withoutBlanks(v));
-    beamcolumn::ActionReading reading = beamcolumn::readDesignActions("name\tN\tM\tV\n" + row + "\n");
-    if (reading.error) {
-        // The line of the table the row would have taken.
-        reading.error->line = form_.designActions.size() + 1;
-        showError(ui_, beamcolumn::actionReadMessage(session_.language, *reading.error));
+    // The typed values as the windows' table cells take them: either decimal
+    // point, a sign; an empty V (or "-") is no shear.
+    const std::string vText = withoutBlanks(v);
+    const bool noShear = vText.empty() || vText == "-";
+    const std::optional<double> N = beamcolumn::typedActionValue(n), M = beamcolumn::typedActionValue(m),
+                                V = noShear ? std::nullopt : beamcolumn::typedActionValue(vText);
+    const std::string* refused = !N ? &n : !M ? &m : !noShear && !V ? &v : nullptr;
+    const std::size_t row = form_.designActions.size() + 1; // the line of the table the row would take
+    if (refused) {
+        const beamcolumn::ActionReadError error{beamcolumn::ActionReadFault::BadNumber, row, withoutBlanks(*refused)};
+        showError(ui_, beamcolumn::actionReadMessage(session_.language, error));
     } else {
-        beamcolumn::NamedAction action = reading.actions.front();
-        if (withoutBlanks(name).empty()) action.name = std::to_string(form_.designActions.size() + 1);
-        form_.designActions.push_back(std::move(action));
+        const std::string typedName = withoutBlanks(name);
+        form_.designActions.push_back({typedName.empty() ? std::to_string(row) : typedName, *N, *M, V});
     }
     return actions();
 }
