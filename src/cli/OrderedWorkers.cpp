@@ -24,49 +24,44 @@ public:
     {
     }
 
-    // A worker: takes the next project while it lies within the window ahead of
-    // the report being handed on.
+    // A worker thread: runs projects while there are any within the window.
     void work()
     {
+        std::unique_lock lock(mutex_);
         for (;;) {
-            std::size_t index = 0;
-            {
-                std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return stopped_ || next_ >= files_.size() || next_ < handedOn_ + window_; });
-                if (stopped_ || next_ >= files_.size()) return;
-                index = next_++;
-            }
-            if (stopRequested_()) {
-                stop();
-                return;
-            }
-            FileReport report = run_(files_[index]);
-            {
-                const std::lock_guard lock(mutex_);
-                reports_[index] = std::move(report);
-            }
-            changed_.notify_all();
+            if (runNext(lock)) continue;
+            if (stopped_ || next_ >= files_.size()) return;
+            ++workersWaiting_;
+            roomAhead_.wait(lock, [&] { return stopped_ || next_ >= files_.size() || next_ < handedOn_ + window_; });
+            --workersWaiting_;
         }
     }
 
-    // The calling thread: hands the reports on in input order.
+    // The calling thread: hands the reports on in input order, and runs the
+    // next project itself while the report it needs is still being computed,
+    // so that it waits (and is woken) only when there is nothing to take.
     void handOn(const std::function<Continue(FileReport&)>& consume)
     {
         for (std::size_t index = 0; index < files_.size(); ++index) {
             FileReport report;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return stopped_ || reports_[index].has_value(); });
-                if (!reports_[index]) return; // stopped before this project ran
+                while (!reports_[index]) {
+                    if (stopped_) return; // stopped before this project ran
+                    if (!runNext(lock) && !stopped_)
+                        reportReady_.wait(lock, [&] { return stopped_ || reports_[index].has_value(); });
+                }
                 report = std::move(*reports_[index]);
                 reports_[index].reset();
             }
             if (stopRequested_() || consume(report) == Continue::No) return;
+            bool workersWait = false;
             {
                 const std::lock_guard lock(mutex_);
                 handedOn_ = index + 1;
+                workersWait = workersWaiting_ > 0;
             }
-            changed_.notify_all();
+            if (workersWait) roomAhead_.notify_all();
         }
     }
 
@@ -76,19 +71,43 @@ public:
             const std::lock_guard lock(mutex_);
             stopped_ = true;
         }
-        changed_.notify_all();
+        roomAhead_.notify_all();
+        reportReady_.notify_all();
     }
 
 private:
+    // Takes the next project when one lies within the window ahead of the report
+    // being handed on, runs it without the lock and stores its report; false when
+    // there is none to take (or a stop was asked for). The calling thread is woken
+    // only when the report it waits for lands.
+    bool runNext(std::unique_lock<std::mutex>& lock)
+    {
+        if (stopped_ || next_ >= files_.size() || next_ >= handedOn_ + window_) return false;
+        const std::size_t index = next_++;
+        lock.unlock();
+        if (stopRequested_()) {
+            stop();
+            lock.lock();
+            return false;
+        }
+        FileReport report = run_(files_[index]);
+        lock.lock();
+        reports_[index] = std::move(report);
+        if (index == handedOn_) reportReady_.notify_one();
+        return true;
+    }
+
     const std::vector<std::string>& files_;
     const std::function<FileReport(const std::string&)>& run_;
     const std::function<bool()>& stopRequested_;
     std::vector<std::optional<FileReport>> reports_;
     const std::size_t window_;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    std::size_t next_ = 0; // the next project a worker takes
+    std::condition_variable roomAhead_; // worker threads wait here for the window to move on
+    std::condition_variable reportReady_; // the calling thread waits here for the report it needs
+    std::size_t next_ = 0; // the next project to take
     std::size_t handedOn_ = 0; // reports handed on so far
+    unsigned workersWaiting_ = 0; // worker threads waiting for room in the window
     bool stopped_ = false;
 };
 
@@ -114,21 +133,19 @@ void runInInputOrder(const std::vector<std::string>& files, unsigned workers,
         return;
     }
     OrderedBatch batch(files, workers, run, stopRequested);
+    // The calling thread is one of the workers: it runs projects between the
+    // reports it hands on.
     std::vector<std::thread> threads;
-    threads.reserve(workers);
+    threads.reserve(workers - 1);
     const auto finish = [&] {
         batch.stop(); // the workers finish the project in hand and take no other
         for (std::thread& t : threads) t.join();
     };
     try {
-        for (unsigned i = 0; i < workers; ++i) threads.emplace_back([&batch] { batch.work(); });
+        for (unsigned i = 1; i < workers; ++i) threads.emplace_back([&batch] { batch.work(); });
     } catch (const std::system_error&) {
-        // The system gave fewer threads than asked: those started do the work,
-        // or, with none, the calling thread does it alone.
-        if (threads.empty()) {
-            runOneAfterAnother(files, run, consume, stopRequested);
-            return;
-        }
+        // The system gave fewer threads than asked: those started share the
+        // work with the calling thread, which can also do it alone.
     }
     try {
         batch.handOn(consume);
