@@ -73,19 +73,27 @@ for jobs in 1 2; do
   grep -q "standard output" "$work/err" || fail "--jobs $jobs, closed standard output: no reason"
 done
 
-# Stopped by SIGTERM: exit 143 and every line written whole.
+# Stopped by SIGTERM: exit 143 and every line written whole. The signal comes
+# once the run has written its first lines; a run that still ends first exits
+# as a whole run over these files does (1, for the unreadable ones).
+# Names relative to the projects' folder keep the long argument list short.
+names=()
+for f in "${files[@]:0:240}"; do names+=("${f##*/}"); done
 big=()
-for _ in $(seq 1 40); do big+=("${files[@]:0:240}"); done
-"$calc" --json --jobs 2 "${big[@]}" >"$work/stopped.out" 2>/dev/null &
+for _ in $(seq 1 200); do big+=("${names[@]}"); done
+(cd "$work/projects" && exec "$calc" --json --jobs 2 "${big[@]}") >"$work/stopped.out" 2>/dev/null &
 pid=$!
-sleep 0.3
+for _ in $(seq 1 500); do
+  [ -s "$work/stopped.out" ] && break
+  sleep 0.01
+done
 kill -TERM "$pid"
 wait "$pid"
 status=$?
 if [ "$status" = 143 ]; then
   python3 -c 'import json,sys
 for line in open(sys.argv[1]): json.loads(line)' "$work/stopped.out" || fail "SIGTERM: a line was cut"
-elif [ "$status" != 0 ]; then
+elif [ "$status" != 1 ]; then
   fail "SIGTERM: exit $status"
 fi
 
