@@ -133,8 +133,10 @@ TEST(RuntimeCounter, SweepPassingStretchesEndsAsTheSweepTryingEveryValue)
 // also advanced by plain additions in between (as a search does after a
 // stretch it could not pass over), must give the values of one addition at a
 // time; where a stretch reports a single run's spacing, its values must be
-// exactly first + i * spacing.
-void expectSameStretches(const Sweep& s, std::size_t chunk, std::size_t plainEvery)
+// exactly first + i * spacing. With `retried`, each stretch is first taken
+// longer and given up, then taken again from the same value, as a search
+// does when it halves a stretch it could not pass over.
+void expectSameStretches(const Sweep& s, std::size_t chunk, std::size_t plainEvery, bool retried)
 {
     runtime::CounterStretches stretches(s.step, s.end);
     double fast = s.start, plain = s.start;
@@ -146,6 +148,10 @@ void expectSameStretches(const Sweep& s, std::size_t chunk, std::size_t plainEve
         }
         const double first = fast;
         double last = 0, increment = 0;
+        if (retried) {
+            double longer = fast;
+            stretches.advance(longer, 2 * chunk + 5, last, increment);
+        }
         const std::size_t n = stretches.advance(fast, chunk, last, increment);
         const std::vector<double> expected = addOneByOne(plain, s.step, s.end, chunk);
         ASSERT_EQ(n, expected.size());
@@ -166,7 +172,8 @@ TEST(RuntimeCounter, StretchesFromARememberedRunGiveTheValuesOfOneAdditionAtATim
 {
     for (const Sweep& s : kSweeps)
         for (std::size_t chunk : {1u, 7u, 256u})
-            for (std::size_t plainEvery : {0u, 3u}) expectSameStretches(s, chunk, plainEvery);
+            for (std::size_t plainEvery : {0u, 3u})
+                for (bool retried : {false, true}) expectSameStretches(s, chunk, plainEvery, retried);
 }
 
 TEST(RuntimeCounter, RandomSweepsGiveTheValuesOfOneAdditionAtATime)

@@ -448,11 +448,14 @@ double toppedSupportMoment_Nmm(const SectionRecord& p, std::int32_t HT, double x
 // the force at the block's last depth is below the band by far more than any
 // rounding. In that regime and zone every term of the force grows with depth,
 // so no earlier trial of the block can reach the band. Otherwise the block is
-// discarded and its trials are run one by one as before: the depths, strains
-// and results are bit for bit those of the plain search.
+// halved and tried again from the same depth, down to a few trials, which are
+// then run one by one as before: the depths, strains and results are bit for
+// bit those of the plain search.
 
-// The plain search again for this many trials after a block is refused.
+// The longest block of trials passed at once, and the fewest (run one by one
+// when even they cannot be passed).
 constexpr int kSupportBlockTrials = 256;
+constexpr int kFewestSupportBlockTrials = 8;
 constexpr double kSupportCheckMargin = 1e-9; // relative; rounding and the strain's drift are ~1e-13
 
 // The conditions under which every force term grows with depth and no trial of
@@ -572,8 +575,18 @@ private:
     {
         double x = 0.1;
         int plainTrials = 0;
+        int blockTrials = kSupportBlockTrials;
         while (x <= s_.HT) {
-            if (plainTrials == 0 && blocksAllowed_ && !passBlock(x)) plainTrials = kSupportBlockTrials;
+            if (plainTrials == 0 && blocksAllowed_) {
+                if (passBlock(x, blockTrials)) {
+                    blockTrials = std::min(2 * blockTrials, kSupportBlockTrials);
+                } else if (blockTrials > kFewestSupportBlockTrials) {
+                    blockTrials /= 2;
+                    continue;
+                } else {
+                    plainTrials = blockTrials;
+                }
+            }
             if (!(x <= s_.HT)) break;
             if (trial(x)) return x;
             if (plainTrials > 0) --plainTrials;
@@ -589,16 +602,15 @@ private:
         return balanced(toppedSupportForce_N(p_, s_.HT, x, last_.bars), s_.tol_N);
     }
 
-    // Runs a block of trials from x for the topping strain alone; when the block
-    // is proven rejected, moves x and the strain past it and returns true.
-    bool passBlock(double& x)
+    // Runs a block of `trials` trials from x for the topping strain alone; when
+    // the block is proven rejected, moves x and the strain past it and returns true.
+    bool passBlock(double& x, int trials)
     {
         double next = x;
         double lastDepth = x;
         double increment = 0;
-        if (stretches_.advance(next, kSupportBlockTrials, lastDepth, increment) < kSupportBlockTrials ||
-            !(next <= s_.HT))
-            return false;
+        const auto count = static_cast<std::size_t>(trials);
+        if (stretches_.advance(next, count, lastDepth, increment) < count || !(next <= s_.HT)) return false;
         if (supportZone(p_, x) != supportZone(p_, lastDepth) || !(lastDepth < s_.HT)) return false;
         if (concreteGovernsFrom(x, lastDepth)) return passConcreteBlock(x, next, lastDepth);
         // The topping must govern at the last depth; its strain drifts by far
@@ -610,7 +622,7 @@ private:
         // The whole block's strain settled from its end depths alone: no depth
         // is formed and no division made.
         const bool strainHeld = RoundTripSkip(toppingStrain_).runUnchanged(s_.HT - x, s_.HT - lastDepth);
-        const double strainBeforeLast = strainHeld ? toppingStrain_ : carriedBeforeLast(x, increment);
+        const double strainBeforeLast = strainHeld ? toppingStrain_ : carriedBeforeLast(x, increment, count);
         if (!(kConcreteUltimateStrain / lastDepth > strainBeforeLast / (s_.HT - lastDepth) * (1 + kSupportCheckMargin)))
             return false;
         return passIfForceMissesBand(x, toppingStrain_, lastDepth, strainBeforeLast, next);
@@ -665,17 +677,17 @@ private:
     // The topping strain carried through every trial of the block from x but
     // its last; the depths are x + i * increment when the block is one run of
     // the counter (exact), and are formed by the counter otherwise.
-    double carriedBeforeLast(double x, double increment) const
+    double carriedBeforeLast(double x, double increment, std::size_t count) const
     {
-        std::array<double, kSupportBlockTrials> depths;
+        std::array<double, kSupportBlockTrials> storage;
+        const std::span<double> depths(storage.data(), count);
         if (increment != 0) {
-            for (int i = 0; i < static_cast<int>(depths.size()); ++i)
-                depths[static_cast<std::size_t>(i)] = x + i * increment;
+            for (int i = 0; i < static_cast<int>(count); ++i) depths[static_cast<std::size_t>(i)] = x + i * increment;
         } else {
             double next = x;
             runtime::fillCounterValues(next, s_.step_mm, s_.HT, depths);
         }
-        return carryToppingStrain(s_.HT, std::span<const double>(depths.data(), depths.size() - 1), toppingStrain_);
+        return carryToppingStrain(s_.HT, depths.first(count - 1), toppingStrain_);
     }
 
     SectionRecord& p_;

@@ -29,8 +29,9 @@ std::size_t advanceCounter(double& x, double step, double end, std::size_t most,
 // A counter's values taken a stretch at a time, as advanceCounter gives them,
 // for a sweep that passes over many short stretches one after another: the
 // run of values in closed form found at one stretch (all the values of a
-// binade up to `end`) serves the stretches that follow inside it, instead of
-// being worked out again for each.
+// binade up to `end`) serves the stretches that follow inside it, and a
+// shorter stretch taken again from the same value, instead of being worked
+// out again for each.
 class CounterStretches {
 public:
     CounterStretches(double step, double end) : step_(step), end_(end) {}
@@ -46,6 +47,11 @@ private:
     double runAt_ = 0; // the value the remembered run has reached
     double runIncrement_ = 0;
     std::size_t runLeft_ = 0; // values of the run from runAt_ on
+    // The run as it stood at the start of the last stretch, for a stretch
+    // taken again from there.
+    bool stretchKnown_ = false;
+    double stretchStart_ = 0;
+    std::size_t stretchRunLeft_ = 0;
 };
 
 // How a sweep ended: on the accepted value, or on the first value past `end`
@@ -63,28 +69,33 @@ struct SweepEnd {
 // stretch starts as kBlock values and doubles after each one passed over, so
 // that a long run of rejected depths costs a few proofs rather than one per
 // block; a stretch that cannot be passed over is halved and tried again from
-// the same value, down to kBlock values, which are then tried one by one. The
-// values tried, and the end, are those of the sweep that tries every value.
+// the same value, down to a few values, which are then tried one by one: the
+// accepted value is closed in by proofs, each far cheaper than the trials it
+// spares. The values tried, and the end, are those of the sweep that tries
+// every value.
 template <std::size_t kBlock, typename Accepts, typename BlockRejected>
 SweepEnd sweepByBlocks(double start, double step, double end, Accepts&& accepts, BlockRejected&& blockRejected)
 {
-    constexpr std::size_t kWidestStretch = 4096; // blocks
-    std::array<double, kBlock> values;
+    constexpr std::size_t kWidestStretch = 4096 * kBlock; // values
+    constexpr std::size_t kTriedOneByOne = kBlock < 8 ? kBlock : 8; // values
+    std::array<double, kTriedOneByOne> values;
     SweepEnd result{start, false, std::nullopt};
     double& x = result.x;
-    std::size_t width = 1; // blocks in the next stretch
+    CounterStretches stretches(step, end);
+    std::size_t width = kBlock; // values in the next stretch
     for (;;) {
         const double first = x;
         double last = x;
         double after = x;
-        if (advanceCounter(after, step, end, kBlock * width, last) == 0) break;
+        double increment = 0;
+        if (stretches.advance(after, width, last, increment) == 0) break;
         if (blockRejected(first, last)) {
             x = after;
             result.lastTried = last;
             if (width < kWidestStretch) width *= 2;
             continue;
         }
-        if (width > 1) {
+        if (width > kTriedOneByOne) {
             width /= 2;
             continue;
         }
