@@ -176,6 +176,51 @@ TEST(RuntimeCounter, StretchesFromARememberedRunGiveTheValuesOfOneAdditionAtATim
                 for (bool retried : {false, true}) expectSameStretches(s, chunk, plainEvery, retried);
 }
 
+// Stretches read from a walked record as a galloping sweep asks for them:
+// taken again from the same value with fewer values, continued from where the
+// last one ended with more or fewer, or from a value the counter reached by a
+// plain addition; each must give the values of one addition at a time.
+void expectSameRecordedStretches(const Sweep& s, std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    runtime::CounterRecord record(s.step, s.end);
+    double x = s.start;
+    std::size_t width = 256;
+    for (int round = 0; round < 1000000; ++round) {
+        SCOPED_TRACE(::testing::Message() << s.name << ", seed " << seed << ", round " << round);
+        const double first = x;
+        double plain = x, last = 0;
+        const std::size_t n = record.advance(x, width, last);
+        const std::vector<double> expected = addOneByOne(plain, s.step, s.end, width);
+        ASSERT_EQ(n, expected.size());
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(plain));
+        if (n == 0) return;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(last), std::bit_cast<std::uint64_t>(expected.back()));
+        switch (random() % 4) {
+        case 0: // refused: the half, again from the same value
+            x = first;
+            width = std::max<std::size_t>(1, width / 2);
+            break;
+        case 1: // passed: twice as many next
+            width = std::min<std::size_t>(width * 2, 1 << 20);
+            break;
+        case 2: // passed, then a trial made the plain way
+            if (x <= s.end) x = x + s.step;
+            break;
+        default: // passed: a few values next
+            width = 1 + random() % 9;
+            break;
+        }
+    }
+    FAIL() << s.name << ": the sweep did not end";
+}
+
+TEST(RuntimeCounter, RecordedStretchesGiveTheValuesOfOneAdditionAtATime)
+{
+    for (const Sweep& s : kSweeps)
+        for (std::uint64_t seed : {1u, 2u, 3u}) expectSameRecordedStretches(s, seed);
+}
+
 TEST(RuntimeCounter, RandomSweepsGiveTheValuesOfOneAdditionAtATime)
 {
     std::mt19937_64 random(20261213);

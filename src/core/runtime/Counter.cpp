@@ -159,4 +159,68 @@ std::size_t CounterStretches::advance(double& x, std::size_t most, double& last,
     return most;
 }
 
+std::size_t CounterRecord::advance(double& x, std::size_t most, double& last)
+{
+    if (most == 0) return 0;
+    const std::optional<std::size_t> start = offsetOf(x);
+    if (!start || (*start + most > total_ && !reachedEnd_)) return walk(x, most, last);
+    const std::size_t count = std::min(most, total_ - *start);
+    if (count == 0) return 0; // x is the value past `end`
+    last = valueAt(*start + count - 1);
+    lastStartValue_ = x;
+    x = valueAt(*start + count);
+    lastStart_ = *start;
+    lastEnd_ = *start + count;
+    lastEndValue_ = x;
+    return count;
+}
+
+// Walks `most` values from x as advanceCounter does, keeping them as runs.
+std::size_t CounterRecord::walk(double& x, std::size_t most, double& last)
+{
+    const double first = x;
+    runCount_ = 0;
+    total_ = 0;
+    bool recorded = true;
+    const std::size_t passed = walkCounter(x, step_, end_, most, [&](double value, double d, std::size_t count) {
+        last = count == 1 ? value : value + static_cast<double>(count - 1) * d; // a lone value as it is, even -0
+        if (runCount_ == kMostRuns) {
+            recorded = false;
+            return;
+        }
+        runs_[runCount_++] = {value, d, total_};
+        total_ += count;
+    });
+    if (!recorded) runCount_ = 0;
+    after_ = x;
+    reachedEnd_ = passed < most;
+    lastStart_ = 0;
+    lastStartValue_ = first;
+    lastEnd_ = total_;
+    lastEndValue_ = x;
+    return passed;
+}
+
+// Where x lies in the record: a sweep comes back to the start of the stretch
+// it last took, or goes on from its end.
+std::optional<std::size_t> CounterRecord::offsetOf(double x) const
+{
+    if (runCount_ == 0) return std::nullopt;
+    const auto same = [x](double v) { return std::bit_cast<std::uint64_t>(v) == std::bit_cast<std::uint64_t>(x); };
+    if (same(lastStartValue_)) return lastStart_;
+    if (same(lastEndValue_)) return lastEnd_;
+    return std::nullopt;
+}
+
+double CounterRecord::valueAt(std::size_t offset) const
+{
+    if (offset >= total_) return after_;
+    // The last run starting at or before the offset.
+    const Run* run = std::upper_bound(runs_.data(), runs_.data() + runCount_, offset,
+                                      [](std::size_t o, const Run& r) { return o < r.offset; }) -
+                     1;
+    const std::size_t inRun = offset - run->offset;
+    return inRun == 0 ? run->first : run->first + static_cast<double>(inRun) * run->increment;
+}
+
 } // namespace runtime

@@ -54,6 +54,44 @@ private:
     std::size_t stretchRunLeft_ = 0;
 };
 
+// A counter's values walked once over a stretch and kept as runs (x, x + d,
+// x + 2d, ... exactly), for a sweep that then takes shorter stretches inside
+// it: halves of a stretch it could not pass over, tried again from the same
+// value, and the stretches that follow them. Those are read from the runs
+// instead of being walked again; a stretch reaching beyond the record is
+// walked anew and becomes the record.
+class CounterRecord {
+public:
+    CounterRecord(double step, double end) : step_(step), end_(end) {}
+
+    // As advanceCounter(x, step, end, most, last).
+    std::size_t advance(double& x, std::size_t most, double& last);
+
+private:
+    struct Run {
+        double first;
+        double increment;
+        std::size_t offset; // of its first value in the record
+    };
+    static constexpr std::size_t kMostRuns = 128; // beyond this the stretch is walked without a record
+
+    std::size_t walk(double& x, std::size_t most, double& last);
+    std::optional<std::size_t> offsetOf(double x) const;
+    double valueAt(std::size_t offset) const; // offset < total_; total_ gives the value after the record
+
+    double step_;
+    double end_;
+    std::array<Run, kMostRuns> runs_{};
+    std::size_t runCount_ = 0;
+    std::size_t total_ = 0; // values recorded
+    bool reachedEnd_ = false; // no value after the record is within `end`
+    double after_ = 0; // the counter's value after the recorded ones
+    // The last stretch taken: the offsets of its first value and of the value
+    // after it, and those values.
+    std::size_t lastStart_ = 0, lastEnd_ = 0;
+    double lastStartValue_ = 0, lastEndValue_ = 0;
+};
+
 // How a sweep ended: on the accepted value, or on the first value past `end`
 // with the last value tried.
 struct SweepEnd {
@@ -81,14 +119,13 @@ SweepEnd sweepByBlocks(double start, double step, double end, Accepts&& accepts,
     std::array<double, kTriedOneByOne> values;
     SweepEnd result{start, false, std::nullopt};
     double& x = result.x;
-    CounterStretches stretches(step, end);
+    CounterRecord counter(step, end);
     std::size_t width = kBlock; // values in the next stretch
     for (;;) {
         const double first = x;
         double last = x;
         double after = x;
-        double increment = 0;
-        if (stretches.advance(after, width, last, increment) == 0) break;
+        if (counter.advance(after, width, last) == 0) break;
         if (blockRejected(first, last)) {
             x = after;
             result.lastTried = last;
