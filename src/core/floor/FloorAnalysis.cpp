@@ -578,16 +578,16 @@ private:
         int blockTrials = kSupportBlockTrials;
         while (x <= s_.HT) {
             if (plainTrials == 0 && blocksAllowed_) {
-                if (passBlock(x, blockTrials)) {
+                if (passBlock(x, blockTrials)) { // the next block follows at once
                     blockTrials = std::min(2 * blockTrials, kSupportBlockTrials);
-                } else if (blockTrials > kFewestSupportBlockTrials) {
+                    continue;
+                }
+                if (blockTrials > kFewestSupportBlockTrials) {
                     blockTrials /= 2;
                     continue;
-                } else {
-                    plainTrials = blockTrials;
                 }
+                plainTrials = blockTrials;
             }
-            if (!(x <= s_.HT)) break;
             if (trial(x)) return x;
             if (plainTrials > 0) --plainTrials;
             x += s_.step_mm;
