@@ -191,7 +191,7 @@ std::size_t CounterRecord::walk(double& x, std::size_t most, double& last)
         runs_[runCount_++] = {value, d, total_};
         total_ += count;
     });
-    if (!recorded) runCount_ = 0;
+    if (!recorded) runCount_ = total_ = 0;
     after_ = x;
     reachedEnd_ = passed < most;
     lastStart_ = 0;

@@ -114,8 +114,9 @@ struct SweepEnd {
 template <std::size_t kBlock, typename Accepts, typename BlockRejected>
 SweepEnd sweepByBlocks(double start, double step, double end, Accepts&& accepts, BlockRejected&& blockRejected)
 {
+    constexpr std::size_t kTriedOneByOne = 8; // values
+    static_assert(kBlock >= kTriedOneByOne && (kBlock & (kBlock - 1)) == 0, "halving must end on kTriedOneByOne");
     constexpr std::size_t kWidestStretch = 4096 * kBlock; // values
-    constexpr std::size_t kTriedOneByOne = kBlock < 8 ? kBlock : 8; // values
     std::array<double, kTriedOneByOne> values;
     SweepEnd result{start, false, std::nullopt};
     double& x = result.x;
