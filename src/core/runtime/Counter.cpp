@@ -131,20 +131,10 @@ std::size_t CounterStretches::advance(double& x, std::size_t most, double& last,
 {
     increment = 0;
     if (most == 0) return 0;
-    const auto sameValue = [](double a, double b) {
-        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-    };
-    if (stretchKnown_ && sameValue(x, stretchStart_)) { // taken again from the last stretch's start
-        runAt_ = x;
-        runLeft_ = stretchRunLeft_; // the increment is still that run's
-    }
-    if (runLeft_ < most || !sameValue(x, runAt_)) {
+    if (runLeft_ < most || std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(runAt_)) {
         runLeft_ = closedFormRun(x, step_, end_, std::numeric_limits<std::size_t>::max(), runIncrement_);
         runAt_ = x;
     }
-    stretchKnown_ = true;
-    stretchStart_ = x;
-    stretchRunLeft_ = runLeft_;
     if (runLeft_ < most) {
         runLeft_ = 0;
         return advanceCounter(x, step_, end_, most, last);

@@ -29,9 +29,8 @@ std::size_t advanceCounter(double& x, double step, double end, std::size_t most,
 // A counter's values taken a stretch at a time, as advanceCounter gives them,
 // for a sweep that passes over many short stretches one after another: the
 // run of values in closed form found at one stretch (all the values of a
-// binade up to `end`) serves the stretches that follow inside it, and a
-// shorter stretch taken again from the same value, instead of being worked
-// out again for each.
+// binade up to `end`) serves the stretches that follow inside it, instead of
+// being worked out again for each.
 class CounterStretches {
 public:
     CounterStretches(double step, double end) : step_(step), end_(end) {}
@@ -47,11 +46,6 @@ private:
     double runAt_ = 0; // the value the remembered run has reached
     double runIncrement_ = 0;
     std::size_t runLeft_ = 0; // values of the run from runAt_ on
-    // The run as it stood at the start of the last stretch, for a stretch
-    // taken again from there.
-    bool stretchKnown_ = false;
-    double stretchStart_ = 0;
-    std::size_t stretchRunLeft_ = 0;
 };
 
 // A counter's values walked once over a stretch and kept as runs (x, x + d,
